@@ -1,0 +1,60 @@
+#include "host/LanguageHelper.h"
+
+#include "host/AppLog.h"
+#include "host/ConfigParser.h"
+#include "host/HostPaths.h"
+
+#include <QFile>
+#include <QTextStream>
+
+CLanguageHelper* GetLanguageHelper()
+{
+    static CLanguageHelper s_helper;
+    return &s_helper;
+}
+
+bool CLanguageHelper::SetLanguage(const QString& language)
+{
+    m_bLoaded = true;
+    m_strLanguage = language;
+    m_mapText.clear();
+    const QString path = Host_ResolvePath(QStringLiteral("/phone/resource/lang/") + language + QStringLiteral(".txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        app_log(50, 6, "no translation data for %s", language.toUtf8().constData());
+        return false;
+    }
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        if (tab <= 0)
+            continue;
+        m_mapText.insert(line.left(tab), line.mid(tab + 1));
+    }
+    return true;
+}
+
+void CLanguageHelper::LoadConfiguredLanguage()
+{
+    QString lang = QString::fromStdString(configParser_GetConfigString("Language"));
+    if (lang.isEmpty())
+        lang = QStringLiteral("English");
+    SetLanguage(lang);
+}
+
+QString CLanguageHelper::TranslateText(const char* text) const
+{
+    return TranslateText(QString::fromUtf8(text ? text : ""));
+}
+
+QString CLanguageHelper::TranslateText(const QString& text) const
+{
+    if (!m_bLoaded)
+        const_cast<CLanguageHelper*>(this)->LoadConfiguredLanguage();
+    const auto it = m_mapText.constFind(text);
+    return it == m_mapText.constEnd() ? text : it.value();
+}

@@ -1,0 +1,185 @@
+#include "host/MainWnd.h"
+
+#include "host/AppLog.h"
+#include "host/BaseDialog.h"
+#include "host/ImageManager.h"
+#include "host/UIManager.h"
+
+#include <QApplication>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QPointer>
+
+qSoftButton::qSoftButton(QWidget* parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void qSoftButton::SetTitle(const QString& title)
+{
+    setText(title);
+}
+
+void qSoftButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap bg = GetThemeManager()->GetPixmap(isDown() ? "/phone/resource/theme/WrenImage/common/softkey/softkey_press.png"
+                                                             : "/phone/resource/theme/WrenImage/common/softkey/softkey_bg.png");
+    if (!bg.isNull())
+        p.drawPixmap(rect(), bg);
+    else
+        p.fillRect(rect(), isDown() ? QColor(70, 110, 160) : QColor(40, 60, 90));
+    QRect textRect = rect().adjusted(4, 0, -4, 0);
+    if (!icon().isNull()) {
+        const QPixmap px = icon().pixmap(QSize(32, 32));
+        p.drawPixmap(8, (height() - 32) / 2, px);
+        textRect.setLeft(44);
+    }
+    p.setPen(isEnabled() ? Qt::white : Qt::gray);
+    QFont f = font();
+    f.setPixelSize(18);
+    p.setFont(f);
+    p.drawText(textRect, Qt::AlignCenter, text());
+}
+
+CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MainWnd"));
+    setFixedSize(800, 480);
+    setWindowTitle(QStringLiteral("phone"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(18, 28, 42));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    m_pTitle = new QLabel(this);
+    m_pTitle->setObjectName(QStringLiteral("TitleBar"));
+    m_pTitle->setGeometry(0, 0, 800, kTitleHeight);
+    m_pTitle->setAlignment(Qt::AlignCenter);
+    m_pTitle->setStyleSheet(QStringLiteral("QLabel#TitleBar{color:white;font-size:22px;"
+                                           "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #3b5f8c,stop:1 #1c3250);}"));
+
+    m_pArea = new QWidget(this);
+    m_pArea->setObjectName(QStringLiteral("DialogArea"));
+    m_pArea->setGeometry(0, kTitleHeight, 800, 480 - kTitleHeight - kSoftkeyHeight);
+
+    m_pSoftkeyBar = new QWidget(this);
+    m_pSoftkeyBar->setGeometry(0, 480 - kSoftkeyHeight, 800, kSoftkeyHeight);
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new qSoftButton(m_pSoftkeyBar);
+        b->m_iIndex = i;
+        b->setObjectName(QStringLiteral("Softkey%1").arg(i));
+        b->setGeometry(i * 200, 0, 200, kSoftkeyHeight);
+        connect(b, &QPushButton::clicked, this, [this, b]() { onSoftButtonClicked(b); });
+        m_arrButton[i] = b;
+    }
+    m_vecSlot.resize(4);
+}
+
+qSoftButton* CMainWnd::SoftButton(int index) const
+{
+    return index >= 0 && index < 4 ? m_arrButton[index] : nullptr;
+}
+
+bool CMainWnd::PressSoftkey(int index)
+{
+    qSoftButton* b = SoftButton(index);
+    if (!b || !b->isVisible() || !b->isEnabled() || b->m_strButtonName.isEmpty())
+        return false;
+    b->click();
+    return true;
+}
+
+void CMainWnd::SetTitle(const QString& title, CBaseDialog* pDialog)
+{
+    if (pDialog)
+        pDialog->setProperty("host_title", title);
+    if (!pDialog || pDialog == UIManager_GetTopWindow())
+        m_pTitle->setText(title);
+}
+
+void CMainWnd::DrawSoftkey(CBaseDialog* pDialog)
+{
+    CBaseDialog* top = UIManager_GetTopWindow();
+    if (pDialog && pDialog != top)
+        return;
+    std::vector<CSoftKeyBarData> keys;
+    const bool show = top && top->IsShowSoftkey();
+    if (top)
+        top->GetSoftkey(keys);
+    m_pSoftkeyBar->setVisible(show);
+    for (int i = 0; i < 4; ++i) {
+        qSoftButton* b = m_arrButton[i];
+        if (i < static_cast<int>(keys.size())) {
+            const CSoftKeyBarData& k = keys[static_cast<size_t>(i)];
+            b->m_strButtonName = QString::fromStdString(k.m_strSoftkeyAction);
+            b->SetTitle(k.m_strSoftkeyTitle);
+            const QPixmap icon = k.m_strIconPath.isEmpty() ? QPixmap() : GetThemeManager()->GetPixmap(k.m_strIconPath);
+            b->setIcon(icon.isNull() ? QIcon() : QIcon(icon));
+            m_vecSlot[static_cast<size_t>(i)] = {k.m_pReceiver, k.m_strSlotName};
+        } else {
+            b->m_strButtonName.clear();
+            b->SetTitle(QString());
+            b->setIcon(QIcon());
+            m_vecSlot[static_cast<size_t>(i)] = {nullptr, std::string()};
+        }
+        b->setEnabled(!b->m_strButtonName.isEmpty());
+    }
+}
+
+void CMainWnd::SetImeHooks(ImeNameFunc currentName, ImeNameFunc switchToNext)
+{
+    m_fnImeName = std::move(currentName);
+    m_fnImeNext = std::move(switchToNext);
+}
+
+void CMainWnd::DisplayIMESoftkey(QWidget* focus)
+{
+    const QString name = m_fnImeName ? m_fnImeName(focus) : QString();
+    for (qSoftButton* b : m_arrButton)
+        if (b->m_strButtonName == QLatin1String("IME") && !name.isEmpty())
+            b->SetTitle(name);
+}
+
+void CMainWnd::SwitchNextIMEName(QWidget* focus)
+{
+    const QString name = m_fnImeNext ? m_fnImeNext(focus) : QString();
+    for (qSoftButton* b : m_arrButton)
+        if (b->m_strButtonName == QLatin1String("IME") && !name.isEmpty())
+            b->SetTitle(name);
+}
+
+void CMainWnd::onSoftButtonClicked(qSoftButton* button)
+{
+    QPointer<CBaseDialog> top = UIManager_GetTopWindow();
+    if (!top || button->m_strButtonName.isEmpty())
+        return;
+    app_log(50, 7, "soft key %d: %s", button->m_iIndex, button->m_strButtonName.toUtf8().constData());
+    const auto& slot = m_vecSlot[static_cast<size_t>(button->m_iIndex)];
+    if (slot.first && !slot.second.empty()) {
+        // A key bound to a slot of its own: "name()" or "name(qSoftButton*)".
+        QByteArray sig = QMetaObject::normalizedSignature(slot.second.c_str());
+        if (sig.startsWith('1') || sig.startsWith('2'))
+            sig.remove(0, 1);
+        const QMetaObject* mo = slot.first->metaObject();
+        const int idx = mo->indexOfMethod(sig.constData());
+        if (idx >= 0) {
+            const QMetaMethod m = mo->method(idx);
+            if (m.parameterCount() == 0)
+                m.invoke(slot.first, Qt::DirectConnection);
+            else
+                m.invoke(slot.first, Qt::DirectConnection, Q_ARG(qSoftButton*, button));
+            return;
+        }
+        app_log(50, 4, "soft key slot %s not found", slot.second.c_str());
+    }
+    top->OnSoftKeyAction(button);
+}
+
+CMainWnd* GetMainWndInstance()
+{
+    static QPointer<CMainWnd> s_wnd;
+    if (!s_wnd && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        s_wnd = new CMainWnd();
+    return s_wnd;
+}

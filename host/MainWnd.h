@@ -1,0 +1,64 @@
+#pragma once
+// The phone's main window: title bar, the area that shows the top dialog, and four soft keys.
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+class CBaseDialog;
+
+// A soft key button. m_strButtonName is the action name of the key it shows.
+class qSoftButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit qSoftButton(QWidget* parent = nullptr);
+    void SetTitle(const QString& title);
+    QString GetTitle() const { return text(); }
+
+    QString m_strButtonName;
+    int m_iIndex = -1;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class CMainWnd : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kTitleHeight = 43;
+    static constexpr int kSoftkeyHeight = 58;
+
+    explicit CMainWnd(QWidget* parent = nullptr);
+
+    void SetTitle(const QString& title, CBaseDialog* pDialog);
+    QString GetTitle() const { return m_pTitle->text(); }
+    // Redraws the four soft keys from the dialog's keys (only when it is the top dialog).
+    void DrawSoftkey(CBaseDialog* pDialog);
+    void DisplayIMESoftkey(QWidget* focus);
+    void SwitchNextIMEName(QWidget* focus);
+
+    // The area in which the top dialog is shown, and its geometry in the main window.
+    QWidget* DialogArea() const { return m_pArea; }
+    qSoftButton* SoftButton(int index) const;
+    // Presses soft key `index` (0 to 3) as a tap would.
+    bool PressSoftkey(int index);
+
+    // The input method lives in the library; it tells the window the IME names to show.
+    using ImeNameFunc = std::function<QString(QWidget* focus)>;
+    void SetImeHooks(ImeNameFunc currentName, ImeNameFunc switchToNext);
+
+private:
+    void onSoftButtonClicked(qSoftButton* button);
+
+    QLabel* m_pTitle = nullptr;
+    QWidget* m_pArea = nullptr;
+    QWidget* m_pSoftkeyBar = nullptr;
+    qSoftButton* m_arrButton[4] = {};
+    std::vector<std::pair<QObject*, std::string>> m_vecSlot;
+    ImeNameFunc m_fnImeName;
+    ImeNameFunc m_fnImeNext;
+};
+
+CMainWnd* GetMainWndInstance();

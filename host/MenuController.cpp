@@ -1,0 +1,163 @@
+#include "host/MenuController.h"
+
+#include "host/AppLog.h"
+#include "host/HostPaths.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+
+namespace NS_MENU {
+
+namespace {
+constexpr const char* kMenuDir = "/phone/resource/menu/";
+
+bool safeFileName(const std::string& name)
+{
+    // A menu name is a file of the menu directory, never a path.
+    return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+}
+}
+
+CMenuController* CMenuController::GetInstance()
+{
+    static CMenuController s_controller;
+    return &s_controller;
+}
+
+bool CMenuController::SplitAction(const std::string& action, std::string& verb, std::string& argument)
+{
+    const auto open = action.find('(');
+    if (open == std::string::npos || open == 0 || action.size() < open + 2 || action.back() != ')')
+        return false;
+    verb = action.substr(0, open);
+    argument = action.substr(open + 1, action.size() - open - 2);
+    return true;
+}
+
+const CMenuController::Menu* CMenuController::loadMenu(const std::string& file) const
+{
+    if (!safeFileName(file))
+        return nullptr;
+    auto it = m_mapMenu.find(file);
+    if (it != m_mapMenu.end())
+        return it->second.get();
+
+    QFile f(Host_ResolvePath(std::string(kMenuDir) + file));
+    if (!f.open(QIODevice::ReadOnly)) {
+        app_log(50, 4, "menu file %s not found", file.c_str());
+        m_mapMenu[file] = nullptr;
+        return nullptr;
+    }
+    QDomDocument doc;
+    QString error;
+    int line = 0;
+    if (!doc.setContent(&f, &error, &line) || doc.documentElement().tagName() != QLatin1String("menu")) {
+        app_log(50, 3, "menu file %s is malformed (line %d: %s)", file.c_str(), line, error.toUtf8().constData());
+        m_mapMenu[file] = nullptr;
+        return nullptr;
+    }
+    auto menu = std::make_unique<Menu>();
+    const QDomElement root = doc.documentElement();
+    menu->title = root.attribute(QStringLiteral("title")).toStdString();
+    menu->view = root.attribute(QStringLiteral("view"), QStringLiteral("list")).toStdString();
+    for (QDomElement e = root.firstChildElement(QStringLiteral("item")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("item"))) {
+        auto rec = std::make_unique<MenuItemData>();
+        rec->m_strID = e.attribute(QStringLiteral("id")).toStdString();
+        rec->m_strDisplayName = e.attribute(QStringLiteral("display")).toStdString();
+        rec->m_strIconName = e.attribute(QStringLiteral("icon")).toStdString();
+        rec->m_strClickAction = e.attribute(QStringLiteral("click")).toStdString();
+        rec->m_strLongClickAction = e.attribute(QStringLiteral("longpress")).toStdString();
+        menu->items.push_back(rec.get());
+        m_vecRecords.push_back(std::move(rec));
+    }
+    const Menu* out = menu.get();
+    m_mapMenu[file] = std::move(menu);
+    return out;
+}
+
+void CMenuController::loadAll() const
+{
+    if (m_bAllLoaded)
+        return;
+    m_bAllLoaded = true;
+    const QDir dir(Host_ResolvePath(kMenuDir));
+    for (const QString& name : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+        loadMenu(name.toStdString());
+}
+
+MenuItemListData CMenuController::GetMenuListByClickAction(const std::string& action) const
+{
+    MenuItemListData data;
+    std::string verb, arg;
+    if (!SplitAction(action, verb, arg) || (verb != "OpenMenu" && verb != "OpenPage")) {
+        app_log(50, 4, "GetMenuListByClickAction: %s names no menu", action.c_str());
+        return data;
+    }
+    if (const Menu* m = loadMenu(arg)) {
+        data.m_strMenuName = arg;
+        data.m_pMenuItemList = &const_cast<Menu*>(m)->items;
+    }
+    return data;
+}
+
+std::string CMenuController::GetMenuView(const std::string& action) const
+{
+    std::string verb, arg;
+    if (!SplitAction(action, verb, arg))
+        return std::string();
+    const Menu* m = loadMenu(arg);
+    return m ? m->view : std::string();
+}
+
+std::string CMenuController::GetTitleByClickAction(const std::string& action) const
+{
+    std::string verb, arg;
+    if (SplitAction(action, verb, arg) && (verb == "OpenMenu" || verb == "OpenPage")) {
+        if (const Menu* m = loadMenu(arg))
+            if (!m->title.empty())
+                return m->title;
+    }
+    loadAll();
+    for (const auto& kv : m_mapMenu) {
+        if (!kv.second)
+            continue;
+        for (const MenuItemData* item : kv.second->items)
+            if (item->m_strClickAction == action)
+                return item->m_strDisplayName;
+    }
+    return std::string();
+}
+
+bool CMenuController::DoAction(const std::string& action)
+{
+    std::string verb, arg;
+    if (!SplitAction(action, verb, arg)) {
+        app_log(50, 4, "DoAction: malformed action '%s'", action.c_str());
+        return false;
+    }
+    auto it = m_mapRunner.find(verb);
+    if (it == m_mapRunner.end() || !it->second) {
+        app_log(50, 4, "DoAction: nothing runs '%s'", action.c_str());
+        return false;
+    }
+    app_log(50, 6, "DoAction %s", action.c_str());
+    return it->second(action, arg);
+}
+
+void CMenuController::SetActionRunner(const std::string& verb, ActionRunner runner)
+{
+    m_mapRunner[verb] = std::move(runner);
+}
+
+void CMenuController::Reload()
+{
+    for (auto& kv : m_mapMenu)
+        if (kv.second)
+            m_vecRetired.push_back(std::move(kv.second));
+    m_mapMenu.clear();
+    m_bAllLoaded = false;
+}
+
+} // namespace NS_MENU

@@ -1,0 +1,91 @@
+#include "host/WidgetUtility.h"
+
+#include "host/ImageManager.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+bool isChildOf(QObject* a, QObject* b)
+{
+    if (!a || !b)
+        return false;
+    for (QObject* p = a; p; p = p->parent())
+        if (p == b)
+            return true;
+    return false;
+}
+
+QString CutOffText(const QString& text, const QFontMetrics& fm, int width)
+{
+    if (width <= 0)
+        return QString();
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    return fm.elidedText(text, Qt::ElideRight, width);
+}
+
+namespace {
+// Keeps the background picture scaled to the widget as it resizes.
+class BackgroundPainter : public QObject
+{
+public:
+    BackgroundPainter(QWidget* w, const QString& path) : QObject(w), m_path(path) { apply(w); }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            apply(static_cast<QWidget*>(o));
+        return false;
+    }
+
+    void setPath(QWidget* w, const QString& path)
+    {
+        m_path = path;
+        apply(w);
+    }
+
+private:
+    void apply(QWidget* w)
+    {
+        const QPixmap px = GetThemeManager()->GetPixmap(m_path.toUtf8().constData());
+        QPalette pal = w->palette();
+        if (!px.isNull() && w->width() > 0 && w->height() > 0) {
+            pal.setBrush(QPalette::Window, QBrush(px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+            w->setAutoFillBackground(true);
+        }
+        w->setPalette(pal);
+    }
+
+    QString m_path;
+};
+}
+
+namespace qWidgetUtility {
+void SetBackGround(QWidget* widget, const char* picture, bool)
+{
+    if (!widget || !picture)
+        return;
+    const QString path = QString::fromUtf8(picture);
+    auto* painter = widget->findChild<BackgroundPainter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (painter) {
+        painter->setPath(widget, path);
+        return;
+    }
+    painter = new BackgroundPainter(widget, path);
+    widget->installEventFilter(painter);
+}
+
+void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold)
+{
+    if (!widget)
+        return;
+    QFont f = widget->font();
+    if (pixelSize > 0)
+        f.setPixelSize(pixelSize);
+    f.setWeight(bold ? QFont::Bold : weight);
+    widget->setFont(f);
+}
+}

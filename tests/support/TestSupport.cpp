@@ -1,0 +1,81 @@
+#include "support/TestSupport.h"
+
+#include "host/HostPaths.h"
+#include "host/ImageManager.h"
+#include "host/LanguageHelper.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+QString StagedSysroot()
+{
+    return QStringLiteral(BASEUI_STAGED_SYSROOT);
+}
+
+QString FixturePath(const QString& name)
+{
+    return QStringLiteral(BASEUI_TEST_FIXTURES) + QLatin1Char('/') + name;
+}
+
+namespace {
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + src.mid(from.size());
+        QDir().mkpath(QFileInfo(dst).absolutePath());
+        QFile::copy(src, dst);
+    }
+}
+}
+
+ScopedPhoneRoot::ScopedPhoneRoot(bool withStagedPhone, bool withStagedConfig)
+    : m_dir(std::make_unique<QTemporaryDir>())
+{
+    const QString root = m_dir->path();
+    if (withStagedPhone)
+        QFile::link(StagedSysroot() + QStringLiteral("/phone"), root + QStringLiteral("/phone"));
+    else
+        QDir().mkpath(root + QStringLiteral("/phone"));
+    if (withStagedConfig)
+        copyTree(StagedSysroot() + QStringLiteral("/config"), root + QStringLiteral("/config"));
+    else
+        QDir().mkpath(root + QStringLiteral("/config"));
+    QDir().mkpath(root + QStringLiteral("/tmp"));
+    Host_SetRoot(root);
+    GetThemeManager()->Clear();
+    GetImageManager()->Clear();
+    myPxCache::Clear();
+}
+
+ScopedPhoneRoot::~ScopedPhoneRoot()
+{
+    Host_SetRoot(QString());
+    GetThemeManager()->Clear();
+    GetImageManager()->Clear();
+    myPxCache::Clear();
+}
+
+QString ScopedPhoneRoot::path() const
+{
+    return m_dir->path();
+}
+
+QString ScopedPhoneRoot::file(const QString& devicePath) const
+{
+    return m_dir->path() + devicePath;
+}
+
+bool ScopedPhoneRoot::writeFile(const QString& devicePath, const QByteArray& content) const
+{
+    const QString p = file(devicePath);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(content) == content.size();
+}
