@@ -1,0 +1,473 @@
+#include "ThemeCatalog.h"
+
+#include "Pictograms.h"
+#include "ThemeDraw.h"
+
+#include <QRadialGradient>
+
+using namespace theme;
+
+namespace {
+
+// ---- backgrounds ----
+
+void menuBackground(QPainter& p, const QRectF& r)
+{
+    p.fillRect(r, vertical(r, colour::BgLight, colour::BgDeep));
+    QRadialGradient glow(QPointF(r.center().x(), -r.height() * 0.25), r.width() * 0.6);
+    glow.setColorAt(0, QColor(255, 255, 255, 46));
+    glow.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(r, glow);
+    hLine(p, QRectF(0, r.bottom() - 1, r.width(), 1), withAlpha(colour::BgLight, 160));
+}
+
+// Menu list on the left (x 0 to 254), a dark divider, the settings page on the right (x 256 on).
+void subMenuBackground(QPainter& p, const QRectF& r)
+{
+    p.fillRect(r, vertical(r, colour::BgMid, colour::BgDeep));
+    const QRectF list(0, 0, 255, r.height());
+    p.fillRect(list, vertical(list, colour::PanelTop, colour::PanelBottom));
+    const QRectF page(256, 0, r.width() - 256, r.height());
+    p.fillRect(page, vertical(page, QColor(0xf8, 0xfa, 0xfc), QColor(0xe9, 0xee, 0xf4)));
+    // Soft shade on the page's left edge makes the divider read as a fold.
+    QLinearGradient shade(page.topLeft(), page.topLeft() + QPointF(8, 0));
+    shade.setColorAt(0, QColor(0x12, 0x20, 0x34, 50));
+    shade.setColorAt(1, QColor(0x12, 0x20, 0x34, 0));
+    p.fillRect(QRectF(page.left(), 0, 8, r.height()), shade);
+}
+
+// ---- soft keys ----
+
+void softkeyBackground(QPainter& p, const QRectF& r)
+{
+    const QRectF key = r.adjusted(1, 1, -1, -1);
+    panel(p, key, 6, vertical(key, colour::BgLight, colour::BgMid), colour::BgDeep);
+    hLine(p, QRectF(key.left() + 6, key.top() + 1, key.width() - 12, 1), QColor(255, 255, 255, 60));
+}
+
+void softkeyPressed(QPainter& p, const QRectF& r)
+{
+    selection(p, r.adjusted(1, 1, -1, -1), 6);
+}
+
+template <pictogram::Fn F>
+void softkeyIcon(QPainter& p, const QRectF& r)
+{
+    withShadow(p, r, [&](QPainter& lp) {
+        designSpace(lp, r, 28);
+        F(lp, colour::Glyph);
+    }, 1.0, 120);
+}
+
+// ---- main menu and sub menu icons ----
+
+template <pictogram::Fn F>
+void menuIcon(QPainter& p, const QRectF& r)
+{
+    withShadow(p, r, [&](QPainter& lp) {
+        designSpace(lp, r, 60);
+        F(lp, colour::Glyph);
+    }, 2.0, 120);
+}
+
+void menuIconSelect(QPainter& p, const QRectF& r)
+{
+    const QRectF box = r.adjusted(1, 1, -1, -1);
+    panel(p, box, 16, vertical(box, QColor(255, 255, 255, 72), QColor(255, 255, 255, 26)), QColor(255, 255, 255, 110));
+}
+
+// ---- list rows ----
+
+void listItemClick(QPainter& p, const QRectF& r)
+{
+    selection(p, r, 4);
+}
+
+template <int Corners>
+void menuListSelect(QPainter& p, const QRectF& r)
+{
+    selection(p, r, 6, Corners);
+}
+
+void gridLine(QPainter& p, const QRectF& r)
+{
+    hLine(p, r, colour::Separator);
+}
+
+// Two rows: a groove and a light edge below it.
+void groovedLine(QPainter& p, const QRectF& r)
+{
+    hLine(p, QRectF(0, 0, r.width(), 1), colour::Separator.darker(112));
+    hLine(p, QRectF(0, 1, r.width(), 1), QColor(255, 255, 255, 190));
+}
+
+void listTitle(QPainter& p, const QRectF& r)
+{
+    p.fillRect(r, vertical(r, QColor(0xcb, 0xd7, 0xe5), QColor(0xb2, 0xc2, 0xd6)));
+    hLine(p, QRectF(0, 0, r.width(), 1), QColor(255, 255, 255, 120));
+    hLine(p, QRectF(0, r.height() - 1, r.width(), 1), colour::Edge);
+}
+
+void listItemEnter(QPainter& p, const QRectF& r)
+{
+    Q_UNUSED(r);
+    chevron(p, QRectF(3, 2, 7, 13), Qt::RightArrow, colour::Ink, 2.5);
+}
+
+// A round badge with a mark on it: the row buttons (info, more) and the Bluetooth icons.
+enum class Disc { Light, Blue, Ring };
+
+void disc(QPainter& p, const QRectF& r, Disc kind)
+{
+    const QRectF d = r.adjusted(1, 1, -1, -1);
+    p.save();
+    switch (kind) {
+    case Disc::Light:
+        p.setPen(QPen(colour::Ink, 2));
+        p.setBrush(vertical(d, colour::FieldFill, QColor(0xe3, 0xe9, 0xf0)));
+        p.drawEllipse(d.adjusted(1, 1, -1, -1));
+        break;
+    case Disc::Blue:
+        p.setPen(QPen(colour::SelectBottom.darker(125), 1));
+        p.setBrush(vertical(d, colour::SelectTop, colour::SelectBottom));
+        p.drawEllipse(d.adjusted(0.5, 0.5, -0.5, -0.5));
+        break;
+    case Disc::Ring:
+        p.setPen(QPen(colour::Glyph, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(d.adjusted(1, 1, -1, -1));
+        break;
+    }
+    p.restore();
+}
+
+void infoMark(QPainter& p, const QColor& c)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(50, 28), 8, 8);
+    p.drawRoundedRect(QRectF(42, 42, 16, 38), 6, 6);
+}
+
+template <Disc Kind, bool WhiteMark>
+void infoButton(QPainter& p, const QRectF& r)
+{
+    disc(p, r, Kind);
+    p.save();
+    designSpace(p, r, r.width() * 0.62);
+    infoMark(p, WhiteMark ? colour::Glyph : colour::Ink);
+    p.restore();
+}
+
+template <Disc Kind, bool WhiteMark>
+void moreButton(QPainter& p, const QRectF& r)
+{
+    disc(p, r, Kind);
+    p.save();
+    designSpace(p, r, r.width() * 0.6);
+    pictogram::threeDots(p, WhiteMark ? colour::Glyph : colour::Ink);
+    p.restore();
+}
+
+template <bool Pressed, bool Auto>
+void bluetoothIcon(QPainter& p, const QRectF& r)
+{
+    disc(p, r, Pressed ? Disc::Ring : Disc::Blue);
+    p.save();
+    designSpace(p, r, r.width() * 0.8);
+    pictogram::bluetooth(p, colour::Glyph);
+    p.restore();
+    if (!Auto)
+        return;
+    // Automatic connection: a small "A" badge on the lower right.
+    const QRectF badge(r.right() - 13, r.bottom() - 13, 13, 13);
+    p.save();
+    p.setPen(QPen(Pressed ? colour::Select : colour::Ink, 1));
+    p.setBrush(colour::Glyph);
+    p.drawEllipse(badge.adjusted(0.5, 0.5, -0.5, -0.5));
+    designSpace(p, badge, 8);
+    pictogram::letterA(p, Pressed ? colour::Select : colour::Ink);
+    p.restore();
+}
+
+// ---- page control ----
+
+// Column pieces share one horizontal shading; the pieces' hidden ends are pushed off the canvas.
+template <bool RoundTop, bool RoundBottom>
+void pageColumn(QPainter& p, const QRectF& r)
+{
+    const QRectF c = r.adjusted(1, RoundTop ? 0 : -20, -1, RoundBottom ? 0 : 20);
+    panel(p, c, 8, horizontal(c, colour::ColumnEdge, colour::ColumnCentre), colour::ColumnEdge.darker(125));
+}
+
+void pageButtonPressed(QPainter& p, const QRectF& r)
+{
+    selection(p, r, 6, AllCorners, 230);
+}
+
+template <Qt::ArrowType Dir>
+void pageArrow(QPainter& p, const QRectF& r)
+{
+    withShadow(p, r, [](QPainter& lp) {
+        triangle(lp, Dir == Qt::UpArrow ? QRectF(2, 4, 12, 8) : QRectF(2, 4.5, 12, 8), Dir, colour::Glyph);
+    }, 1.0, 130);
+}
+
+// ---- fields and combo boxes ----
+
+// The field lies in the top 35 rows: the style draws it one pixel below the top of a 246 by 36 edit.
+template <bool Focused>
+void editField(QPainter& p, const QRectF& r)
+{
+    field(p, QRectF(0, 0, r.width(), r.height() - 1), Focused);
+}
+
+template <bool RoundTop, bool RoundBottom>
+void comboPopup(QPainter& p, const QRectF& r)
+{
+    const QRectF c = r.adjusted(0, RoundTop ? 0 : -20, 0, RoundBottom ? 0 : 20);
+    lightPanel(p, c, 6);
+}
+
+// The arrow part at the right end of a combo box field.
+void comboArrowClosed(QPainter& p, const QRectF& r)
+{
+    hLine(p, QRectF(0, 7, 1, r.height() - 15), colour::Edge);
+    triangle(p, QRectF(r.width() / 2 - 7, r.height() / 2 - 4, 14, 8), Qt::DownArrow, colour::Ink);
+}
+
+template <Qt::ArrowType Dir>
+void comboArrowOpen(QPainter& p, const QRectF& r)
+{
+    selection(p, QRectF(0, 1, r.width() - 1, r.height() - 3), 5, TopRight | BottomRight);
+    triangle(p, QRectF(r.width() / 2 - 7, r.height() / 2 - 4.5, 14, 8), Dir, colour::Glyph);
+}
+
+// ---- check boxes and radio buttons ----
+
+template <bool On>
+void checkPicture(QPainter& p, const QRectF& r)
+{
+    checkBox(p, r, On);
+}
+
+template <bool On>
+void radioPicture(QPainter& p, const QRectF& r)
+{
+    radio(p, r, On);
+}
+
+// ---- scroll bars ----
+
+void scrollGroove(QPainter& p, const QRectF& r)
+{
+    p.fillRect(r, QColor(0x9e, 0xab, 0xba));
+}
+
+void scrollSlider(QPainter& p, const QRectF& r)
+{
+    const bool tall = r.height() > r.width();
+    QLinearGradient g = tall ? horizontal(r, colour::SelectBottom, colour::SelectTop) : vertical(r, colour::SelectTop, colour::SelectBottom);
+    panel(p, r, qMin(r.width(), r.height()) / 2, g);
+}
+
+template <Qt::ArrowType Dir>
+void scrollButton(QPainter& p, const QRectF& r)
+{
+    const bool vert = Dir == Qt::UpArrow || Dir == Qt::DownArrow;
+    const QSizeF s = vert ? QSizeF(12, 7) : QSizeF(7, 12);
+    triangle(p, QRectF(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2, s.width(), s.height()), Dir, colour::Ink);
+}
+
+// ---- popups, menus, icon view ----
+
+void optionBackground(QPainter& p, const QRectF& r)
+{
+    lightPanel(p, r, 8);
+}
+
+void menuPanel(QPainter& p, const QRectF& r)
+{
+    lightPanel(p, r, 6);
+}
+
+void menuItemSelected(QPainter& p, const QRectF& r)
+{
+    selection(p, r, 4);
+}
+
+void iconSelectMark(QPainter& p, const QRectF& r)
+{
+    const QRectF box = r.adjusted(1, 1, -1, -1);
+    panel(p, box, 12, vertical(box, QColor(255, 255, 255, 46), QColor(255, 255, 255, 12)), QColor(255, 255, 255, 170), 2);
+}
+
+void buttonRow(QPainter& p, const QRectF& r)
+{
+    p.fillRect(r, vertical(r, colour::PanelTop, colour::PanelBottom));
+    hLine(p, QRectF(0, 0, r.width(), 1), colour::Edge);
+}
+
+// ---- contacts and presence ----
+
+void contactDefault(QPainter& p, const QRectF& r)
+{
+    panel(p, r, 6, vertical(r, colour::BgLight, colour::BgMid), colour::BgDeep);
+    p.save();
+    p.setClipPath(roundedPath(r.adjusted(1, 1, -1, -1), 5));
+    designSpace(p, r.translated(0, r.height() * 0.1), r.width() * 0.8);
+    pictogram::person(p, QColor(0xdd, 0xe6, 0xf1));
+    p.restore();
+}
+
+enum class Presence { Online, Away, Busy, Offline };
+
+template <Presence Kind>
+void presenceIcon(QPainter& p, const QRectF& r)
+{
+    static const QColor fills[] = {QColor(0x3c, 0xb4, 0x4b), QColor(0xf0, 0xa0, 0x20), QColor(0xd9, 0x36, 0x3e), QColor(0x9a, 0xa3, 0xad)};
+    const QColor base = fills[static_cast<int>(Kind)];
+    const QRectF d = r.adjusted(1, 1, -1, -1);
+    p.save();
+    p.setPen(QPen(colour::Glyph, 1.5));
+    p.setBrush(vertical(d, base.lighter(118), base.darker(110)));
+    p.drawEllipse(d.adjusted(0.75, 0.75, -0.75, -0.75));
+    p.setPen(QPen(colour::Glyph, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QPointF c = r.center();
+    switch (Kind) {
+    case Presence::Online:
+        checkMark(p, QRectF(c.x() - 3.5, c.y() - 3, 7, 6), colour::Glyph, 1.6);
+        break;
+    case Presence::Away:
+        p.drawLine(c, c + QPointF(0, -3.5));
+        p.drawLine(c, c + QPointF(2.5, 1.5));
+        break;
+    case Presence::Busy:
+        p.drawLine(c + QPointF(-3.5, 0), c + QPointF(3.5, 0));
+        break;
+    case Presence::Offline:
+        p.drawEllipse(c, 2.5, 2.5);
+        break;
+    }
+    p.restore();
+}
+
+} // namespace
+
+const std::vector<ThemePicture>& ThemePictures()
+{
+    static const std::vector<ThemePicture> pictures = {
+        // Backgrounds: main menu (drawn unscaled), sub menu (scaled to the dialog).
+        {"common/general/Menu_bg.png", {800, 379}, menuBackground},
+        {"common/general/submenu_bg.png", {792, 336}, subMenuBackground},
+
+        // Soft key buttons of the main window and the icons the sub menu puts on them (drawn 32 by 32).
+        {"common/softkey/softkey_bg.png", {200, 58}, softkeyBackground},
+        {"common/softkey/softkey_press.png", {200, 58}, softkeyPressed},
+        {"common/softkey/save.png", {32, 32}, softkeyIcon<pictogram::floppy>},
+        {"common/softkey/ime_delete.png", {32, 32}, softkeyIcon<pictogram::backspace>},
+        {"common/softkey/softkey_zero_next.png", {32, 32}, softkeyIcon<pictogram::nextArrow>},
+
+        // Main menu grid: highlight behind the current icon (the cell less 24 and 4 pixels a side), icons 77 by 71.
+        {"common/menu/menu_icon_select.png", {152, 142}, menuIconSelect},
+        {"common/menu/Setting.png", {77, 71}, menuIcon<pictogram::gear>},
+        {"common/menu/Directory.png", {77, 71}, menuIcon<pictogram::addressBook>},
+        {"common/menu/History.png", {77, 71}, menuIcon<pictogram::clockHistory>},
+        {"common/menu/Message.png", {77, 71}, menuIcon<pictogram::envelope>},
+        {"common/menu/Status.png", {77, 71}, menuIcon<pictogram::info>},
+        {"common/menu/Features.png", {77, 71}, menuIcon<pictogram::star>},
+        {"common/menu/Advanced.png", {77, 71}, menuIcon<pictogram::wrench>},
+        {"common/menu/Display.png", {77, 71}, menuIcon<pictogram::monitor>},
+        {"common/menu/Sound.png", {77, 71}, menuIcon<pictogram::speaker>},
+        {"common/menu/Bluetooth.png", {77, 71}, menuIcon<pictogram::bluetooth>},
+        {"common/menu/Network.png", {77, 71}, menuIcon<pictogram::globe>},
+        {"common/menu/Account.png", {77, 71}, menuIcon<pictogram::person>},
+        {"common/menu/Language.png", {77, 71}, menuIcon<pictogram::speechBubbles>},
+        {"common/menu/DateTime.png", {77, 71}, menuIcon<pictogram::calendar>},
+        {"common/menu/DND.png", {77, 71}, menuIcon<pictogram::noEntry>},
+        {"common/menu/Security.png", {77, 71}, menuIcon<pictogram::padlock>},
+        {"common/menu/Reset.png", {77, 71}, menuIcon<pictogram::circularArrow>},
+        {"common/menu/Reboot.png", {77, 71}, menuIcon<pictogram::power>},
+        {"common/menu/Wallpaper.png", {77, 71}, menuIcon<pictogram::picture>},
+        {"common/menu/Ringtone.png", {77, 71}, menuIcon<pictogram::bell>},
+
+        // Rows: pressed row (a search cell shows it unscaled, 266 by 56), sub menu selection (item 255 by 48).
+        {"Theme1/list_item_click_bg.png", {266, 56}, listItemClick},
+        {"Theme1/setting_list_select_top.png", {255, 48}, menuListSelect<TopCorners>},
+        {"Theme1/setting_list_select_middle.png", {255, 48}, menuListSelect<0>},
+        {"Theme1/setting_list_select_bottom.png", {255, 48}, menuListSelect<BottomCorners>},
+        // Grid line of a settings page (its left columns are used, up to the list width of 536).
+        {"Theme1/list_right_line.png", {536, 1}, gridLine},
+        // Line under marked menu view rows (scaled to the row width, 2 high).
+        {"Theme1/list_left_line.png", {255, 2}, groovedLine},
+        {"Theme1/list_title_bg.png", {536, 55}, listTitle},
+        {"Theme1/list_item_enter.png", {13, 17}, listItemEnter},
+        {"Theme1/list_item_info.png", {30, 30}, infoButton<Disc::Light, false>},
+        {"Theme1/list_item_info_click.png", {30, 30}, infoButton<Disc::Blue, true>},
+        {"Theme1/dialing_separator.png", {260, 1}, gridLine},
+
+        // Page control: column pieces 48 wide, pressed buttons (scaled), arrows 16 by 16.
+        {"Theme1/page_ctrl_top.png", {48, 28}, pageColumn<true, false>},
+        {"Theme1/page_ctrl_mid.png", {48, 26}, pageColumn<false, false>},
+        {"Theme1/page_ctrl_bottom.png", {48, 28}, pageColumn<false, true>},
+        {"Theme1/page_ctrl_up_click.png", {44, 160}, pageButtonPressed},
+        {"Theme1/page_ctrl_down_click.png", {44, 160}, pageButtonPressed},
+        {"Theme1/page_ctrl_up.png", {16, 16}, pageArrow<Qt::UpArrow>},
+        {"Theme1/page_ctrl_down.png", {16, 16}, pageArrow<Qt::DownArrow>},
+
+        // Fields: natural size 246 by 36 (drawn unscaled for an edit of exactly that size); combo popup pieces.
+        {"Theme1/edit_contact_info.png", {246, 36}, editField<false>},
+        {"Theme1/edit_contact_info_focus.png", {246, 36}, editField<true>},
+        {"Theme1/combo_list_up_backgroud.png", {246, 30}, comboPopup<true, false>},
+        {"Theme1/combo_list_mid_backgroud.png", {246, 60}, comboPopup<false, false>},
+        {"Theme1/combo_list_down_backgroud.png", {246, 30}, comboPopup<false, true>},
+
+        // Marks: title and contact check boxes (22 by 23), radio rows (a 20 by 20 brush, so exactly that size).
+        {"common/icon/check_normal.png", {22, 23}, checkPicture<false>},
+        {"common/icon/check_select.png", {22, 23}, checkPicture<true>},
+        {"common/widget/radio_off.png", {20, 20}, radioPicture<false>},
+        {"common/widget/radio_on.png", {20, 20}, radioPicture<true>},
+
+        // Bluetooth rows: device icons and detail buttons, 30 by 30.
+        {"common/blue/blue_icon.png", {30, 30}, bluetoothIcon<false, false>},
+        {"common/blue/blue_icon_white.png", {30, 30}, bluetoothIcon<true, false>},
+        {"common/blue/auto_blue_icon.png", {30, 30}, bluetoothIcon<false, true>},
+        {"common/blue/auto_blue_icon_white.png", {30, 30}, bluetoothIcon<true, true>},
+        {"common/blue/blue_more.png", {30, 30}, moreButton<Disc::Light, false>},
+        {"common/blue/blue_more_white.png", {30, 30}, moreButton<Disc::Ring, true>},
+        {"common/blue/blue_more_press.png", {30, 30}, moreButton<Disc::Blue, true>},
+
+        // Popups: option menu (its alpha gives the menu's outline; 240 wide, room for ten rows), button row.
+        {"common/widget/option_background.png", {240, 360}, optionBackground},
+        {"common/button/btn_message.png", {400, 53}, buttonRow},
+
+        // Contacts: default photo (scaled to 39 or 41), presence marks 16 by 16.
+        {"common/contacts/icon/default.png", {41, 41}, contactDefault},
+        {"common/icon/icon_presence_online.png", {16, 16}, presenceIcon<Presence::Online>},
+        {"common/icon/icon_presence_away.png", {16, 16}, presenceIcon<Presence::Away>},
+        {"common/icon/icon_presence_busy.png", {16, 16}, presenceIcon<Presence::Busy>},
+        {"common/icon/icon_presence_offline.png", {16, 16}, presenceIcon<Presence::Offline>},
+
+        // Stock pictures of the pixmap cache, by number.
+        {"common/stock/4.png", {52, 36}, comboArrowClosed},            // combo arrow, closed (drawn unscaled)
+        {"common/stock/5.png", {52, 36}, comboArrowOpen<Qt::DownArrow>}, // combo arrow, popup below
+        {"common/stock/6.png", {52, 36}, comboArrowOpen<Qt::UpArrow>},   // combo arrow, popup above
+        {"common/stock/7.png", {20, 20}, radioPicture<true>},          // radio button on
+        {"common/stock/8.png", {20, 20}, radioPicture<false>},         // radio button off
+        {"common/stock/9.png", {28, 30}, checkPicture<true>},          // check box on
+        {"common/stock/10.png", {28, 30}, checkPicture<false>},        // check box off
+        {"common/stock/11.png", {2, 64}, scrollGroove},                // vertical groove (scaled 2 wide)
+        {"common/stock/12.png", {48, 24}, scrollButton<Qt::UpArrow>},  // vertical sub-line
+        {"common/stock/13.png", {48, 24}, scrollButton<Qt::DownArrow>}, // vertical add-line
+        {"common/stock/14.png", {4, 64}, scrollSlider},                // vertical slider (scaled 4 wide)
+        {"common/stock/15.png", {64, 2}, scrollGroove},                // horizontal groove
+        {"common/stock/16.png", {24, 48}, scrollButton<Qt::LeftArrow>}, // horizontal sub-line
+        {"common/stock/17.png", {24, 48}, scrollButton<Qt::RightArrow>}, // horizontal add-line
+        {"common/stock/18.png", {64, 4}, scrollSlider},                // horizontal slider
+        {"common/stock/19.png", {77, 71}, iconSelectMark},             // mark over the selected icon view icon
+        {"common/stock/20.png", {240, 288}, menuPanel},                // menu panel background
+        {"common/stock/21.png", {238, 34}, menuItemSelected},          // selected menu item (a 36 row less 1 a side)
+    };
+    return pictures;
+}
