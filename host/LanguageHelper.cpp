@@ -58,3 +58,26 @@ QString CLanguageHelper::TranslateText(const QString& text) const
     const auto it = m_mapText.constFind(text);
     return it == m_mapText.constEnd() ? text : it.value();
 }
+
+QString CLanguageHelper::ParseLangText(const QString& text) const
+{
+    if (text.isEmpty())
+        return text;
+    const QString whole = TranslateText(text);
+    if (whole != text || !text.contains(QLatin1String("{{")))
+        return whole;
+    QString out;
+    int pos = 0;
+    while (pos < text.size()) {
+        const int open = text.indexOf(QLatin1String("{{"), pos);
+        const int close = open < 0 ? -1 : text.indexOf(QLatin1String("}}"), open + 2);
+        if (open < 0 || close < 0) {
+            out += text.midRef(pos);
+            break;
+        }
+        out += text.midRef(pos, open - pos);
+        out += TranslateText(text.mid(open + 2, close - open - 2));
+        pos = close + 2;
+    }
+    return out;
+}

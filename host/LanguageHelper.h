@@ -9,6 +9,9 @@ class CLanguageHelper
 public:
     QString TranslateText(const char* text) const;
     QString TranslateText(const QString& text) const;
+    // A text that may carry language keys: a whole key is translated; otherwise every key
+    // written as "{{key}}" inside the text is replaced by its translation.
+    QString ParseLangText(const QString& text) const;
 
     // Loads the language's table; an unknown language leaves texts untranslated.
     bool SetLanguage(const QString& language);

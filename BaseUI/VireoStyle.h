@@ -1,0 +1,131 @@
+#pragma once
+// The phone's widget style: fields, combo boxes, check boxes, radio buttons, scroll bars, menus and
+// item views are painted from the theme's pictures; every text the style draws goes through the
+// display text rule (translated, turned for right-to-left, cut to fit).
+#include <QCommonStyle>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QFontMetrics;
+
+class qVireoStyle : public QCommonStyle
+{
+    Q_OBJECT
+public:
+    qVireoStyle();
+    ~qVireoStyle() override;
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* opt, QPainter* p, const QWidget* w = nullptr) const override;
+    QRect subElementRect(SubElement r, const QStyleOption* opt, const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w = nullptr) const override;
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc, const QWidget* w = nullptr) const override;
+    int pixelMetric(PixelMetric m, const QStyleOption* opt = nullptr, const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& contentsSize, const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint sh, const QStyleOption* opt = nullptr, const QWidget* w = nullptr, QStyleHintReturn* shret = nullptr) const override;
+
+    // Drawing helpers: true when something was drawn.
+    bool myDrawMenuItem(ControlElement element, const QStyleOption* opt, QPainter* p, const QWidget* w) const;
+    bool myDrawPnaelMenu(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const;
+    bool myDrawScrollBar(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const;
+    bool myDrawScrollBarSlider(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const;
+    bool myDrawScrollBarSubLine(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const;
+    bool myDrawScrollBarAddLine(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const;
+    bool myDrawRadioButtonIndicator(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const;
+    bool myDrawCheckBoxIndicator(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const;
+    bool myDrawComboBoxArrow(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const;
+    bool myDrawPushButtonLabel(const QStyleOption* opt, QPainter* p, const QWidget* w) const;
+    QColor myGetStateColor(QStyle::State state) const;
+
+private:
+    bool myDrawLineEditPanel(const QStyleOption* opt, QPainter* p) const;
+    bool myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const QWidget* w) const;
+    bool myDrawComboPopupFrame(QPainter* p, const QWidget* w) const;
+    bool myDrawComboBoxLabel(const QStyleOption* opt, QPainter* p, const QWidget* w) const;
+    bool myDrawButtonWithLabel(ControlElement element, const QStyleOption* opt, QPainter* p, const QWidget* w) const;
+};
+
+// The style's rules as plain functions, so that they can be checked without painting.
+namespace VireoStyle {
+
+// Theme pictures (device paths) and stock picture numbers.
+extern const char* const PIC_FIELD;
+extern const char* const PIC_FIELD_FOCUS;
+extern const char* const PIC_LIST_LEFT_LINE;
+extern const char* const PIC_COMBO_LIST_UP;
+extern const char* const PIC_COMBO_LIST_MID;
+extern const char* const PIC_COMBO_LIST_DOWN;
+enum StockPicture {
+    STOCK_COMBO_ARROW = 4,
+    STOCK_COMBO_ARROW_BELOW = 5,
+    STOCK_COMBO_ARROW_ABOVE = 6,
+    STOCK_RADIO_ON = 7,
+    STOCK_RADIO_OFF = 8,
+    STOCK_CHECK_ON = 9,
+    STOCK_CHECK_OFF = 10,
+    STOCK_VSCROLL_GROOVE = 11,
+    STOCK_VSCROLL_SUBLINE = 12,
+    STOCK_VSCROLL_ADDLINE = 13,
+    STOCK_VSCROLL_SLIDER = 14,
+    STOCK_HSCROLL_GROOVE = 15,
+    STOCK_HSCROLL_SUBLINE = 16,
+    STOCK_HSCROLL_ADDLINE = 17,
+    STOCK_HSCROLL_SLIDER = 18,
+    STOCK_ICON_SELECT = 19,
+    STOCK_MENU_PANEL = 20,
+    STOCK_MENU_ITEM_SELECT = 21,
+};
+
+// The style's own value of a metric; false for metrics left to QCommonStyle.
+bool PixelMetricValue(QStyle::PixelMetric metric, int& value);
+
+// Translated, and turned into display order when Hebrew is on and the text holds right-to-left characters.
+QString DisplayText(const QString& text);
+// The text as drawItemText draws it: the display text, cut to width - 3 unless word-wrapped.
+QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width);
+
+// Where the field picture goes: unscaled one pixel down for the 246 by 36 field, else stretched.
+QRect FieldPictureRect(const QRect& field, const QSize& picture);
+// The field background is left to the widget when Base is the marker colour or a texture.
+bool FieldBackgroundWanted(const QBrush& base);
+
+// Combo box sub-controls from QCommonStyle's rectangle; widgetWidth < 0 when there is no widget.
+QRect ComboArrowRect(const QRect& common, int widgetWidth);
+QRect ComboEditFieldRect(const QRect& common);
+QRect ComboPopupRect(const QRect& common);
+int ComboArrowPicture(bool popupShown, bool popupAbove);
+
+// Scroll-bar buttons and the slider arithmetic.
+QRect ScrollBarSubLineRect(const QRect& common);
+QRect ScrollBarAddLineRect(const QRect& common);
+int SliderLength(qint64 range, int commonHeight);
+QRect SliderRect(const QRect& common, qint64 minimum, qint64 maximum, int value, int widgetHeight);
+QRect SliderPictureRect(const QRect& slider);
+QRect GrooveRect(const QRect& bar);
+
+// Indicator rectangles: the check box 28 by 30 at the top left; the radio 20 by 20 two pixels in,
+// moved down by (refHeight - 20) / 2, rounding down.
+QRect CheckIndicatorRect(const QRect& opt);
+QRect RadioIndicatorRect(const QRect& opt, int refHeight);
+
+// The separator line of a menu item and the text width of a switch-page row.
+QRect MenuSeparatorRect(const QRect& itemRect);
+int SwitchPageTextWidth(int widgetWidth, bool scrollBarAlwaysOn);
+
+// Combo popup pictures: {up, mid} when the popup opens above the box, else {mid, down}.
+struct PopupFramePieces {
+    const char* first;
+    QRect firstRect;
+    const char* second;
+    QRect secondRect;
+};
+PopupFramePieces ComboPopupPieces(int width, int height, bool opensAbove);
+
+// A picture scaled to size (aspect ratio ignored, fast), from QPixmapCache after the first time.
+QPixmap ScaledPixmap(const QPixmap& source, const QSize& size);
+QString ScaledPixmapKey(const QPixmap& source, const QSize& size);
+
+}

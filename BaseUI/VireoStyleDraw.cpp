@@ -1,0 +1,424 @@
+// The painting half of qVireoStyle.
+#include "BaseUI/VireoStyle.h"
+
+#include "BaseUI/BaseUIDefine.h"
+#include "host/AppLog.h"
+#include "host/ImageManager.h"
+#include "host/SwitchPageList.h"
+#include "host/WidgetUtility.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPainter>
+#include <QStyleOption>
+#include <QWidget>
+#include <qdrawutil.h>
+
+using namespace VireoStyle;
+
+namespace {
+
+QPixmap themePicture(const char* path)
+{
+    return GetThemeManager()->GetPixmap(path);
+}
+
+// An expired or missing stock picture comes back null.
+QPixmap stockPicture(int id)
+{
+    const QSharedPointer<QPixmap> px = myPxCache::GetPxCache(id, false).toStrongRef();
+    return px ? *px : QPixmap();
+}
+
+// Draws the picture stretched over target, from the scaled-picture cache.
+bool drawScaled(QPainter* p, const QRect& target, const QPixmap& picture)
+{
+    if (!p || picture.isNull() || !target.isValid())
+        return false;
+    const QPixmap scaled = ScaledPixmap(picture, target.size());
+    if (scaled.isNull())
+        return false;
+    p->drawPixmap(target.topLeft(), scaled);
+    return true;
+}
+
+bool drawUnscaled(QPainter* p, const QPoint& at, const QPixmap& picture)
+{
+    if (!p || picture.isNull())
+        return false;
+    p->drawPixmap(at, picture);
+    return true;
+}
+
+// True when the combo box's popup is up and lies above the box.
+bool comboPopupAbove(const QWidget* w)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(w);
+    if (!combo)
+        return false;
+    const QAbstractItemView* view = combo->view();
+    if (!view || !view->isActiveWindow())
+        return false;
+    return view->mapToGlobal(QPoint(0, 0)).y() < combo->mapToGlobal(QPoint(0, 0)).y();
+}
+
+bool widgetInherits(const QWidget* w, const char* className)
+{
+    return w && w->inherits(className);
+}
+
+// The widget is a combo box or the list view of a combo box's popup.
+bool isComboList(const QWidget* w)
+{
+    if (widgetInherits(w, "QComboBox"))
+        return true;
+    const QWidget* container = w ? w->parentWidget() : nullptr;
+    return container && widgetInherits(container->parentWidget(), "QComboBox");
+}
+
+}
+
+void qVireoStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const
+{
+    if (!opt || !p)
+        return;
+    switch (pe) {
+    case PE_Frame:
+    case PE_FrameFocusRect:
+        return;
+    case PE_PanelLineEdit:
+        myDrawLineEditPanel(opt, p);
+        return;
+    case PE_IndicatorCheckBox:
+        if (const auto* btn = qstyleoption_cast<const QStyleOptionButton*>(opt)) {
+            QStyleOptionButton copy = *btn;
+            copy.rect = CheckIndicatorRect(btn->rect);
+            myDrawCheckBoxIndicator(pe, &copy, p, w);
+        }
+        return;
+    case PE_IndicatorRadioButton:
+        if (const auto* btn = qstyleoption_cast<const QStyleOptionButton*>(opt)) {
+            QStyleOptionButton copy = *btn;
+            // Without a widget the option's own height is the reference.
+            copy.rect = RadioIndicatorRect(btn->rect, w ? w->height() : btn->rect.height());
+            myDrawRadioButtonIndicator(pe, &copy, p, w);
+        }
+        return;
+    case PE_PanelItemViewItem:
+        if (widgetInherits(w, "QTableWidget")) {
+            const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opt);
+            if (item && (item->state & State_Selected)) {
+                const QPalette::ColorGroup cg = (item->state & State_Enabled) ? QPalette::Active : QPalette::Disabled;
+                p->fillRect(item->rect, item->palette.brush(cg, QPalette::Highlight));
+            }
+            return;
+        }
+        break;
+    case PE_PanelMenu:
+        myDrawPnaelMenu(pe, opt, p, w);
+        return;
+    default:
+        break;
+    }
+    QCommonStyle::drawPrimitive(pe, opt, p, w);
+}
+
+bool qVireoStyle::myDrawLineEditPanel(const QStyleOption* opt, QPainter* p) const
+{
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(opt);
+    if (!frame || !FieldBackgroundWanted(frame->palette.brush(QPalette::Base)))
+        return false;
+    const QPixmap picture = themePicture((frame->state & State_HasFocus) ? PIC_FIELD_FOCUS : PIC_FIELD);
+    if (picture.isNull())
+        return false;
+    p->save();
+    const QRect target = FieldPictureRect(frame->rect, picture.size());
+    const bool drawn = target.size() == picture.size() ? drawUnscaled(p, target.topLeft(), picture) : drawScaled(p, target, picture);
+    p->restore();
+    return drawn;
+}
+
+void qVireoStyle::drawControl(ControlElement element, const QStyleOption* opt, QPainter* p, const QWidget* w) const
+{
+    if (!opt || !p)
+        return;
+    switch (element) {
+    case CE_CheckBox:
+    case CE_RadioButton:
+        myDrawButtonWithLabel(element, opt, p, w);
+        return;
+    case CE_MenuItem:
+        myDrawMenuItem(element, opt, p, w);
+        return;
+    case CE_MenuVMargin:
+    case CE_MenuHMargin:
+    case CE_MenuEmptyArea:
+        return;
+    case CE_ComboBoxLabel:
+        myDrawComboBoxLabel(opt, p, w);
+        return;
+    case CE_ItemViewItem:
+        myDrawItemViewItem(opt, p, w);
+        return;
+    case CE_ShapedFrame:
+        if (w && widgetInherits(w->parentWidget(), "QComboBox")) {
+            myDrawComboPopupFrame(p, w);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QCommonStyle::drawControl(element, opt, p, w);
+}
+
+bool qVireoStyle::myDrawButtonWithLabel(ControlElement element, const QStyleOption* opt, QPainter* p, const QWidget* w) const
+{
+    const auto* btn = qstyleoption_cast<const QStyleOptionButton*>(opt);
+    if (!btn)
+        return false;
+    const bool radio = element == CE_RadioButton;
+    p->save();
+    QStyleOptionButton sub = *btn;
+    sub.rect = proxy()->subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, btn, w);
+    proxy()->drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &sub, p, w);
+    sub.rect = proxy()->subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, btn, w);
+    proxy()->drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &sub, p, w);
+    if (btn->state & State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*btn);
+        focus.rect = proxy()->subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, btn, w);
+        QCommonStyle::drawPrimitive(PE_FrameFocusRect, &focus, p, w);
+    }
+    p->restore();
+    return true;
+}
+
+bool qVireoStyle::myDrawComboBoxLabel(const QStyleOption* opt, QPainter* p, const QWidget* w) const
+{
+    const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(opt);
+    if (!cb)
+        return false;
+    const QString text = DisplayText(cb->currentText);
+    if (text.isEmpty())
+        return false;
+    p->save();
+    const QRect r = proxy()->subControlRect(CC_ComboBox, cb, SC_ComboBoxEditField, w).adjusted(1, 1, -1, -1);
+    if (!(cb->state & State_Enabled))
+        p->setPen(Qt::darkGray);
+    p->drawText(r, int(QStyle::visualAlignment(cb->direction, Qt::AlignLeft | Qt::AlignVCenter)), text);
+    p->restore();
+    return true;
+}
+
+bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const QWidget* w) const
+{
+    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opt);
+    if (!item)
+        return false;
+
+    if (widgetInherits(w, "CIconView")) {
+        QStyleOptionViewItem copy = *item;
+        copy.text = DisplayText(item->text);
+        QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
+        if (!widgetInherits(w, "CShortcutIconView") && (item->state & State_Selected))
+            drawScaled(p, proxy()->subElementRect(SE_ItemViewItemDecoration, item, w), stockPicture(STOCK_ICON_SELECT));
+        return true;
+    }
+
+    if (widgetInherits(w, "CMenuView")) {
+        const QAbstractItemModel* model = item->index.model();
+        const bool rowExists = item->index.isValid() && model && item->index.row() < model->rowCount(item->index.parent());
+        if (rowExists && item->index.data(Qt::UserRole).toBool())
+            drawScaled(p, QRect(item->rect.left(), item->rect.bottom() - 1, item->rect.width(), 2), themePicture(PIC_LIST_LEFT_LINE));
+        // A menu view is a switch-page list: the rules below go on.
+    }
+
+    if (isComboList(w)) {
+        QStyleOptionViewItem copy = *item;
+        copy.text = DisplayText(item->text);
+        QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
+        return true;
+    }
+
+    if (widgetInherits(w, "QTableWidget")) {
+        QStyleOptionViewItem copy = *item;
+        copy.text.clear();
+        QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
+        const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, w);
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, DisplayText(item->text));
+        return true;
+    }
+
+    if (const auto* list = qobject_cast<const CSwitchPageList*>(w)) {
+        QStyleOptionViewItem copy = *item;
+        copy.text.clear();
+        QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
+        const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, w).translated(15, 0);
+        const bool alwaysOn = list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+        p->save();
+        p->setFont(item->font);
+        const QString text = CutOffText(DisplayText(item->text), QFontMetrics(item->font), SwitchPageTextWidth(list->width(), alwaysOn));
+        p->setPen(item->index.row() == list->GetCurrentItemIndex() ? Qt::white : Qt::black);
+        p->drawText(textRect, 0, text);
+        p->restore();
+        return true;
+    }
+
+    QCommonStyle::drawControl(CE_ItemViewItem, item, p, w);
+    return true;
+}
+
+bool qVireoStyle::myDrawComboPopupFrame(QPainter* p, const QWidget* w) const
+{
+    const auto* combo = qobject_cast<const QComboBox*>(w->parentWidget());
+    const PopupFramePieces pieces = ComboPopupPieces(w->width(), w->height(), comboPopupAbove(combo));
+    p->save();
+    p->setPen(Qt::white);
+    drawScaled(p, pieces.firstRect, themePicture(pieces.first));
+    drawScaled(p, pieces.secondRect, themePicture(pieces.second));
+    p->restore();
+    return true;
+}
+
+void qVireoStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+{
+    if (!opt || !p)
+        return;
+    switch (cc) {
+    case CC_ComboBox: {
+        const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(opt);
+        if (!cb)
+            return;
+        p->save();
+        if (cb->palette.brush(QPalette::Base).color() != WidgetTransparentColor)
+            drawScaled(p, cb->rect, themePicture((cb->state & State_HasFocus) ? PIC_FIELD_FOCUS : PIC_FIELD));
+        myDrawComboBoxArrow(cc, cb, p, w);
+        p->restore();
+        return;
+    }
+    case CC_ScrollBar:
+        myDrawScrollBar(cc, opt, p, w);
+        return;
+    default:
+        QCommonStyle::drawComplexControl(cc, opt, p, w);
+    }
+}
+
+bool qVireoStyle::myDrawComboBoxArrow(ComplexControl, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+{
+    const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(opt);
+    if (!cb || !p)
+        return false;
+    const QRect arrow = proxy()->subControlRect(CC_ComboBox, cb, SC_ComboBoxArrow, w);
+    if (arrow.isEmpty())
+        return false;
+    const int id = ComboArrowPicture(cb->state & State_On, comboPopupAbove(w));
+    return drawUnscaled(p, QPoint(arrow.left(), arrow.top() - 1), stockPicture(id));
+}
+
+bool qVireoStyle::myDrawCheckBoxIndicator(PrimitiveElement, const QStyleOption* opt, QPainter* p, const QWidget*) const
+{
+    if (!opt || !p || opt->rect.isEmpty())
+        return false;
+    const QPixmap picture = stockPicture((opt->state & State_On) ? STOCK_CHECK_ON : STOCK_CHECK_OFF);
+    return drawScaled(p, CheckIndicatorRect(opt->rect), picture);
+}
+
+bool qVireoStyle::myDrawRadioButtonIndicator(PrimitiveElement, const QStyleOption* opt, QPainter* p, const QWidget*) const
+{
+    if (!opt || !p || opt->rect.isEmpty())
+        return false;
+    const QPixmap picture = stockPicture((opt->state & State_On) ? STOCK_RADIO_ON : STOCK_RADIO_OFF);
+    return drawScaled(p, opt->rect, picture);
+}
+
+bool qVireoStyle::myDrawScrollBar(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+    if (!bar || !p || !w)
+        return false;
+    p->save();
+    const bool horizontal = bar->orientation == Qt::Horizontal;
+    bool drawn = drawScaled(p, GrooveRect(bar->rect), stockPicture(horizontal ? STOCK_HSCROLL_GROOVE : STOCK_VSCROLL_GROOVE));
+    if (bar->subControls & SC_ScrollBarSlider)
+        drawn = myDrawScrollBarSlider(cc, bar, p, w) || drawn;
+    p->restore();
+    return drawn;
+}
+
+bool qVireoStyle::myDrawScrollBarSlider(ComplexControl, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+    if (!bar || !p)
+        return false;
+    const QRect slider = proxy()->subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, w);
+    if (slider.isEmpty())
+        return false;
+    const bool horizontal = bar->orientation == Qt::Horizontal;
+    return drawScaled(p, SliderPictureRect(slider), stockPicture(horizontal ? STOCK_HSCROLL_SLIDER : STOCK_VSCROLL_SLIDER));
+}
+
+bool qVireoStyle::myDrawScrollBarSubLine(ComplexControl, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+    if (!bar || !p)
+        return false;
+    const QRect r = proxy()->subControlRect(CC_ScrollBar, bar, SC_ScrollBarSubLine, w);
+    if (r.isEmpty())
+        return false;
+    return drawScaled(p, r, stockPicture(bar->orientation == Qt::Horizontal ? STOCK_HSCROLL_SUBLINE : STOCK_VSCROLL_SUBLINE));
+}
+
+bool qVireoStyle::myDrawScrollBarAddLine(ComplexControl, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+    if (!bar || !p)
+        return false;
+    const QRect r = proxy()->subControlRect(CC_ScrollBar, bar, SC_ScrollBarAddLine, w);
+    if (r.isEmpty())
+        return false;
+    return drawScaled(p, r, stockPicture(bar->orientation == Qt::Horizontal ? STOCK_HSCROLL_ADDLINE : STOCK_VSCROLL_ADDLINE));
+}
+
+bool qVireoStyle::myDrawMenuItem(ControlElement, const QStyleOption* opt, QPainter* p, const QWidget* w) const
+{
+    const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(opt);
+    if (!mi || !p)
+        return false;
+    p->save();
+    const QRect r = mi->rect.adjusted(1, 1, -1, -1);
+    p->setBackgroundMode(Qt::TransparentMode);
+    const bool enabled = mi->state & State_Enabled;
+    if (enabled && (mi->state & State_Selected))
+        drawScaled(p, r, stockPicture(STOCK_MENU_ITEM_SELECT));
+    if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
+        p->fillRect(MenuSeparatorRect(r), Qt::black);
+    } else {
+        QPalette pal = w ? w->palette() : mi->palette;
+        pal.setBrush(QPalette::All, QPalette::WindowText, QColor(Qt::black));
+        proxy()->drawItemText(p, r.adjusted(4, 0, 0, 0), Qt::AlignJustify | Qt::TextHideMnemonic, pal, enabled, mi->text, QPalette::WindowText);
+    }
+    p->restore();
+    return true;
+}
+
+bool qVireoStyle::myDrawPnaelMenu(PrimitiveElement, const QStyleOption* opt, QPainter* p, const QWidget*) const
+{
+    if (!opt || !p)
+        return false;
+    p->save();
+    p->setPen(Qt::NoPen);
+    p->setBackgroundMode(Qt::TransparentMode);
+    const bool drawn = drawScaled(p, opt->rect, stockPicture(STOCK_MENU_PANEL));
+    p->restore();
+    return drawn;
+}
+
+bool qVireoStyle::myDrawPushButtonLabel(const QStyleOption* opt, QPainter* p, const QWidget*) const
+{
+    if (!opt || !p)
+        return false;
+    qDrawShadePanel(p, opt->rect, opt->palette, true, 1, nullptr);
+    return true;
+}
