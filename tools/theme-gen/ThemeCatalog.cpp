@@ -225,8 +225,9 @@ void editField(QPainter& p, const QRectF& r)
 template <bool RoundTop, bool RoundBottom>
 void comboPopup(QPainter& p, const QRectF& r)
 {
+    // One flat colour, so the pieces join without a seam whatever the middle's height.
     const QRectF c = r.adjusted(0, RoundTop ? 0 : -20, 0, RoundBottom ? 0 : 20);
-    lightPanel(p, c, 6);
+    panel(p, c, 6, QColor(0xf3, 0xf6, 0xf9), colour::Edge);
 }
 
 // The arrow part at the right end of a combo box field.
