@@ -1,0 +1,313 @@
+#include "BaseUI/FrameList.h"
+
+#include "BaseUI/FrameListTitle.h"
+#include "host/ImageManager.h"
+#include "host/ListPaging.h"
+#include "host/WidgetUtility.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+std::string FromChars(const char* p)
+{
+    return p ? std::string(p) : std::string();
+}
+
+void DrawScaled(QPainter& painter, const std::string& path, const QRect& rc)
+{
+    if (path.empty() || !rc.isValid())
+        return;
+    const QPixmap px = GetThemeManager()->GetPixmap(path.c_str());
+    if (!px.isNull())
+        painter.drawPixmap(rc, px);
+}
+}
+
+std::string FrameList_ChooseBg(const FrameListBgSet& set, int nIndex, int nRowCount, int nPerPage,
+                               bool bOneItemBGBottom, bool bAllowTop)
+{
+    if (nIndex == 0) {
+        if (bOneItemBGBottom && !set.strBottom.empty() && nRowCount == 1)
+            return set.strBottom;
+        if (bAllowTop && !set.strTop.empty())
+            return set.strTop;
+    }
+    // The last slot of a page, whether or not the page is full.
+    if (nIndex + 1 == nPerPage && !set.strBottom.empty())
+        return set.strBottom;
+    return set.strMid;
+}
+
+CFrameList::CFrameList(QWidget* parent) : CFrameListBase(parent)
+{
+    m_pPageCtrl = new CPageCtrl(this, this);
+    m_pPageCtrl->hide();
+    SetPageCtrlFontSize(14, 50);
+}
+
+CFrameList::~CFrameList() = default;
+
+void CFrameList::SetFrameListTitle(CFrameListTitle* pTitle)
+{
+    if (pTitle && pTitle == m_pTitle) {
+        // Already ours: deleting it here would leave the list holding a dead title.
+        AdjustChildWidget();
+        return;
+    }
+    if (m_pTitle) {
+        CFrameListTitle* old = m_pTitle;
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+        m_pTitle = nullptr;
+    }
+    if (pTitle) {
+        m_pTitle = pTitle;
+        pTitle->setParent(this);
+        pTitle->show();
+        pTitle->raise();
+    }
+    AdjustChildWidget();
+}
+
+void CFrameList::SetGridLine(bool bGridLine, bool bInset)
+{
+    m_bGridLine = bGridLine;
+    m_bGridLineInset = bInset;
+}
+
+void CFrameList::SetOnlyTitleLine(bool bOnly)
+{
+    m_bOnlyTitleLine = bOnly;
+}
+
+void CFrameList::SetCustomTitleLine(bool bCustom)
+{
+    m_bCustomTitleLine = bCustom;
+}
+
+void CFrameList::SetOneItemBGBottom(bool bBottom)
+{
+    m_bOneItemBGBottom = bBottom;
+}
+
+void CFrameList::SetLinePosY(int nPosY)
+{
+    m_nLinePosY = nPosY;
+}
+
+void CFrameList::SetLineHeight(int nHeight)
+{
+    m_nLineHeight = nHeight;
+}
+
+void CFrameList::SetGridLineColor(const QColor& clr)
+{
+    m_clrGridLine = clr;
+}
+
+void CFrameList::SetLineImage(const char* pImage)
+{
+    m_strLineImage = FromChars(pImage);
+}
+
+void CFrameList::SetItemSelectBG(const char* pTop, const char* pMid, const char* pBottom)
+{
+    m_bgSelect = FrameListBgSet{FromChars(pTop), FromChars(pMid), FromChars(pBottom)};
+}
+
+void CFrameList::SetItemClickBG(const char* pTop, const char* pMid, const char* pBottom)
+{
+    m_bgClick = FrameListBgSet{FromChars(pTop), FromChars(pMid), FromChars(pBottom)};
+}
+
+void CFrameList::SetItemSelectBG(const char* pMid)
+{
+    SetItemSelectBG(nullptr, pMid, nullptr);
+}
+
+void CFrameList::SetItemClickBG(const char* pMid)
+{
+    SetItemClickBG(nullptr, pMid, nullptr);
+}
+
+void CFrameList::SetPageCtrlFontSize(int nSize, int nWeight)
+{
+    if (m_pPageCtrl)
+        qWidgetUtility::setFontStyle(m_pPageCtrl, nSize, nWeight, false);
+}
+
+std::string CFrameList::GetSelectBg(int nDataIndex)
+{
+    return FrameList_ChooseBg(m_bgSelect, GetIndexByDataIndex(nDataIndex), GetTotalItemCount(),
+                              GetMaxPageItemCount(), m_bOneItemBGBottom, true);
+}
+
+std::string CFrameList::GetClickBg(int nDataIndex)
+{
+    return FrameList_ChooseBg(m_bgClick, GetIndexByDataIndex(nDataIndex), GetTotalItemCount(),
+                              GetMaxPageItemCount(), m_bOneItemBGBottom, true);
+}
+
+std::string CFrameList::GetPaintClickBg(int nIndex) const
+{
+    std::string pic = FrameList_ChooseBg(m_bgClick, nIndex, GetTotalItemCount(), GetMaxPageItemCount(),
+                                         m_bOneItemBGBottom, m_pTitle.isNull());
+    return pic.empty() ? m_bgClick.strMid : pic;
+}
+
+std::string CFrameList::GetPaintSelectBg(int nIndex) const
+{
+    std::string pic = FrameList_ChooseBg(m_bgSelect, nIndex, GetTotalItemCount(), GetMaxPageItemCount(),
+                                         m_bOneItemBGBottom, m_pTitle.isNull());
+    return pic.empty() ? m_bgSelect.strMid : pic;
+}
+
+bool CFrameList::HasGridLineBelow(int nIndex) const
+{
+    return m_bGridLine && !m_bOnlyTitleLine && nIndex >= 0 && nIndex < GetTotalItemCount()
+        && nIndex + 1 != GetMaxPageItemCount();
+}
+
+void CFrameList::ResetAction()
+{
+    CFrameListBase::ResetAction();
+    if (m_pTitle)
+        m_pTitle->SetAction(nullptr);
+}
+
+void CFrameList::OnDataIndexChange(CListItem* pItem)
+{
+    const int n = GetMaxPageItemCount();
+    if (!pItem || pItem != GetItemByIndex(0) || !m_pPageCtrl || !m_pPageCtrl->isVisibleTo(this) || n < 1)
+        return;
+    const int page = ListPaging::PageOfIndex(pItem->GetDataIndex(), n);
+    if (page != m_pPageCtrl->GetPageNo())
+        m_pPageCtrl->SetPageNo(page);
+}
+
+void CFrameList::AdjustChildWidget()
+{
+    const int L = m_nLeftMargin;
+    const int H = height();
+    int w = width() - L - m_nRightMargin;
+    int top = m_nTopMargin;
+    if (m_pTitle) {
+        const int h = m_pTitle->height();
+        m_pTitle->setGeometry(L, m_nTopMargin, qMax(0, w), h);
+        top = m_nTopMargin + h + (m_bCustomTitleLine ? m_nItemSpace : 0);
+    }
+    if (m_pPageCtrl && m_pPageCtrl->isVisibleTo(this)) {
+        w -= CPageCtrl::GetDefaultWidth() + CPageCtrl::GetRightMargin();
+        m_pPageCtrl->SetRect(QRect(QPoint(L + w, top + m_pPageCtrl->GetTopMargin()),
+                                   QPoint(L + w + CPageCtrl::GetDefaultWidth() - 1,
+                                          H - 1 - m_pPageCtrl->GetBottomMargin())));
+    }
+    if (m_pNoteLabel)
+        m_pNoteLabel->setGeometry(QRect(QPoint(L, top), QPoint(L + qMax(0, w) - 1, H - 1)));
+    AdjustChildItem(L, top, qMax(0, w));
+}
+
+void CFrameList::OnDataCountChange()
+{
+    if (!m_pPageCtrl)
+        return;
+    const int n = GetMaxPageItemCount();
+    int pages = 0;
+    if (n >= 1) {
+        pages = ListPaging::PageCount(GetTotalDataCount(), n);
+        CListItem* first = GetItemByIndex(0);
+        const int current = first ? ListPaging::PageOfIndex(first->GetDataIndex(), n) : 0;
+        m_pPageCtrl->SetPageInfo(pages, current);
+    } else {
+        m_pPageCtrl->SetPageInfo(0, 0);
+    }
+    const bool visible = m_pPageCtrl->isVisibleTo(this);
+    if (pages > 1 && !visible) {
+        m_pPageCtrl->raise();
+        m_pPageCtrl->show();
+        AdjustChildWidget();
+    } else if (pages <= 1 && visible) {
+        m_pPageCtrl->hide();
+        AdjustChildWidget();
+    } else if (visible) {
+        m_pPageCtrl->update();
+    }
+}
+
+void CFrameList::OnClearContent()
+{
+    if (!m_pPageCtrl)
+        return;
+    m_pPageCtrl->SetPageInfo(0, 0);
+    if (m_pPageCtrl->isVisibleTo(this))
+        m_pPageCtrl->hide();
+}
+
+bool CFrameList::OnNotifyPrePage()
+{
+    return OnPrePage();
+}
+
+bool CFrameList::OnNotifyNextPage()
+{
+    return OnNextPage();
+}
+
+void CFrameList::PaintGridLine(QPainter& painter, int x, int y)
+{
+    if (!m_bGridLine)
+        return;
+    const int W = width();
+    if (!m_strLineImage.empty()) {
+        const QPixmap px = GetThemeManager()->GetPixmap(m_strLineImage.c_str());
+        if (px.isNull())
+            return;
+        // The picture is stretched to at least the line height.
+        const QRect source(0, 0, qMin(px.width(), W), px.height());
+        painter.drawPixmap(QRect(x, y, W, qMax(px.height(), m_nLineHeight)), px, source);
+        return;
+    }
+    int x1 = x;
+    int x2 = x + W;
+    if (m_bGridLineInset) {
+        x1 += m_nContentLeft;
+        x2 -= m_nContentRight;
+    }
+    painter.drawLine(x1, y + m_nLinePosY, x2, y + m_nLinePosY);
+}
+
+void CFrameList::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int W = width();
+    if (m_bGridLine && m_strLineImage.empty())
+        painter.setPen(m_clrGridLine);
+    if (m_pTitle && !m_bCustomTitleLine)
+        PaintGridLine(painter, m_pTitle->x(), m_pTitle->geometry().bottom());
+
+    const QList<CListItem*> items = GetListItem();
+    const int n = GetMaxPageItemCount();
+    for (int i = 0; i < n && i < items.size(); ++i) {
+        CListItem* item = items.at(i);
+        if (!item)
+            continue;
+        const QRect rcItem = item->geometry();
+        const QRect rcWide(rcItem.left(), rcItem.top(), W, rcItem.height());
+        if (item->IsDown()) {
+            if (item->IsNeedDrawClickBg())
+                DrawScaled(painter, GetPaintClickBg(i), QRect(1, rcItem.top(), W - 2, rcItem.height()));
+        } else if (item->IsSelected()) {
+            DrawScaled(painter, GetPaintSelectBg(i), rcWide);
+        }
+        if (!m_bOnlyTitleLine && i + 1 != n)
+            PaintGridLine(painter, rcItem.left(), rcItem.bottom());
+    }
+}
+
+void CFrameList::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    AdjustChildWidget();
+}

@@ -1,0 +1,141 @@
+#include "BaseUI/PageCtrl.h"
+
+#include "BaseUI/BaseUIDefine.h"
+#include "host/ImageManager.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStylePainter>
+
+namespace {
+void DrawPicture(QStylePainter& painter, const char* path, const QRect& target, const QRect& source = QRect())
+{
+    if (!target.isValid())
+        return;
+    const QPixmap px = GetThemeManager()->GetPixmap(path);
+    if (px.isNull())
+        return;
+    if (source.isNull())
+        painter.drawPixmap(target, px);
+    else
+        painter.drawPixmap(target, px, source);
+}
+}
+
+CPageCtrl::CPageCtrl(QWidget* parent, IPageCtrlNotify* pNotify)
+    : QWidget(parent), m_pNotify(pNotify), m_btnUp(this), m_btnDown(this), m_btnBar(this, true)
+{
+    setGeometry(0, 0, GetDefaultWidth(), 0);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_btnUp.SetDownKey(Qt::Key_Up);
+    m_btnDown.SetDownKey(Qt::Key_Down);
+    m_btnBar.SetBtnCount(2);
+    m_btnBar.SetBtn(0, &m_btnUp);
+    m_btnBar.SetBtn(1, &m_btnDown);
+    UpdatePageText();
+    ReLayout();
+}
+
+CPageCtrl::~CPageCtrl() = default;
+
+void CPageCtrl::SetPageCtrlNotify(IPageCtrlNotify* pNotify)
+{
+    m_pNotify.reset(pNotify);
+}
+
+void CPageCtrl::UpdatePageText()
+{
+    char buf[32];
+    qsnprintf(buf, sizeof(buf), "%d/%d", m_nPageNo + 1, m_nPageCount);
+    m_strPage = QString::fromLatin1(buf);
+}
+
+void CPageCtrl::SetPageInfo(int nCount, int nPageNo)
+{
+    m_nPageCount = qMax(nCount, 1);
+    m_nPageNo = qMax(nPageNo, 0);
+    UpdatePageText();
+}
+
+void CPageCtrl::SetPageNo(int nPageNo)
+{
+    m_nPageNo = qMax(nPageNo, 0);
+    UpdatePageText();
+    update();
+}
+
+void CPageCtrl::SetRect(const QRect& rc)
+{
+    if (rc.left() > rc.right() || rc.top() > rc.bottom())
+        return;
+    setGeometry(rc);
+    ReLayout();
+    update();
+}
+
+void CPageCtrl::SetRect(int x, int y, int w, int h)
+{
+    SetRect(QRect(x, y, w, h));
+}
+
+void CPageCtrl::ReLayout()
+{
+    const int h = height();
+    const int half = h / 2;
+    m_btnUp.SetRect(2, 2, 44, half - 4);
+    m_btnDown.SetRect(2, h + 1 - half, 44, half - 4);
+    m_rcPage = QRect(QPoint(0, half - 50), QPoint(47, half + 49));
+}
+
+void CPageCtrl::Notify(CButtonWrapper* pBtn)
+{
+    IPageCtrlNotify* notify = m_pNotify.get();
+    if (!pBtn || !notify)
+        return;
+    if (pBtn == &m_btnUp)
+        notify->OnNotifyPrePage();
+    else if (pBtn == &m_btnDown)
+        notify->OnNotifyNextPage();
+}
+
+void CPageCtrl::mousePressEvent(QMouseEvent* pEvent)
+{
+    m_btnBar.ProcessMousePress(pEvent);
+    pEvent->accept();
+}
+
+void CPageCtrl::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    pEvent->accept();
+    Notify(m_btnBar.ProcessMouseRelease(pEvent));
+}
+
+void CPageCtrl::keyPressEvent(QKeyEvent* pEvent)
+{
+    m_btnBar.ProcessKeyPress(pEvent);
+    pEvent->accept();
+}
+
+void CPageCtrl::keyReleaseEvent(QKeyEvent* pEvent)
+{
+    pEvent->accept();
+    Notify(m_btnBar.ProcessKeyRelease(pEvent));
+}
+
+void CPageCtrl::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    const int h = height();
+    DrawPicture(painter, THEME1_ROOT "page_ctrl_top.png", QRect(0, 0, 48, 28));
+    DrawPicture(painter, THEME1_ROOT "page_ctrl_mid.png", QRect(0, 27, 48, h - 56), QRect(0, 0, 48, 26));
+    DrawPicture(painter, THEME1_ROOT "page_ctrl_bottom.png", QRect(0, h - 29, 48, 28));
+
+    const int arrowTop = (h / 2 - 16) / 2;
+    m_btnUp.PaintButton(painter, nullptr, THEME1_ROOT "page_ctrl_up_click.png");
+    DrawPicture(painter, THEME1_ROOT "page_ctrl_up.png", QRect(16, arrowTop, 16, 16));
+    m_btnDown.PaintButton(painter, nullptr, THEME1_ROOT "page_ctrl_down_click.png");
+    DrawPicture(painter, THEME1_ROOT "page_ctrl_down.png", QRect(16, h - 1 - arrowTop, 16, 16));
+
+    style()->drawItemText(&painter, m_rcPage, Qt::AlignCenter, palette(), isEnabled(), m_strPage);
+}

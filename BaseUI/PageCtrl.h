@@ -1,0 +1,69 @@
+#pragma once
+// The page column at the right edge of a paged list: up button, page number, down button.
+// Taps and the Up / Down keys become page requests to its owner.
+#include "host/ButtonWrapper.h"
+#include "host/InterfaceGuard.h"
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class IPageCtrlNotify
+{
+public:
+    virtual ~IPageCtrlNotify() {}
+    virtual bool OnNotifyPrePage() = 0;
+    virtual bool OnNotifyNextPage() = 0;
+};
+
+class CPageCtrl : public QWidget
+{
+    Q_OBJECT
+public:
+    CPageCtrl(QWidget* parent, IPageCtrlNotify* pNotify);
+    ~CPageCtrl() override;
+
+    void SetPageCtrlNotify(IPageCtrlNotify* pNotify);
+    IPageCtrlNotify* GetPageCtrlNotify() const { return m_pNotify.get(); }
+    int GetPageNo() const { return m_nPageNo; }
+    int GetPageCount() const { return m_nPageCount; }
+    QString GetPageText() const { return m_strPage; }
+
+    // Stores count (at least 1) and page (at least 0); no repaint.
+    void SetPageInfo(int nCount, int nPageNo);
+    // Stores the page (at least 0) and repaints.
+    void SetPageNo(int nPageNo);
+    // Ignored for a rectangle whose right edge is left of its left edge (or bottom above top).
+    void SetRect(const QRect& rc);
+    void SetRect(int x, int y, int w, int h);
+    void ReLayout();
+
+    QRect GetUpRect() const { return m_btnUp.GetRect(); }
+    QRect GetDownRect() const { return m_btnDown.GetRect(); }
+    QRect GetPageRect() const { return m_rcPage; }
+
+    static int GetDefaultWidth() { return 48; }
+    static int GetRightMargin() { return 2; }
+    int GetTopMargin() const { return 2; }
+    int GetBottomMargin() const { return 2; }
+
+protected:
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void keyReleaseEvent(QKeyEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    void UpdatePageText();
+    void Notify(CButtonWrapper* pBtn);
+
+    int m_nPageNo = 0;
+    int m_nPageCount = 1;
+    QRect m_rcPage;
+    CInterfaceGuard<IPageCtrlNotify> m_pNotify;
+    CButtonWrapper m_btnUp;
+    CButtonWrapper m_btnDown;
+    CBtnBarWrapper m_btnBar;
+    QString m_strPage;
+};
