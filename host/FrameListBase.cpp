@@ -177,7 +177,9 @@ void CFrameListBase::ClearContent(bool bRefresh)
     for (CListItem* item : items)
         item->Release();
     m_nTotalDataCount = 0;
-    m_nPageDataIndex = 0;
+    // A data source clearing the page it is loading keeps the page it was asked for.
+    if (!m_bLoading)
+        m_nPageDataIndex = 0;
     OnClearContent();
     RefreshNoteLabel();
     if (bRefresh) {
