@@ -69,7 +69,10 @@ void SetBackGround(QWidget* widget, const char* picture, bool)
     if (!widget || !picture)
         return;
     const QString path = QString::fromUtf8(picture);
-    auto* painter = widget->findChild<BackgroundPainter*>(QString(), Qt::FindDirectChildrenOnly);
+    BackgroundPainter* painter = nullptr;
+    for (QObject* child : widget->children())
+        if ((painter = dynamic_cast<BackgroundPainter*>(child)))
+            break;
     if (painter) {
         painter->setPath(widget, path);
         return;

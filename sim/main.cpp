@@ -1,10 +1,120 @@
+// phone-sim: runs BaseUI on the desktop as the phone would.
+//   phone-sim                       the main menu in a window (offscreen with no display: the tour)
+//   phone-sim --script FILE         plays a script (see SimScript.h)
+//   phone-sim --tour                plays the built-in tour of the main menu
+//   phone-sim --gallery NAME        shows one widget family alone (--gallery list: the pages)
+//   phone-sim --screenshot DIR      writes a PNG of the screen after each step
+//   phone-sim --root DIR            the device tree (default: $PHONE_ROOT, else the staged tree)
+#include "sim/Gallery.h"
+#include "sim/SimKeys.h"
+#include "sim/SimScript.h"
+#include "sim/SimShell.h"
+
+#include "BaseUI/DlgMenu.h"
+#include "host/HostPaths.h"
 #include "host/MainWnd.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QString argValue(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], name) == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    return QString();
+}
+}
 
 int main(int argc, char** argv)
 {
+    // The device tree and the platform must be chosen before anything loads.
+    const QString root = argValue(argc, argv, "--root");
+    if (!root.isEmpty())
+        qputenv("PHONE_ROOT", root.toLocal8Bit());
+    else if (qEnvironmentVariableIsEmpty("PHONE_ROOT"))
+        qputenv("PHONE_ROOT", BASEUI_STAGED_SYSROOT);
+    if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool headless = qgetenv("QT_QPA_PLATFORM") == "offscreen" || qgetenv("QT_QPA_PLATFORM") == "minimal";
+
     QApplication app(argc, argv);
-    GetMainWndInstance()->show();
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("phone-sim"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Runs the phone's user interface on the desktop."));
+    parser.addHelpOption();
+    const QCommandLineOption scriptOpt(QStringLiteral("script"), QStringLiteral("Plays the steps of FILE."), QStringLiteral("FILE"));
+    const QCommandLineOption shotOpt(QStringLiteral("screenshot"), QStringLiteral("Writes a PNG of the screen after each step into DIR."), QStringLiteral("DIR"));
+    const QCommandLineOption galleryOpt(QStringLiteral("gallery"), QStringLiteral("Shows the gallery page NAME ('list' lists them)."), QStringLiteral("NAME"));
+    const QCommandLineOption tourOpt(QStringLiteral("tour"), QStringLiteral("Plays the built-in tour of the main menu."));
+    const QCommandLineOption rootOpt(QStringLiteral("root"), QStringLiteral("The device tree to run on."), QStringLiteral("DIR"));
+    parser.addOptions({scriptOpt, shotOpt, galleryOpt, tourOpt, rootOpt});
+    parser.process(app);
+
+    if (parser.value(galleryOpt) == QLatin1String("list")) {
+        for (const QString& name : Gallery_Names())
+            std::printf("%-16s %s\n", name.toUtf8().constData(), Gallery_Description(name).toUtf8().constData());
+        return 0;
+    }
+
+    Sim_InstallHost();
+    auto* keys = new SimKeyMapper(&app);
+    app.installEventFilter(keys);
+    CMainWnd* wnd = GetMainWndInstance();
+    wnd->show();
+
+    QStringList steps;
+    if (parser.isSet(scriptOpt)) {
+        QFile f(parser.value(scriptOpt));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "phone-sim: cannot read %s\n", f.fileName().toLocal8Bit().constData());
+            return 2;
+        }
+        steps = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    } else if (parser.isSet(tourOpt) || (headless && !parser.isSet(galleryOpt))) {
+        steps = SimScript::BuiltInTour();
+    }
+
+    QString shotDir = parser.value(shotOpt);
+    if (parser.isSet(galleryOpt)) {
+        const QString name = parser.value(galleryOpt);
+        if (!Gallery_Names().contains(name)) {
+            std::fprintf(stderr, "phone-sim: no gallery page '%s'; pages: %s\n", name.toUtf8().constData(),
+                         Gallery_Names().join(QStringLiteral(", ")).toUtf8().constData());
+            return 2;
+        }
+        // A gallery run headless is a screenshot of the page.
+        steps.prepend(QStringLiteral("gallery ") + name);
+        if (headless && steps.size() == 1)
+            steps << QStringLiteral("wait 200") << (QStringLiteral("shot gallery-") + name);
+    }
+    if (steps.isEmpty()) {
+        BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true);
+        return app.exec();
+    }
+    if (headless && shotDir.isEmpty())
+        shotDir = QStringLiteral("phone-sim-screenshots");
+    if (headless || !shotDir.isEmpty() || parser.isSet(scriptOpt) || parser.isSet(tourOpt))
+        Sim_InstallScriptedBoxes();
+
+    auto* script = new SimScript(steps, shotDir, &app);
+    const bool stayOpen = !headless;
+    QObject::connect(script, &SimScript::finished, &app, [stayOpen, shotDir](int code) {
+        if (!shotDir.isEmpty())
+            std::printf("phone-sim: screenshots in %s\n", shotDir.toLocal8Bit().constData());
+        if (!stayOpen || code != 0)
+            QCoreApplication::exit(code);
+    });
+    script->Start();
+    return app.exec();
 }

@@ -1,0 +1,66 @@
+#pragma once
+// The full-screen main menu: an icon grid of one menu level with a back history of 20 levels.
+#include "host/BaseDialog.h"
+#include "host/MsgHandler.h"
+
+#include <string>
+#include <vector>
+
+class CIconView;
+class qSoftButton;
+
+class CDlgMenu : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kHistorySize = 20;
+
+    explicit CDlgMenu(QWidget* parent = nullptr);
+    ~CDlgMenu() override;
+
+    static CBaseDialog* CreateInstance();
+
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+    void Init() override;
+    void Uninit() override;
+    void SetData(void* pData) override;
+    bool OnAction(const QString& action) override;
+
+    void InitData();
+    void RegisterMsg();
+    void UnRegisterMsg();
+    void ClearPageData();
+    void SetTitle(const QString& title);
+    void BackLastTitle();
+    void UpdateMenuFromMSG();
+
+    // Read access for the host and tests.
+    CIconView* GetIconView() const { return m_pIconView; }
+    const std::string& GetMenuAction(int index) const;
+    int GetPageIndex(int index) const;
+    const std::vector<std::string>& GetTitleHistory() const { return m_vecTitle; }
+    const std::string& GetCurrentAction() const { return m_strCurAction; }
+    int GetLastPage() const { return m_iLastPage; }
+
+private slots:
+    void EnterMenuAction();
+    void BackLastMenu();
+    void OnSoftKeyAction(qSoftButton* pbtn) override;
+
+private:
+    void loadMenu(const std::string& action);
+
+    CIconView* m_pIconView = nullptr;
+    std::string m_arrMenuAction[kHistorySize];
+    int m_arrPageIndex[kHistorySize];
+    std::vector<std::string> m_vecTitle;
+    std::string m_strCurAction;
+    int m_iLastPage = 0;
+};
+
+// Host message handler of the main menu.
+int OnFromMenuMsg(ETL_MsgQueueHelper::msgObject& msg);
+
+// Opens the main menu on the menu of `action` ("OpenMenu(menu_list.xml)").
+bool BaseUI_CreateMenu(std::string action, bool setTop = true);
+void BaseUI_DestroyMenu();

@@ -1,0 +1,247 @@
+#include "sim/SimScript.h"
+
+#include "sim/Gallery.h"
+#include "sim/SimKeys.h"
+#include "sim/SimShell.h"
+
+#include "BaseUI/DlgMenu.h"
+#include "host/AppLog.h"
+#include "host/BaseDialog.h"
+#include "host/MainWnd.h"
+#include "host/MsgBox.h"
+#include "host/UIManager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QQueue>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+struct BoxAnswer {
+    int result;
+    QString password;
+};
+QQueue<BoxAnswer>& answers()
+{
+    static QQueue<BoxAnswer> q;
+    return q;
+}
+
+void sendMouse(QEvent::Type type, const QPoint& screenPos)
+{
+    CMainWnd* wnd = GetMainWndInstance();
+    QWidget* target = wnd->childAt(screenPos);
+    if (!target)
+        target = wnd;
+    const QPointF local = target->mapFrom(wnd, screenPos);
+    QMouseEvent ev(type, local, QPointF(screenPos), QPointF(wnd->mapToGlobal(screenPos)),
+                   Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(target, &ev);
+}
+}
+
+void Sim_QueueBoxAnswer(int result, const QString& password)
+{
+    answers().enqueue(BoxAnswer{result, password});
+}
+
+void Sim_InstallScriptedBoxes()
+{
+    MsgBox_SetResponder([](const MsgBoxRequest& req, QString* password) {
+        if (answers().isEmpty()) {
+            // Nobody answers: a note is taken as read, a question or password box as cancelled.
+            app_log(50, 6, "phone-sim: unanswered box \"%s\"", req.text.toUtf8().constData());
+            return req.type == POPUPBOX_TYPE_NOTE || req.type == POPUPBOX_TYPE_ERROR ? 1 : 0;
+        }
+        const BoxAnswer a = answers().dequeue();
+        if (password)
+            *password = a.password;
+        return a.result;
+    });
+}
+
+SimScript::SimScript(const QStringList& lines, const QString& screenshotDir, QObject* parent)
+    : QObject(parent), m_lines(lines), m_strShotDir(screenshotDir)
+{
+    if (!m_strShotDir.isEmpty())
+        QDir().mkpath(m_strShotDir);
+}
+
+QStringList SimScript::BuiltInTour()
+{
+    return {
+        QStringLiteral("# The main menu: two grid pages, a nested level, the password guard, touch and back."),
+        QStringLiteral("menu OpenMenu(menu_list.xml)"),
+        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("shot main-menu"),
+        QStringLiteral("key right"),
+        QStringLiteral("key right 5"),
+        QStringLiteral("shot settings-selected"),
+        QStringLiteral("key ok"),
+        QStringLiteral("expect title Settings"),
+        QStringLiteral("shot settings-level"),
+        QStringLiteral("key back"),
+        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("shot back-to-main"),
+        QStringLiteral("key right 9"),
+        QStringLiteral("shot second-page"),
+        QStringLiteral("key right"),
+        QStringLiteral("answer password wrong"),
+        QStringLiteral("key ok"),
+        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("shot advanced-refused"),
+        QStringLiteral("key left 9"),
+        QStringLiteral("shot first-page-again"),
+        QStringLiteral("tap 500 150"),
+        QStringLiteral("expect title Directory"),
+        QStringLiteral("shot directory-by-touch"),
+        QStringLiteral("key back"),
+        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("shot back-from-directory"),
+        QStringLiteral("key back"),
+        QStringLiteral("expect top none"),
+        QStringLiteral("shot menu-closed"),
+    };
+}
+
+void SimScript::Start()
+{
+    QTimer::singleShot(0, this, &SimScript::next);
+}
+
+void SimScript::fail(const QString& why)
+{
+    ++m_nFailures;
+    std::fprintf(stderr, "phone-sim: line %d: %s\n", m_nLine, why.toUtf8().constData());
+}
+
+void SimScript::screenshot(const QString& name)
+{
+    if (m_strShotDir.isEmpty())
+        return;
+    CMainWnd* wnd = GetMainWndInstance();
+    const QPixmap px = wnd->grab();
+    const QString file = QStringLiteral("%1/%2-%3.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0')).arg(name);
+    if (!px.save(file))
+        fail(QStringLiteral("cannot write %1").arg(file));
+}
+
+void SimScript::next()
+{
+    while (m_nLine < m_lines.size()) {
+        const QString line = m_lines.at(m_nLine++).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const int wait = runStep(line);
+        if (wait < 0) {
+            emit finished(m_nFailures ? 1 : 0);
+            return;
+        }
+        QTimer::singleShot(wait, this, [this, line]() {
+            const QString verb = line.section(QLatin1Char(' '), 0, 0);
+            if (verb != QLatin1String("shot") && verb != QLatin1String("answer") && verb != QLatin1String("expect")
+                && verb != QLatin1String("log"))
+                screenshot(QStringLiteral("step-%1").arg(verb));
+            next();
+        });
+        return;
+    }
+    emit finished(m_nFailures ? 1 : 0);
+}
+
+int SimScript::runStep(const QString& line)
+{
+    const QStringList w = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString verb = w.value(0);
+    const QString rest = line.section(QLatin1Char(' '), 1).trimmed();
+    if (verb == QLatin1String("key")) {
+        QString text;
+        const int key = Sim_ParseKeyName(w.value(1), &text);
+        const int count = qMax(1, w.value(2, QStringLiteral("1")).toInt());
+        if (key == -1) {
+            fail(QStringLiteral("unknown key '%1'").arg(w.value(1)));
+            return 0;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (key <= -100)
+                GetMainWndInstance()->PressSoftkey(-key - 100);
+            else
+                Sim_SendPhoneKey(key, text);
+            QApplication::processEvents();
+        }
+        return 50;
+    }
+    if (verb == QLatin1String("text")) {
+        for (const QChar c : rest) {
+            QString text;
+            const int key = Sim_ParseKeyName(QString(c), &text);
+            if (key >= 0)
+                Sim_SendPhoneKey(key, text);
+            QApplication::processEvents();
+        }
+        return 50;
+    }
+    if (verb == QLatin1String("tap") || verb == QLatin1String("longpress")) {
+        const QPoint pos(w.value(1).toInt(), w.value(2).toInt());
+        sendMouse(QEvent::MouseButtonPress, pos);
+        if (verb == QLatin1String("tap")) {
+            sendMouse(QEvent::MouseButtonRelease, pos);
+            return 50;
+        }
+        const int hold = w.size() > 3 ? w.value(3).toInt() : 1200;
+        QTimer::singleShot(hold, this, [pos]() { sendMouse(QEvent::MouseButtonRelease, pos); });
+        return hold + 50;
+    }
+    if (verb == QLatin1String("wait"))
+        return qMax(0, w.value(1).toInt());
+    if (verb == QLatin1String("shot")) {
+        screenshot(w.value(1, QStringLiteral("shot")));
+        return 0;
+    }
+    if (verb == QLatin1String("menu")) {
+        if (!BaseUI_CreateMenu(rest.toStdString(), true))
+            fail(QStringLiteral("cannot open menu %1").arg(rest));
+        return 50;
+    }
+    if (verb == QLatin1String("gallery")) {
+        if (!Sim_ShowGallery(rest))
+            fail(QStringLiteral("no gallery page '%1' (pages: %2)").arg(rest, Gallery_Names().join(QStringLiteral(", "))));
+        return 100;
+    }
+    if (verb == QLatin1String("answer")) {
+        if (w.value(1) == QLatin1String("password"))
+            Sim_QueueBoxAnswer(1, line.section(QLatin1Char(' '), 2));
+        else
+            Sim_QueueBoxAnswer(w.value(1) == QLatin1String("ok") ? 1 : 0);
+        return 0;
+    }
+    if (verb == QLatin1String("expect")) {
+        const QString what = w.value(1);
+        const QString value = line.section(QLatin1Char(' '), 2);
+        if (what == QLatin1String("title")) {
+            const QString title = GetMainWndInstance()->GetTitle();
+            if (title != value)
+                fail(QStringLiteral("title is '%1', expected '%2'").arg(title, value));
+        } else if (what == QLatin1String("top")) {
+            CBaseDialog* top = UIManager_GetTopWindow();
+            const QString cls = top ? QString::fromLatin1(top->metaObject()->className()) : QStringLiteral("none");
+            const QString name = top ? top->objectName() : QStringLiteral("none");
+            if (cls != value && name != value)
+                fail(QStringLiteral("top dialog is '%1' (%2), expected '%3'").arg(cls, name, value));
+        } else {
+            fail(QStringLiteral("unknown expectation '%1'").arg(what));
+        }
+        return 0;
+    }
+    if (verb == QLatin1String("log")) {
+        app_log(50, 6, "script: %s", rest.toUtf8().constData());
+        return 0;
+    }
+    if (verb == QLatin1String("quit"))
+        return -1;
+    fail(QStringLiteral("unknown step '%1'").arg(verb));
+    return 0;
+}

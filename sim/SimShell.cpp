@@ -1,0 +1,70 @@
+#include "sim/SimShell.h"
+
+#include "sim/Gallery.h"
+
+#include "BaseUI/modBaseUI.h"
+#include "host/BaseDialog.h"
+#include "host/MainWnd.h"
+#include "host/UIManager.h"
+
+#include <QVBoxLayout>
+
+namespace {
+// The dialog that holds one gallery page.
+class CDlgGallery : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    CDlgGallery() { setAutoFillBackground(true); }
+    static CBaseDialog* CreateInstance() { return new CDlgGallery(); }
+
+    void ShowPage(const QString& name)
+    {
+        delete m_pPage;
+        m_pPage = new QWidget(this);
+        m_pPage->setGeometry(0, 0, 800, 480 - CMainWnd::kTitleHeight - CMainWnd::kSoftkeyHeight);
+        QWidget* content = Gallery_Create(name, m_pPage);
+        if (content) {
+            if (!content->parentWidget())
+                content->setParent(m_pPage);
+            content->show();
+            content->setFocus();
+        }
+        m_pPage->show();
+        m_strWindowTitle = Gallery_Description(name);
+    }
+
+    bool OnAction(const QString& action) override
+    {
+        if (action == QLatin1String("Exit")) {
+            UIManager_PutPrivateDlg(this);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_pPage = nullptr;
+};
+}
+
+void Sim_InstallHost()
+{
+    BaseUI_RegisterDlgClass();
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgGallery"), &CDlgGallery::CreateInstance);
+}
+
+bool Sim_ShowGallery(const QString& name)
+{
+    if (!Gallery_Names().contains(name))
+        return false;
+    auto* dlg = qobject_cast<CDlgGallery*>(UIManager_CreatePrivateDlg("CDlgGallery", "CDlgGallery", true));
+    if (!dlg)
+        return false;
+    dlg->ShowPage(name);
+    UIManager_SetTopWindow(dlg);
+    UIManager_UpdateWnd(dlg);
+    return true;
+}
+
+#include "SimShell.moc"

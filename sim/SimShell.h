@@ -1,0 +1,8 @@
+#pragma once
+// Sets phone-sim up as the phone's host would: the device tree, the library's dialogs and the main window.
+#include <QString>
+
+// Registers the library's dialogs (and the simulated applications' pages).
+void Sim_InstallHost();
+// Shows a gallery page on its own dialog; false for an unknown page.
+bool Sim_ShowGallery(const QString& name);
