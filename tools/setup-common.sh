@@ -1,0 +1,39 @@
+# Shared by run-sim.sh and run-tests.sh: installs what is missing, then configures and builds.
+#   BUILD_DIR        build directory (default: build)
+#   BASEUI_SANITIZE  1 for an AddressSanitizer + UndefinedBehaviorSanitizer build
+#   BASEUI_NO_APT    1 never calls apt-get (the packages are there already)
+set -euo pipefail
+
+SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${BUILD_DIR:-$SRC_DIR/build}
+PACKAGES=(cmake g++ ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev fonts-dejavu-core)
+
+missing_packages() {
+  local p
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+
+install_packages() {
+  [ "${BASEUI_NO_APT:-0}" = 1 ] && return 0
+  local missing
+  missing=$(missing_packages)
+  [ -z "$missing" ] && return 0
+  local sudo=""
+  if [ "$(id -u)" != 0 ]; then
+    command -v sudo >/dev/null || { echo "missing packages: $missing (install them, or run as root)" >&2; exit 1; }
+    sudo=sudo
+  fi
+  echo "installing: $missing"
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+configure_and_build() {
+  local sanitize=OFF
+  [ "${BASEUI_SANITIZE:-0}" = 1 ] && sanitize=ON
+  cmake -S "$SRC_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBASEUI_SANITIZE=$sanitize
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
