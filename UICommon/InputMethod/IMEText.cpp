@@ -1,0 +1,305 @@
+#include "UICommon/InputMethod/IMEText.h"
+
+#include "host/AppLog.h"
+#include "host/HostPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+unsigned short* pwText_123[IME_KEY_COUNT] = {};
+unsigned short* pwText_abc[IME_KEY_COUNT] = {};
+unsigned short* pwText_ABC[IME_KEY_COUNT] = {};
+unsigned short* pwText_2aB[IME_KEY_COUNT] = {};
+unsigned short* pwText_123_Dial[IME_KEY_COUNT] = {};
+unsigned short* pwText_123_IP[IME_KEY_COUNT] = {};
+unsigned short* pwText_Abc[IME_KEY_COUNT] = {};
+unsigned short* pwText_hebrew[IME_KEY_COUNT] = {};
+
+namespace {
+constexpr const char* IME_DIR = "/config/ime/";
+constexpr const char* IME_FILE = "ime.txt";
+constexpr const char* IME_FACTORY_DIR = "/phone/factory/ime/";
+
+const char* const s_arrSectionName[IME_SECTION_COUNT] = {
+    "[123]", "[abc]", "[ABC]", "[2aB]", "[123_Dial]", "[123_IP]", "[Abc]", "[Hebrew]"};
+unsigned short** const s_arrSectionTable[IME_SECTION_COUNT] = {
+    pwText_123, pwText_abc, pwText_ABC, pwText_2aB, pwText_123_Dial, pwText_123_IP, pwText_Abc, pwText_hebrew};
+
+const chReferenceStringT<char> s_strQuote("\"");
+}
+
+const char* IME_SectionName(int section)
+{
+    return section >= 0 && section < IME_SECTION_COUNT ? s_arrSectionName[section] : nullptr;
+}
+
+unsigned short** IME_SectionTable(int section)
+{
+    return section >= 0 && section < IME_SECTION_COUNT ? s_arrSectionTable[section] : nullptr;
+}
+
+int IME_KeySlot(char key)
+{
+    if (key >= '1' && key <= '9')
+        return key - '1';
+    switch (key) {
+    case '0': return 9;
+    case '*': return 10;
+    case '#': return 11;
+    default: return -1;
+    }
+}
+
+void CIMETextReader::Feed(const unsigned char* data, size_t size)
+{
+    if (!data)
+        return;
+    for (size_t i = 0; i < size; ++i) {
+        const unsigned char b = data[i];
+        if (m_nBytes < 2) {
+            // The first two bytes are the byte-order mark, or are dropped when they are none.
+            m_arrBom[m_nBytes++] = b;
+            if (m_nBytes == 2) {
+                if (m_arrBom[0] == 0xFE && m_arrBom[1] == 0xFF) {
+                    app_log(46, 6, "IME Text is BigEndian\n\n");
+                    m_eByteOrder = BigEndian;
+                } else if (m_arrBom[0] == 0xFF && m_arrBom[1] == 0xFE) {
+                    app_log(46, 6, "IME Text is LittleEndian\n\n");
+                    m_eByteOrder = LittleEndian;
+                } else {
+                    m_eByteOrder = BigEndian;
+                }
+            }
+            continue;
+        }
+        ++m_nBytes;
+        if (m_nPendingByte < 0) {
+            m_nPendingByte = b;
+            continue;
+        }
+        const unsigned first = static_cast<unsigned>(m_nPendingByte);
+        m_nPendingByte = -1;
+        const unsigned short unit = m_eByteOrder == BigEndian ? static_cast<unsigned short>((first << 8) | b)
+                                                              : static_cast<unsigned short>((b << 8) | first);
+        takeUnit(unit);
+    }
+}
+
+void CIMETextReader::takeUnit(unsigned short unit)
+{
+    // Lines are split at the code unit LF, never at a byte 0x0A inside another character.
+    ++m_nLineUnits;
+    if (unit == 0x000A) {
+        endLine(true);
+        return;
+    }
+    if (unit == 0)
+        m_bLineCut = true;
+    if (!m_bLineCut && m_vecLine.size() <= IME_LINE_MAX_UNITS)
+        m_vecLine.push_back(unit);
+}
+
+void CIMETextReader::Finish()
+{
+    // An odd last byte is no code unit and is dropped.
+    m_nPendingByte = -1;
+    if (m_nLineUnits > 0)
+        endLine(false);
+}
+
+void CIMETextReader::endLine(bool bHadLF)
+{
+    ++m_nLineNo;
+    if (m_nLineUnits > IME_LINE_MAX_UNITS) {
+        app_log(46, 6, "IME line %d too long (%zu units), ignored\n", m_nLineNo, m_nLineUnits);
+        ++m_nRejected;
+    } else {
+        parseLine(m_vecLine, bHadLF);
+    }
+    m_vecLine.clear();
+    m_nLineUnits = 0;
+    m_bLineCut = false;
+}
+
+void CIMETextReader::parseLine(const std::vector<unsigned short>& units, bool bHadLF)
+{
+    size_t n = units.size();
+    bool bLineEnd = bHadLF;
+    // The line end (CR LF, or a lone LF or CR at its very end) is not part of any text.
+    if (n > 0 && units[n - 1] == 0x000D) {
+        --n;
+        bLineEnd = true;
+    }
+    const chReferenceStringT<char> line = ETL_MiscHelper::chW2UTF8(chReferenceStringT<unsigned short>(units.data(), n));
+    if (line.size() > IME_LINE_MAX_UTF8) {
+        app_log(46, 6, "IME line %d too long (%zu bytes), ignored\n", m_nLineNo, line.size());
+        ++m_nRejected;
+        return;
+    }
+    for (int s = 0; s < IME_SECTION_COUNT; ++s) {
+        if (line.find(chReferenceStringT<char>(s_arrSectionName[s])) != chReferenceStringT<char>::npos) {
+            m_nSection = s;
+            return;
+        }
+    }
+    if (line.empty() || m_nSection < 0)
+        return;
+    const int slot = IME_KeySlot(line[0]);
+    if (slot < 0)
+        return;
+    const size_t q1 = line.find('"', 1);
+    if (q1 == chReferenceStringT<char>::npos)
+        return;
+    const size_t q2 = line.find('"', q1 + 1);
+    if (q2 == chReferenceStringT<char>::npos)
+        return; // no closing quote: no text
+    const chReferenceStringT<char> first = line.substr(q1 + 1, q2 - q1 - 1);
+    if (first.empty())
+        return;
+    if (first.size() > IME_PART_MAX_UTF8) {
+        app_log(46, 6, "IME line %d: key text too long, ignored\n", m_nLineNo);
+        ++m_nRejected;
+        return;
+    }
+    chReferenceStringT<char> text = first;
+    const chReferenceStringT<char> rest = line.substr(q2 + 1);
+    if (rest.empty()) {
+        // Closing quote at the line end gives the text; at the very end of the file a quote follows.
+        if (!bLineEnd)
+            text += '"';
+    } else if (rest[0] == '"') {
+        text += '"';
+    } else if (rest[0] != '\r') {
+        const size_t q3 = rest.find('"');
+        const chReferenceStringT<char> second = q3 == chReferenceStringT<char>::npos ? rest : rest.substr(0, q3);
+        if (second.size() > IME_PART_MAX_UTF8) {
+            app_log(46, 6, "IME line %d: key text too long, ignored\n", m_nLineNo);
+            ++m_nRejected;
+            return;
+        }
+        text += '"';
+        text += second;
+    }
+    m_arrText[m_nSection][slot] = ETL_MiscHelper::chUTF82W(text);
+    m_arrSet[m_nSection][slot] = true;
+}
+
+bool CIMETextReader::isSet(int section, int slot) const
+{
+    return section >= 0 && section < IME_SECTION_COUNT && slot >= 0 && slot < IME_KEY_COUNT && m_arrSet[section][slot];
+}
+
+chReferenceStringT<unsigned short> CIMETextReader::text(int section, int slot) const
+{
+    return isSet(section, slot) ? m_arrText[section][slot] : chReferenceStringT<unsigned short>();
+}
+
+void CIMETextReader::Apply() const
+{
+    for (int s = 0; s < IME_SECTION_COUNT; ++s) {
+        unsigned short** table = s_arrSectionTable[s];
+        for (int k = 0; k < IME_KEY_COUNT; ++k) {
+            if (!m_arrSet[s][k])
+                continue;
+            const chReferenceStringT<unsigned short>& t = m_arrText[s][k];
+            auto* block = static_cast<unsigned short*>(std::malloc((t.size() + 1) * sizeof(unsigned short)));
+            if (!block) {
+                app_log(46, 3, "IME text: out of memory\n");
+                continue;
+            }
+            std::memcpy(block, t.c_str(), (t.size() + 1) * sizeof(unsigned short));
+            std::free(table[k]); // a key read again replaces its old text
+            table[k] = block;
+        }
+    }
+}
+
+bool IME_CopyFactoryFiles()
+{
+    const QString from = Host_ResolvePath(IME_FACTORY_DIR);
+    const QString to = Host_ResolvePath(IME_DIR);
+    const QFileInfoList files = QDir(from).entryInfoList(QDir::Files, QDir::Name);
+    if (files.isEmpty()) {
+        app_log(46, 6, "no factory IME files in %s\n", IME_FACTORY_DIR);
+        return false;
+    }
+    if (!QDir().mkpath(to)) {
+        app_log(46, 6, "cannot create %s\n", IME_DIR);
+        return false;
+    }
+    bool ok = true;
+    for (const QFileInfo& fi : files) {
+        QFile in(fi.absoluteFilePath());
+        QSaveFile out(QDir(to).filePath(fi.fileName()));
+        bool copied = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
+        while (copied && !in.atEnd()) {
+            const QByteArray chunk = in.read(65536);
+            copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+        }
+        if (copied)
+            copied = in.error() == QFileDevice::NoError && out.commit();
+        else
+            out.cancelWriting();
+        if (!copied) {
+            app_log(46, 6, "cannot copy %s to %s\n", fi.fileName().toUtf8().constData(), IME_DIR);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+int InitIMEText()
+{
+    app_log(46, 6, "Init IME Text From file!\n");
+    char path[256];
+    CommonAPI_FormatString(path, sizeof path, "%s%s", IME_DIR, IME_FILE);
+    const QByteArray realPath = QFile::encodeName(Host_ResolvePath(path));
+    FILE* fp = std::fopen(realPath.constData(), "rb");
+    if (!fp && errno == ENOENT) {
+        app_log(46, 6, "%s is not exist\n", path);
+        IME_CopyFactoryFiles();
+        fp = std::fopen(realPath.constData(), "rb");
+    }
+    if (!fp) {
+        app_log(46, 6, "Failed to open ime file\n\n");
+        return 0;
+    }
+    CIMETextReader reader;
+    unsigned char buf[4096];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, fp)) > 0)
+        reader.Feed(buf, got);
+    const bool bReadError = std::ferror(fp) != 0;
+    std::fclose(fp);
+    if (bReadError) {
+        app_log(46, 6, "Failed to read ime file\n\n");
+        return 0;
+    }
+    reader.Finish();
+    reader.Apply();
+    for (int s = 0; s < IME_SECTION_COUNT; ++s) {
+        bool any = false;
+        for (int k = 0; k < IME_KEY_COUNT; ++k)
+            any = any || s_arrSectionTable[s][k];
+        if (!any)
+            app_log(46, 6, "IME section %s has no keys\n", s_arrSectionName[s]);
+    }
+    return 1;
+}
+
+void freeIMEText()
+{
+    for (unsigned short** table : s_arrSectionTable) {
+        for (int k = 0; k < IME_KEY_COUNT; ++k) {
+            std::free(table[k]);
+            table[k] = nullptr;
+        }
+    }
+}
