@@ -42,8 +42,11 @@ QString DisplayText(const QString& text)
         return text;
     QString out = GetLanguageHelper()->ParseLangText(text);
     // The character test first: it is cheap, the Hebrew switch reads the configuration.
-    if (IsStringContainRTLChar(out) && CommonUnits_GetEnableHebrew())
+    if (IsStringContainRTLChar(out) && CommonUnits_GetEnableHebrew()) {
         ReverseRTLMaskString(out);
+        // Already in display order: the override keeps QPainter's own bidi pass from turning it back.
+        out.prepend(QChar(0x202D));
+    }
     return out;
 }
 
@@ -235,6 +238,9 @@ QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, co
 
 QRect qVireoStyle::subElementRect(SubElement r, const QStyleOption* opt, const QWidget* widget) const
 {
+    // QCommonStyle reads the tab bar's layout direction from the widget without checking it.
+    if (!widget && (r == SE_TabBarScrollLeftButton || r == SE_TabBarScrollRightButton))
+        return QRect();
     return QCommonStyle::subElementRect(r, opt, widget);
 }
 

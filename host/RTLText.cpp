@@ -20,7 +20,9 @@ bool isNeutral(QChar c)
 
 __attribute__((weak)) bool CommonUnits_GetEnableHebrew()
 {
-    return configParser_GetConfigInt("EnableHebrew") == 1;
+    if (configParser_GetConfigString("EnableHebrew").empty())
+        return true;
+    return configParser_GetConfigInt("EnableHebrew") != 0;
 }
 
 __attribute__((weak)) bool IsStringContainRTLChar(const QString& text)
@@ -32,11 +34,7 @@ __attribute__((weak)) void ReverseRTLMaskString(QString& text)
 {
     if (!IsStringContainRTLChar(text))
         return;
-    // Each right-to-left run (neutrals between its letters included) is reversed in place; the
-    // left-to-right override keeps the painter from reordering it a second time.
-    static const QChar kLro(0x202D);
-    if (text.startsWith(kLro))
-        return;
+    // Each right-to-left run (neutrals between its letters included) is reversed in place.
     int i = 0;
     const int n = text.size();
     while (i < n) {
@@ -54,5 +52,4 @@ __attribute__((weak)) void ReverseRTLMaskString(QString& text)
         std::reverse(text.begin() + i, text.begin() + lastRtl + 1);
         i = lastRtl + 1;
     }
-    text.prepend(kLro);
 }

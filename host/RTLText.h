@@ -3,7 +3,7 @@
 // text-direction unit supplies the real ones where it has them.
 #include <QString>
 
-// Whether Hebrew is enabled on this telephone (configuration "EnableHebrew" = 1).
+// Whether Hebrew is enabled on this telephone (configuration "EnableHebrew", on when unset).
 bool CommonUnits_GetEnableHebrew();
 // True when the UTF-16 text holds a right-to-left character.
 bool IsStringContainRTLChar(const QString& text);
