@@ -37,8 +37,10 @@ bool CMenuController::SplitAction(const std::string& action, std::string& verb, 
 
 const CMenuController::Menu* CMenuController::loadMenu(const std::string& file) const
 {
-    if (!safeFileName(file))
+    if (!safeFileName(file)) {
+        app_log(50, 4, "menu name '%s' is not a file of the menu directory", file.c_str());
         return nullptr;
+    }
     auto it = m_mapMenu.find(file);
     if (it != m_mapMenu.end())
         return it->second.get();

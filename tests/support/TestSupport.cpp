@@ -79,3 +79,29 @@ bool ScopedPhoneRoot::writeFile(const QString& devicePath, const QByteArray& con
         return false;
     return f.write(content) == content.size();
 }
+
+#include "host/ConfigParser.h"
+#include "host/MenuController.h"
+#include "host/SettingService.h"
+
+MenuFixtureRoot::MenuFixtureRoot(const QByteArray& translations) : ScopedPhoneRoot(false, false)
+{
+    QDir fixtures(FixturePath(QStringLiteral("menus")));
+    for (const QString& name : fixtures.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+        QFile f(fixtures.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            writeFile(QStringLiteral("/phone/resource/menu/") + name, f.readAll());
+    }
+    writeFile(QStringLiteral("/phone/resource/lang/Test.txt"), translations);
+    configParser_SetConfigInt("UserMode", USER_MODE_ADMIN);
+    Setting_SetUserPassword("admin", QStringLiteral("1234"));
+    GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));
+    NS_MENU::CMenuController::GetInstance()->Reload();
+}
+
+bool MenuFixtureRoot::writeMenu(const QString& fileName, const QByteArray& xml) const
+{
+    const bool ok = writeFile(QStringLiteral("/phone/resource/menu/") + fileName, xml);
+    NS_MENU::CMenuController::GetInstance()->Reload();
+    return ok;
+}

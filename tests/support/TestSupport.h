@@ -23,3 +23,14 @@ private:
 // The staged device tree of the build.
 QString StagedSysroot();
 QString FixturePath(const QString& name);
+
+// A device tree with the menu fixtures of tests/fixtures/menus in "/phone/resource/menu/",
+// the password "1234" for the user "admin" (user mode admin) and translations from `translations`
+// ("key\ttext" lines) as the language "Test". The menu controller forgets what it read before.
+class MenuFixtureRoot : public ScopedPhoneRoot
+{
+public:
+    explicit MenuFixtureRoot(const QByteArray& translations = QByteArray());
+    // Replaces a menu file and makes the controller read it again.
+    bool writeMenu(const QString& fileName, const QByteArray& xml) const;
+};

@@ -1,0 +1,124 @@
+// The host's menu controller reading the menu definitions.
+#include "host/AppLog.h"
+#include "host/MenuController.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+using NS_MENU::CMenuController;
+
+class TestMenuController : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<MenuFixtureRoot> m_root;
+
+private slots:
+    void init() { m_root = std::make_unique<MenuFixtureRoot>(); }
+    void cleanup() { m_root.reset(); }
+
+    void readsEntriesInOrder()
+    {
+        const MenuItemListData data = CMenuController::GetInstance()->GetMenuListByClickAction("OpenMenu(menu_list.xml)");
+        QVERIFY(data.m_pMenuItemList);
+        QCOMPARE(data.m_pMenuItemList->size(), size_t(10));
+        const MenuItemData* first = data.m_pMenuItemList->front();
+        QCOMPARE(first->m_strDisplayName, std::string("Item A"));
+        QCOMPARE(first->m_strIconName, std::string("A.png"));
+        QCOMPARE(first->m_strClickAction, std::string("OpenMenu(level_b.xml)"));
+        QCOMPARE(first->m_strLongClickAction, std::string("LongA"));
+        QCOMPARE(data.m_pMenuItemList->back()->m_strClickAction, std::string("OpenMenu(advanced_setting_list.xml)"));
+        QCOMPARE(CMenuController::GetInstance()->GetMenuView("OpenMenu(menu_list.xml)"), std::string("icon"));
+        QCOMPARE(CMenuController::GetInstance()->GetMenuView("OpenMenu(advanced_setting_list.xml)"), std::string("list"));
+    }
+
+    void actionsThatNameNoMenu_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("missing file") << "OpenMenu(nothing.xml)";
+        QTest::newRow("malformed file") << "OpenMenu(broken.xml)";
+        QTest::newRow("a path outside the menus") << "OpenMenu(../../config/system.ini)";
+        QTest::newRow("absolute path") << "OpenMenu(/etc/passwd)";
+        QTest::newRow("not a menu action") << "OpenSubPage(language)";
+        QTest::newRow("no parentheses") << "menu_list.xml";
+        QTest::newRow("empty") << "";
+    }
+
+    void actionsThatNameNoMenu()
+    {
+        QFETCH(QString, action);
+        HostLog_Clear();
+        const MenuItemListData data = CMenuController::GetInstance()->GetMenuListByClickAction(action.toStdString());
+        QVERIFY(!data.m_pMenuItemList);
+        QVERIFY(!HostLog_Lines().isEmpty());
+    }
+
+    void titles()
+    {
+        CMenuController* c = CMenuController::GetInstance();
+        QCOMPARE(c->GetTitleByClickAction("OpenMenu(level_b.xml)"), std::string("Level B"));
+        QCOMPARE(c->GetTitleByClickAction("OpenSubPage(language)"), std::string("Item B"));
+        QCOMPARE(c->GetTitleByClickAction("OpenSubPage(network_wan_port)"), std::string("Network"));
+        QCOMPARE(c->GetTitleByClickAction("OpenSubPage(unknown)"), std::string());
+    }
+
+    void doActionRunsTheVerbsRunner()
+    {
+        CMenuController* c = CMenuController::GetInstance();
+        QStringList ran;
+        c->SetActionRunner("OpenSubPage", [&](const std::string& a, const std::string& arg) {
+            ran << QString::fromStdString(a + "|" + arg);
+            return arg == "language";
+        });
+        QVERIFY(c->DoAction("OpenSubPage(language)"));
+        QVERIFY(!c->DoAction("OpenSubPage(dnd)"));
+        QVERIFY(!c->DoAction("Frobnicate(x)"));
+        QVERIFY(!c->DoAction("not an action"));
+        QCOMPARE(ran, (QStringList{QStringLiteral("OpenSubPage(language)|language"), QStringLiteral("OpenSubPage(dnd)|dnd")}));
+        c->SetActionRunner("OpenSubPage", {});
+        QVERIFY(!c->DoAction("OpenSubPage(language)"));
+    }
+
+    void recordsOutliveAReload()
+    {
+        CMenuController* c = CMenuController::GetInstance();
+        MenuItemListData before = c->GetMenuListByClickAction("OpenMenu(level_b.xml)");
+        QVERIFY(before.m_pMenuItemList);
+        MenuItemData* kept = before.m_pMenuItemList->front();
+        QVERIFY(m_root->writeMenu(QStringLiteral("level_b.xml"),
+                                  "<menu title=\"New B\" view=\"icon\"><item display=\"fresh\" click=\"OpenMenu(x.xml)\"/></menu>"));
+        const MenuItemListData after = c->GetMenuListByClickAction("OpenMenu(level_b.xml)");
+        QCOMPARE(after.m_pMenuItemList->size(), size_t(1));
+        QCOMPARE(after.m_pMenuItemList->front()->m_strDisplayName, std::string("fresh"));
+        QCOMPARE(kept->m_strDisplayName, std::string("B one")); // still a live record
+    }
+
+    void splitAction_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("menu") << "OpenMenu(menu_list.xml)" << true << "OpenMenu" << "menu_list.xml";
+        QTest::newRow("nested parentheses") << "OpenSubPage(a(b))" << true << "OpenSubPage" << "a(b)";
+        QTest::newRow("empty argument") << "OpenPage()" << true << "OpenPage" << "";
+        QTest::newRow("unclosed") << "OpenMenu(menu" << false << "" << "";
+        QTest::newRow("no verb") << "(x)" << false << "" << "";
+    }
+
+    void splitAction()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, ok);
+        QFETCH(QString, verb);
+        QFETCH(QString, argument);
+        std::string v, a;
+        QCOMPARE(CMenuController::SplitAction(action.toStdString(), v, a), ok);
+        if (ok) {
+            QCOMPARE(QString::fromStdString(v), verb);
+            QCOMPARE(QString::fromStdString(a), argument);
+        }
+    }
+};
+
+QTEST_MAIN(TestMenuController)
+#include "tst_menucontroller.moc"
