@@ -6,16 +6,12 @@
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QPalette>
-#include <QPointer>
 #include <QTextCharFormat>
 #include <QWidget>
 
 namespace {
-QPointer<QWSInputMethod>& current()
-{
-    static QPointer<QWSInputMethod> s_pCurrent;
-    return s_pCurrent;
-}
+// A plain pointer: it must stay usable while static objects are destroyed at exit.
+QWSInputMethod* s_pCurrent = nullptr;
 
 QHash<const QObject*, int>& undelivered()
 {
@@ -67,8 +63,8 @@ QWSInputMethod::QWSInputMethod() = default;
 
 QWSInputMethod::~QWSInputMethod()
 {
-    if (current() == this)
-        current().clear();
+    if (s_pCurrent == this)
+        s_pCurrent = nullptr;
 }
 
 int QWSInputMethod::undeliveredCommitLength(const QObject* widget)
@@ -130,16 +126,16 @@ void QWSInputMethod::reset()
 
 void QWSServer::setCurrentInputMethod(QWSInputMethod* im)
 {
-    current() = im;
+    s_pCurrent = im;
 }
 
 QWSInputMethod* QWSServer::currentInputMethod()
 {
-    return current();
+    return s_pCurrent;
 }
 
 void QWSServer::resetInputMethod()
 {
-    if (QWSInputMethod* im = current())
+    if (QWSInputMethod* im = s_pCurrent)
         im->reset();
 }
