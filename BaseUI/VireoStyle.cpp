@@ -203,6 +203,14 @@ using namespace VireoStyle;
 qVireoStyle::qVireoStyle() = default;
 qVireoStyle::~qVireoStyle() = default;
 
+void qVireoStyle::polish(QWidget* widget)
+{
+    QCommonStyle::polish(widget);
+    // Scroll bars paint only a thin groove and slider here; what lies around them is the parent's.
+    if (widget && widget->inherits("QScrollBar"))
+        widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
 int qVireoStyle::pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* widget) const
 {
     int value = 0;

@@ -16,6 +16,8 @@ public:
     qVireoStyle();
     ~qVireoStyle() override;
 
+    using QCommonStyle::polish;
+    void polish(QWidget* widget) override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
     void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w = nullptr) const override;

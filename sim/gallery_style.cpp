@@ -1,0 +1,126 @@
+// Gallery page "controls": the standard controls as the themed style paints them.
+#include "Gallery.h"
+
+#include "BaseUI/BaseUIDefine.h"
+#include "BaseUI/PopMenu.h"
+
+#include <QCheckBox>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+QComboBox* makeCombo(QWidget* parent, const QRect& geometry, int current)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setGeometry(geometry);
+    for (const char* t : {"English", "Deutsch", "Français", "Italiano", "Español"})
+        combo->addItem(QString::fromUtf8(t));
+    combo->setCurrentIndex(current);
+    return combo;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(pal);
+    return label;
+}
+
+// Shown in place, as a child, so that the page shows it without a popup window.
+template <class Menu>
+Menu* embedded(Menu* menu, const QRect& geometry)
+{
+    menu->setWindowFlags(Qt::Widget);
+    menu->setGeometry(geometry);
+    menu->show();
+    return menu;
+}
+}
+
+static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open below and above), check boxes, radio buttons, a scroll bar, a menu and an option menu",
+    [](QWidget* parent) -> QWidget* {
+        auto* page = new QWidget(parent);
+        page->resize(800, 379);
+
+        caption(page, QStringLiteral("Line edits"), 10, 4);
+        auto* edit = new QLineEdit(QStringLiteral("246 by 36"), page);
+        edit->setGeometry(10, 24, 246, 36);
+        auto* wide = new QLineEdit(QStringLiteral("300 by 40"), page);
+        wide->setGeometry(10, 66, 300, 40);
+        auto* small = new QLineEdit(QStringLiteral("180 by 30"), page);
+        small->setGeometry(10, 112, 180, 30);
+        auto* plain = new QLineEdit(QStringLiteral("marker colour: no field"), page);
+        plain->setGeometry(10, 148, 246, 36);
+        QPalette pal = plain->palette();
+        pal.setColor(QPalette::Base, WidgetTransparentColor);
+        plain->setPalette(pal);
+        edit->setFocus();
+
+        caption(page, QStringLiteral("Combo boxes"), 10, 192);
+        makeCombo(page, QRect(10, 212, 246, 36), 0);
+        QComboBox* below = makeCombo(page, QRect(10, 256, 246, 36), 1);
+        QComboBox* above = makeCombo(page, QRect(270, 336, 246, 36), 2);
+
+        caption(page, QStringLiteral("Check and radio"), 330, 4);
+        auto* c1 = new QCheckBox(QStringLiteral("Auto answer"), page);
+        c1->setGeometry(330, 24, 200, 30);
+        c1->setChecked(true);
+        auto* c2 = new QCheckBox(QStringLiteral("Do not disturb"), page);
+        c2->setGeometry(330, 58, 200, 30);
+        auto* r1 = new QRadioButton(QStringLiteral("Ring tone 1"), page);
+        r1->setGeometry(330, 96, 200, 28);
+        r1->setChecked(true);
+        auto* r2 = new QRadioButton(QStringLiteral("Ring tone 2"), page);
+        r2->setGeometry(330, 128, 200, 28);
+
+        caption(page, QStringLiteral("Scroll bar"), 540, 4);
+        auto* bar = new QScrollBar(Qt::Vertical, page);
+        bar->setGeometry(540, 24, 48, 300);
+        bar->setRange(0, 10);
+        bar->setValue(5);
+
+        caption(page, QStringLiteral("Menu"), 600, 4);
+        auto* menu = new QMenu(page);
+        menu->addAction(QStringLiteral("Copy"));
+        menu->addAction(QStringLiteral("Paste"));
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Delete"));
+        embedded(menu, QRect(QPoint(600, 24), menu->sizeHint()));
+        menu->setActiveAction(menu->actions().first());
+
+        caption(page, QStringLiteral("Option menu"), 330, 166);
+        auto* option = new CPopMenu(page);
+        option->AddAction(QStringLiteral("Call"), QStringLiteral("call"));
+        option->AddAction(QStringLiteral("Edit"), QStringLiteral("edit"));
+        option->AddAction(QStringLiteral("Delete"), QStringLiteral("delete"));
+        embedded(option, QRect(330, 186, 0, 0));
+        option->resize(option->sizeHint());
+        // Its outline mask is for the popup window; as a child here it would cut into the widgets below.
+        option->clearMask();
+        option->SetFocusAction(QStringLiteral("edit"));
+
+        // One popup can be open at a time: the box near the top opens below it, then the one at the
+        // bottom opens above it, in turn.
+        auto* timer = new QTimer(page);
+        timer->setInterval(2000);
+        auto toggle = [below, above]() {
+            QComboBox* next = below->view()->isVisible() ? above : below;
+            below->hidePopup();
+            above->hidePopup();
+            next->showPopup();
+        };
+        QObject::connect(timer, &QTimer::timeout, page, toggle);
+        QTimer::singleShot(100, page, toggle);
+        timer->start();
+        return page;
+    });
