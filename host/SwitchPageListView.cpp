@@ -120,7 +120,8 @@ void CSwitchPageListView::SetItemSize(const QSize& size)
     if (!size.isValid())
         return;
     m_sizeItem = size;
-    setGridSize(size);
+    // QListView wraps a row one pixel early: cells that exactly fill the width need that pixel back.
+    setGridSize(QSize(qMax(1, size.width() - 1), size.height()));
 }
 
 void CSwitchPageListView::SetItemFont(const QFont& font)

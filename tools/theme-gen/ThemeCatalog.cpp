@@ -11,11 +11,12 @@ namespace {
 
 // ---- backgrounds ----
 
+// Light, so that the black captions of the icons that are not current read well.
 void menuBackground(QPainter& p, const QRectF& r)
 {
-    p.fillRect(r, vertical(r, colour::BgLight, colour::BgDeep));
+    p.fillRect(r, vertical(r, QColor(0xe4, 0xeb, 0xf3), QColor(0xb4, 0xc4, 0xd6)));
     QRadialGradient glow(QPointF(r.center().x(), -r.height() * 0.25), r.width() * 0.6);
-    glow.setColorAt(0, QColor(255, 255, 255, 46));
+    glow.setColorAt(0, QColor(255, 255, 255, 120));
     glow.setColorAt(1, QColor(255, 255, 255, 0));
     p.fillRect(r, glow);
     hLine(p, QRectF(0, r.bottom() - 1, r.width(), 1), withAlpha(colour::BgLight, 160));
@@ -61,9 +62,12 @@ void softkeyIcon(QPainter& p, const QRectF& r)
 
 // ---- main menu and sub menu icons ----
 
+// White pictograms on a blue tile stand out on any background.
 template <pictogram::Fn F>
 void menuIcon(QPainter& p, const QRectF& r)
 {
+    const QRectF tile = r.adjusted(5, 2, -5, -2);
+    panel(p, tile, 14, vertical(tile, colour::BgLight, colour::BgMid), QColor(255, 255, 255, 90));
     withShadow(p, r, [&](QPainter& lp) {
         designSpace(lp, r, 60);
         F(lp, colour::Glyph);
@@ -73,7 +77,8 @@ void menuIcon(QPainter& p, const QRectF& r)
 void menuIconSelect(QPainter& p, const QRectF& r)
 {
     const QRectF box = r.adjusted(1, 1, -1, -1);
-    panel(p, box, 16, vertical(box, QColor(255, 255, 255, 72), QColor(255, 255, 255, 26)), QColor(255, 255, 255, 110));
+    // Strong enough under the white caption of the current icon.
+    panel(p, box, 16, vertical(box, QColor(0x4f, 0x86, 0xc6, 230), QColor(0x2f, 0x5c, 0x96, 230)), QColor(255, 255, 255, 160));
 }
 
 // ---- list rows ----
