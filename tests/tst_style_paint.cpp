@@ -38,39 +38,39 @@ void addThemeRows()
 }
 
 // One default option of each kind the elements take, and the plain QStyleOption.
-std::vector<std::unique_ptr<QStyleOption>> defaultOptions(const QRect& rect)
+std::vector<std::shared_ptr<QStyleOption>> defaultOptions(const QRect& rect)
 {
-    std::vector<std::unique_ptr<QStyleOption>> v;
-    v.push_back(std::make_unique<QStyleOption>());
-    v.push_back(std::make_unique<QStyleOptionButton>());
-    v.push_back(std::make_unique<QStyleOptionFrame>());
-    v.push_back(std::make_unique<QStyleOptionViewItem>());
-    v.push_back(std::make_unique<QStyleOptionMenuItem>());
-    v.push_back(std::make_unique<QStyleOptionFocusRect>());
-    v.push_back(std::make_unique<QStyleOptionHeader>());
-    v.push_back(std::make_unique<QStyleOptionTab>());
-    v.push_back(std::make_unique<QStyleOptionProgressBar>());
-    v.push_back(std::make_unique<QStyleOptionToolBar>());
-    v.push_back(std::make_unique<QStyleOptionDockWidget>());
-    v.push_back(std::make_unique<QStyleOptionRubberBand>());
-    v.push_back(std::make_unique<QStyleOptionTabBarBase>());
-    v.push_back(std::make_unique<QStyleOptionToolBox>());
+    std::vector<std::shared_ptr<QStyleOption>> v;
+    v.push_back(std::make_shared<QStyleOption>());
+    v.push_back(std::make_shared<QStyleOptionButton>());
+    v.push_back(std::make_shared<QStyleOptionFrame>());
+    v.push_back(std::make_shared<QStyleOptionViewItem>());
+    v.push_back(std::make_shared<QStyleOptionMenuItem>());
+    v.push_back(std::make_shared<QStyleOptionFocusRect>());
+    v.push_back(std::make_shared<QStyleOptionHeader>());
+    v.push_back(std::make_shared<QStyleOptionTab>());
+    v.push_back(std::make_shared<QStyleOptionProgressBar>());
+    v.push_back(std::make_shared<QStyleOptionToolBar>());
+    v.push_back(std::make_shared<QStyleOptionDockWidget>());
+    v.push_back(std::make_shared<QStyleOptionRubberBand>());
+    v.push_back(std::make_shared<QStyleOptionTabBarBase>());
+    v.push_back(std::make_shared<QStyleOptionToolBox>());
     for (auto& o : v)
         o->rect = rect;
     return v;
 }
 
-std::vector<std::unique_ptr<QStyleOptionComplex>> complexOptions(const QRect& rect)
+std::vector<std::shared_ptr<QStyleOptionComplex>> complexOptions(const QRect& rect)
 {
-    std::vector<std::unique_ptr<QStyleOptionComplex>> v;
-    v.push_back(std::make_unique<QStyleOptionComplex>());
-    v.push_back(std::make_unique<QStyleOptionSlider>());
-    v.push_back(std::make_unique<QStyleOptionComboBox>());
-    v.push_back(std::make_unique<QStyleOptionSpinBox>());
-    v.push_back(std::make_unique<QStyleOptionToolButton>());
-    v.push_back(std::make_unique<QStyleOptionTitleBar>());
-    v.push_back(std::make_unique<QStyleOptionGroupBox>());
-    v.push_back(std::make_unique<QStyleOptionSizeGrip>());
+    std::vector<std::shared_ptr<QStyleOptionComplex>> v;
+    v.push_back(std::make_shared<QStyleOptionComplex>());
+    v.push_back(std::make_shared<QStyleOptionSlider>());
+    v.push_back(std::make_shared<QStyleOptionComboBox>());
+    v.push_back(std::make_shared<QStyleOptionSpinBox>());
+    v.push_back(std::make_shared<QStyleOptionToolButton>());
+    v.push_back(std::make_shared<QStyleOptionTitleBar>());
+    v.push_back(std::make_shared<QStyleOptionGroupBox>());
+    v.push_back(std::make_shared<QStyleOptionSizeGrip>());
     for (auto& o : v)
         o->rect = rect;
     return v;
