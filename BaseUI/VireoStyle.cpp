@@ -2,7 +2,7 @@
 
 #include "BaseUI/BaseUIDefine.h"
 #include "host/LanguageHelper.h"
-#include "host/RTLText.h"
+#include "host/TextDirection.h"
 #include "host/WidgetUtility.h"
 
 #include <QPainter>
