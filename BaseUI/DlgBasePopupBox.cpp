@@ -1,0 +1,228 @@
+#include "BaseUI/DlgBasePopupBox.h"
+
+#include "BaseUI/BaseUIDefine.h"
+#include "BaseUI/MaskFrame.h"
+#include "host/AppLog.h"
+#include "host/BaseDialog.h"
+#include "host/ImageManager.h"
+#include "host/UIManager.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+const QColor LINE_COLOR(150, 150, 150);
+
+// Keys that always reach the window below a popup box.
+constexpr int kPassedKeys[] = {0x02000080, 0x02000081, Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_F16};
+// Dialog types above which a popup box takes the keys.
+constexpr int kKeyTakingTypes[] = {2, 9, 10, 11, 12, 13};
+}
+
+int CDlgBasePopupBox::iModalDialogTotal = 0;
+
+// ---- button row ----
+
+CMsgBoxButtonSet::CMsgBoxButtonSet(QWidget* parent) : QWidget(parent) {}
+
+int CMsgBoxButtonSet::ButtonWidth(int nRowWidth, int nButtons)
+{
+    return nButtons > 0 ? (nRowWidth + 1 - nButtons) / nButtons : 0;
+}
+
+void CMsgBoxButtonSet::AddButton(qUIPushButton* pButton)
+{
+    if (!pButton || m_nButtonCount >= m_nMaxButtonCount)
+        return;
+    ++m_nButtonCount;
+    pButton->setParent(this);
+    m_vecButtons.push_back(pButton);
+    RelayOut();
+    pButton->show();
+}
+
+void CMsgBoxButtonSet::DetachAllBtn()
+{
+    for (qUIPushButton* b : m_vecButtons)
+        if (b)
+            b->hide();
+    m_vecButtons.clear();
+    m_nButtonCount = 0;
+    update();
+}
+
+void CMsgBoxButtonSet::SetBackGround(std::string strPath)
+{
+    m_strBackGround = std::move(strPath);
+    update();
+}
+
+void CMsgBoxButtonSet::RelayOut()
+{
+    if (m_vecButtons.empty())
+        return;
+    const int w = ButtonWidth(width(), static_cast<int>(m_vecButtons.size()));
+    int x = 0;
+    for (qUIPushButton* b : m_vecButtons) {
+        if (!b)
+            continue;
+        b->setGeometry(x, 0, w, height());
+        x += w + 1;
+    }
+}
+
+bool CMsgBoxButtonSet::eventFilter(QObject*, QEvent*)
+{
+    return false;
+}
+
+void CMsgBoxButtonSet::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap bg = GetThemeManager()->GetPixmap(m_strBackGround.c_str());
+    if (!bg.isNull())
+        p.drawPixmap(QRect(0, 0, width(), height()), bg);
+    if (m_vecButtons.size() < 2)
+        return;
+    p.setPen(LINE_COLOR);
+    const int w = ButtonWidth(width(), static_cast<int>(m_vecButtons.size()));
+    int x = 0;
+    for (size_t i = 0; i + 1 < m_vecButtons.size(); ++i) {
+        x += w;
+        if (m_vecButtons[i])
+            p.drawLine(x, 7, x, 45);
+    }
+}
+
+void CMsgBoxButtonSet::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    RelayOut();
+}
+
+// ---- popup box ----
+
+CDlgBasePopupBox::CDlgBasePopupBox(CMaskFrame* pMaskFrame) : QDialog(nullptr, Qt::FramelessWindowHint)
+{
+    m_pMaskFrame = pMaskFrame;
+    if (m_pMaskFrame) {
+        setParent(m_pMaskFrame, windowFlags());
+        connect(m_pMaskFrame, &CMaskFrame::click, this, &CDlgBasePopupBox::OnDeactivate);
+        m_pMaskFrame->SetMaskRect(QRect());
+    }
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+    setFocusPolicy(Qt::NoFocus);
+    setObjectName(QStringLiteral("CDlgBasePopupBox"));
+    AddTotal();
+    m_pButtonSet = new CMsgBoxButtonSet(this);
+    m_pButtonSet->SetMaxButtonCount(4);
+    m_pButtonSet->SetBackGround(THEME_COMMON "button/btn_message.png");
+    m_pButtonSet->hide();
+}
+
+CDlgBasePopupBox::~CDlgBasePopupBox()
+{
+    if (m_pMaskFrame) {
+        if (parent() == m_pMaskFrame)
+            setParent(nullptr);
+        if (m_pMaskFrame->children().isEmpty())
+            m_pMaskFrame->hide();
+    }
+    ReduceTotal();
+    emit ModalDialogDestroy(iModalDialogTotal);
+}
+
+void CDlgBasePopupBox::AddTotal()
+{
+    ++iModalDialogTotal;
+}
+
+void CDlgBasePopupBox::ReduceTotal()
+{
+    --iModalDialogTotal;
+    if (iModalDialogTotal < 0)
+        ETL_TraceHelper::etlWarningMessage("iModalDialogTotal less than zero", __FILE__, __LINE__);
+}
+
+int CDlgBasePopupBox::GetModalDialogTotal()
+{
+    return iModalDialogTotal;
+}
+
+void CDlgBasePopupBox::ShowPopBox()
+{
+    if (m_pMaskFrame) {
+        m_pMaskFrame->raise();
+        m_pMaskFrame->show();
+    }
+    raise();
+    setVisible(true);
+}
+
+int CDlgBasePopupBox::Popup()
+{
+    if (m_pMaskFrame) {
+        m_pMaskFrame->raise();
+        m_pMaskFrame->show();
+    }
+    return exec();
+}
+
+void CDlgBasePopupBox::SetTitle(const QString& strTitle)
+{
+    if (m_pTitleLabel)
+        m_pTitleLabel->setText(strTitle);
+}
+
+void CDlgBasePopupBox::SetMaskRect(const QRect& rect)
+{
+    if (m_pMaskFrame)
+        m_pMaskFrame->SetMaskRect(rect);
+}
+
+void CDlgBasePopupBox::OnDeactivate()
+{
+    if (m_pDeactivateButton)
+        m_pDeactivateButton->click();
+    else
+        Deactivate();
+}
+
+void CDlgBasePopupBox::Deactivate() {}
+
+bool CDlgBasePopupBox::OnKeyEvent(int nKey, bool bPress)
+{
+    if (!bPress)
+        return false;
+    if (nKey == Qt::Key_F13) {
+        OnDeactivate();
+        return true;
+    }
+    for (int key : kPassedKeys)
+        if (nKey == key)
+            return false;
+    const CBaseDialog* top = UIManager_GetTopWindow();
+    if (!top)
+        return false;
+    for (int type : kKeyTakingTypes)
+        if (top->m_iType == type)
+            return true;
+    return false;
+}
+
+bool CDlgBasePopupBox::eventFilter(QObject* pObj, QEvent* pEvent)
+{
+    if (!pObj || !pEvent || !m_pMaskFrame || pObj != m_pMaskFrame)
+        return false;
+    if (pEvent->type() != QEvent::MouseButtonPress && pEvent->type() != QEvent::MouseButtonRelease)
+        return false;
+    const QPoint pos = static_cast<QMouseEvent*>(pEvent)->pos();
+    if (geometry().contains(pos)) {
+        m_pMaskFrame->ResetDown();
+        return false;
+    }
+    return m_pMaskFrame->eventFilter(pObj, pEvent);
+}

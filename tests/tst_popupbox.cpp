@@ -1,0 +1,230 @@
+// Popup box base: the count of live boxes, the keys a box takes, mask taps and the button row.
+#include "BaseUI/DlgBasePopupBox.h"
+#include "BaseUI/MaskFrame.h"
+#include "host/AppLog.h"
+#include "host/BaseDialog.h"
+#include "host/UIManager.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+namespace {
+class CProbeBox : public CDlgBasePopupBox
+{
+public:
+    using CDlgBasePopupBox::CDlgBasePopupBox;
+    int m_nDeactivated = 0;
+    void Deactivate() override { ++m_nDeactivated; }
+    void setDeactivateButton(QAbstractButton* b) { m_pDeactivateButton = b; }
+};
+
+class CTypedDialog : public CBaseDialog
+{
+public:
+    explicit CTypedDialog(int type) { m_iType = type; }
+};
+CBaseDialog* makeTyped() { return new CTypedDialog(0); }
+
+void mouse(QWidget* w, QEvent::Type type, const QPoint& pos)
+{
+    QMouseEvent ev(type, pos, w->mapToGlobal(pos), Qt::LeftButton,
+                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+}
+}
+
+class TestPopupBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { CDialogFactory::RegisterDialog(QStringLiteral("CTypedDialog"), &makeTyped); }
+    void cleanup()
+    {
+        UIManager_PutAllDlg();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(CDlgBasePopupBox::GetModalDialogTotal(), 0);
+    }
+
+    void countsLiveBoxes()
+    {
+        auto* a = new CProbeBox(nullptr);
+        auto* b = new CProbeBox(nullptr);
+        QCOMPARE(CDlgBasePopupBox::GetModalDialogTotal(), 2);
+        QSignalSpy destroyed(b, &CDlgBasePopupBox::ModalDialogDestroy);
+        delete b;
+        QCOMPARE(destroyed.count(), 1);
+        QCOMPARE(destroyed.first().first().toInt(), 1);
+        QCOMPARE(CDlgBasePopupBox::GetModalDialogTotal(), 1);
+        QCOMPARE(a->objectName(), QStringLiteral("CDlgBasePopupBox"));
+        QVERIFY(a->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(!a->GetButtonSet()->isVisibleTo(a));
+        QCOMPARE(a->GetButtonSet()->GetMaxButtonCount(), 4);
+        delete a;
+    }
+
+    void countBelowZeroIsReported()
+    {
+        HostLog_Clear();
+        CDlgBasePopupBox::ReduceTotal();
+        QCOMPARE(CDlgBasePopupBox::GetModalDialogTotal(), -1);
+        QVERIFY(HostLog_Contains(QStringLiteral("iModalDialogTotal less than zero")));
+        CDlgBasePopupBox::AddTotal();
+    }
+
+    void keyDecision_data()
+    {
+        QTest::addColumn<int>("topType"); // -1: no window on top
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("press");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("release of any key") << 10 << int(Qt::Key_Up) << false << false;
+        QTest::newRow("release of back") << 10 << int(Qt::Key_F13) << false << false;
+        QTest::newRow("F9 over the main menu") << 10 << int(Qt::Key_F9) << true << false;
+        QTest::newRow("F10 passes") << 11 << int(Qt::Key_F10) << true << false;
+        QTest::newRow("F11 passes") << 11 << int(Qt::Key_F11) << true << false;
+        QTest::newRow("F16 passes") << 11 << int(Qt::Key_F16) << true << false;
+        QTest::newRow("0x02000080 passes") << 11 << 0x02000080 << true << false;
+        QTest::newRow("0x02000081 passes") << 11 << 0x02000081 << true << false;
+        QTest::newRow("Up over type 10") << 10 << int(Qt::Key_Up) << true << true;
+        QTest::newRow("Up over type 3") << 3 << int(Qt::Key_Up) << true << false;
+        QTest::newRow("digit over type 2") << 2 << int(Qt::Key_5) << true << true;
+        QTest::newRow("OK over type 9") << 9 << int(Qt::Key_Return) << true << true;
+        QTest::newRow("OK over type 11") << 11 << int(Qt::Key_Return) << true << true;
+        QTest::newRow("OK over type 12") << 12 << int(Qt::Key_Return) << true << true;
+        QTest::newRow("OK over type 13") << 13 << int(Qt::Key_Return) << true << true;
+        QTest::newRow("OK over type 14") << 14 << int(Qt::Key_Return) << true << false;
+        QTest::newRow("no window on top") << -1 << int(Qt::Key_Up) << true << false;
+    }
+
+    void keyDecision()
+    {
+        QFETCH(int, topType);
+        QFETCH(int, key);
+        QFETCH(bool, press);
+        QFETCH(bool, taken);
+        if (topType >= 0) {
+            CBaseDialog* top = UIManager_CreatePrivateDlg("CTypedDialog", "typed", true);
+            top->m_iType = topType;
+            UIManager_SetTopWindow(top);
+        }
+        CProbeBox box(nullptr);
+        QCOMPARE(box.OnKeyEvent(key, press), taken);
+        QCOMPARE(box.m_nDeactivated, 0);
+    }
+
+    void backKeyDeactivates()
+    {
+        CProbeBox box(nullptr);
+        QVERIFY(box.OnKeyEvent(Qt::Key_F13, true));
+        QCOMPARE(box.m_nDeactivated, 1);
+        // With a deactivate button the button is clicked instead.
+        QPushButton cancel;
+        QSignalSpy clicked(&cancel, &QPushButton::clicked);
+        box.setDeactivateButton(&cancel);
+        QVERIFY(box.OnKeyEvent(Qt::Key_F13, true));
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(box.m_nDeactivated, 1);
+    }
+
+    void maskTaps()
+    {
+        QWidget screen;
+        screen.resize(800, 480);
+        auto* mask = new CMaskFrame(&screen);
+        mask->setGeometry(0, 0, 800, 480);
+        mask->SetMaskRect(QRect(0, 0, 10, 10));
+        auto* box = new CProbeBox(mask);
+        QCOMPARE(mask->GetMaskRect(), QRect()); // the box darkens the whole screen
+        box->setGeometry(200, 100, 400, 200);
+        mask->installEventFilter(box);
+        mask->hide();
+        screen.show();
+        box->ShowPopBox();
+        QVERIFY(mask->isVisible());
+
+        mouse(mask, QEvent::MouseButtonPress, QPoint(200, 100)); // the box's corner pixel
+        mouse(mask, QEvent::MouseButtonRelease, QPoint(300, 150));
+        QCOMPARE(box->m_nDeactivated, 0);
+        mouse(mask, QEvent::MouseButtonPress, QPoint(100, 50));
+        QCOMPARE(box->m_nDeactivated, 0);
+        mouse(mask, QEvent::MouseButtonRelease, QPoint(100, 50));
+        QCOMPARE(box->m_nDeactivated, 1);
+        // A release without a press is no tap.
+        mouse(mask, QEvent::MouseButtonRelease, QPoint(700, 400));
+        QCOMPARE(box->m_nDeactivated, 1);
+
+        // The last box leaving the mask hides it.
+        delete box;
+        QVERIFY(!mask->isVisible());
+    }
+
+    void boxDiesWithItsMask()
+    {
+        auto* mask = new CMaskFrame(nullptr);
+        QPointer<CProbeBox> box = new CProbeBox(mask);
+        QCOMPARE(CDlgBasePopupBox::GetModalDialogTotal(), 1);
+        delete mask;
+        QVERIFY(box.isNull());
+        QCOMPARE(CDlgBasePopupBox::GetModalDialogTotal(), 0);
+    }
+
+    void buttonRowOfFour()
+    {
+        ScopedPhoneRoot root(false, false); // no background picture: only the separators are drawn
+        CMsgBoxButtonSet row;
+        row.SetMaxButtonCount(4);
+        row.resize(400, 53);
+        QVector<qUIPushButton*> buttons;
+        for (int i = 0; i < 5; ++i) {
+            buttons << new qUIPushButton(QStringLiteral("B%1").arg(i));
+            row.AddButton(buttons.last());
+        }
+        QCOMPARE(row.GetButtonCount(), 4);
+        QCOMPARE(buttons[4]->parentWidget(), nullptr); // the fifth is ignored
+        delete buttons[4];
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(buttons[i]->geometry(), QRect(i * 100, 0, 99, 53));
+
+        const QImage img = row.grab().toImage();
+        const QColor line(150, 150, 150);
+        for (int x : {99, 198, 297}) {
+            QCOMPARE(img.pixelColor(x, 7), line);
+            QCOMPARE(img.pixelColor(x, 45), line);
+            QVERIFY(img.pixelColor(x, 6) != line);
+            QVERIFY(img.pixelColor(x, 46) != line);
+        }
+        QVERIFY(img.pixelColor(100, 20) != line);
+
+        row.DetachAllBtn();
+        QCOMPARE(row.GetButtonCount(), 0);
+        QVERIFY(!buttons[0]->isVisibleTo(&row));
+        QCOMPARE(buttons[0]->parentWidget(), &row);
+        for (int i = 0; i < 4; ++i)
+            row.AddButton(new qUIPushButton(QStringLiteral("N%1").arg(i)));
+        QCOMPARE(row.GetButtonCount(), 4);
+        row.AddButton(nullptr);
+        QCOMPARE(row.GetButtonCount(), 4);
+    }
+
+    void buttonWidths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("4 on 400") << 400 << 4 << 99;
+        QTest::newRow("1 on 400") << 400 << 1 << 400;
+        QTest::newRow("3 on 400") << 400 << 3 << 132;
+        QTest::newRow("none") << 400 << 0 << 0;
+    }
+
+    void buttonWidths()
+    {
+        QFETCH(int, width);
+        QFETCH(int, count);
+        QFETCH(int, expected);
+        QCOMPARE(CMsgBoxButtonSet::ButtonWidth(width, count), expected);
+    }
+};
+
+QTEST_MAIN(TestPopupBox)
+#include "tst_popupbox.moc"
