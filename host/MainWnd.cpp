@@ -94,8 +94,10 @@ void CMainWnd::SetTitle(const QString& title, CBaseDialog* pDialog)
 {
     if (pDialog)
         pDialog->setProperty("host_title", title);
-    if (!pDialog || pDialog == UIManager_GetTopWindow())
-        m_pTitle->setText(title);
+    if (!pDialog || pDialog == UIManager_GetTopWindow()) {
+        m_strTitle = title;
+        m_pTitle->setText(m_pTitle->fontMetrics().elidedText(title, Qt::ElideRight, m_pTitle->width() - 24));
+    }
 }
 
 void CMainWnd::DrawSoftkey(CBaseDialog* pDialog)

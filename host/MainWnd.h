@@ -33,7 +33,8 @@ public:
     explicit CMainWnd(QWidget* parent = nullptr);
 
     void SetTitle(const QString& title, CBaseDialog* pDialog);
-    QString GetTitle() const { return m_pTitle->text(); }
+    // The full title (the bar shows it cut to fit).
+    QString GetTitle() const { return m_strTitle; }
     // Redraws the four soft keys from the dialog's keys (only when it is the top dialog).
     void DrawSoftkey(CBaseDialog* pDialog);
     void DisplayIMESoftkey(QWidget* focus);
@@ -53,6 +54,7 @@ private:
     void onSoftButtonClicked(qSoftButton* button);
 
     QLabel* m_pTitle = nullptr;
+    QString m_strTitle;
     QWidget* m_pArea = nullptr;
     QWidget* m_pSoftkeyBar = nullptr;
     qSoftButton* m_arrButton[4] = {};

@@ -71,6 +71,8 @@ const CMenuController::Menu* CMenuController::loadMenu(const std::string& file) 
         rec->m_strIconName = e.attribute(QStringLiteral("icon")).toStdString();
         rec->m_strClickAction = e.attribute(QStringLiteral("click")).toStdString();
         rec->m_strLongClickAction = e.attribute(QStringLiteral("longpress")).toStdString();
+        if (e.attribute(QStringLiteral("translate")) == QLatin1String("false"))
+            rec->m_strReserve = "notranslate";
         menu->items.push_back(rec.get());
         m_vecRecords.push_back(std::move(rec));
     }
@@ -153,6 +155,19 @@ void CMenuController::SetActionRunner(const std::string& verb, ActionRunner runn
     m_mapRunner[verb] = std::move(runner);
 }
 
+const MenuItemData* CMenuController::FindItem(const std::string& action, const std::string& text) const
+{
+    loadAll();
+    for (const auto& kv : m_mapMenu) {
+        if (!kv.second)
+            continue;
+        for (const MenuItemData* item : kv.second->items)
+            if (item->m_strClickAction == action && item->m_strDisplayName == text)
+                return item;
+    }
+    return nullptr;
+}
+
 void CMenuController::Reload()
 {
     for (auto& kv : m_mapMenu)
@@ -163,3 +178,11 @@ void CMenuController::Reload()
 }
 
 } // namespace NS_MENU
+
+bool IsNeedTranslateByAction(TRAN_TEXT_TYPE, const std::string& text, const std::string& action)
+{
+    if (text.empty())
+        return false;
+    const MenuItemData* item = NS_MENU::CMenuController::GetInstance()->FindItem(action, text);
+    return !item || item->m_strReserve != "notranslate";
+}

@@ -17,7 +17,7 @@ struct MenuItemData {
     std::string m_strID;
     std::string m_strDisplayName;  // a translation key
     std::string m_strIconName;     // under the theme's "common/menu/"
-    std::string m_strReserve;
+    std::string m_strReserve;      // "notranslate" for a display text that is not a key (translate="false")
     std::string m_strClickAction;
     std::string m_strLongClickAction;
 };
@@ -26,6 +26,13 @@ struct MenuItemListData {
     std::string m_strMenuName;
     std::list<MenuItemData*>* m_pMenuItemList = nullptr; // null when the action names no menu
 };
+
+enum TRAN_TEXT_TYPE {
+    TRAN_TEXT_MENU = 0,
+};
+
+// True when the display text of the menu entry with this click action is a translation key.
+bool IsNeedTranslateByAction(TRAN_TEXT_TYPE type, const std::string& text, const std::string& action);
 
 namespace NS_MENU {
 
@@ -45,6 +52,9 @@ public:
     // The library registers how each verb opens its screen; the host has no link to the library.
     using ActionRunner = std::function<bool(const std::string& action, const std::string& argument)>;
     void SetActionRunner(const std::string& verb, ActionRunner runner);
+
+    // The entry with this click action and display text, or null.
+    const MenuItemData* FindItem(const std::string& action, const std::string& text) const;
 
     // Forgets what was read so that changed files are read again. Records handed out stay valid.
     void Reload();

@@ -15,7 +15,14 @@ class CDlgGallery : public CBaseDialog
 {
     Q_OBJECT
 public:
-    CDlgGallery() { setAutoFillBackground(true); }
+    CDlgGallery()
+    {
+        // The light page colour of the settings screens, under which the controls are meant to be seen.
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(0xe9, 0xee, 0xf4));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
     static CBaseDialog* CreateInstance() { return new CDlgGallery(); }
 
     void ShowPage(const QString& name)

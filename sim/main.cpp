@@ -11,6 +11,7 @@
 #include "sim/SimShell.h"
 
 #include "BaseUI/DlgMenu.h"
+#include "BaseUI/VireoStyle.h"
 #include "host/HostPaths.h"
 #include "host/MainWnd.h"
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
     const bool headless = qgetenv("QT_QPA_PLATFORM") == "offscreen" || qgetenv("QT_QPA_PLATFORM") == "minimal";
 
     QApplication app(argc, argv);
+    // As on the phone: every standard control is painted from the theme.
+    QApplication::setStyle(new qVireoStyle);
     QApplication::setApplicationName(QStringLiteral("phone-sim"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Runs the phone's user interface on the desktop."));

@@ -1,0 +1,206 @@
+#include "BaseUI/MenuView.h"
+
+#include "host/ETLString.h"
+#include "host/ImageManager.h"
+#include "host/LanguageHelper.h"
+#include "host/WidgetUtility.h"
+
+#include <QResizeEvent>
+
+CMenuViewItem::CMenuViewItem() = default;
+
+CMenuViewItem::CMenuViewItem(MenuItemData* pData)
+{
+    SetItemData(pData);
+}
+
+void CMenuViewItem::SetItemData(MenuItemData* pData)
+{
+    if (!pData)
+        return;
+    SetClickAction(pData->m_strClickAction.c_str());
+    SetShowName(pData->m_strDisplayName.c_str());
+    setData(Qt::TextAlignmentRole, int(Qt::AlignLeft));
+    if (IsNeedTranslateByAction(TRAN_TEXT_MENU, pData->m_strDisplayName, pData->m_strClickAction))
+        setData(Qt::DisplayRole, GetLanguageHelper()->TranslateText(pData->m_strDisplayName.c_str()));
+    else
+        setData(Qt::DisplayRole, toQString(pData->m_strDisplayName, false));
+    SetLongPressAction(pData->m_strLongClickAction.c_str());
+}
+
+CMenuView::CMenuView(QWidget* parent) : CSwitchPageList(parent)
+{
+    m_pPageCtrl = new CPageCtrl(this, this);
+    m_pPageCtrl->SetRect(208, 4, 49, 332);
+    qWidgetUtility::setFontStyle(m_pPageCtrl, 14, 50, false);
+    m_pPageCtrl->hide();
+}
+
+void CMenuView::prepareNewRow(CMenuViewItem* item)
+{
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setData(Qt::SizeHintRole, GetItemSize());
+    item->setData(Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignVCenter));
+    insertItem(count(), item);
+}
+
+void CMenuView::markLine(QListWidgetItem* item, int n)
+{
+    if (!m_bItemLineShow)
+        return;
+    const int perPage = GetMartrixY();
+    item->setData(Qt::UserRole, !(perPage > 0 && n % perPage == 0));
+}
+
+void CMenuView::updatePageCtrl()
+{
+    if (!m_pPageCtrl)
+        return;
+    const int pages = GetPageCount();
+    if (pages > 1) {
+        m_pPageCtrl->show();
+        m_pPageCtrl->SetPageInfo(pages, 0);
+    } else {
+        m_pPageCtrl->hide();
+    }
+}
+
+bool CMenuView::LoadMenuItemData(const MenuItemListData* pData)
+{
+    if (!pData || !pData->m_pMenuItemList)
+        return false;
+    int n = 0;
+    for (MenuItemData* entry : *pData->m_pMenuItemList) {
+        if (++n > kMaxRows)
+            continue;
+        auto* item = new CMenuViewItem(entry);
+        prepareNewRow(item);
+        setRowHidden(row(item), false);
+        markLine(item, n);
+    }
+    ShowPage(1);
+    updatePageCtrl();
+    return true;
+}
+
+bool CMenuView::ReLoadMenuItemData(MenuItemListData* pData)
+{
+    if (!pData || !pData->m_pMenuItemList)
+        return false;
+    const int existing = count();
+    int j = 0;
+    for (MenuItemData* entry : *pData->m_pMenuItemList) {
+        if (j + 1 + existing > kMaxRows)
+            break;
+        if (j < existing) {
+            if (auto* row = dynamic_cast<CMenuViewItem*>(item(j)))
+                row->SetItemData(entry);
+            markLine(item(j), j + 1);
+        } else {
+            auto* row = new CMenuViewItem(entry);
+            prepareNewRow(row);
+            markLine(row, j + 1);
+        }
+        ++j;
+    }
+    // The page control counts the rows that stay, not the surplus about to go.
+    while (count() > j)
+        delete takeItem(count() - 1);
+    ShowPage(GetCurrentPageNo());
+    updatePageCtrl();
+    setCurrentRow(-1);
+    return true;
+}
+
+void CMenuView::Clear()
+{
+    if (m_nCurrentPage != 0)
+        m_nCurrentPage = 0;
+    m_bBgSwitch = true;
+    clear();
+}
+
+void CMenuView::SetSelectBg(QString strTop, QString strMiddle, QString strBottom)
+{
+    m_strSelectBgTop = std::move(strTop);
+    m_strSelectBgMid = std::move(strMiddle);
+    m_strSelectBgBottom = std::move(strBottom);
+}
+
+void CMenuView::SetItemLineShow(bool bShow)
+{
+    m_bItemLineShow = bShow;
+}
+
+void CMenuView::SetScrollShow(bool bShow)
+{
+    if (m_pPageCtrl)
+        m_pPageCtrl->setVisible(bShow);
+}
+
+void CMenuView::SetPageCtrlFontSize(int nSize, int nWeight)
+{
+    if (m_pPageCtrl)
+        qWidgetUtility::setFontStyle(m_pPageCtrl, nSize, nWeight, false);
+}
+
+void CMenuView::OnWidgetShow()
+{
+    if (count() > 0)
+        setCurrentRow(0);
+    if (QListWidgetItem* current = currentItem()) {
+        SetCurrentItemBg(current);
+        OnItemClicked(current);
+    }
+}
+
+bool CMenuView::OnNotifyPrePage()
+{
+    PageUp();
+    if (m_pPageCtrl)
+        m_pPageCtrl->SetPageNo(GetCurrentPageNo() - 1);
+    return true;
+}
+
+bool CMenuView::OnNotifyNextPage()
+{
+    PageDown();
+    if (m_pPageCtrl)
+        m_pPageCtrl->SetPageNo(GetCurrentPageNo() - 1);
+    return true;
+}
+
+void CMenuView::OnItemClicked(QListWidgetItem* item)
+{
+    CSwitchPageList::OnItemClicked(item);
+}
+
+QString CMenuView::SelectBgForRow(int nRow, int nRowsPerPage, const QString& top, const QString& mid, const QString& bottom)
+{
+    const int perPage = qMax(1, nRowsPerPage);
+    if (nRow % perPage == 0)
+        return top;
+    if ((nRow + 1) % perPage == 0)
+        return bottom;
+    return mid;
+}
+
+void CMenuView::SetCurrentItemBg(QListWidgetItem* item)
+{
+    if (!m_bBgSwitch || !item)
+        return;
+    const QString path = SelectBgForRow(row(item), GetMartrixY(), m_strSelectBgTop, m_strSelectBgMid, m_strSelectBgBottom);
+    const QPixmap px = GetThemeManager()->GetPixmap(path);
+    item->setData(Qt::BackgroundRole, QBrush());
+    if (!px.isNull())
+        item->setData(Qt::BackgroundRole, QBrush(px.scaled(GetItemSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+}
+
+void CMenuView::resizeEvent(QResizeEvent* event)
+{
+    CSwitchPageList::resizeEvent(event);
+    if (m_pPageCtrl && !m_pPageCtrl->isHidden()) {
+        const QRect g = geometry();
+        m_pPageCtrl->SetRect(QRect(QPoint(g.right() - 47, 4), QPoint(g.right() + 1, g.bottom())));
+    }
+}

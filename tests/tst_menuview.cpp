@@ -1,0 +1,246 @@
+// The sub menu's menu list: rows from menu entries, separator marks, row backgrounds, reloads, paging.
+#include "BaseUI/MenuView.h"
+#include "host/LanguageHelper.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+#include <deque>
+
+namespace {
+struct MenuList {
+    std::deque<MenuItemData> records;
+    std::list<MenuItemData*> items;
+    MenuItemListData data;
+
+    explicit MenuList(int n, const std::string& prefix = "Row ")
+    {
+        for (int i = 0; i < n; ++i) {
+            MenuItemData r;
+            r.m_strDisplayName = prefix + std::to_string(i);
+            r.m_strClickAction = "OpenSubPage(page_" + std::to_string(i) + ")";
+            r.m_strLongClickAction = "Long(" + std::to_string(i) + ")";
+            records.push_back(r);
+            items.push_back(&records.back());
+        }
+        data.m_pMenuItemList = &items;
+    }
+};
+
+QByteArray solidPng(const QColor& c)
+{
+    QImage img(4, 4, QImage::Format_ARGB32);
+    img.fill(c);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes;
+}
+
+void setUp(CMenuView& view)
+{
+    view.setGeometry(0, 0, 255, 336);
+    view.setMatrixGrid(1, 7);
+    view.SetItemSize(QSize(255, 48));
+}
+}
+
+class TestMenuView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadMarksSeparators_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("pageCtrl");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("15 entries") << 15 << true << 3;
+        QTest::newRow("7 entries") << 7 << false << 1;
+        QTest::newRow("8 entries") << 8 << true << 2;
+    }
+
+    void loadMarksSeparators()
+    {
+        QFETCH(int, entries);
+        QFETCH(bool, pageCtrl);
+        QFETCH(int, pages);
+        CMenuView view;
+        setUp(view);
+        MenuList list(entries);
+        QVERIFY(view.LoadMenuItemData(&list.data));
+        QCOMPARE(view.count(), entries);
+        for (int i = 0; i < entries; ++i) {
+            const bool lastOfPage = (i + 1) % 7 == 0;
+            QCOMPARE(view.item(i)->data(Qt::UserRole).toBool(), !lastOfPage);
+            QCOMPARE(view.item(i)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            QCOMPARE(view.item(i)->data(Qt::TextAlignmentRole).toInt(), 129);
+            QCOMPARE(view.item(i)->data(Qt::SizeHintRole).toSize(), QSize(255, 48));
+        }
+        QCOMPARE(view.GetPageCtrl()->isVisibleTo(&view), pageCtrl);
+        if (pageCtrl) {
+            QCOMPARE(view.GetPageCtrl()->GetPageCount(), pages);
+            QCOMPARE(view.GetPageCtrl()->GetPageNo(), 0);
+        }
+        auto* row = static_cast<CMenuViewItem*>(view.item(2));
+        QCOMPARE(row->GetClickAction(), QStringLiteral("OpenSubPage(page_2)"));
+        QCOMPARE(row->GetLongPressAction(), QStringLiteral("Long(2)"));
+        QCOMPARE(row->GetShowName(), QStringLiteral("Row 2"));
+    }
+
+    void noSeparatorMarksWhenOff()
+    {
+        CMenuView view;
+        setUp(view);
+        view.SetItemLineShow(false);
+        MenuList list(9);
+        QVERIFY(view.LoadMenuItemData(&list.data));
+        for (int i = 0; i < 9; ++i)
+            QVERIFY(!view.item(i)->data(Qt::UserRole).isValid());
+    }
+
+    void nullListsChangeNothing()
+    {
+        CMenuView view;
+        setUp(view);
+        QVERIFY(!view.LoadMenuItemData(nullptr));
+        MenuItemListData none;
+        QVERIFY(!view.ReLoadMenuItemData(&none));
+        QVERIFY(!view.ReLoadMenuItemData(nullptr));
+        QCOMPARE(view.count(), 0);
+    }
+
+    void atMost300Rows()
+    {
+        CMenuView view;
+        setUp(view);
+        MenuList big(320);
+        QVERIFY(view.LoadMenuItemData(&big.data));
+        QCOMPARE(view.count(), 300);
+
+        CMenuView ten;
+        setUp(ten);
+        MenuList first(10);
+        QVERIFY(ten.LoadMenuItemData(&first.data));
+        MenuList next(295, "New ");
+        QVERIFY(ten.ReLoadMenuItemData(&next.data));
+        QCOMPARE(ten.count(), 290);
+        QCOMPARE(ten.item(289)->text(), QStringLiteral("New 289"));
+    }
+
+    void reloadReusesRowsAndDropsTheRest()
+    {
+        CMenuView view;
+        setUp(view);
+        MenuList ten(10);
+        QVERIFY(view.LoadMenuItemData(&ten.data));
+        QPointer<CMenuViewItem> kept = static_cast<CMenuViewItem*>(view.item(0));
+        view.setCurrentRow(5);
+        MenuList four(4, "Fresh ");
+        QVERIFY(view.ReLoadMenuItemData(&four.data));
+        QCOMPARE(view.count(), 4);
+        QCOMPARE(static_cast<QListWidgetItem*>(kept.data()), view.item(0));
+        QCOMPARE(view.item(0)->text(), QStringLiteral("Fresh 0"));
+        QCOMPARE(view.item(3)->text(), QStringLiteral("Fresh 3"));
+        QCOMPARE(view.item(0)->data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft));
+        QCOMPARE(view.currentRow(), -1);
+        // Four rows fit one page: the control goes away with the surplus rows.
+        QVERIFY(!view.GetPageCtrl()->isVisibleTo(&view));
+    }
+
+    void rowBackgroundByPlace_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("row 0") << 0 << "top";
+        QTest::newRow("row 1") << 1 << "mid";
+        QTest::newRow("row 5") << 5 << "mid";
+        QTest::newRow("row 6") << 6 << "bottom";
+        QTest::newRow("row 7") << 7 << "top";
+        QTest::newRow("row 13") << 13 << "bottom";
+    }
+
+    void rowBackgroundByPlace()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, picture);
+        QCOMPARE(CMenuView::SelectBgForRow(row, 7, QStringLiteral("top"), QStringLiteral("mid"), QStringLiteral("bottom")), picture);
+    }
+
+    void currentRowGetsItsPicture()
+    {
+        ScopedPhoneRoot root(false, false);
+        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_top.png"), solidPng(Qt::red));
+        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_middle.png"), solidPng(Qt::green));
+        CMenuView view;
+        setUp(view);
+        view.SetSelectBg(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_top.png"),
+                         QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_middle.png"),
+                         QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_bottom.png"));
+        MenuList list(9);
+        QVERIFY(view.LoadMenuItemData(&list.data));
+        view.setCurrentRow(1);
+        const QBrush mid = qvariant_cast<QBrush>(view.item(1)->data(Qt::BackgroundRole));
+        QCOMPARE(mid.texture().size(), QSize(255, 48));
+        QCOMPARE(mid.texture().toImage().pixelColor(10, 10), QColor(Qt::green));
+        view.setCurrentRow(7);
+        QCOMPARE(qvariant_cast<QBrush>(view.item(7)->data(Qt::BackgroundRole)).texture().toImage().pixelColor(1, 1), QColor(Qt::red));
+        // The last row's picture is missing: the row has no background, nothing breaks.
+        view.setCurrentRow(6);
+        QCOMPARE(qvariant_cast<QBrush>(view.item(6)->data(Qt::BackgroundRole)).style(), Qt::NoBrush);
+    }
+
+    void widgetShowReportsTheFirstRow()
+    {
+        CMenuView view;
+        setUp(view);
+        QSignalSpy clicked(&view, &CSwitchPageList::ItemClicked);
+        view.OnWidgetShow();
+        QCOMPARE(clicked.count(), 0);
+        MenuList list(3);
+        QVERIFY(view.LoadMenuItemData(&list.data));
+        view.OnWidgetShow();
+        QCOMPARE(view.currentRow(), 0);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().first().toString(), QStringLiteral("OpenSubPage(page_0)"));
+    }
+
+    void pageArrowsTurnPages()
+    {
+        CMenuView view;
+        setUp(view);
+        MenuList list(15);
+        QVERIFY(view.LoadMenuItemData(&list.data));
+        view.OnNotifyNextPage();
+        QCOMPARE(view.GetCurrentPageNo(), 2);
+        QCOMPARE(view.GetPageCtrl()->GetPageNo(), 1);
+        QVERIFY(view.isRowHidden(0));
+        QVERIFY(!view.isRowHidden(7));
+        view.OnNotifyPrePage();
+        QCOMPARE(view.GetCurrentPageNo(), 1);
+        QCOMPARE(view.GetPageCtrl()->GetPageNo(), 0);
+        view.Clear();
+        QCOMPARE(view.count(), 0);
+        QCOMPARE(view.GetCurrentPageNo(), 1);
+    }
+
+    void untranslatedEntriesShowTheirText()
+    {
+        ScopedPhoneRoot root(false, false);
+        root.writeFile(QStringLiteral("/phone/resource/lang/Test.txt"), "Row 0\tZeile 0\n");
+        GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));
+        MenuItemData key;
+        key.m_strDisplayName = "Row 0";
+        key.m_strClickAction = "OpenSubPage(x)";
+        QCOMPARE(CMenuViewItem(&key).text(), QStringLiteral("Zeile 0"));
+        MenuItemData user = key;
+        user.m_strReserve = "notranslate";
+        // Not in any menu file: the controller cannot say, so the text is taken as a key.
+        QCOMPARE(CMenuViewItem(&user).text(), QStringLiteral("Zeile 0"));
+        MenuItemData empty;
+        QCOMPARE(CMenuViewItem(&empty).text(), QString());
+        GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
+    }
+};
+
+QTEST_MAIN(TestMenuView)
+#include "tst_menuview.moc"
