@@ -13,12 +13,14 @@ bool isHebrewLetter(unsigned short u)
 bool isRtl(QChar c)
 {
     const QChar::Direction d = c.direction();
-    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO || d == QChar::DirRLI;
+    return d == QChar::DirR || d == QChar::DirAL;
 }
 
-bool isStrongLtr(QChar c)
+// Blanks and punctuation between right-to-left letters go with them; digits keep their order.
+bool isNeutral(QChar c)
 {
-    return c.direction() == QChar::DirL;
+    const QChar::Direction d = c.direction();
+    return d == QChar::DirWS || d == QChar::DirON || d == QChar::DirCS || d == QChar::DirES || d == QChar::DirET;
 }
 }
 
@@ -64,10 +66,10 @@ void ReverseRTLMaskString(QString& text)
             ++i;
             continue;
         }
-        // A run starts at an RTL character and ends at the last RTL character before the next
-        // strong left-to-right one; neutrals between RTL characters belong to the run.
+        // A run starts at an RTL character and ends at its last RTL character; neutrals between
+        // RTL characters belong to the run.
         int end = i, j = i + 1;
-        while (j < n && !isStrongLtr(text.at(j))) {
+        while (j < n && (isRtl(text.at(j)) || isNeutral(text.at(j)))) {
             if (isRtl(text.at(j)))
                 end = j;
             ++j;

@@ -16,6 +16,7 @@ bool IsStringContainRTLChar(const chReferenceStringT<unsigned short>& text);
 bool IsStringContainRTLChar(const QString& text);
 
 // Turns a text holding right-to-left characters into display order, in place, for painting that
-// does no bidirectional reordering of its own: each right-to-left run (with the neutral characters
-// inside it) is reversed, left-to-right runs keep their order. A text without RTL characters stays.
+// does no bidirectional reordering of its own: each right-to-left run (with the blanks and
+// punctuation inside it) is reversed; digits and left-to-right runs keep their order.
+// (host/RTLText.cpp holds weak stand-ins of these; the definitions here take their place.)
 void ReverseRTLMaskString(QString& text);
