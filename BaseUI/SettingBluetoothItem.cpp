@@ -1,0 +1,237 @@
+#include "BaseUI/SettingBluetoothItem.h"
+
+#include "host/AppLog.h"
+#include "host/ETLString.h"
+#include "host/ImageManager.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStylePainter>
+#include <QTimer>
+
+namespace {
+// Registered when the library loads, so that records can carry the data in a QVariant at once.
+[[maybe_unused]] const int s_nBluetoothAddDataType = BluetoothAddData_RegisterMetaType();
+
+void paintText(QStylePainter& painter, QWidget* row, const QRect& rc, int nAlign, int nPointSize,
+               const QString& text)
+{
+    QFont font = row->font();
+    font.setPointSize(nPointSize);
+    font.setWeight(QFont::Normal);
+    painter.setFont(font);
+    row->style()->drawItemText(&painter, rc, nAlign, row->palette(), row->isEnabled(), text, QPalette::NoRole);
+}
+}
+
+int BluetoothAddData_RegisterMetaType()
+{
+    return qRegisterMetaType<BluetoothAddData>("BluetoothAddData");
+}
+
+BluetoothAddData BluetoothAddData_FromVariant(const QVariant& var, bool* pOk)
+{
+    const bool ok = var.isValid() && var.userType() == qMetaTypeId<BluetoothAddData>();
+    if (pOk)
+        *pOk = ok;
+    if (!ok) {
+        if (var.isValid())
+            app_log(50, 4, "BluetoothAddData: extra data of type \"%s\" ignored, row shown empty", var.typeName());
+        else
+            app_log(50, 6, "BluetoothAddData: row without extra data, shown empty");
+        return BluetoothAddData();
+    }
+    return var.value<BluetoothAddData>();
+}
+
+SettingBluetoothItemLayout SettingBluetoothItem_Layout(const QSize& row, int nLeft)
+{
+    SettingBluetoothItemLayout layout;
+    const int W = row.width();
+    layout.rcIcon = QRect(nLeft, 8, 30, 30);
+    layout.rcDetailButton = QRect(W - 51, 8, 30, 30);
+    layout.rcDetailTouch = QRect(W - 76, 0, 76, row.height());
+    layout.rcDetailPaint = QRect(QPoint(W - 51, 8), QPoint(W - 22, 37));
+    layout.rcTitle = QRect(QPoint(nLeft + 40, 6), QPoint(W + 28, 35));
+    layout.rcInfo = QRect(QPoint(nLeft + 40, 17), QPoint(W + 28, 46));
+    layout.rcNote = QRect(QPoint(265, 10), QPoint(464, 39));
+    return layout;
+}
+
+const char* SettingBluetoothItem_IconPicture(bool bShowDetail, bool bAutoIcon, bool bDown)
+{
+    if (bShowDetail && bAutoIcon)
+        return bDown ? BLUETOOTH_PICTURE_ROOT "auto_blue_icon_white.png" : BLUETOOTH_PICTURE_ROOT "auto_blue_icon.png";
+    return bDown ? BLUETOOTH_PICTURE_ROOT "blue_icon_white.png" : BLUETOOTH_PICTURE_ROOT "blue_icon.png";
+}
+
+CSettingBluetoothItem::CSettingBluetoothItem(QWidget* parent, const QString& strLabel, const QString& strAction,
+                                             const std::string& strInfo, const std::string& strNote,
+                                             const std::string& strIcon, const QString& strTitle, int nDataIndex,
+                                             bool bAddIndex, bool bFlag)
+    : CSettingItem(parent, strLabel, nullptr, strAction, nDataIndex, bAddIndex), m_bFlag(bFlag), m_strIcon(strIcon),
+      m_strTitle(strTitle), m_btnDetail(this), m_strInfo(strInfo), m_strNote(strNote)
+{
+    InitCommon();
+}
+
+CSettingBluetoothItem::CSettingBluetoothItem(QWidget* parent, QWidgetPair& pair, bool)
+    : CSettingItem(parent, pair.strLabel, pair.pWidget, pair.strAction, pair.nDataIndex, false),
+      m_strIcon(pair.strIcon), m_btnDetail(this)
+{
+    const BluetoothAddData data = BluetoothAddData_FromVariant(pair.varData);
+    m_strDataName = data.strName;
+    m_strTitle = m_strDataName;
+    m_strInfo = data.strInfo;
+    m_strNote = data.strNote;
+    m_bShowDetail = data.bShowDetail;
+    m_bKeepNote = data.bKeepNote;
+    m_bAutoIcon = data.bAutoIcon;
+    InitCommon();
+}
+
+CSettingBluetoothItem::~CSettingBluetoothItem() = default;
+
+void CSettingBluetoothItem::InitCommon()
+{
+    m_nType |= GetSettingBluetoothItemType() & LIST_ITEM_SUB_TYPE_MASK;
+    SetClickEffect(true);
+    m_pNoteTimer = new QTimer(this);
+    m_pNoteTimer->setSingleShot(true);
+    m_pNoteTimer->setInterval(BLUETOOTH_NOTE_TIME);
+    connect(m_pNoteTimer, &QTimer::timeout, this, &CSettingBluetoothItem::RemoveNote);
+    Relayout();
+}
+
+bool CSettingBluetoothItem::IsNoteTimerActive() const
+{
+    return m_pNoteTimer && m_pNoteTimer->isActive();
+}
+
+void CSettingBluetoothItem::RemoveNote()
+{
+    m_strNote.clear();
+    update();
+}
+
+void CSettingBluetoothItem::Relayout()
+{
+    int left = 0, right = 0;
+    GetContentInsets(left, right);
+    const SettingBluetoothItemLayout layout = SettingBluetoothItem_Layout(size(), left);
+    // The detail button takes its whole touch area here, not only once it has been painted,
+    // so that a touch means the same before and after the first paint.
+    m_btnDetail.SetRect(m_bShowDetail ? layout.rcDetailTouch : layout.rcDetailButton);
+}
+
+void CSettingBluetoothItem::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (m_bShowDetail && m_btnDetail.ProcessMousePress(pEvent)) {
+        pEvent->accept();
+        update();
+        return;
+    }
+    CSettingItem::mousePressEvent(pEvent);
+}
+
+void CSettingBluetoothItem::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (!m_bShowDetail) {
+        CSettingItem::mouseReleaseEvent(pEvent);
+        return;
+    }
+    const bool detailWasDown = m_btnDetail.IsDown();
+    if (detailWasDown && m_btnDetail.ProcessMouseRelease(pEvent)) {
+        pEvent->accept();
+        update();
+        DoAction(LIST_ITEM_ACTION_DETAIL); // the sink may release this row: nothing after it
+        return;
+    }
+    if (ProcessMouseRelease(pEvent, true)) {
+        pEvent->accept();
+        return;
+    }
+    if (detailWasDown) {
+        m_btnDetail.ResetDown();
+        update();
+    }
+    pEvent->ignore();
+}
+
+void CSettingBluetoothItem::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    PaintDownBg(painter, ClickBgOrNull(), QRect());
+    ChangeStyleByPressAndSelectedState();
+
+    int left = 0, right = 0;
+    GetContentInsets(left, right);
+    const SettingBluetoothItemLayout layout = SettingBluetoothItem_Layout(size(), left);
+    const bool down = IsDown();
+
+    const QPixmap icon = GetThemeManager()->GetPixmap(SettingBluetoothItem_IconPicture(m_bShowDetail, m_bAutoIcon, down));
+    if (!icon.isNull())
+        painter.drawPixmap(layout.rcIcon, icon);
+
+    if (m_bShowDetail) {
+        m_btnDetail.SetRect(layout.rcDetailTouch);
+        const char* normal = down ? BLUETOOTH_PICTURE_ROOT "blue_more_white.png" : BLUETOOTH_PICTURE_ROOT "blue_more.png";
+        m_btnDetail.PaintButton(painter, normal, BLUETOOTH_PICTURE_ROOT "blue_more_press.png", normal,
+                                layout.rcDetailPaint);
+    }
+
+    painter.setPen(down ? SETTING_ITEM_PRESS_COLOR : SETTING_ITEM_NORMAL_COLOR);
+    if (!m_strTitle.isEmpty())
+        paintText(painter, this, layout.rcTitle, Qt::AlignTop | Qt::AlignLeft, 16, m_strTitle);
+    if (!m_strInfo.empty())
+        paintText(painter, this, layout.rcInfo, Qt::AlignBottom | Qt::AlignLeft, 13, toQString(m_strInfo));
+    if (!m_strNote.empty()) {
+        paintText(painter, this, layout.rcNote, Qt::AlignLeft, 16, toQString(m_strNote));
+        // The note lives from its first paint; later paints do not prolong it.
+        if (!m_bKeepNote && m_pNoteTimer && !m_pNoteTimer->isActive())
+            m_pNoteTimer->start();
+    }
+}
+
+CSettingBluetoothDeviceListItem::CSettingBluetoothDeviceListItem(QWidget* parent, int nDataIndex, bool bAddIndex)
+    : CSettingItem(parent, nullptr)
+{
+    m_nType |= GetSettingBluetoothDeviceListItemType() & LIST_ITEM_SUB_TYPE_MASK;
+    SetClickEffect(true);
+    m_bAddIndex = bAddIndex;
+    SetDataIndex(nDataIndex);
+    if (m_bAddIndex)
+        AddIndex();
+    Relayout();
+}
+
+CSettingBluetoothDeviceListItem::CSettingBluetoothDeviceListItem(QWidget* parent, QWidgetPair& pair)
+    : CSettingItem(parent, pair.strLabel, pair.pWidget, pair.strAction, pair.nDataIndex, false)
+{
+    m_nType |= GetSettingBluetoothDeviceListItemType() & LIST_ITEM_SUB_TYPE_MASK;
+    SetClickEffect(true);
+    Relayout();
+}
+
+CSettingBluetoothDeviceListItem::~CSettingBluetoothDeviceListItem() = default;
+
+QRect CSettingBluetoothDeviceListItem::LabelRect(int nLeft)
+{
+    return QRect(QPoint(nLeft + 6, 11), QPoint(nLeft + 465, 34));
+}
+
+void CSettingBluetoothDeviceListItem::Relayout()
+{
+    int left = 0, right = 0;
+    GetContentInsets(left, right);
+    if (m_pLabel)
+        m_pLabel->setGeometry(LabelRect(left));
+}
+
+void CSettingBluetoothDeviceListItem::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    PaintDownBg(painter, ClickBgOrNull(), QRect());
+    ChangeStyleByPressAndSelectedState();
+}

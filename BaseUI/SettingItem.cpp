@@ -1,0 +1,258 @@
+#include "BaseUI/SettingItem.h"
+
+#include "host/AppLog.h"
+#include "host/CheckBox.h"
+#include "host/WidgetUtility.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStylePainter>
+
+namespace {
+// Label band and value column of a settings row.
+const int LABEL_TOP = 11;
+const int LABEL_BOTTOM = 34;
+const int LABEL_RIGHT_WITH_WIDGET = 194;
+const int WIDGET_LEFT = 205;
+const int WIDGET_RIGHT = 450;
+}
+
+QString SettingItem_IndexedLabel(int nNumber, const QString& strText)
+{
+    return QString::number(nNumber) + QLatin1Char('.') + strText;
+}
+
+bool SettingItem_IsWhiteText(bool bPressEffect, bool bDown, bool bSelectWhiteWord, bool bSelected)
+{
+    if (bPressEffect && bDown)
+        return true;
+    return bSelectWhiteWord && bSelected;
+}
+
+SettingItemLayout SettingItem_Layout(const QSize& row, int nLeft, int nRight, bool bHasWidget,
+                                     int nWidgetHeight, bool bFullHeight)
+{
+    SettingItemLayout layout;
+    const int H = row.height();
+    if (bHasWidget) {
+        layout.rcLabel = QRect(QPoint(nLeft, LABEL_TOP), QPoint(LABEL_RIGHT_WITH_WIDGET, LABEL_BOTTOM));
+        const int top = (H - nWidgetHeight) / 2;
+        layout.rcWidget = QRect(QPoint(WIDGET_LEFT, top),
+                                QPoint(WIDGET_RIGHT, top + (bFullHeight ? H : nWidgetHeight) - 1));
+    } else {
+        layout.rcLabel = QRect(nLeft, LABEL_TOP, row.width() - 1 - nLeft - nRight, LABEL_BOTTOM - LABEL_TOP + 1);
+    }
+    return layout;
+}
+
+CSettingItem::CSettingItem(QWidget* parent, IListItemAction* pAction)
+    : CListItem(GetSettingItemType(), parent, pAction)
+{
+    InitCommon();
+    Relayout();
+}
+
+CSettingItem::CSettingItem(QWidget* parent, const QString& strLabel, QWidget* pWidget, const QString& strAction,
+                           int nDataIndex, bool bAddIndex)
+    : CListItem(GetSettingItemType(), parent, nullptr)
+{
+    m_strAction = strAction;
+    m_bAddIndex = bAddIndex;
+    InitCommon();
+    InitFromTexts(strLabel, pWidget, nDataIndex);
+}
+
+CSettingItem::CSettingItem(QWidget* parent, QWidgetPair pair, bool bUseAddIndex)
+    : CListItem(GetSettingItemType(), parent, nullptr)
+{
+    m_strAction = pair.strAction;
+    m_bAddIndex = bUseAddIndex && pair.bAddIndex;
+    m_bPressEffect = pair.bPressEffect;
+    m_bSelectWhiteWord = pair.bSelectWhiteWord;
+    InitCommon();
+    InitFromTexts(pair.strLabel, pair.pWidget, pair.nDataIndex);
+}
+
+CSettingItem::~CSettingItem() = default;
+
+void CSettingItem::InitCommon()
+{
+    qWidgetUtility::setFontStyle(this, 16, 50, true);
+    // The row paints its own pressed background when it has the press effect.
+    SetClickEffect(false);
+    Init();
+}
+
+void CSettingItem::InitFromTexts(const QString& strLabel, QWidget* pWidget, int nDataIndex)
+{
+    SetDataIndex(nDataIndex);
+    // The text goes in first so that the number is put before it, not in its place.
+    SetLabText(strLabel);
+    if (m_bAddIndex)
+        AddIndex();
+    AdoptWidget(pWidget);
+    Relayout();
+}
+
+void CSettingItem::Init()
+{
+    if (m_pLabel)
+        return;
+    m_pLabel = new QLabel(this);
+}
+
+void CSettingItem::SetLabText(const QString& strText)
+{
+    if (!m_pLabel)
+        return;
+    m_strLabel = strText;
+    m_pLabel->setText(strText);
+}
+
+void CSettingItem::AddIndex()
+{
+    if (!m_bAddIndex || !m_pLabel)
+        return;
+    if (GetDataIndex() < 0) {
+        app_log(50, 7, "CSettingItem::AddIndex: row without a data index keeps its label");
+        return;
+    }
+    SetLabText(SettingItem_IndexedLabel(GetDataIndex() + 1, m_strLabel));
+}
+
+void CSettingItem::AddIndex(int n)
+{
+    if (!m_pLabel)
+        return;
+    if (n < 0) {
+        app_log(50, 4, "CSettingItem::AddIndex(%d): negative number, label kept", n);
+        return;
+    }
+    SetLabText(SettingItem_IndexedLabel(n, m_strLabel));
+}
+
+void CSettingItem::AdoptWidget(QWidget* pWidget)
+{
+    if (!pWidget)
+        return;
+    m_pWidget = pWidget;
+    m_nCheckBoxHeight = pWidget->height();
+    pWidget->setParent(this);
+    pWidget->installEventFilter(this);
+    if (isVisible())
+        pWidget->show();
+}
+
+QWidget* CSettingItem::TakeWidget()
+{
+    QWidget* widget = m_pWidget;
+    if (widget)
+        widget->removeEventFilter(this);
+    m_pWidget = nullptr;
+    return widget;
+}
+
+void CSettingItem::SetSelectWhiteWord(bool bWhite)
+{
+    m_bWhiteText = bWhite;
+    const QColor& clr = bWhite ? SETTING_ITEM_PRESS_COLOR : SETTING_ITEM_NORMAL_COLOR;
+    if (m_pLabel) {
+        QPalette pal = m_pLabel->palette();
+        pal.setColor(QPalette::All, QPalette::WindowText, clr);
+        m_pLabel->setPalette(pal);
+    }
+    QWidget* widget = m_pWidget;
+    // Combo boxes and edits keep the colours of their own field pictures.
+    if (widget && !qobject_cast<QComboBox*>(widget) && !qobject_cast<QLineEdit*>(widget)) {
+        QPalette pal = widget->palette();
+        pal.setColor(QPalette::All, QPalette::Text, clr);
+        pal.setColor(QPalette::All, QPalette::WindowText, clr);
+        widget->setPalette(pal);
+    }
+}
+
+void CSettingItem::ChangeStyleByPressAndSelectedState()
+{
+    SetSelectWhiteWord(SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected()));
+}
+
+void CSettingItem::SetSelected(bool bSelected)
+{
+    CListItem::SetSelected(bSelected);
+    if (!bSelected)
+        return;
+    QWidget* widget = m_pWidget;
+    // A disabled widget cannot take the focus; the row takes it so that the keys do not stay
+    // with the field of the row selected before.
+    const bool toWidget = widget && !qobject_cast<QLabel*>(widget) && widget->isEnabled();
+    (toWidget ? widget : static_cast<QWidget*>(this))->setFocus(Qt::OtherFocusReason);
+}
+
+void CSettingItem::ClearContent()
+{
+    if (m_pLabel)
+        m_pLabel->clear();
+    m_strLabel.clear();
+    m_strAction.clear();
+    TakeWidget();
+    CListItem::ClearContent();
+}
+
+void CSettingItem::GetContentInsets(int& nLeft, int& nRight) const
+{
+    nLeft = 0;
+    nRight = 0;
+    if (IListItemDelegate* delegate = GetListDelegate())
+        delegate->GetContentPos(nLeft, nRight);
+}
+
+void CSettingItem::Relayout()
+{
+    int left = 0, right = 0;
+    GetContentInsets(left, right);
+    QWidget* widget = m_pWidget;
+    const bool checkBox = widget && qobject_cast<qCheckBox*>(widget);
+    // A check box is stretched to the row's height; its top keeps coming from the height it
+    // had when adopted, so that laying out again does not move it.
+    const int h = !widget ? 0 : (checkBox ? m_nCheckBoxHeight : widget->height());
+    const SettingItemLayout layout = SettingItem_Layout(size(), left, right, widget != nullptr, h, checkBox);
+    if (m_pLabel)
+        m_pLabel->setGeometry(layout.rcLabel);
+    if (widget) {
+        widget->setGeometry(layout.rcWidget);
+        widget->raise();
+    }
+}
+
+bool CSettingItem::eventFilter(QObject* pObj, QEvent* pEvent)
+{
+    // Focus reaching the field by touch or by the page selects its row.
+    if (pEvent && pObj && pObj == m_pWidget && pEvent->type() == QEvent::FocusIn && !IsSelected())
+        SetSelect(true);
+    return CListItem::eventFilter(pObj, pEvent);
+}
+
+void CSettingItem::paintEvent(QPaintEvent*)
+{
+    ChangeStyleByPressAndSelectedState();
+    if (m_bPressEffect && IsDown()) {
+        QStylePainter painter(this);
+        PaintDownBg(painter, ClickBgOrNull(), QRect());
+    }
+}
+
+void CSettingItem::showEvent(QShowEvent* pEvent)
+{
+    CListItem::showEvent(pEvent);
+    if (m_pWidget)
+        m_pWidget->show();
+}
+
+void CSettingItem::hideEvent(QHideEvent* pEvent)
+{
+    CListItem::hideEvent(pEvent);
+    if (m_pWidget)
+        m_pWidget->hide();
+}

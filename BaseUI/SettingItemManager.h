@@ -1,0 +1,18 @@
+#pragma once
+// The row factory of settings pages: a row of the record's kind, owned by the caller.
+#include "BaseUI/SettingItem.h"
+
+class CSettingItemManager
+{
+public:
+    static CSettingItemManager* GetInstance();
+
+    // The row for nType (SETTING_ITEM_KIND_*), or null for any other type.
+    CSettingItem* CreateItemByType(int nType, QWidget* parent, QWidgetPair& pair);
+
+    // Whether CreateItemByType makes a row for nType.
+    static bool IsKnownType(int nType);
+
+private:
+    CSettingItemManager() = default;
+};
