@@ -1,7 +1,9 @@
 #include "host/SettingService.h"
 
 #include "host/AppLog.h"
+#include "host/AppServices.h"
 #include "host/ConfigParser.h"
+#include "host/LanguageHelper.h"
 #include "host/MsgBox.h"
 
 #include <QCryptographicHash>
@@ -84,6 +86,6 @@ bool Setting_CheckUserPassword(const std::string& user, const QString& password)
 
 void SettingUI_ConfirmToReboot()
 {
-    if (MsgBox_PopupMessageBox(QStringLiteral("Reboot the phone now?"), POPUPBOX_TYPE_QUESTION, -1) == 1)
-        app_log(50, 6, "sysreboot: the phone restarts");
+    if (MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText("Reboot the phone now?"), POPUPBOX_TYPE_QUESTION, -1) == 1)
+        sysreboot();
 }

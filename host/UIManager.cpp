@@ -4,6 +4,8 @@
 #include "host/BaseDialog.h"
 #include "host/MainWnd.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QVariant>
 
@@ -40,8 +42,46 @@ Entry* find(const CBaseDialog* d)
     return nullptr;
 }
 
+// Keys for any widget inside the top dialog pass the dialog's eventFilter first, as on the phone:
+// the dialog decides about navigation, OK and back before the focused field sees the key.
+class KeyRouter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        CBaseDialog* top = UIManager_GetTopWindow();
+        if (!top || target == top || !target->isWidgetType() || !isInside(target, top))
+            return false;
+        if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != top)
+            return false; // a modal box above the dialog has the keys
+        return top->eventFilter(target, event);
+    }
+
+private:
+    static bool isInside(QObject* a, QObject* b)
+    {
+        for (QObject* p = a; p; p = p->parent())
+            if (p == b)
+                return true;
+        return false;
+    }
+};
+
+void installKeyRouter()
+{
+    static QPointer<KeyRouter> s_router;
+    if (s_router || !QCoreApplication::instance())
+        return;
+    s_router = new KeyRouter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(s_router);
+}
+
 void showOnTop(CBaseDialog* dlg)
 {
+    installKeyRouter();
     CMainWnd* wnd = GetMainWndInstance();
     if (!wnd)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 // The window stack: dialogs by instance name, the top dialog shown in the main window.
+// Key events for widgets inside the top dialog go to that dialog's eventFilter(target, event) first.
 #include <string>
 #include <vector>
 
