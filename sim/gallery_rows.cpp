@@ -1,0 +1,194 @@
+// Gallery page "rows": a frame list of settings rows of every kind, made by the row factory from
+// records as a settings page makes them. Page 1 holds one row of each kind (combo box, edit,
+// check box, label, menu with icon and arrow, radio, Bluetooth with detail button and note,
+// Bluetooth device list); page 2 the other forms (radio off, menu without icon, menu whose icon
+// is missing, Bluetooth rows without detail button and with a kept note).
+#include "BaseUI/BaseUIDefine.h"
+#include "BaseUI/FrameList.h"
+#include "BaseUI/FrameListDelegate.h"
+#include "BaseUI/SettingBluetoothItem.h"
+#include "BaseUI/SettingItemManager.h"
+#include "host/AppLog.h"
+#include "host/CheckBox.h"
+#include "sim/Gallery.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVector>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+const int ROW_HEIGHT = 47;
+const int ROWS_PER_PAGE = 8; // 8 rows of 47 fill the gallery's 379 pixels
+
+class CRowsSource : public CFrameListDelegate
+{
+public:
+    // The rows stay the source's (children of `owner`); the list only borrows a page of them.
+    void SetRows(const std::vector<CSettingItem*>& rows) { m_vecRows = rows; }
+
+    void OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount) override
+    {
+        if (!pList)
+            return;
+        const int total = int(m_vecRows.size());
+        pList->DetachAllItem(true);
+        pList->SetTotalDataCount(total);
+        for (int i = nDataIndex; i >= 0 && i < total && i < nDataIndex + nDataCount; ++i) {
+            CSettingItem* row = m_vecRows[size_t(i)];
+            if (pList->AddItem(row, false))
+                row->SetAction(this);
+        }
+        pList->AdjustChildWidget();
+        SetPageDataIndex(nDataIndex);
+    }
+
+    void OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction) override
+    {
+        if (!pList || !pItem)
+            return;
+        auto* row = qobject_cast<CSettingItem*>(pItem);
+        app_log(50, 6, "gallery rows: row %d action %d (%s)", pItem->GetDataIndex(), nAction,
+                row ? row->GetActionText().toUtf8().constData() : "");
+        if (nAction == LIST_ITEM_ACTION_CLICK)
+            pList->SelectByDataIndex(pItem->GetDataIndex());
+    }
+
+private:
+    std::vector<CSettingItem*> m_vecRows;
+};
+
+BluetoothAddData bluetooth(const char* name, const char* info, const char* note, bool detail, bool keep, bool autoIcon)
+{
+    BluetoothAddData data;
+    data.strName = QString::fromUtf8(name);
+    data.strInfo = info;
+    data.strNote = note;
+    data.bShowDetail = detail;
+    data.bKeepNote = keep;
+    data.bAutoIcon = autoIcon;
+    return data;
+}
+
+class CGalleryRowsPage : public QWidget
+{
+public:
+    explicit CGalleryRowsPage(QWidget* parent) : QWidget(parent)
+    {
+        setGeometry(parent ? parent->rect() : QRect(0, 0, 800, 379));
+        // Settings pages stand on a light background: their texts are black.
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(236, 238, 242));
+        setPalette(pal);
+
+        m_pList = new CFrameList(this);
+        m_pList->setGeometry(rect().adjusted(4, 0, -4, 0));
+        m_pList->SetDefaultSelect(true);
+        m_pList->SetMaxPageItemCount(ROWS_PER_PAGE);
+        m_pList->SetGridLine(true, true);
+        m_pList->SetContentPos(16, 16);
+        m_pList->SetGridLineColor(QColor(162, 161, 161, 255));
+        m_pList->SetItemClickBG(THEME1_ROOT "list_item_click_bg.png");
+        m_pList->SetItemSelectBG(THEME1_ROOT "setting_list_select_top.png", THEME1_ROOT "setting_list_select_middle.png",
+                                 THEME1_ROOT "setting_list_select_bottom.png");
+        m_pList->SetLinePosY(1);
+        m_pList->SetLineHeight(1);
+        m_pList->SetItemSpace(0);
+        m_pList->SetLineImage(THEME1_ROOT "list_right_line.png");
+
+        BuildRows();
+        m_source.SetFrameList(m_pList);
+        m_pList->setFocusPolicy(Qt::StrongFocus);
+        m_pList->RefreshData(0);
+        // The radio row selected: its mark is on, the other radio's off.
+        m_pList->SelectByDataIndex(5);
+    }
+    ~CGalleryRowsPage() override
+    {
+        // The list goes with this widget after the source: detach first.
+        m_source.SetFrameList(nullptr);
+    }
+
+private:
+    QWidgetPair Pair(const char* label, QWidget* widget, int type, const char* action)
+    {
+        QWidgetPair pair;
+        pair.strLabel = QString::fromUtf8(label);
+        pair.pWidget = widget;
+        pair.nItemType = type;
+        pair.strAction = QString::fromUtf8(action);
+        pair.bPressEffect = true;
+        return pair;
+    }
+
+    void BuildRows()
+    {
+        auto* combo = new QComboBox(this);
+        combo->addItems({QStringLiteral("Automatic"), QStringLiteral("Manual")});
+        combo->resize(246, 30);
+        auto* edit = new QLineEdit(QStringLiteral("Desk phone"), this);
+        edit->resize(246, 30);
+        auto* check = new qCheckBox(this);
+        check->SetData(true);
+        check->resize(246, 30);
+        auto* value = new QLabel(QStringLiteral("1.4.2"), this);
+        value->resize(246, 30);
+        auto* menuValue = new QLabel(QStringLiteral("English"), this);
+        menuValue->resize(200, 30);
+        auto* menuValueLeft = new QLabel(QStringLiteral("Off"), this);
+        menuValueLeft->resize(193, 30);
+
+        QVector<QWidgetPair> pairs;
+        pairs << Pair("Network mode", combo, SETTING_ITEM_KIND_NORMAL, "mode");
+        pairs << Pair("Phone name", edit, SETTING_ITEM_KIND_NORMAL, "name");
+        pairs << Pair("Auto answer", check, SETTING_ITEM_KIND_NORMAL, "auto_answer");
+        pairs << Pair("Firmware", value, SETTING_ITEM_KIND_NORMAL, "firmware");
+        QWidgetPair language = Pair("Language", menuValue, SETTING_ITEM_KIND_MENU, "OpenSubPage(language)");
+        language.strIcon = "Language.png";
+        language.bShowIcon = true;
+        language.bAlignRight = true;
+        pairs << language;
+        pairs << Pair("Ring tone 1", nullptr, SETTING_ITEM_KIND_RADIO, "ring1");
+        QWidgetPair headset = Pair("", nullptr, SETTING_ITEM_KIND_BLUETOOTH, "bt_headset");
+        headset.varData = QVariant::fromValue(bluetooth("Office headset", "00:1A:7D:DA:71:13", "Connected", true, false, true));
+        pairs << headset;
+        pairs << Pair("Paired devices", nullptr, SETTING_ITEM_KIND_BLUETOOTH_DEVICE_LIST, "bt_list");
+        // Page 2.
+        pairs << Pair("Ring tone 2", nullptr, SETTING_ITEM_KIND_RADIO, "ring2");
+        pairs << Pair("Do not disturb", menuValueLeft, SETTING_ITEM_KIND_MENU, "OpenSubPage(dnd)");
+        QWidgetPair missing = Pair("Wallpaper (icon missing)", nullptr, SETTING_ITEM_KIND_MENU, "OpenSubPage(wallpaper)");
+        missing.strIcon = "no_such_icon.png";
+        missing.bShowIcon = true;
+        pairs << missing;
+        QWidgetPair phone = Pair("", nullptr, SETTING_ITEM_KIND_BLUETOOTH, "bt_phone");
+        phone.varData = QVariant::fromValue(bluetooth("Mobile phone", "Paired", "", false, false, false));
+        pairs << phone;
+        QWidgetPair speaker = Pair("", nullptr, SETTING_ITEM_KIND_BLUETOOTH, "bt_speaker");
+        speaker.varData = QVariant::fromValue(bluetooth("Speaker", "Not connected", "Kept note", true, true, false));
+        pairs << speaker;
+
+        std::vector<CSettingItem*> rows;
+        for (QWidgetPair& pair : pairs) {
+            pair.nDataIndex = int(rows.size());
+            CSettingItem* row = CSettingItemManager::GetInstance()->CreateItemByType(pair.nItemType, this, pair);
+            if (!row)
+                continue;
+            row->SetClickBg(THEME1_ROOT "list_item_click_bg.png");
+            row->setFixedHeight(ROW_HEIGHT);
+            row->hide();
+            rows.push_back(row);
+        }
+        m_source.SetRows(rows);
+    }
+
+    CRowsSource m_source;
+    CFrameList* m_pList = nullptr;
+};
+
+static GalleryRegistrar s_reg("rows", "Settings rows of every kind made by the row factory, eight a page",
+                              [](QWidget* parent) -> QWidget* { return new CGalleryRowsPage(parent); });
+}
