@@ -50,18 +50,18 @@ QWidget* makePage(QWidget* parent)
     auto* abc = new QLineEdit(page);
     abc->setObjectName(QStringLiteral("imeAbc"));
     qInstallIME(abc, "abc,ABC,123");
-    form->addRow(QStringLiteral("abc, ABC, 123"), abc);
+    form->addRow(QStringLiteral("abc"), abc);
 
     auto* name = new QLineEdit(page);
     name->setObjectName(QStringLiteral("imeName"));
     qInstallIME(name, "Abc,abc,123");
-    form->addRow(QStringLiteral("Name (Abc)"), name);
+    form->addRow(QStringLiteral("Name"), name);
 
     auto* number = new QLineEdit(page);
     number->setObjectName(QStringLiteral("imeNumber"));
     number->setMaxLength(16);
     qInstallIME(number, "123,abc");
-    form->addRow(QStringLiteral("Number (123)"), number);
+    form->addRow(QStringLiteral("Number"), number);
 
     auto* psw = new qPswLineEdit(page);
     psw->setObjectName(QStringLiteral("imePassword"));
