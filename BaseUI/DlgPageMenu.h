@@ -1,0 +1,30 @@
+#pragma once
+// A menu level shown as a settings page of the sub menu: one numbered menu row per entry.
+#include "BaseUI/CDlgBaseSubPage.h"
+#include "host/MenuController.h"
+
+#include <deque>
+
+class CDlgPageMenu : public CDlgBaseSubPage
+{
+    Q_OBJECT
+public:
+    explicit CDlgPageMenu(QWidget* parent = nullptr);
+    ~CDlgPageMenu() override;
+
+    static CBaseDialog* CreateInstance();
+
+    void SetData(void* pData) override;
+    bool OnAction(const QString& action) override;
+    bool LoadPageData() override;
+    bool IsStatusChanged() override;
+    bool SavePageData() override;
+    bool GetSoftkeyData(std::vector<CSoftKeyBarData>& keys) override;
+
+    void SetContent(std::list<MenuItemData*>* pList);
+    bool IsAddIcon(std::string action);
+
+private:
+    // The rows show translated copies of the controller's entries; its records keep their keys.
+    std::deque<MenuItemData> m_dequeEntry;
+};

@@ -1,0 +1,636 @@
+#include "BaseUI/DlgSubMenu.h"
+
+#include "BaseUI/BaseUIDefine.h"
+#include "BaseUI/DlgBasePopupBox.h"
+#include "BaseUI/MenuView.h"
+#include "UICommon/InputMethod/InputMethod.h"
+#include "host/AppLog.h"
+#include "host/AppServices.h"
+#include "host/LanguageHelper.h"
+#include "host/MainWnd.h"
+#include "host/MenuController.h"
+#include "host/MsgBox.h"
+#include "host/UIManager.h"
+#include "host/WidgetUtility.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+constexpr unsigned int kMsgMenuChanged = 2623;
+
+QString translate(const std::string& text)
+{
+    return GetLanguageHelper()->TranslateText(text.c_str());
+}
+
+std::string titleOf(const std::string& action)
+{
+    return NS_MENU::CMenuController::GetInstance()->GetTitleByClickAction(action);
+}
+}
+
+std::vector<CDlgSubMenu*> CDlgSubMenu::SubMenuList;
+
+CDlgSubMenu::CDlgSubMenu(QWidget* parent) : CBaseDialog(parent)
+{
+    m_uFlags |= 0x1u;
+    qWidgetUtility::SetBackGround(this, THEME_COMMON "general/submenu_bg.png", true);
+    m_pMenuView = new CMenuView(this);
+    if (m_pMenuView) {
+        m_pMenuView->setGeometry(MENUVIEW_GEOMETRY);
+        m_pMenuView->setMatrixGrid(1, 7);
+        m_pMenuView->setGridSize(MENUVIEW_ITEM_SIZE);
+        m_pMenuView->SetItemSize(MENUVIEW_ITEM_SIZE);
+        m_pMenuView->SetSelectBg(QStringLiteral(THEME1_ROOT "setting_list_select_top.png"),
+                                 QStringLiteral(THEME1_ROOT "setting_list_select_middle.png"),
+                                 QStringLiteral(THEME1_ROOT "setting_list_select_bottom.png"));
+        QFont font = m_pMenuView->font();
+        font.setPointSize(16);
+        font.setWeight(50);
+        m_pMenuView->SetItemFont(font);
+        m_pMenuView->SetTextColor(Qt::white, Qt::black);
+        m_pMenuView->SetItemLineShow(true);
+        ConnectMenuView();
+    }
+    SetSoftkeyType(SOFTKEY_TYPE_DEFAULT);
+    installEventFilter(this);
+    AddSubMenu(this);
+    RegisterMsg();
+}
+
+CDlgSubMenu::~CDlgSubMenu()
+{
+    DeleteSubMenu(this);
+    UnRegisterMsg();
+    m_listSubPage.clear();
+    m_mapCacheDlg.clear();
+}
+
+CBaseDialog* CDlgSubMenu::CreateInstance()
+{
+    return new CDlgSubMenu();
+}
+
+void CDlgSubMenu::AddSubMenu(CDlgSubMenu* pMenu)
+{
+    if (!pMenu)
+        return;
+    for (CDlgSubMenu* m : SubMenuList)
+        if (m == pMenu)
+            return;
+    SubMenuList.push_back(pMenu);
+}
+
+void CDlgSubMenu::DeleteSubMenu(CDlgSubMenu* pMenu)
+{
+    for (auto it = SubMenuList.begin(); it != SubMenuList.end();) {
+        if (*it == pMenu)
+            it = SubMenuList.erase(it);
+        else
+            ++it;
+    }
+}
+
+std::vector<CDlgSubMenu*> CDlgSubMenu::GetSubMenuList()
+{
+    return SubMenuList;
+}
+
+void CDlgSubMenu::RegisterMsg()
+{
+    EtlMsgHandler_RegisterMsgHandle(kMsgMenuChanged, kMsgMenuChanged, OnSubMenuMsg);
+}
+
+void CDlgSubMenu::UnRegisterMsg()
+{
+    EtlMsgHandler_UnregisterMsgHandle(kMsgMenuChanged, kMsgMenuChanged, OnSubMenuMsg);
+}
+
+void CDlgSubMenu::Init() {}
+
+void CDlgSubMenu::Uninit()
+{
+    while (!m_listSubPage.empty()) {
+        m_pSubPage = m_listSubPage.back();
+        TakeSubPage();
+    }
+    m_pSubPage = nullptr;
+    ReleaseCacheDlg();
+    ClearPageData();
+}
+
+void CDlgSubMenu::UpdateWnd()
+{
+    if (m_pSubPage)
+        m_pSubPage->UpdateWnd();
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+void CDlgSubMenu::SetData(void* pData)
+{
+    m_iType = m_ePageMode == PAGE_MODE_ZERO ? 13 : 11;
+    if (!pData)
+        return;
+    const std::string action = *static_cast<const std::string*>(pData);
+    m_strSubMenuAction = action;
+    m_strWindowTitle.clear();
+    m_strWindowTitle = translate(titleOf(action));
+    SetSoftKeyBarData();
+    if (m_pMenuView) {
+        m_pMenuView->Clear();
+        MenuItemListData list = NS_MENU::CMenuController::GetInstance()->GetMenuListByClickAction(action);
+        m_pMenuView->LoadMenuItemData(&list);
+        m_pMenuView->ShowPage(1);
+        m_pMenuView->SetScrollShow(m_pMenuView->count() > 7);
+    }
+    ClearSubPageStack();
+}
+
+bool CDlgSubMenu::IsShowVolumeBar(int& iVolume, int& iMin, int& iMax, QRect& rc, std::string& strBg) const
+{
+    return m_pSubPage ? m_pSubPage->IsShowVolumeBar(iVolume, iMin, iMax, rc, strBg) : false;
+}
+
+void CDlgSubMenu::SetSubMenuData(const SubMenuData& data)
+{
+    m_strSubMenuAction = data.strMenuAction;
+    m_ePageMode = data.ePageMode;
+    SetCurrentItem(data.iIndex);
+}
+
+void CDlgSubMenu::SetCurrentItem(const QString& clickAction)
+{
+    if (m_pMenuView)
+        m_pMenuView->SetCurrentItem(clickAction);
+}
+
+void CDlgSubMenu::SetCurrentItem(int index)
+{
+    if (m_pMenuView)
+        m_pMenuView->SetCurrentItem(index);
+}
+
+void CDlgSubMenu::SelectItemIndex(int index, bool b)
+{
+    if (m_pSubPage)
+        m_pSubPage->SetDefaultIndex(index, b);
+}
+
+void CDlgSubMenu::ConnectMenuView()
+{
+    if (m_pMenuView)
+        connect(m_pMenuView, &CSwitchPageList::ItemClicked, this, &CDlgSubMenu::OnMenuViewCurrentItemChange,
+                Qt::UniqueConnection);
+}
+
+void CDlgSubMenu::DisconnectMenuView()
+{
+    if (m_pMenuView)
+        disconnect(m_pMenuView, &CSwitchPageList::ItemClicked, this, &CDlgSubMenu::OnMenuViewCurrentItemChange);
+}
+
+void CDlgSubMenu::ClearPageData()
+{
+    if (m_pMenuView)
+        m_pMenuView->Reset();
+}
+
+void CDlgSubMenu::UpdatePageMenuFromMSG()
+{
+    if (!m_pMenuView)
+        return;
+    m_pMenuView->Reset();
+    MenuItemListData list = NS_MENU::CMenuController::GetInstance()->GetMenuListByClickAction(m_strSubMenuAction);
+    m_pMenuView->LoadMenuItemData(&list);
+    m_pMenuView->SetCurrentItem(0);
+}
+
+bool CDlgSubMenu::OnAction(const QString& action)
+{
+    return OnUIAction(action, nullptr);
+}
+
+void CDlgSubMenu::OnSoftKeyAction(qSoftButton* pbtn)
+{
+    if (pbtn)
+        OnAction(pbtn->m_strButtonName);
+}
+
+void CDlgSubMenu::OnMenuViewCurrentItemChange(QString action)
+{
+    OnUIAction(QStringLiteral("SwitchPage"), &action);
+}
+
+// ---- pages ----
+
+void CDlgSubMenu::connectPage(CDlgBaseSubPage* pPage)
+{
+    if (!pPage)
+        return;
+    connect(pPage, &CDlgBaseSubPage::ProcessPageAction, this, &CDlgSubMenu::OnProcessPageAction, Qt::UniqueConnection);
+    connect(pPage, &CDlgBaseSubPage::RefreshSoftkey, this, &CDlgSubMenu::OnRefreshSoftkey, Qt::UniqueConnection);
+    connect(pPage, &CDlgBaseSubPage::BtnBackClick, this, &CDlgSubMenu::OnBtnBackClick, Qt::UniqueConnection);
+}
+
+void CDlgSubMenu::disconnectPage(CDlgBaseSubPage* pPage)
+{
+    if (!pPage)
+        return;
+    disconnect(pPage, &CDlgBaseSubPage::ProcessPageAction, this, &CDlgSubMenu::OnProcessPageAction);
+    disconnect(pPage, &CDlgBaseSubPage::RefreshSoftkey, this, &CDlgSubMenu::OnRefreshSoftkey);
+    disconnect(pPage, &CDlgBaseSubPage::BtnBackClick, this, &CDlgSubMenu::OnBtnBackClick);
+}
+
+void CDlgSubMenu::releasePage(CDlgBaseSubPage* pPage)
+{
+    if (!pPage)
+        return;
+    if (pPage->ShouldBeCache()) {
+        // Kept: detached from the dialog and held under its page action until the cache lets it go.
+        pPage->hide();
+        pPage->setParent(nullptr);
+        const std::string key = pPage->GetPageAction();
+        if (!key.empty())
+            m_mapCacheDlg[key] = pPage;
+        else
+            app_log(50, 4, "a page to be kept has no page action; it is handed back");
+        if (!key.empty())
+            return;
+    }
+    for (auto it = m_mapCacheDlg.begin(); it != m_mapCacheDlg.end();) {
+        if (it->second == pPage)
+            it = m_mapCacheDlg.erase(it);
+        else
+            ++it;
+    }
+    UIManager_PutPrivateDlg(pPage);
+}
+
+void CDlgSubMenu::SetSubPage(CDlgBaseSubPage* pPage, const std::string& action, int index)
+{
+    if (pPage != m_pSubPage) {
+        if (!pPage)
+            return;
+        if (m_pSubPage) {
+            m_pSubPage->hide();
+            disconnectPage(m_pSubPage);
+        }
+        m_pSubPage = pPage;
+        connectPage(m_pSubPage);
+    }
+    if (!m_pSubPage)
+        return;
+    // Pages destroyed elsewhere must not stay on the stack or in the cache.
+    connect(m_pSubPage, &QObject::destroyed, this, [this](QObject* gone) {
+        if (m_pSubPage == gone)
+            m_pSubPage = nullptr;
+        m_listSubPage.remove(static_cast<CDlgBaseSubPage*>(gone));
+        for (auto it = m_mapCacheDlg.begin(); it != m_mapCacheDlg.end();) {
+            if (it->second == gone)
+                it = m_mapCacheDlg.erase(it);
+            else
+                ++it;
+        }
+    }, Qt::UniqueConnection);
+
+    m_pSubPage->setParent(this, Qt::Widget);
+    m_pSubPage->setGeometry(RECT_SETTING_SUBPAGE);
+    m_pSubPage->SetPageMode(m_ePageMode);
+    if (!action.empty()) {
+        m_pSubPage->SetOpenSubPageAction(action);
+        m_strCurPageAction = action;
+    }
+    bool onStack = false;
+    for (CDlgBaseSubPage* p : m_listSubPage)
+        if (p == m_pSubPage)
+            onStack = true;
+    if (!onStack) {
+        PushSubPage(m_pSubPage);
+        m_pSubPage->LoadPageData();
+    }
+    QString title = translate(titleOf(m_strCurPageAction));
+    if (title.isEmpty())
+        title = m_pSubPage->GetWindowTitle();
+    if (!title.isEmpty())
+        m_strWindowTitle = title;
+    SetSoftKeyBarData();
+    UIManager_UpdateWnd(this);
+    m_pSubPage->raise();
+    m_pSubPage->show();
+    m_pSubPage->UpdateWnd();
+    if (index > 0)
+        m_pSubPage->SetDefaultIndex(index, false);
+    m_pSubPage->ExtraDialogInitData();
+}
+
+void CDlgSubMenu::PushSubPage(CDlgBaseSubPage* pPage)
+{
+    if (pPage)
+        m_listSubPage.push_back(pPage);
+}
+
+void CDlgSubMenu::TakeSubPage()
+{
+    if (!m_pSubPage) {
+        app_log(50, 7, "CDlgSubMenu::TakeSubPage (NULL == m_pSubPage)\n");
+        return;
+    }
+    CDlgBaseSubPage* page = m_pSubPage;
+    disconnectPage(page);
+    page->setParent(nullptr);
+    if (!m_listSubPage.empty())
+        m_listSubPage.pop_back();
+    m_pSubPage = nullptr;
+    releasePage(page);
+}
+
+void CDlgSubMenu::ClearSubPageStack()
+{
+    const std::list<CDlgBaseSubPage*> pages = m_listSubPage;
+    m_listSubPage.clear();
+    for (CDlgBaseSubPage* entry : pages) {
+        disconnectPage(entry);
+        releasePage(entry);
+    }
+    m_pSubPage = nullptr;
+}
+
+void CDlgSubMenu::ReleaseCacheDlg()
+{
+    const std::map<std::string, CDlgBaseSubPage*> cached = m_mapCacheDlg;
+    m_mapCacheDlg.clear();
+    for (const auto& kv : cached) {
+        CDlgBaseSubPage* page = kv.second;
+        if (page == m_pSubPage)
+            m_pSubPage = nullptr;
+        m_listSubPage.remove(page);
+        disconnectPage(page);
+        page->setParent(nullptr);
+        UIManager_PutPrivateDlg(page);
+    }
+}
+
+// ---- soft keys ----
+
+std::string CDlgSubMenu::GetIconByAction(const std::string& action)
+{
+    if (action == "SaveData")
+        return THEME_COMMON "softkey/save.png";
+    if (action == "IMEDELETE")
+        return THEME_COMMON "softkey/ime_delete.png";
+    return std::string();
+}
+
+void CDlgSubMenu::AddSoftkeyIcon(std::vector<CSoftKeyBarData>& keys)
+{
+    for (CSoftKeyBarData& key : keys)
+        if (key.m_strIconPath.isEmpty())
+            key.m_strIconPath = QString::fromStdString(GetIconByAction(key.m_strSoftkeyAction));
+}
+
+void CDlgSubMenu::SetSoftKeyBarData()
+{
+    InitSoftKeyData();
+    if (!m_pSubPage)
+        return;
+    if (m_vecSoftkey.size() < 4)
+        m_vecSoftkey.resize(4);
+    m_vecSoftkey[1].m_strSoftkeyAction = "IME";
+    m_vecSoftkey[2].m_strSoftkeyAction = "IMEDELETE";
+    if (m_ePageMode == PAGE_MODE_NORMAL) {
+        m_vecSoftkey[3].m_strSoftkeyAction = "SaveData";
+        m_vecSoftkey[3].m_strSoftkeyTitle = translate("Save");
+    } else if (m_ePageMode == PAGE_MODE_ZERO) {
+        m_vecSoftkey[3].m_strSoftkeyAction = "NextPage";
+        m_vecSoftkey[3].m_strSoftkeyTitle = translate("Next");
+        m_vecSoftkey[3].m_strIconPath = QStringLiteral(THEME_COMMON "softkey/softkey_zero_next.png");
+    }
+    m_pSubPage->GetSoftkeyData(m_vecSoftkey);
+    m_pSubPage->ResetSetSoftKey(m_vecSoftkey);
+    AddSoftkeyIcon(m_vecSoftkey);
+}
+
+void CDlgSubMenu::OnRefreshSoftkey()
+{
+    SetSoftKeyBarData();
+    if (CMainWnd* wnd = GetMainWndInstance()) {
+        wnd->DrawSoftkey(this);
+        wnd->DisplayIMESoftkey(QApplication::focusWidget());
+    }
+}
+
+void CDlgSubMenu::OnBtnIMEClick()
+{
+    if (CMainWnd* wnd = GetMainWndInstance())
+        wnd->SwitchNextIMEName(QApplication::focusWidget());
+}
+
+void CDlgSubMenu::OnBtnDeleteClick()
+{
+    qOnBackspaceClicked(this);
+}
+
+// ---- actions ----
+
+void CDlgSubMenu::OnProcessPageAction(QString strAction)
+{
+    if (!m_pSubPage || sender() != m_pSubPage)
+        return;
+    app_log(8, 6, "SubMenu::OnProcessPageAction[%s]\n", strAction.toUtf8().constData());
+    if (strAction == QLatin1String("SaveData"))
+        OnBtnSaveClick();
+    else
+        m_pSubPage->OnAction(strAction);
+}
+
+bool CDlgSubMenu::OnUIAction(const QString& action, void* pData)
+{
+    app_log(50, 6, "CDlgSubMenu::OnAction(%s)\n", action.toUtf8().constData());
+    if (m_pSubPage && m_pSubPage->OnAction(action)) {
+        app_log(50, 6, "subpage handed the strTemp[%s]\n", action.toUtf8().constData());
+        return true;
+    }
+    if (action == QLatin1String("SwitchPage")) {
+        const QString* clicked = static_cast<const QString*>(pData);
+        if (m_pSubPage && clicked && clicked->toStdString() != m_strCurPageAction && !m_pSubPage->ShouldBeCache()
+            && m_pSubPage->IsStatusChanged() && ResultDiscardChange() != 1) {
+            DisconnectMenuView();
+            if (m_pMenuView)
+                m_pMenuView->RollackPreItem();
+            ConnectMenuView();
+            return false;
+        }
+        ClearSubPageStack();
+        if (!clicked)
+            return true;
+        const std::string target = clicked->toStdString();
+        const auto it = m_mapCacheDlg.find(target);
+        if (it != m_mapCacheDlg.end())
+            SetSubPage(it->second, target, 0);
+        else
+            NS_MENU::CMenuController::GetInstance()->DoAction(target);
+        return true;
+    }
+    if (action == QLatin1String("Back")) {
+        if (m_pSubPage)
+            m_pSubPage->OnBack();
+        if (m_ePageMode == PAGE_MODE_NORMAL)
+            OnBtnBackClick();
+        else
+            OnUIAction(QStringLiteral("RollackPage"), nullptr);
+        return true;
+    }
+    if (action == QLatin1String("SaveData")) {
+        OnBtnSaveClick();
+        return true;
+    }
+    if (action == QLatin1String("NextPage")) {
+        if (m_pSubPage)
+            m_pSubPage->ReturnAllEdit();
+        if (SaveCacheDlgData()) {
+            TakeSubPage();
+            ReleaseCacheDlg();
+            zero_EnterNextStage(m_strSubMenuAction, "next");
+        }
+        return true;
+    }
+    if (action == QLatin1String("RollackPage")) {
+        if (m_pSubPage)
+            m_pSubPage->ReturnAllEdit();
+        TakeSubPage();
+        ReleaseCacheDlg();
+        m_pSubPage = nullptr;
+        zero_EnterNextStage(m_strSubMenuAction, "back");
+        return true;
+    }
+    if (action == QLatin1String("IME")) {
+        OnBtnIMEClick();
+        return true;
+    }
+    if (action == QLatin1String("IMEDELETE")) {
+        OnBtnDeleteClick();
+        return true;
+    }
+    app_log(50, 4, "handleSoftKeyAction action error(%s)!\n", action.toUtf8().constData());
+    return false;
+}
+
+void CDlgSubMenu::OnBtnSaveClick()
+{
+    if (!m_pSubPage)
+        return;
+    m_pSubPage->ReturnAllEdit();
+    InputDataErrorInfo info;
+    if (m_pSubPage->IsInputDataValid(info)) {
+        if (!m_pSubPage->SavePageData())
+            return;
+        if (m_pSubPage->SaveCompleted())
+            MsgBox_PopupMessageBox(translate("Success Saved!"), POPUPBOX_TYPE_NOTE, 1500);
+        OnBtnBackClick();
+        return;
+    }
+    if (info.pLineEdit)
+        m_pSubPage->SetErrorFocus(info.pLineEdit);
+    MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(info.strErrorContent), POPUPBOX_TYPE_ERROR, 1500);
+}
+
+bool CDlgSubMenu::SaveCacheDlgData()
+{
+    app_log(50, 6, "CDlgSubMenu::SaveCacheDlgData\n");
+    for (const auto& kv : m_mapCacheDlg) {
+        InputDataErrorInfo info;
+        if (kv.second->IsInputDataValid(info))
+            continue;
+        SetCurrentItem(QString::fromStdString(kv.first));
+        if (info.pLineEdit)
+            kv.second->SetErrorFocus(info.pLineEdit);
+        MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(info.strErrorContent), POPUPBOX_TYPE_ERROR, -1);
+        return false;
+    }
+    for (const auto& kv : m_mapCacheDlg)
+        if (kv.second->SavePageData())
+            kv.second->SaveCompleted();
+    return true;
+}
+
+int CDlgSubMenu::ResultDiscardChange()
+{
+    return MsgBox_PopupMessageBox(translate("Do you want to discard your change?"), POPUPBOX_TYPE_QUESTION, -1);
+}
+
+void CDlgSubMenu::NetworkChangeToReboot()
+{
+    CNetworkChangeObject* change = GetNetworkChangeObjectInstance();
+    if (!change->GetNetworkChangeFlag())
+        return;
+    change->ClearChangeFlag();
+    if (MsgBox_PopupMessageBox(translate("Network configuration has changed, shall become effective after the restart?"),
+                               POPUPBOX_TYPE_QUESTION, -1)
+        == 1)
+        sysreboot();
+}
+
+void CDlgSubMenu::OnBtnBackClick()
+{
+    NetworkChangeToReboot();
+    TakeSubPage();
+    if (m_listSubPage.empty()) {
+        SetSubPage(nullptr, "", 0);
+        UIManager_PutPrivateDlg(this);
+        return;
+    }
+    CDlgBaseSubPage* top = m_listSubPage.back();
+    SetSubPage(top, top->GetPageAction(), 0);
+}
+
+// ---- keys ----
+
+bool CDlgSubMenu::eventFilter(QObject* pTarget, QEvent* pEvent)
+{
+    if (!pTarget || !pEvent || pEvent->type() != QEvent::KeyPress || !isChildOf(pTarget, this))
+        return false;
+    const int key = static_cast<QKeyEvent*>(pEvent)->key();
+    if (m_ePageMode == PAGE_MODE_ZERO && key == Qt::Key_Return) {
+        if (CDlgBasePopupBox::GetModalDialogTotal() != 0)
+            return false;
+        OnAction(QStringLiteral("NextPage"));
+        return true;
+    }
+    if (key == Qt::Key_Return) {
+        if (m_pSubPage && m_pSubPage->eventFilter(pTarget, pEvent))
+            return true;
+        if (MsgBox_GetPopupBoxCount() == 0) {
+            for (const CSoftKeyBarData& k : m_vecSoftkey) {
+                if (k.m_strSoftkeyAction == "SaveData") {
+                    OnUIAction(QStringLiteral("SaveData"), nullptr);
+                    return true;
+                }
+            }
+        }
+        return m_pSubPage ? m_pSubPage->eventFilter(pTarget, pEvent) : false;
+    }
+    if (key == Qt::Key_F13) {
+        if (m_pSubPage && m_pSubPage->eventFilter(pTarget, pEvent))
+            return true;
+        OnAction(QStringLiteral("Back"));
+        return true;
+    }
+    return m_pSubPage ? m_pSubPage->eventFilter(pTarget, pEvent) : false;
+}
+
+int OnSubMenuMsg(ETL_MsgQueueHelper::msgObject& msg)
+{
+    app_log(50, 6, "OnSubMenuMsg MsgID(%d)\n", static_cast<int>(msg.message));
+    if (msg.message == kMsgMenuChanged) {
+        for (CDlgSubMenu* menu : CDlgSubMenu::GetSubMenuList()) {
+            if (!menu) {
+                ETL_TraceHelper::etlWarningMessage("OnSubMenuMsg Menu is inexistence", "CDlgSubMenu", __LINE__);
+                continue;
+            }
+            menu->UpdatePageMenuFromMSG();
+        }
+    }
+    return 0;
+}
