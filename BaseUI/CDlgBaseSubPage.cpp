@@ -1,0 +1,685 @@
+#include "BaseUI/CDlgBaseSubPage.h"
+
+#include "BaseUI/SettingItemManager.h"
+#include "UICommon/InputMethod/InputMethod.h"
+#include "host/AppLog.h"
+#include "host/CheckBox.h"
+#include "host/MainWnd.h"
+#include "host/SettingService.h"
+#include "host/UIManager.h"
+#include "host/WidgetUtility.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+#if __has_include("BaseUI/DlgSubMenu.h")
+#include "BaseUI/DlgSubMenu.h"
+#define SUBPAGE_HAS_SUBMENU 1
+#endif
+
+// ---- Pure helpers ----
+
+int SubPage_FindFocusable(const std::vector<bool>& vecFocusable, int nFrom, int nStep)
+{
+    const int size = static_cast<int>(vecFocusable.size());
+    if (nStep == 0 || size == 0)
+        return -1;
+    nStep = nStep > 0 ? 1 : -1;
+    // A start before the first (after the last) entry searching towards them begins at the edge.
+    if (nStep > 0 && nFrom < 0)
+        nFrom = 0;
+    if (nStep < 0 && nFrom >= size)
+        nFrom = size - 1;
+    for (int i = nFrom; i >= 0 && i < size; i += nStep)
+        if (vecFocusable[static_cast<size_t>(i)])
+            return i;
+    return -1;
+}
+
+int SubPage_PageStart(int nIndex, int nPageSize)
+{
+    if (nIndex < 0 || nPageSize < 1)
+        return -1;
+    return nPageSize * (nIndex / nPageSize);
+}
+
+void SubPage_TrimSoftKeys(std::vector<CSoftKeyBarData>& keys, bool bImeKeys)
+{
+    std::vector<CSoftKeyBarData> kept;
+    kept.reserve(keys.size());
+    for (const CSoftKeyBarData& key : keys) {
+        if (key.m_strSoftkeyAction.empty())
+            continue;
+        if (!bImeKeys && (key.m_strSoftkeyAction == "IME" || key.m_strSoftkeyAction == "IMEDELETE"))
+            continue;
+        kept.push_back(key);
+    }
+    keys.swap(kept);
+}
+
+int SubPage_WrapIndex(int nCurrent, int nCount, int nStep)
+{
+    if (nCount < 1)
+        return -1;
+    if (nCurrent < 0 || nCurrent >= nCount)
+        return nStep < 0 ? nCount - 1 : 0;
+    if (nStep < 0)
+        return nCurrent > 0 ? nCurrent - 1 : nCount - 1;
+    return nCurrent + 1 < nCount ? nCurrent + 1 : 0;
+}
+
+namespace {
+bool isEditableField(const QWidget* pWidget)
+{
+    if (!pWidget || !pWidget->isEnabled())
+        return false;
+    return qobject_cast<const QComboBox*>(pWidget) || qobject_cast<const QLineEdit*>(pWidget)
+        || qobject_cast<const qCheckBox*>(pWidget);
+}
+
+bool isTextField(const QWidget* pWidget)
+{
+    return qobject_cast<const QLineEdit*>(pWidget) || qobject_cast<const QTextEdit*>(pWidget);
+}
+}
+
+// ---- Construction ----
+
+CDlgBaseSubPage::CDlgBaseSubPage(QWidget* parent) : CBaseDialog(parent)
+{
+    installEventFilter(this);
+    resize(SETTING_SUBPAGE_SIZE);
+    m_pFrameList = new CFrameList(this);
+    if (m_pFrameList) {
+        m_pFrameList->setFocusPolicy(Qt::StrongFocus);
+        m_pFrameList->setFocus(Qt::OtherFocusReason);
+        m_pFrameList->setGeometry(QRect(QPoint(0, 0), QPoint(535, height() - 1)));
+        m_pFrameList->SetDelegate(this, false);
+        m_pFrameList->SetDefaultSelect(true);
+        m_pFrameList->SetMaxPageItemCount(SUBPAGE_PAGE_ITEM_COUNT);
+        m_pFrameList->SetGridLine(true, true);
+        m_pFrameList->SetContentPos(16, 16);
+        m_pFrameList->SetGridLineColor(SUBPAGE_LINE_COLOR);
+        m_pFrameList->SetItemClickBG(SUBPAGE_ITEM_CLICK_BG);
+        m_pFrameList->SetLinePosY(1);
+        m_pFrameList->SetLineHeight(1);
+        m_pFrameList->SetItemSpace(1);
+        m_pFrameList->SetLineImage(SUBPAGE_LINE_IMAGE);
+    }
+    SetItemClickBackGround(SUBPAGE_ITEM_CLICK_BG);
+}
+
+CDlgBaseSubPage::~CDlgBaseSubPage()
+{
+    // What follows moves the focus and hides widgets: none of that is for the page's own filter.
+    removeEventFilter(this);
+    UninstallAllIME();
+    for (CSettingItem* item : m_vecItems)
+        if (item)
+            item->ClearContent();
+    m_vecItems.clear();
+    if (m_pFrameList)
+        m_pFrameList->SetDelegate(nullptr, false);
+}
+
+// ---- CBaseDialog defaults ----
+
+void CDlgBaseSubPage::Init() {}
+void CDlgBaseSubPage::Uninit() {}
+void CDlgBaseSubPage::SetData(void*) {}
+
+bool CDlgBaseSubPage::IsShowVolumeBar(int&, int&, int&, QRect&, std::string&) const
+{
+    return false;
+}
+
+bool CDlgBaseSubPage::OnAction(const QString&)
+{
+    return false;
+}
+
+void CDlgBaseSubPage::OnSoftKeyAction(qSoftButton* pButton)
+{
+    if (!pButton) {
+        app_log(50, 4, "CDlgBaseSubPage::OnSoftKeyAction: no button");
+        return;
+    }
+    emit ProcessPageAction(pButton->m_strButtonName);
+}
+
+// ---- Page-data protocol defaults ----
+
+void CDlgBaseSubPage::OnBack() {}
+bool CDlgBaseSubPage::SaveCompleted() { return true; }
+void CDlgBaseSubPage::SetPageMode(PAGE_MODE eMode) { m_ePageMode = eMode; }
+bool CDlgBaseSubPage::IsInputDataValid(InputDataErrorInfo&) { return true; }
+bool CDlgBaseSubPage::GetSoftkeyData(std::vector<CSoftKeyBarData>&) { return false; }
+void CDlgBaseSubPage::BeforeSetSubPage(void*) {}
+void CDlgBaseSubPage::AfterSetSubPage(void*) {}
+void CDlgBaseSubPage::ExtraDialogInitData() {}
+
+void CDlgBaseSubPage::SetOpenSubPageAction(const std::string& action)
+{
+    m_strPageAction = action;
+    SetData(&m_strPageAction);
+}
+
+void CDlgBaseSubPage::ReturnAllEdit()
+{
+    for (const QWidgetPair& pair : qAsConst(m_vecWidgetPair)) {
+        if (!isTextField(pair.pWidget))
+            continue;
+        if (InputPreeditContent(pair.pWidget))
+            break;
+    }
+}
+
+void CDlgBaseSubPage::UninstallAllIME()
+{
+    for (CSettingItem* item : m_vecItems) {
+        QWidget* widget = item ? item->GetWidget() : nullptr;
+        if (isTextField(widget))
+            qUninstallIME(widget);
+    }
+}
+
+// ---- List data source ----
+
+bool CDlgBaseSubPage::OnLastPage() { return false; }
+bool CDlgBaseSubPage::OnFirstPage() { return false; }
+bool CDlgBaseSubPage::IsFrameListAttach(CFrameListBase*) { return true; }
+void CDlgBaseSubPage::OnFrameListDetach(CFrameListBase*) {}
+void CDlgBaseSubPage::OnFrameListAttach(CFrameListBase*) {}
+
+void CDlgBaseSubPage::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount)
+{
+    HideAllItem();
+    if (!m_pFrameList) {
+        app_log(50, 4, "CDlgBaseSubPage::OnLoadData: the page has no list");
+        return;
+    }
+    if (pList && pList != m_pFrameList) {
+        app_log(50, 4, "CDlgBaseSubPage::OnLoadData: asked by a list that is not the page's");
+        return;
+    }
+    if (nDataIndex < 0) {
+        app_log(50, 4, "CDlgBaseSubPage::OnLoadData: negative data index %d, loading from 0", nDataIndex);
+        nDataIndex = 0;
+    }
+    const int nRows = static_cast<int>(m_vecItems.size());
+    if (nDataIndex > nRows) {
+        // The rows are hidden: the list must not keep them as its page either.
+        app_log(50, 4, "CDlgBaseSubPage::OnLoadData: data index %d beyond the %d rows", nDataIndex, nRows);
+        m_pFrameList->DetachAllItem(true);
+        return;
+    }
+
+    m_pFrameList->DetachAllItem(true);
+    for (CSettingItem* item : m_vecItems)
+        if (item->parentWidget() != m_pFrameList)
+            item->setParent(m_pFrameList);
+    m_pFrameList->SetTotalDataCount(nRows);
+
+    const int nMax = m_pFrameList->GetMaxPageItemCount();
+    int nAdded = 0;
+    for (int i = nDataIndex; i - nDataIndex < nDataCount && i < nRows && nAdded < nMax; ++i) {
+        CSettingItem* item = m_vecItems[static_cast<size_t>(i)];
+        if (item->IsSelected() && item->GetDataIndex() != m_iCurrentIndex)
+            item->SetSelect(false);
+        item->show();
+        if (m_pFrameList->AddItem(item, false))
+            ++nAdded;
+        item->SetAction(this);
+    }
+
+    if (m_iCurrentIndex < nDataIndex)
+        m_pFrameList->SelectByDataIndex(-1);
+    else if (m_iCurrentIndex < nDataIndex + m_pFrameList->GetTotalItemCount())
+        m_pFrameList->SetSelectedIndex(m_pFrameList->GetIndexByDataIndex(m_iCurrentIndex));
+    else
+        m_pFrameList->SelectByDataIndex(-1);
+}
+
+// ---- Rows ----
+
+void CDlgBaseSubPage::AddWidget(QVector<QWidgetPair>& vecPairs, bool)
+{
+    if (!m_vecItems.empty())
+        app_log(50, 4, "CDlgBaseSubPage::AddWidget: %d rows of the last layout were not released",
+                static_cast<int>(m_vecItems.size()));
+    m_vecItems.clear();
+    m_bItemFocusMode = false;
+    int nEditable = 0;
+    int nDataIndex = 0;
+    for (QWidgetPair& pair : vecPairs) {
+        if (pair.pWidget)
+            pair.pWidget->setParent(this);
+        if (!Setting_ShouldConfigItemShow(pair.strConfigId)) {
+            if (pair.pWidget)
+                pair.pWidget->hide();
+            // No row, so no data index: no other row's index may be taken for this record's.
+            pair.nDataIndex = -1;
+            continue;
+        }
+        if (pair.pWidget && Setting_ISConfigReadOnly(pair.strConfigId))
+            pair.pWidget->setEnabled(false);
+        pair.nDataIndex = nDataIndex;
+        CSettingItem* item = CSettingItemManager::GetInstance()->CreateItemByType(pair.nItemType, this, pair);
+        if (!item) {
+            app_log(50, 4, "CDlgBaseSubPage::AddWidget: no row for type %d (label '%s')", pair.nItemType,
+                    pair.strLabel.toUtf8().constData());
+            pair.nDataIndex = -1;
+            continue;
+        }
+        item->SetAction(this);
+        if (isEditableField(pair.pWidget))
+            ++nEditable;
+        item->SetHasPressEffect(m_bListHasPressEffect ? pair.bPressEffect : false);
+        item->SetClickBg(m_strItemClickBg);
+        item->hide();
+        item->setFixedHeight(SUBPAGE_ITEM_HEIGHT);
+        m_vecItems.push_back(item);
+        ++nDataIndex;
+    }
+    m_bItemFocusMode = nEditable > 1;
+    if (m_pFrameList)
+        m_pFrameList->SetTotalDataCount(static_cast<int>(m_vecItems.size()));
+}
+
+void CDlgBaseSubPage::MakeReadyForRelayout()
+{
+    if (m_pFrameList)
+        m_pFrameList->DetachAllItem(false);
+    for (CSettingItem* item : m_vecItems) {
+        if (!item)
+            continue;
+        if (QWidget* widget = item->TakeWidget())
+            widget->setParent(this);
+        // Later: the layout may be rebuilt from inside this row's own click.
+        item->Release();
+    }
+    m_vecItems.clear();
+    m_iCurrentIndex = 0;
+    if (m_pFrameList)
+        m_pFrameList->ClearContent(false);
+    m_vecWidgetPair.clear();
+}
+
+void CDlgBaseSubPage::ClearAllContent()
+{
+    if (m_pFrameList)
+        m_pFrameList->DetachAllItem(false);
+    for (CSettingItem* item : m_vecItems) {
+        if (!item)
+            continue;
+        if (QWidget* widget = item->TakeWidget()) {
+            widget->setParent(nullptr);
+            // Later: the page may clear itself from a signal of this very widget.
+            widget->deleteLater();
+        }
+        item->Release();
+    }
+    if (m_pFrameList)
+        m_pFrameList->ClearContent(false);
+    m_vecItems.clear();
+    m_iCurrentIndex = 0;
+    m_vecWidgetPair.clear();
+}
+
+void CDlgBaseSubPage::HideAllItem()
+{
+    for (CSettingItem* item : m_vecItems)
+        if (item)
+            item->hide();
+}
+
+bool CDlgBaseSubPage::IsWidgetExist(QWidget* pWidget)
+{
+    if (!pWidget)
+        return false;
+    for (const QWidgetPair& pair : qAsConst(m_vecWidgetPair))
+        if (pair.pWidget && isChildOf(pWidget, pair.pWidget))
+            return true;
+    return false;
+}
+
+void CDlgBaseSubPage::SetListHasPressEffect(bool bPressEffect)
+{
+    if (bPressEffect == m_bListHasPressEffect)
+        return;
+    m_bListHasPressEffect = bPressEffect;
+    for (CSettingItem* item : m_vecItems) {
+        if (!item)
+            continue;
+        if (!bPressEffect) {
+            item->SetHasPressEffect(false);
+            continue;
+        }
+        for (const QWidgetPair& pair : qAsConst(m_vecWidgetPair)) {
+            if (pair.nDataIndex == item->GetDataIndex()) {
+                item->SetHasPressEffect(pair.bPressEffect);
+                break;
+            }
+        }
+    }
+}
+
+void CDlgBaseSubPage::SetItemClickBackGround(std::string strPicture)
+{
+    m_strItemClickBg = std::move(strPicture);
+}
+
+void CDlgBaseSubPage::SetCurrentIndex(int nIndex)
+{
+    if (nIndex < 0) {
+        app_log(50, 4, "CDlgBaseSubPage::SetCurrentIndex: negative index %d ignored", nIndex);
+        return;
+    }
+    m_iCurrentIndex = nIndex;
+}
+
+CSettingItem* CDlgBaseSubPage::ItemAtPosition(int nIndex) const
+{
+    if (!m_pFrameList)
+        return nullptr;
+    return qobject_cast<CSettingItem*>(m_pFrameList->GetItemByIndex(nIndex));
+}
+
+bool CDlgBaseSubPage::IsFocusableItem(const CSettingItem* pItem)
+{
+    const QWidget* widget = pItem ? pItem->GetWidget() : nullptr;
+    return widget && !qobject_cast<const QLabel*>(widget) && widget->isEnabled();
+}
+
+// ---- Selection and focus ----
+
+void CDlgBaseSubPage::SetDefaultIndex(int nIndex, bool)
+{
+    if (nIndex < 0 || !m_pFrameList) {
+        app_log(50, 6, "CDlgBaseSubPage::SetDefaultIndex(%d): nothing to select", nIndex);
+        return;
+    }
+    const int nPageSize = m_pFrameList->GetMaxPageItemCount();
+    if (nPageSize < 1)
+        return;
+    if (nIndex >= static_cast<int>(m_vecItems.size())) {
+        // Loading from there would leave the page without a row.
+        app_log(50, 4, "CDlgBaseSubPage::SetDefaultIndex(%d): the page has %d rows", nIndex,
+                static_cast<int>(m_vecItems.size()));
+        return;
+    }
+    if (m_pFrameList->GetIndexByDataIndex(nIndex) < 0)
+        m_pFrameList->RefreshData(SubPage_PageStart(nIndex, nPageSize));
+    m_iCurrentIndex = nIndex;
+    m_pFrameList->SelectByDataIndex(nIndex);
+}
+
+void CDlgBaseSubPage::SetErrorFocus(QLineEdit* pEdit)
+{
+    if (!pEdit || !m_pFrameList) {
+        app_log(50, 4, "CDlgBaseSubPage::SetErrorFocus: no edit or no list");
+        return;
+    }
+    int nIndex = -1;
+    for (size_t i = 0; i < m_vecItems.size(); ++i) {
+        if (m_vecItems[i] && m_vecItems[i]->GetWidget() == pEdit) {
+            nIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    if (nIndex < 0) {
+        app_log(50, 4, "CDlgBaseSubPage::SetErrorFocus: the edit is on no row of the page");
+        return;
+    }
+    if (m_pFrameList->GetIndexByDataIndex(nIndex) < 0) {
+        const int nStart = SubPage_PageStart(nIndex, m_pFrameList->GetMaxPageItemCount());
+        if (nStart < 0) {
+            app_log(50, 4, "CDlgBaseSubPage::SetErrorFocus: the list has no page size");
+            return;
+        }
+        m_pFrameList->RefreshData(nStart);
+    }
+    m_pFrameList->SelectByDataIndex(nIndex);
+    pEdit->end(false);
+}
+
+void CDlgBaseSubPage::ProcessSelectedLine()
+{
+    if (m_pFrameList)
+        m_pFrameList->SelectByIndex(m_pFrameList->GetSelectIndex());
+}
+
+void CDlgBaseSubPage::UpdateWnd()
+{
+    setFocus(Qt::ActiveWindowFocusReason);
+    if (m_pFrameList) {
+        const int nPageSize = m_pFrameList->GetMaxPageItemCount();
+        if (m_pFrameList->GetTotalItemCount() == 0 && m_iCurrentIndex < nPageSize) {
+            m_pFrameList->RefreshData(0);
+            return;
+        }
+        if (nPageSize < 1)
+            return;
+        const int nRows = static_cast<int>(m_vecItems.size());
+        if (nRows > 0 && m_iCurrentIndex >= nRows) {
+            // A page loaded from past its rows would stay blank.
+            app_log(50, 4, "CDlgBaseSubPage::UpdateWnd: current row %d of %d rows, back to the first",
+                    m_iCurrentIndex, nRows);
+            m_iCurrentIndex = 0;
+        }
+        m_pFrameList->RefreshData(SubPage_PageStart(m_iCurrentIndex, nPageSize));
+    }
+    emit RefreshSoftkey();
+}
+
+void CDlgBaseSubPage::UpdateSoftkeyBySelectedItemType()
+{
+    if (!m_vecItems.empty()) {
+        const int nIndex = m_pFrameList ? m_iCurrentIndex : 0;
+        if (nIndex >= 0 && nIndex < static_cast<int>(m_vecItems.size()) && m_vecItems[static_cast<size_t>(nIndex)]) {
+            if (auto* edit = qobject_cast<QLineEdit*>(m_vecItems[static_cast<size_t>(nIndex)]->GetWidget()))
+                edit->end(false);
+        }
+    }
+    emit RefreshSoftkey();
+}
+
+void CDlgBaseSubPage::showEvent(QShowEvent* pEvent)
+{
+    CBaseDialog::showEvent(pEvent);
+}
+
+// ---- Rows clicked ----
+
+void CDlgBaseSubPage::OnItemAction(CFrameListBase*, CListItem* pItem, int nAction)
+{
+    auto* item = qobject_cast<CSettingItem*>(pItem);
+    if (!item || nAction != LIST_ITEM_ACTION_CLICK)
+        return;
+    if (item->GetDataIndex() >= 0)
+        m_iCurrentIndex = item->GetDataIndex();
+    QPointer<CDlgBaseSubPage> self(this);
+    emit ProcessPageAction(item->GetActionText());
+    if (self)
+        emit RefreshSoftkey();
+}
+
+// ---- Soft keys and state ----
+
+void CDlgBaseSubPage::ResetSetSoftKey(std::vector<CSoftKeyBarData>& keys)
+{
+    QWidget* focus = focusWidget();
+    SubPage_TrimSoftKeys(keys, isTextField(focus) && focus->isEnabled());
+}
+
+bool CDlgBaseSubPage::IsTopPage()
+{
+    QWidget* parent = parentWidget();
+    if (!parent)
+        return false;
+    CBaseDialog* top = UIManager_GetTopWindow();
+    if (!top || parent != top)
+        return false;
+#ifdef SUBPAGE_HAS_SUBMENU
+    auto* menu = qobject_cast<CDlgSubMenu*>(top);
+    return menu && menu->GetCurrentSubPage() == this;
+#else
+    return false;
+#endif
+}
+
+// ---- Keys ----
+
+bool CDlgBaseSubPage::IsComboOpen(QComboBox* pCombo) const
+{
+    QAbstractItemView* view = pCombo ? pCombo->view() : nullptr;
+    return view && view->isVisible();
+}
+
+void CDlgBaseSubPage::MoveInOpenCombo(QComboBox* pCombo, bool bUp)
+{
+    QAbstractItemView* view = pCombo->view();
+    QAbstractItemModel* model = pCombo->model();
+    if (!view || !model || !view->selectionModel())
+        return;
+    const int nRow = view->currentIndex().row();
+    const int nCount = model->rowCount(pCombo->rootModelIndex());
+    app_log(50, 6, "PHONE_KEY_DOWN nValue is %d. nmaxCount is %d\n", nRow, nCount);
+    const int nTarget = SubPage_WrapIndex(nRow, nCount, bUp ? -1 : 1);
+    if (nTarget < 0)
+        return;
+    view->selectionModel()->setCurrentIndex(model->index(nTarget, pCombo->modelColumn(), pCombo->rootModelIndex()),
+                                            QItemSelectionModel::ClearAndSelect);
+}
+
+void CDlgBaseSubPage::MoveFocusField(bool bUp)
+{
+    const int nStep = bUp ? -1 : 1;
+    // Page positions are looked up through the list's rows: on a later page the row at a position is
+    // not the row of that data index.
+    auto focusable = [this]() {
+        std::vector<bool> vec(static_cast<size_t>(m_pFrameList->GetTotalItemCount()));
+        for (size_t i = 0; i < vec.size(); ++i)
+            vec[i] = IsFocusableItem(ItemAtPosition(static_cast<int>(i)));
+        return vec;
+    };
+    const int nSelect = m_pFrameList->GetSelectIndex();
+    int nFound = SubPage_FindFocusable(focusable(), nSelect + nStep, nStep);
+    if (nFound >= 0) {
+        m_pFrameList->SelectByIndex(nFound);
+        return;
+    }
+    if (bUp) {
+        m_pFrameList->OnNotifyPrePage();
+        m_pFrameList->SelectByIndex(m_pFrameList->GetTotalItemCount() - 1);
+    } else {
+        m_pFrameList->OnNotifyNextPage();
+        m_pFrameList->SelectByIndex(0);
+    }
+    nFound = SubPage_FindFocusable(focusable(), m_pFrameList->GetSelectIndex(), nStep);
+    if (nFound >= 0)
+        m_pFrameList->SelectByIndex(nFound);
+}
+
+bool CDlgBaseSubPage::eventFilter(QObject* pTarget, QEvent* pEvent)
+{
+    if (!pEvent)
+        return false;
+    switch (pEvent->type()) {
+    case QEvent::KeyPress: {
+        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+        QWidget* focus = focusWidget();
+        auto* combo = qobject_cast<QComboBox*>(focus);
+        switch (nKey) {
+        case Qt::Key_Return:
+            if (combo && pTarget != combo)
+                return true;
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (combo && !IsComboOpen(combo)) {
+                const int nNext = SubPage_WrapIndex(combo->currentIndex(), combo->count(), nKey == Qt::Key_Left ? -1 : 1);
+                if (nNext >= 0)
+                    combo->setCurrentIndex(nNext);
+                return true;
+            }
+            if (auto* check = qobject_cast<qCheckBox*>(focus)) {
+                check->SetData(!check->GetData());
+                return true;
+            }
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            if (!m_pFrameList || m_pFrameList->GetTotalItemCount() < 1)
+                break;
+            const bool bUp = nKey == Qt::Key_Up;
+            if (combo && IsComboOpen(combo)) {
+                MoveInOpenCombo(combo, bUp);
+                return true;
+            }
+            if (!m_bItemFocusMode) {
+                if (m_pFrameList->GetTotalDataCount() > m_pFrameList->GetMaxPageItemCount()) {
+                    if (bUp)
+                        m_pFrameList->OnNotifyPrePage();
+                    else
+                        m_pFrameList->OnNotifyNextPage();
+                }
+                return true;
+            }
+            if (!IsWidgetExist(focus)) {
+                if (bUp) {
+                    m_pFrameList->OnNotifyPrePage();
+                    m_pFrameList->SelectByIndex(m_pFrameList->GetTotalItemCount() - 1);
+                } else {
+                    m_pFrameList->OnNotifyNextPage();
+                    m_pFrameList->SelectByIndex(0);
+                }
+                return true;
+            }
+            MoveFocusField(bUp);
+            return true;
+        }
+        case Qt::Key_F13:
+            if (combo && pTarget != combo) {
+                combo->hidePopup();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        if (m_pFrameList && isChildOf(pTarget, this))
+            return m_pFrameList->eventFilter(pTarget, pEvent);
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        UpdateSoftkeyBySelectedItemType();
+        break;
+    case QEvent::Show: {
+        if (!m_vecItems.empty()) {
+            // The row at the list's selected position; the first row without a list.
+            CSettingItem* item = nullptr;
+            if (m_pFrameList)
+                item = ItemAtPosition(m_pFrameList->GetSelectIndex());
+            else
+                item = m_vecItems.front();
+            QWidget* widget = item ? item->GetWidget() : nullptr;
+            if (widget && !qobject_cast<QLabel*>(widget))
+                widget->setFocus(Qt::OtherFocusReason);
+        }
+        if (m_pFrameList && isChildOf(focusWidget(), m_pFrameList))
+            emit RefreshSoftkey();
+        break;
+    }
+    default:
+        break;
+    }
+    return CBaseDialog::eventFilter(pTarget, pEvent);
+}
