@@ -39,8 +39,7 @@ class CTestSubPage : public CDlgBaseSubPage
 public:
     explicit CTestSubPage(const QString& layout = QString(), QWidget* parent = nullptr) : CDlgBaseSubPage(parent)
     {
-        if (!layout.isEmpty())
-            Build(layout);
+        Build(layout);
     }
 
     bool LoadPageData() override { return true; }

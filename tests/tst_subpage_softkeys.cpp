@@ -1,0 +1,240 @@
+// A settings page and the soft keys: the IME keys trimmed by the focus, keys without action removed,
+// in the page and in the sub menu that draws them; pending input committed by ReturnAllEdit; soft
+// key presses; the page-data defaults.
+#include "SubPageFixture.h"
+#include "BaseUI/DlgSubMenu.h"
+#include "host/AppLog.h"
+#include "support/TestSupport.h"
+
+#include <QSignalSpy>
+
+namespace {
+CSoftKeyBarData key(const char* action)
+{
+    CSoftKeyBarData k;
+    k.m_strSoftkeyAction = action;
+    k.m_strSoftkeyTitle = QString::fromLatin1(action);
+    return k;
+}
+
+QStringList actions(const std::vector<CSoftKeyBarData>& keys)
+{
+    QStringList out;
+    for (const CSoftKeyBarData& k : keys)
+        out << QString::fromStdString(k.m_strSoftkeyAction);
+    return out;
+}
+
+// Records what the sub menu hands the page.
+class CProtocolPage : public CTestSubPage
+{
+public:
+    using CTestSubPage::CTestSubPage;
+    void SetData(void* p) override { m_pData = p; }
+    bool GetSoftkeyData(std::vector<CSoftKeyBarData>& keys) override
+    {
+        // This page has nothing to save: its fourth key goes.
+        if (keys.size() > 3)
+            keys[3].m_strSoftkeyAction.clear();
+        return true;
+    }
+    void* m_pData = nullptr;
+};
+}
+
+class tst_subpage_softkeys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void trimByFocus_data();
+    void trimByFocus();
+    void subMenuKeysFollowFocus();
+    void returnAllEditCommitsPending_data();
+    void returnAllEditCommitsPending();
+    void softKeyPress();
+    void focusInMovesCursorAndRefreshes();
+    void protocolDefaults();
+
+private:
+    std::unique_ptr<ScopedPhoneRoot> m_root;
+    ShownPage m_shown;
+};
+
+void tst_subpage_softkeys::initTestCase()
+{
+    m_root = std::make_unique<ScopedPhoneRoot>();
+    SubPageTest_SetConfigIds();
+}
+
+void tst_subpage_softkeys::cleanup()
+{
+    m_shown = ShownPage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_subpage_softkeys::trimByFocus_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList withIme{"Back", "IME", "IMEDELETE", "SaveData"};
+    const QStringList withoutIme{"Back", "SaveData"};
+    // Layout "lectkn": label, line edit, combo, text edit, check box, no widget.
+    QTest::newRow("label row") << 0 << withoutIme;
+    QTest::newRow("line edit") << 1 << withIme;
+    QTest::newRow("combo box") << 2 << withoutIme;
+    QTest::newRow("text edit") << 3 << withIme;
+    QTest::newRow("check box") << 4 << withoutIme;
+    QTest::newRow("row without widget") << 5 << withoutIme;
+}
+
+void tst_subpage_softkeys::trimByFocus()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, expected);
+    QVERIFY(m_shown.show(QStringLiteral("lectkn")));
+    m_shown.page->SetDefaultIndex(row);
+    QCOMPARE(m_shown.selected(), row);
+    // A key whose action was cleared sits between the IME keys.
+    std::vector<CSoftKeyBarData> keys{key("Back"), key("IME"), key(""), key("IMEDELETE"), key("SaveData")};
+    m_shown.page->ResetSetSoftKey(keys);
+    QCOMPARE(actions(keys), expected);
+    QCOMPARE(keys.front().m_strSoftkeyTitle, QStringLiteral("Back"));
+}
+
+void tst_subpage_softkeys::subMenuKeysFollowFocus()
+{
+    auto* menu = new CDlgSubMenu();
+    QPointer<CDlgSubMenu> guard(menu);
+    auto* page = new CTestSubPage(QStringLiteral("lec"));
+    UIManager_SetTopWindow(menu);
+    QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
+    menu->SetSubPage(page, std::string(), 0);
+    QCOMPARE(menu->GetCurrentSubPage(), static_cast<CDlgBaseSubPage*>(page));
+
+    page->SetDefaultIndex(0);
+    emit page->RefreshSoftkey();
+    const QStringList onLabel = actions(menu->m_vecSoftkey);
+    page->SetDefaultIndex(1);
+    QCOMPARE(QApplication::focusWidget(), page->W(1));
+    emit page->RefreshSoftkey();
+    const QStringList onEdit = actions(menu->m_vecSoftkey);
+    QVERIFY2(!onLabel.contains(QStringLiteral("IME")) && !onLabel.contains(QStringLiteral("IMEDELETE")),
+             qPrintable(onLabel.join(QLatin1Char(' '))));
+    QVERIFY2(onEdit.contains(QStringLiteral("IME")) && onEdit.contains(QStringLiteral("IMEDELETE")),
+             qPrintable(onEdit.join(QLatin1Char(' '))));
+    QVERIFY(onEdit.contains(QStringLiteral("SaveData")));
+    QVERIFY(!onEdit.contains(QString()));
+    delete menu;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_subpage_softkeys::returnAllEditCommitsPending_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("typed"); // the record typed into
+    QTest::newRow("second line edit") << QStringLiteral("ceee") << 2;
+    QTest::newRow("first line edit") << QStringLiteral("ceee") << 1;
+    QTest::newRow("text edit after line edits") << QStringLiteral("eekt") << 3;
+}
+
+void tst_subpage_softkeys::returnAllEditCommitsPending()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, typed);
+    QVERIFY(m_shown.show(layout));
+    CTestSubPage* page = m_shown.page;
+    auto text = [page](int i) {
+        if (auto* le = page->As<QLineEdit>(i))
+            return le->text();
+        if (auto* te = page->As<QTextEdit>(i))
+            return te->toPlainText();
+        return QString();
+    };
+    for (int i = 0; i < layout.size(); ++i)
+        if (auto* le = page->As<QLineEdit>(i))
+            le->setText(QStringLiteral("x"));
+    page->SetDefaultIndex(typed);
+    QWidget* edit = page->W(typed);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    const QString before = text(typed);
+    QTest::keyClick(edit, '2');
+    QTest::keyClick(edit, '2');
+    QVERIFY(qIsPreedit(edit));
+    page->ReturnAllEdit();
+    QVERIFY(!qIsPreedit(edit));
+    QCOMPARE(text(typed), before + QStringLiteral("b"));
+    // The others keep what they had; the focus stayed.
+    for (int i = 0; i < layout.size(); ++i)
+        if (i != typed && page->As<QLineEdit>(i))
+            QCOMPARE(text(i), QStringLiteral("x"));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    // Nothing pending: nothing changes.
+    page->ReturnAllEdit();
+    QCOMPARE(text(typed), before + QStringLiteral("b"));
+}
+
+void tst_subpage_softkeys::softKeyPress()
+{
+    CTestSubPage page(QStringLiteral("c"));
+    QSignalSpy spy(&page, &CDlgBaseSubPage::ProcessPageAction);
+    HostLog_Clear();
+    page.OnSoftKeyAction(nullptr);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(HostLog_Contains(QStringLiteral("OnSoftKeyAction: no button")));
+    qSoftButton button;
+    button.m_strButtonName = QStringLiteral("SaveData");
+    page.OnSoftKeyAction(&button);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("SaveData"));
+}
+
+void tst_subpage_softkeys::focusInMovesCursorAndRefreshes()
+{
+    QVERIFY(m_shown.show(QStringLiteral("ec")));
+    auto* edit = m_shown.page->As<QLineEdit>(0);
+    edit->setText(QStringLiteral("hello"));
+    edit->setCursorPosition(1);
+    m_shown.list()->setFocus();
+    QSignalSpy refresh(m_shown.page.data(), &CDlgBaseSubPage::RefreshSoftkey);
+    m_shown.page->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_shown.page.data()));
+    QVERIFY(refresh.count() >= 1);
+    QCOMPARE(edit->cursorPosition(), 5);
+}
+
+void tst_subpage_softkeys::protocolDefaults()
+{
+    CProtocolPage page(QStringLiteral("c"));
+    QCOMPARE(page.GetPageMode(), PAGE_MODE_NORMAL);
+    page.SetPageMode(PAGE_MODE_ZERO);
+    QCOMPARE(page.GetPageMode(), PAGE_MODE_ZERO);
+    page.SetOpenSubPageAction("OpenSubPage(language)");
+    QCOMPARE(page.GetPageAction(), std::string("OpenSubPage(language)"));
+    QVERIFY(page.m_pData);
+    QCOMPARE(*static_cast<std::string*>(page.m_pData), std::string("OpenSubPage(language)"));
+
+    InputDataErrorInfo info;
+    QVERIFY(info.strErrorContent.isEmpty());
+    QVERIFY(!info.pLineEdit);
+    QVERIFY(page.IsInputDataValid(info));
+    QVERIFY(info.strErrorContent.isEmpty() && !info.pLineEdit);
+    QVERIFY(page.SaveCompleted());
+    QVERIFY(!page.OnAction(QStringLiteral("SaveData")));
+    QVERIFY(!page.ShouldBeCache());
+    page.SetBeCache(true);
+    QVERIFY(page.ShouldBeCache());
+    QVERIFY(!page.IsCloseVerticalScrollBar());
+
+    // A key that the page's GetSoftkeyData emptied is not drawn.
+    std::vector<CSoftKeyBarData> keys{key("Back"), key("IME"), key("IMEDELETE"), key("SaveData")};
+    QVERIFY(page.GetSoftkeyData(keys));
+    page.ResetSetSoftKey(keys);
+    QVERIFY(!actions(keys).contains(QStringLiteral("SaveData")));
+    QCOMPARE(actions(keys).first(), QStringLiteral("Back"));
+}
+
+QTEST_MAIN(tst_subpage_softkeys)
+#include "tst_subpage_softkeys.moc"
