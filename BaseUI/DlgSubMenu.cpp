@@ -302,13 +302,22 @@ void CDlgSubMenu::SetSubPage(CDlgBaseSubPage* pPage, const std::string& action, 
         m_pSubPage->SetOpenSubPageAction(action);
         m_strCurPageAction = action;
     }
+    // A page that asks to be kept is held under its page action from the moment it is shown, so that
+    // saving the cached pages includes it; coming back from the cache it keeps the data it holds.
+    bool fromCache = false;
+    for (const auto& kv : m_mapCacheDlg)
+        if (kv.second == m_pSubPage)
+            fromCache = true;
+    if (m_pSubPage->ShouldBeCache() && !m_pSubPage->GetPageAction().empty())
+        m_mapCacheDlg[m_pSubPage->GetPageAction()] = m_pSubPage;
     bool onStack = false;
     for (CDlgBaseSubPage* p : m_listSubPage)
         if (p == m_pSubPage)
             onStack = true;
     if (!onStack) {
         PushSubPage(m_pSubPage);
-        m_pSubPage->LoadPageData();
+        if (!fromCache)
+            m_pSubPage->LoadPageData();
     }
     QString title = translate(titleOf(m_strCurPageAction));
     if (title.isEmpty())

@@ -1,6 +1,8 @@
 #pragma once
 // Configuration values of the phone, kept in "/config/system.ini" (INI format, under the host root).
 #include <string>
+#include <utility>
+#include <vector>
 
 int configParser_GetConfigInt(const char* key);                    // 0 when absent or not a number
 std::string configParser_GetConfigString(const char* key);         // empty when absent
@@ -8,6 +10,8 @@ std::string configParser_GetConfigString(const char* key);         // empty when
 bool configParser_SetConfigInt(const char* key, int value);
 bool configParser_SetConfigString(const char* key, const std::string& value);
 bool configParser_RemoveConfig(const char* key);
+// Several values in one write: all of them are stored, or none.
+bool configParser_SetConfigStrings(const std::vector<std::pair<std::string, std::string>>& values);
 
 // The device path of the configuration file.
 const char* configParser_FilePath();

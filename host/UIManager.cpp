@@ -100,6 +100,8 @@ void showOnTop(CBaseDialog* dlg)
 }
 }
 
+static void refreshChrome(CBaseDialog* pDialog);
+
 CBaseDialog* UIManager_CreatePrivateDlg(const std::string& className, const std::string& instanceName, bool)
 {
     prune();
@@ -183,6 +185,7 @@ void UIManager_SetTopWindow(CBaseDialog* pDialog)
     }
     s.push_back(entry);
     showOnTop(pDialog);
+    refreshChrome(pDialog);
     if (oldTop && oldTop != pDialog)
         oldTop->OnFocusChanged(false);
     if (oldTop != pDialog)
@@ -198,12 +201,9 @@ CBaseDialog* UIManager_GetTopWindow()
     return nullptr;
 }
 
-void UIManager_UpdateWnd(CBaseDialog* pDialog)
+// Title and soft keys of the main window follow the top dialog.
+static void refreshChrome(CBaseDialog* pDialog)
 {
-    prune();
-    if (!pDialog || !find(pDialog))
-        return;
-    pDialog->UpdateWnd();
     CMainWnd* wnd = GetMainWndInstance();
     if (!wnd || pDialog != UIManager_GetTopWindow())
         return;
@@ -215,6 +215,15 @@ void UIManager_UpdateWnd(CBaseDialog* pDialog)
         wnd->SetTitle(title, pDialog);
     }
     wnd->DrawSoftkey(pDialog);
+}
+
+void UIManager_UpdateWnd(CBaseDialog* pDialog)
+{
+    prune();
+    if (!pDialog || !find(pDialog))
+        return;
+    pDialog->UpdateWnd();
+    refreshChrome(pDialog);
 }
 
 std::vector<CBaseDialog*> UIManager_GetDialogStack()

@@ -3,6 +3,7 @@
 #include "sim/Gallery.h"
 #include "sim/SimKeys.h"
 #include "sim/SimShell.h"
+#include "sim/apps/SimSettingPage.h"
 
 #include "BaseUI/DlgMenu.h"
 #include "host/AppLog.h"
@@ -23,6 +24,12 @@ struct BoxAnswer {
     int result;
     QString password;
 };
+QStringList& boxTexts()
+{
+    static QStringList s;
+    return s;
+}
+
 QQueue<BoxAnswer>& answers()
 {
     static QQueue<BoxAnswer> q;
@@ -51,6 +58,7 @@ void Sim_QueueBoxAnswer(int result, const QString& password)
 void Sim_InstallScriptedBoxes()
 {
     MsgBox_SetResponder([](const MsgBoxRequest& req, QString* password) {
+        boxTexts() << req.text;
         if (answers().isEmpty()) {
             // Nobody answers: a note is taken as read, a question or password box as cancelled.
             app_log(50, 6, "phone-sim: unanswered box \"%s\"", req.text.toUtf8().constData());
@@ -78,11 +86,11 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("expect title Main Menu"),
         QStringLiteral("shot main-menu"),
         QStringLiteral("key right"),
-        QStringLiteral("key right 5"),
-        QStringLiteral("shot settings-selected"),
+        QStringLiteral("key right 2"),
+        QStringLiteral("shot directory-selected"),
         QStringLiteral("key ok"),
-        QStringLiteral("expect title Settings"),
-        QStringLiteral("shot settings-level"),
+        QStringLiteral("expect title Directory"),
+        QStringLiteral("shot directory-level"),
         QStringLiteral("key back"),
         QStringLiteral("expect title Main Menu"),
         QStringLiteral("shot back-to-main"),
@@ -100,7 +108,21 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("shot directory-by-touch"),
         QStringLiteral("key back"),
         QStringLiteral("expect title Main Menu"),
-        QStringLiteral("shot back-from-directory"),
+        QStringLiteral("# The typical road: settings, the language entry, Right on the combo box, Save, back."),
+        QStringLiteral("tap 300 300"),
+        QStringLiteral("expect top CDlgSubMenu"),
+        QStringLiteral("expect title Settings"),
+        QStringLiteral("shot settings-sub-menu"),
+        QStringLiteral("tap 120 65"),
+        QStringLiteral("expect title Language"),
+        QStringLiteral("shot language-page"),
+        QStringLiteral("key right"),
+        QStringLiteral("shot language-changed"),
+        QStringLiteral("key soft2"),
+        QStringLiteral("expect box Erfolgreich gespeichert!"),
+        QStringLiteral("wait 300"),
+        QStringLiteral("expect top CDlgMenu"),
+        QStringLiteral("shot saved-and-back"),
         QStringLiteral("key back"),
         QStringLiteral("expect top none"),
         QStringLiteral("shot menu-closed"),
@@ -231,10 +253,18 @@ int SimScript::runStep(const QString& line)
             const QString name = top ? top->objectName() : QStringLiteral("none");
             if (cls != value && name != value)
                 fail(QStringLiteral("top dialog is '%1' (%2), expected '%3'").arg(cls, name, value));
+        } else if (what == QLatin1String("box")) {
+            if (!boxTexts().contains(value))
+                fail(QStringLiteral("no box said '%1' (boxes: %2)").arg(value, boxTexts().join(QStringLiteral(" | "))));
         } else {
             fail(QStringLiteral("unknown expectation '%1'").arg(what));
         }
         return 0;
+    }
+    if (verb == QLatin1String("firststart")) {
+        if (!Sim_StartFirstStart())
+            fail(QStringLiteral("the first-start setup did not open"));
+        return 100;
     }
     if (verb == QLatin1String("log")) {
         app_log(50, 6, "script: %s", rest.toUtf8().constData());

@@ -11,7 +11,9 @@
 //   answer ok|cancel     the answer to the next message box
 //   answer password TEXT the password typed into the next password box
 //   expect title TEXT    fails the run unless the title bar reads TEXT
-//   expect top CLASS     fails the run unless the top dialog is of class (or instance) CLASS
+//   expect top CLASS     fails the run unless the top dialog is of class (or instance) CLASS ("none")
+//   expect box TEXT      fails the run unless a message box has said TEXT
+//   firststart           starts the first-start setup
 //   log TEXT             writes TEXT to the log
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "sim/SimShell.h"
 
 #include "sim/Gallery.h"
+#include "sim/apps/SimSettingPage.h"
 
 #include "BaseUI/modBaseUI.h"
 #include "host/BaseDialog.h"
@@ -58,6 +59,7 @@ private:
 void Sim_InstallHost()
 {
     BaseUI_RegisterDlgClass();
+    Sim_RegisterApps();
     CDialogFactory::RegisterDialog(QStringLiteral("CDlgGallery"), &CDlgGallery::CreateInstance);
 }
 

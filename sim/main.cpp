@@ -4,6 +4,7 @@
 //   phone-sim --tour                plays the built-in tour of the main menu
 //   phone-sim --gallery NAME        shows one widget family alone (--gallery list: the pages)
 //   phone-sim --screenshot DIR      writes a PNG of the screen after each step
+//   phone-sim --first-start         starts with the first-start setup (two stages)
 //   phone-sim --root DIR            the device tree (default: $PHONE_ROOT, else the staged tree)
 #include "sim/Gallery.h"
 #include "sim/SimKeys.h"
@@ -17,7 +18,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +32,27 @@ namespace {
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool hasArg(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], name) == 0)
+            return true;
+    return false;
+}
+
+bool copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + src.mid(from.size());
+        QDir().mkpath(QFileInfo(dst).absolutePath());
+        if (!QFile::copy(src, dst))
+            return false;
+    }
+    return true;
 }
 
 QString argValue(int argc, char** argv, const char* name)
@@ -41,10 +68,21 @@ int main(int argc, char** argv)
 {
     // The device tree and the platform must be chosen before anything loads.
     const QString root = argValue(argc, argv, "--root");
+    std::unique_ptr<QTemporaryDir> scratch;
     if (!root.isEmpty())
         qputenv("PHONE_ROOT", root.toLocal8Bit());
     else if (qEnvironmentVariableIsEmpty("PHONE_ROOT"))
         qputenv("PHONE_ROOT", BASEUI_STAGED_SYSROOT);
+    // The built-in tour saves settings: unless a root is named for it, it plays on a copy,
+    // so that every tour starts alike and the device tree stays as it was.
+    const bool tour = hasArg(argc, argv, "--tour")
+                      || (!hasDisplay() && !hasArg(argc, argv, "--script") && !hasArg(argc, argv, "--gallery"));
+    if (tour && root.isEmpty()) {
+        scratch = std::make_unique<QTemporaryDir>();
+        const QString base = QString::fromLocal8Bit(qgetenv("PHONE_ROOT"));
+        if (scratch->isValid() && copyTree(base, scratch->path()))
+            qputenv("PHONE_ROOT", scratch->path().toLocal8Bit());
+    }
     if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool headless = qgetenv("QT_QPA_PLATFORM") == "offscreen" || qgetenv("QT_QPA_PLATFORM") == "minimal";
@@ -59,9 +97,10 @@ int main(int argc, char** argv)
     const QCommandLineOption scriptOpt(QStringLiteral("script"), QStringLiteral("Plays the steps of FILE."), QStringLiteral("FILE"));
     const QCommandLineOption shotOpt(QStringLiteral("screenshot"), QStringLiteral("Writes a PNG of the screen after each step into DIR."), QStringLiteral("DIR"));
     const QCommandLineOption galleryOpt(QStringLiteral("gallery"), QStringLiteral("Shows the gallery page NAME ('list' lists them)."), QStringLiteral("NAME"));
-    const QCommandLineOption tourOpt(QStringLiteral("tour"), QStringLiteral("Plays the built-in tour of the main menu."));
+    const QCommandLineOption tourOpt(QStringLiteral("tour"), QStringLiteral("Plays the built-in tour (on a copy of the device tree)."));
+    const QCommandLineOption zeroOpt(QStringLiteral("first-start"), QStringLiteral("Starts with the first-start setup."));
     const QCommandLineOption rootOpt(QStringLiteral("root"), QStringLiteral("The device tree to run on."), QStringLiteral("DIR"));
-    parser.addOptions({scriptOpt, shotOpt, galleryOpt, tourOpt, rootOpt});
+    parser.addOptions({scriptOpt, shotOpt, galleryOpt, tourOpt, rootOpt, zeroOpt});
     parser.process(app);
 
     if (parser.value(galleryOpt) == QLatin1String("list")) {
@@ -101,6 +140,8 @@ int main(int argc, char** argv)
         if (headless && steps.size() == 1)
             steps << QStringLiteral("wait 200") << (QStringLiteral("shot gallery-") + name);
     }
+    if (parser.isSet(zeroOpt))
+        steps.prepend(QStringLiteral("firststart"));
     if (steps.isEmpty()) {
         BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true);
         return app.exec();

@@ -1,6 +1,21 @@
 // phone-sim's headless tour: it runs to the end, its expectations hold, and every screenshot is the screen.
 #include <QtTest>
 
+namespace {
+bool copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + src.mid(from.size());
+        QDir().mkpath(QFileInfo(dst).absolutePath());
+        if (!QFile::copy(src, dst))
+            return false;
+    }
+    return true;
+}
+}
+
 class TestSimTour : public QObject
 {
     Q_OBJECT
@@ -27,11 +42,46 @@ private slots:
             return match.isEmpty() ? QImage() : QImage(shots.filePath(match.first()));
         };
         const QImage main = image("main-menu");
-        const QImage level = image("settings-level");
+        const QImage level = image("directory-level");
         const QImage back = image("back-to-main");
         QVERIFY(!main.isNull() && !level.isNull() && !back.isNull());
         QVERIFY(main != level);
         QVERIFY(back == main);
+    }
+
+    // The typical road saves the language; the next start of the phone still has it.
+    void savedLanguageSurvivesARestart()
+    {
+        QTemporaryDir root;
+        QVERIFY(copyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
+        QTemporaryDir shots;
+        QProcess tour;
+        tour.setProcessChannelMode(QProcess::MergedChannels);
+        tour.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--tour"), QStringLiteral("--root"), root.path(),
+                                               QStringLiteral("--screenshot"), shots.path()});
+        QVERIFY(tour.waitForFinished(120000));
+        QVERIFY2(tour.exitCode() == 0, tour.readAll().constData());
+        QFile ini(root.path() + QStringLiteral("/config/system.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("Language=Deutsch"));
+
+        QFile script(root.path() + QStringLiteral("/restart.txt"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("menu OpenMenu(menu_list.xml)\nexpect title Hauptmen\xc3\xbc\n");
+        script.close();
+        QProcess again;
+        again.setProcessChannelMode(QProcess::MergedChannels);
+        again.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName(), QStringLiteral("--root"), root.path()});
+        QVERIFY(again.waitForFinished(60000));
+        QVERIFY2(again.exitCode() == 0, again.readAll().constData());
+    }
+
+    // The tour plays on a copy: the device tree it was given stays as it was.
+    void tourLeavesTheStagedTreeAlone()
+    {
+        QFile ini(QStringLiteral(BASEUI_STAGED_SYSROOT "/config/system.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains("Language=Deutsch"));
     }
 
     void unknownGalleryPageFails()

@@ -1,0 +1,236 @@
+// The pages of phone-sim's applications: language, date and time, do not disturb, account,
+// network, and the first-start setup that runs two of them as stages.
+#include "sim/apps/SimSettingPage.h"
+
+#include "BaseUI/modBaseUI.h"
+#include "host/AppLog.h"
+#include "host/AppServices.h"
+#include "host/ConfigParser.h"
+#include "host/HostPaths.h"
+#include "host/LanguageHelper.h"
+#include "host/MsgHandler.h"
+#include "host/UIManager.h"
+
+#include <QDate>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTime>
+
+namespace {
+
+// "language": the language of every text the phone shows.
+class CDlgLanguage : public CSimSettingPage
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgLanguage(); }
+
+protected:
+    void BuildRows() override
+    {
+        QStringList languages{QStringLiteral("English")};
+        const QDir dir(Host_ResolvePath("/phone/resource/lang/"));
+        for (const QString& f : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+            const QString name = f.chopped(4);
+            if (!languages.contains(name) && name != QLatin1String("Test"))
+                languages << name;
+        }
+        AddCombo(QStringLiteral("Language"), "Language", languages, QStringLiteral("English"));
+    }
+
+    void AfterSave() override
+    {
+        GetLanguageHelper()->LoadConfiguredLanguage();
+        // Menus show their entries in the new language once they reload.
+        Host_PostMsg(2623);
+    }
+};
+
+// "date_and_time_general": time and date typed with the digit keys, checked before saving.
+class CDlgDateTimeGeneral : public CSimSettingPage
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgDateTimeGeneral(); }
+
+    bool IsInputDataValid(InputDataErrorInfo& info) override
+    {
+        if (!QTime::fromString(m_pTime->text(), QStringLiteral("HH:mm")).isValid()) {
+            info.strErrorContent = QStringLiteral("Invalid time!");
+            info.pLineEdit = m_pTime;
+            return false;
+        }
+        if (!QDate::fromString(m_pDate->text(), QStringLiteral("yyyy-MM-dd")).isValid()) {
+            info.strErrorContent = QStringLiteral("Invalid date!");
+            info.pLineEdit = m_pDate;
+            return false;
+        }
+        return true;
+    }
+
+protected:
+    void BuildRows() override
+    {
+        m_pTime = AddEdit(QStringLiteral("Time (HH:MM)"), "DateTime/Time", "123", QStringLiteral("12:00"), false, 5);
+        m_pDate = AddEdit(QStringLiteral("Date (YYYY-MM-DD)"), "DateTime/Date", "123", QStringLiteral("2026-12-22"), false, 10);
+        AddCombo(QStringLiteral("Time Format"), "DateTime/Format", {QStringLiteral("24 Hour"), QStringLiteral("12 Hour")},
+                 QStringLiteral("24 Hour"));
+        AddCombo(QStringLiteral("Time Zone"), "DateTime/Zone",
+                 {QStringLiteral("-05 US Eastern"), QStringLiteral("0 GMT"), QStringLiteral("+01 Central Europe"),
+                  QStringLiteral("+08 China")},
+                 QStringLiteral("0 GMT"));
+    }
+
+private:
+    QLineEdit* m_pTime = nullptr;
+    QLineEdit* m_pDate = nullptr;
+};
+
+// "dnd" and "phone": do not disturb.
+class CDlgDoNotDisturb : public CSimSettingPage
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgDoNotDisturb(); }
+
+protected:
+    void BuildRows() override
+    {
+        AddCheck(QStringLiteral("DND Status"), "DND/Enable", false);
+        AddCombo(QStringLiteral("Return Code"), "DND/ReturnCode", {QStringLiteral("480"), QStringLiteral("486")},
+                 QStringLiteral("480"));
+    }
+};
+
+// "account_N": a SIP account of more than one page of rows.
+class CDlgAccount : public CSimSettingPage
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgAccount(); }
+
+    bool IsInputDataValid(InputDataErrorInfo& info) override
+    {
+        bool ok = false;
+        const int port = m_pPort->text().toInt(&ok);
+        if (!ok || port < 1 || port > 65535) {
+            info.strErrorContent = QStringLiteral("Invalid port!");
+            info.pLineEdit = m_pPort;
+            return false;
+        }
+        return true;
+    }
+
+protected:
+    void BuildRows() override
+    {
+        AddCombo(QStringLiteral("Line Active"), "Account1/Enable", {QStringLiteral("Disabled"), QStringLiteral("Enabled")},
+                 QStringLiteral("Disabled"));
+        AddEdit(QStringLiteral("Label"), "Account1/Label", "Abc,abc,ABC,123", QString());
+        AddEdit(QStringLiteral("Display Name"), "Account1/DisplayName", "Abc,abc,ABC,123", QString());
+        AddEdit(QStringLiteral("Register Name"), "Account1/RegisterName", "abc,ABC,123", QString());
+        AddEdit(QStringLiteral("User Name"), "Account1/UserName", "123,abc,ABC", QString());
+        // The SIP digest needs the secret itself; it is only ever shown masked and never logged.
+        AddEdit(QStringLiteral("Password"), "Account1/Password", "abc,ABC,123", QString(), true);
+        AddEdit(QStringLiteral("SIP Server"), "Account1/Server", "abc,123", QString(), false, 99);
+        m_pPort = AddEdit(QStringLiteral("SIP Port"), "Account1/Port", "123", QStringLiteral("5060"), false, 5);
+        AddCombo(QStringLiteral("Transport"), "Account1/Transport",
+                 {QStringLiteral("UDP"), QStringLiteral("TCP"), QStringLiteral("TLS")}, QStringLiteral("UDP"));
+    }
+
+private:
+    QLineEdit* m_pPort = nullptr;
+};
+
+// "network_wan_port": a change here takes effect after a restart.
+class CDlgNetworkWANPort : public CSimSettingPage
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgNetworkWANPort(); }
+
+    bool IsInputDataValid(InputDataErrorInfo& info) override
+    {
+        static const QRegularExpression ipv4(QStringLiteral(
+            R"(^((25[0-5]|2[0-4]\d|1?\d?\d)\.){3}(25[0-5]|2[0-4]\d|1?\d?\d)$)"));
+        if (m_pType->currentIndex() != 1)
+            return true;
+        for (QLineEdit* e : {m_pIP, m_pMask, m_pGateway}) {
+            if (!ipv4.match(e->text()).hasMatch()) {
+                info.strErrorContent = QStringLiteral("Invalid IP address!");
+                info.pLineEdit = e;
+                return false;
+            }
+        }
+        return true;
+    }
+
+protected:
+    void BuildRows() override
+    {
+        m_pType = AddCombo(QStringLiteral("WAN Port Type"), "Network/Type",
+                           {QStringLiteral("DHCP"), QStringLiteral("Static IP"), QStringLiteral("PPPoE")}, QStringLiteral("DHCP"));
+        m_pIP = AddEdit(QStringLiteral("IP Address"), "Network/IP", "123", QStringLiteral("192.168.1.20"), false, 15);
+        m_pMask = AddEdit(QStringLiteral("Subnet Mask"), "Network/Mask", "123", QStringLiteral("255.255.255.0"), false, 15);
+        m_pGateway = AddEdit(QStringLiteral("Gateway"), "Network/Gateway", "123", QStringLiteral("192.168.1.1"), false, 15);
+    }
+
+    void AfterSave() override { GetNetworkChangeObjectInstance()->SetNetworkChangeFlag(true); }
+
+private:
+    QComboBox* m_pType = nullptr;
+    QLineEdit* m_pIP = nullptr;
+    QLineEdit* m_pMask = nullptr;
+    QLineEdit* m_pGateway = nullptr;
+};
+
+// The first-start setup: language, then network, each a stage shown as a sub menu.
+const char* const kZeroStages[] = {"OpenMenu(zero_language_list.xml)", "OpenMenu(zero_network_list.xml)"};
+const char* const kZeroPages[] = {"OpenSubPage(language)", "OpenSubPage(network_wan_port)"};
+
+bool openStage(int stage)
+{
+    if (!BaseUI_CreateSubMenu(kZeroStages[stage], "", 0, PAGE_MODE_ZERO))
+        return false;
+    return BaseUI_CreateSubPage(SubMenuData(0, nullptr, nullptr, PAGE_MODE_ZERO, kZeroPages[stage]));
+}
+
+void onZeroStage(const std::string& stage, const std::string& direction)
+{
+    int current = -1;
+    for (int i = 0; i < 2; ++i)
+        if (stage == kZeroStages[i])
+            current = i;
+    if (current < 0)
+        return;
+    if (CBaseDialog* top = UIManager_GetTopWindow())
+        UIManager_PutPrivateDlg(top);
+    const int next = direction == "next" ? current + 1 : current - 1;
+    if (next >= 0 && next < 2) {
+        openStage(next);
+        return;
+    }
+    if (next >= 2) {
+        configParser_SetConfigInt("FirstStartDone", 1);
+        app_log(50, 6, "first-start setup finished");
+    }
+    BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true);
+}
+}
+
+void Sim_RegisterApps()
+{
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgLanguage"), &CDlgLanguage::CreateInstance);
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgDateTimeGeneral"), &CDlgDateTimeGeneral::CreateInstance);
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgDoNotDisturb"), &CDlgDoNotDisturb::CreateInstance);
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgAccount"), &CDlgAccount::CreateInstance);
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgNetworkWANPort"), &CDlgNetworkWANPort::CreateInstance);
+    Host_SetZeroStageHandler(onZeroStage);
+}
+
+bool Sim_StartFirstStart()
+{
+    return openStage(0);
+}
+
+#include "SimPages.moc"

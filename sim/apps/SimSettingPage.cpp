@@ -1,0 +1,123 @@
+#include "sim/apps/SimSettingPage.h"
+
+#include "UICommon/InputMethod/InputMethod.h"
+#include "host/CheckBox.h"
+#include "host/ConfigParser.h"
+#include "host/LanguageHelper.h"
+#include "host/PswLineEdit.h"
+
+CSimSettingPage::CSimSettingPage(QWidget* parent) : CDlgBaseSubPage(parent) {}
+
+void CSimSettingPage::SetPageMode(PAGE_MODE eMode)
+{
+    CDlgBaseSubPage::SetPageMode(eMode);
+    // In the first-start setup the pages of a stage are kept and saved together by "Next".
+    SetBeCache(eMode == PAGE_MODE_ZERO);
+}
+
+QComboBox* CSimSettingPage::AddCombo(const QString& label, const char* key, const QStringList& items, const QString& fallback)
+{
+    auto* combo = new QComboBox(this);
+    for (const QString& item : items)
+        combo->addItem(GetLanguageHelper()->TranslateText(item), item);
+    QWidgetPair pair;
+    pair.strLabel = GetLanguageHelper()->TranslateText(label);
+    pair.pWidget = combo;
+    pair.strConfigId = key;
+    m_vecWidgetPair.push_back(pair);
+    Binding b;
+    b.key = key;
+    b.read = [combo]() { return combo->currentData().toString(); };
+    b.write = [combo, items, fallback](const QString& v) {
+        const int i = items.indexOf(v);
+        combo->setCurrentIndex(i >= 0 ? i : qMax(0, items.indexOf(fallback)));
+    };
+    const std::string stored = configParser_GetConfigString(key);
+    b.stored = stored.empty() ? fallback : QString::fromStdString(stored);
+    b.write(b.stored);
+    b.stored = b.read();
+    m_vecBinding.push_back(b);
+    return combo;
+}
+
+QLineEdit* CSimSettingPage::AddEdit(const QString& label, const char* key, const char* imes, const QString& fallback,
+                                    bool password, int maxLength)
+{
+    QLineEdit* edit = password ? new qPswLineEdit(this) : new QLineEdit(this);
+    edit->setMaxLength(maxLength);
+    if (imes)
+        qInstallIME(edit, imes);
+    QWidgetPair pair;
+    pair.strLabel = GetLanguageHelper()->TranslateText(label);
+    pair.pWidget = edit;
+    pair.strConfigId = key;
+    m_vecWidgetPair.push_back(pair);
+    Binding b;
+    b.key = key;
+    b.read = [edit]() { return edit->text(); };
+    b.write = [edit](const QString& v) { edit->setText(v); };
+    const std::string stored = configParser_GetConfigString(key);
+    b.stored = stored.empty() ? fallback : QString::fromStdString(stored);
+    b.write(b.stored);
+    m_vecBinding.push_back(b);
+    return edit;
+}
+
+qCheckBox* CSimSettingPage::AddCheck(const QString& label, const char* key, bool fallback)
+{
+    auto* check = new qCheckBox(this);
+    QWidgetPair pair;
+    pair.strLabel = GetLanguageHelper()->TranslateText(label);
+    pair.pWidget = check;
+    pair.strConfigId = key;
+    m_vecWidgetPair.push_back(pair);
+    Binding b;
+    b.key = key;
+    b.read = [check]() { return check->GetData() ? QStringLiteral("1") : QStringLiteral("0"); };
+    b.write = [check](const QString& v) { check->SetData(v == QLatin1String("1")); };
+    const std::string stored = configParser_GetConfigString(key);
+    b.stored = stored.empty() ? (fallback ? QStringLiteral("1") : QStringLiteral("0")) : QString::fromStdString(stored);
+    b.write(b.stored);
+    m_vecBinding.push_back(b);
+    return check;
+}
+
+bool CSimSettingPage::LoadPageData()
+{
+    if (m_bBuilt) {
+        // Loaded again: the widgets show what is stored now.
+        for (Binding& b : m_vecBinding) {
+            const std::string stored = configParser_GetConfigString(b.key.c_str());
+            if (!stored.empty())
+                b.write(QString::fromStdString(stored));
+            b.stored = b.read();
+        }
+        return true;
+    }
+    m_bBuilt = true;
+    BuildRows();
+    AddWidget(m_vecWidgetPair);
+    return true;
+}
+
+bool CSimSettingPage::IsStatusChanged()
+{
+    ReturnAllEdit();
+    for (const Binding& b : m_vecBinding)
+        if (b.read() != b.stored)
+            return true;
+    return false;
+}
+
+bool CSimSettingPage::SavePageData()
+{
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const Binding& b : m_vecBinding)
+        values.emplace_back(b.key, b.read().toStdString());
+    if (!configParser_SetConfigStrings(values))
+        return false;
+    for (Binding& b : m_vecBinding)
+        b.stored = b.read();
+    AfterSave();
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The simulated applications' settings pages, written as a phone application would write them.
+// Values live in the configuration file (written atomically by the host) and are read back on load.
+#include "BaseUI/CDlgBaseSubPage.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+
+class qCheckBox;
+
+// A page of rows backed by configuration keys.
+class CSimSettingPage : public CDlgBaseSubPage
+{
+    Q_OBJECT
+public:
+    explicit CSimSettingPage(QWidget* parent = nullptr);
+
+    bool LoadPageData() override;
+    bool IsStatusChanged() override;
+    bool SavePageData() override;
+    void SetPageMode(PAGE_MODE eMode) override;
+
+protected:
+    // Derived pages add their rows here, each bound to a configuration key.
+    virtual void BuildRows() = 0;
+    // Called after the values were stored.
+    virtual void AfterSave() {}
+
+    QComboBox* AddCombo(const QString& label, const char* key, const QStringList& items, const QString& fallback);
+    QLineEdit* AddEdit(const QString& label, const char* key, const char* imes, const QString& fallback,
+                       bool password = false, int maxLength = 64);
+    qCheckBox* AddCheck(const QString& label, const char* key, bool fallback);
+
+private:
+    struct Binding {
+        std::string key;
+        std::function<QString()> read;     // what the widget holds
+        std::function<void(const QString&)> write;
+        QString stored;                    // what the configuration held when loaded
+    };
+    std::vector<Binding> m_vecBinding;
+    bool m_bBuilt = false;
+};
+
+// Registers the pages with the host's dialog factory and installs the first-start stages.
+void Sim_RegisterApps();
+// Starts the first-start setup (two stages in the first-start page mode).
+bool Sim_StartFirstStart();
