@@ -84,6 +84,25 @@ private slots:
         QVERIFY(!ini.readAll().contains("Language=Deutsch"));
     }
 
+    // Two stages in the first-start mode: OK saves each stage's pages and moves on.
+    void firstStartSetup()
+    {
+        QTemporaryDir root;
+        QVERIFY(copyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/first-start.txt"),
+                                              QStringLiteral("--root"), root.path()});
+        QVERIFY(sim.waitForFinished(60000));
+        QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
+        QFile ini(root.path() + QStringLiteral("/config/system.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray config = ini.readAll();
+        QVERIFY(config.contains("FirstStartDone=1"));
+        QVERIFY(config.contains("Language=Deutsch"));
+        QVERIFY(config.contains("Type=DHCP"));
+    }
+
     void unknownGalleryPageFails()
     {
         QProcess sim;
