@@ -15,28 +15,34 @@ void CSimSettingPage::SetPageMode(PAGE_MODE eMode)
     SetBeCache(eMode == PAGE_MODE_ZERO);
 }
 
+void CSimSettingPage::bind(const QString& label, const char* key, QWidget* widget, const QString& fallback,
+                           std::function<QString()> read, std::function<void(const QString&)> write)
+{
+    QWidgetPair pair;
+    pair.strLabel = GetLanguageHelper()->TranslateText(label);
+    pair.pWidget = widget;
+    pair.strConfigId = key;
+    m_vecWidgetPair.push_back(pair);
+    Binding b;
+    b.key = key;
+    b.read = std::move(read);
+    b.write = std::move(write);
+    const std::string stored = configParser_GetConfigString(key);
+    b.write(stored.empty() ? fallback : QString::fromStdString(stored));
+    b.stored = b.read();
+    m_vecBinding.push_back(b);
+}
+
 QComboBox* CSimSettingPage::AddCombo(const QString& label, const char* key, const QStringList& items, const QString& fallback)
 {
     auto* combo = new QComboBox(this);
     for (const QString& item : items)
         combo->addItem(GetLanguageHelper()->TranslateText(item), item);
-    QWidgetPair pair;
-    pair.strLabel = GetLanguageHelper()->TranslateText(label);
-    pair.pWidget = combo;
-    pair.strConfigId = key;
-    m_vecWidgetPair.push_back(pair);
-    Binding b;
-    b.key = key;
-    b.read = [combo]() { return combo->currentData().toString(); };
-    b.write = [combo, items, fallback](const QString& v) {
-        const int i = items.indexOf(v);
-        combo->setCurrentIndex(i >= 0 ? i : qMax(0, items.indexOf(fallback)));
-    };
-    const std::string stored = configParser_GetConfigString(key);
-    b.stored = stored.empty() ? fallback : QString::fromStdString(stored);
-    b.write(b.stored);
-    b.stored = b.read();
-    m_vecBinding.push_back(b);
+    bind(label, key, combo, fallback, [combo]() { return combo->currentData().toString(); },
+         [combo, items, fallback](const QString& v) {
+             const int i = items.indexOf(v);
+             combo->setCurrentIndex(i >= 0 ? i : qMax(0, items.indexOf(fallback)));
+         });
     return combo;
 }
 
@@ -47,38 +53,16 @@ QLineEdit* CSimSettingPage::AddEdit(const QString& label, const char* key, const
     edit->setMaxLength(maxLength);
     if (imes)
         qInstallIME(edit, imes);
-    QWidgetPair pair;
-    pair.strLabel = GetLanguageHelper()->TranslateText(label);
-    pair.pWidget = edit;
-    pair.strConfigId = key;
-    m_vecWidgetPair.push_back(pair);
-    Binding b;
-    b.key = key;
-    b.read = [edit]() { return edit->text(); };
-    b.write = [edit](const QString& v) { edit->setText(v); };
-    const std::string stored = configParser_GetConfigString(key);
-    b.stored = stored.empty() ? fallback : QString::fromStdString(stored);
-    b.write(b.stored);
-    m_vecBinding.push_back(b);
+    bind(label, key, edit, fallback, [edit]() { return edit->text(); }, [edit](const QString& v) { edit->setText(v); });
     return edit;
 }
 
 qCheckBox* CSimSettingPage::AddCheck(const QString& label, const char* key, bool fallback)
 {
     auto* check = new qCheckBox(this);
-    QWidgetPair pair;
-    pair.strLabel = GetLanguageHelper()->TranslateText(label);
-    pair.pWidget = check;
-    pair.strConfigId = key;
-    m_vecWidgetPair.push_back(pair);
-    Binding b;
-    b.key = key;
-    b.read = [check]() { return check->GetData() ? QStringLiteral("1") : QStringLiteral("0"); };
-    b.write = [check](const QString& v) { check->SetData(v == QLatin1String("1")); };
-    const std::string stored = configParser_GetConfigString(key);
-    b.stored = stored.empty() ? (fallback ? QStringLiteral("1") : QStringLiteral("0")) : QString::fromStdString(stored);
-    b.write(b.stored);
-    m_vecBinding.push_back(b);
+    bind(label, key, check, fallback ? QStringLiteral("1") : QStringLiteral("0"),
+         [check]() { return check->GetData() ? QStringLiteral("1") : QStringLiteral("0"); },
+         [check](const QString& v) { check->SetData(v == QLatin1String("1")); });
     return check;
 }
 

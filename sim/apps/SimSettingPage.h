@@ -33,6 +33,10 @@ protected:
     qCheckBox* AddCheck(const QString& label, const char* key, bool fallback);
 
 private:
+    // The row record of a widget bound to a configuration key, showing what is stored (or the fallback).
+    void bind(const QString& label, const char* key, QWidget* widget, const QString& fallback,
+              std::function<QString()> read, std::function<void(const QString&)> write);
+
     struct Binding {
         std::string key;
         std::function<QString()> read;     // what the widget holds
