@@ -366,8 +366,12 @@ void tst_subpage::isTopPage()
     QVERIFY(page->IsTopPage());
     QVERIFY(!other->IsTopPage());
     delete other;
-    delete menu;
+    // Closed as the window stack closes it; the page, not made by the host, is the test's to delete.
+    QPointer<CTestSubPage> pageGuard(page);
+    UIManager_PutPrivateDlg(menu);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
+    delete pageGuard.data();
 }
 
 QTEST_MAIN(tst_subpage)

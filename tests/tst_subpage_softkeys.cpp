@@ -127,8 +127,11 @@ void tst_subpage_softkeys::subMenuKeysFollowFocus()
              qPrintable(onEdit.join(QLatin1Char(' '))));
     QVERIFY(onEdit.contains(QStringLiteral("SaveData")));
     QVERIFY(!onEdit.contains(QString()));
-    delete menu;
+    QPointer<CTestSubPage> pageGuard(page);
+    UIManager_PutPrivateDlg(menu);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
+    delete pageGuard.data();
 }
 
 void tst_subpage_softkeys::returnAllEditCommitsPending_data()
