@@ -61,6 +61,10 @@ CDlgSubMenu::CDlgSubMenu(QWidget* parent) : CBaseDialog(parent)
 
 CDlgSubMenu::~CDlgSubMenu()
 {
+    // Pages that die with the dialog's children must not call back into a dialog being destroyed.
+    for (CDlgBaseSubPage* page : m_setWatched)
+        disconnect(page, &QObject::destroyed, this, nullptr);
+    m_setWatched.clear();
     DeleteSubMenu(this);
     UnRegisterMsg();
     m_listSubPage.clear();
@@ -243,6 +247,28 @@ void CDlgSubMenu::disconnectPage(CDlgBaseSubPage* pPage)
     disconnect(pPage, &CDlgBaseSubPage::BtnBackClick, this, &CDlgSubMenu::OnBtnBackClick);
 }
 
+void CDlgSubMenu::watchPage(CDlgBaseSubPage* pPage)
+{
+    if (!pPage || !m_setWatched.insert(pPage).second)
+        return;
+    // The pointer is kept as it was while alive: the slot only compares it, never uses it.
+    connect(pPage, &QObject::destroyed, this, [this, pPage]() { forgetPage(pPage); });
+}
+
+void CDlgSubMenu::forgetPage(CDlgBaseSubPage* pPage)
+{
+    m_setWatched.erase(pPage);
+    if (m_pSubPage == pPage)
+        m_pSubPage = nullptr;
+    m_listSubPage.remove(pPage);
+    for (auto it = m_mapCacheDlg.begin(); it != m_mapCacheDlg.end();) {
+        if (it->second == pPage)
+            it = m_mapCacheDlg.erase(it);
+        else
+            ++it;
+    }
+}
+
 void CDlgSubMenu::releasePage(CDlgBaseSubPage* pPage)
 {
     if (!pPage)
@@ -282,18 +308,7 @@ void CDlgSubMenu::SetSubPage(CDlgBaseSubPage* pPage, const std::string& action, 
     }
     if (!m_pSubPage)
         return;
-    // Pages destroyed elsewhere must not stay on the stack or in the cache.
-    connect(m_pSubPage, &QObject::destroyed, this, [this](QObject* gone) {
-        if (m_pSubPage == gone)
-            m_pSubPage = nullptr;
-        m_listSubPage.remove(static_cast<CDlgBaseSubPage*>(gone));
-        for (auto it = m_mapCacheDlg.begin(); it != m_mapCacheDlg.end();) {
-            if (it->second == gone)
-                it = m_mapCacheDlg.erase(it);
-            else
-                ++it;
-        }
-    }, Qt::UniqueConnection);
+    watchPage(m_pSubPage);
 
     m_pSubPage->setParent(this, Qt::Widget);
     m_pSubPage->setGeometry(RECT_SETTING_SUBPAGE);

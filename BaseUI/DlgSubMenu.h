@@ -7,6 +7,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ private:
     void disconnectPage(CDlgBaseSubPage* pPage);
     // A page that asks to be kept is detached and held in the cache; any other goes back to the host.
     void releasePage(CDlgBaseSubPage* pPage);
+    // Pages destroyed elsewhere leave the stack and the cache.
+    void watchPage(CDlgBaseSubPage* pPage);
+    void forgetPage(CDlgBaseSubPage* pPage);
 
     PAGE_MODE m_ePageMode = PAGE_MODE_NORMAL;
     std::string m_strSubMenuAction;
@@ -113,6 +117,7 @@ private:
     CMenuView* m_pMenuView = nullptr;
     std::map<std::string, CDlgBaseSubPage*> m_mapCacheDlg;
     std::list<CDlgBaseSubPage*> m_listSubPage;
+    std::set<CDlgBaseSubPage*> m_setWatched;
 
     static std::vector<CDlgSubMenu*> SubMenuList;
 };
