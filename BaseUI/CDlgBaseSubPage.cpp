@@ -18,10 +18,7 @@
 #include <QPointer>
 #include <QTextEdit>
 
-#if __has_include("BaseUI/DlgSubMenu.h")
 #include "BaseUI/DlgSubMenu.h"
-#define SUBPAGE_HAS_SUBMENU 1
-#endif
 
 // ---- Pure helpers ----
 
@@ -526,12 +523,8 @@ bool CDlgBaseSubPage::IsTopPage()
     CBaseDialog* top = UIManager_GetTopWindow();
     if (!top || parent != top)
         return false;
-#ifdef SUBPAGE_HAS_SUBMENU
     auto* menu = qobject_cast<CDlgSubMenu*>(top);
     return menu && menu->GetCurrentSubPage() == this;
-#else
-    return false;
-#endif
 }
 
 // ---- Keys ----
