@@ -28,16 +28,6 @@ struct MenuList {
     }
 };
 
-QByteArray redPng()
-{
-    QImage img(8, 8, QImage::Format_ARGB32);
-    img.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
-}
 }
 
 class TestIconView : public QObject
@@ -150,7 +140,7 @@ private slots:
     void captionIsTranslatedAndIconFromTheTheme()
     {
         ScopedPhoneRoot root(false, false);
-        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/common/menu/A.png"), redPng());
+        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/common/menu/A.png"), SolidPng(QSize(8, 8), Qt::red));
         root.writeFile(QStringLiteral("/phone/resource/lang/Test.txt"), "Entry 0\tEintrag 0\n");
         GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));
         MenuItemData withIcon;

@@ -26,16 +26,6 @@ struct MenuList {
     }
 };
 
-QByteArray solidPng(const QColor& c)
-{
-    QImage img(4, 4, QImage::Format_ARGB32);
-    img.fill(c);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
-}
 
 void setUp(CMenuView& view)
 {
@@ -169,8 +159,8 @@ private slots:
     void currentRowGetsItsPicture()
     {
         ScopedPhoneRoot root(false, false);
-        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_top.png"), solidPng(Qt::red));
-        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_middle.png"), solidPng(Qt::green));
+        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_top.png"), SolidPng(QSize(4, 4), Qt::red));
+        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_middle.png"), SolidPng(QSize(4, 4), Qt::green));
         CMenuView view;
         setUp(view);
         view.SetSelectBg(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_top.png"),

@@ -1,20 +1,7 @@
 // phone-sim's headless tour: it runs to the end, its expectations hold, and every screenshot is the screen.
-#include <QtTest>
+#include "support/TestSupport.h"
 
-namespace {
-bool copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        if (!QFile::copy(src, dst))
-            return false;
-    }
-    return true;
-}
-}
+#include <QtTest>
 
 class TestSimTour : public QObject
 {
@@ -53,7 +40,7 @@ private slots:
     void savedLanguageSurvivesARestart()
     {
         QTemporaryDir root;
-        QVERIFY(copyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
+        QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
         QTemporaryDir shots;
         QProcess tour;
         tour.setProcessChannelMode(QProcess::MergedChannels);
@@ -88,7 +75,7 @@ private slots:
     void firstStartSetup()
     {
         QTemporaryDir root;
-        QVERIFY(copyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
+        QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
         QProcess sim;
         sim.setProcessChannelMode(QProcess::MergedChannels);
         sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/first-start.txt"),

@@ -4,7 +4,9 @@
 #include "host/ImageManager.h"
 #include "host/LanguageHelper.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -19,18 +21,29 @@ QString FixturePath(const QString& name)
     return QStringLiteral(BASEUI_TEST_FIXTURES) + QLatin1Char('/') + name;
 }
 
-namespace {
-void copyTree(const QString& from, const QString& to)
+bool CopyTree(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
+    bool ok = true;
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
         const QString dst = to + src.mid(from.size());
         QDir().mkpath(QFileInfo(dst).absolutePath());
-        QFile::copy(src, dst);
+        ok = QFile::copy(src, dst) && ok;
     }
+    return ok;
 }
+
+QByteArray SolidPng(const QSize& size, const QColor& colour)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes;
 }
 
 ScopedPhoneRoot::ScopedPhoneRoot(bool withStagedPhone, bool withStagedConfig)
@@ -42,7 +55,7 @@ ScopedPhoneRoot::ScopedPhoneRoot(bool withStagedPhone, bool withStagedConfig)
     else
         QDir().mkpath(root + QStringLiteral("/phone"));
     if (withStagedConfig)
-        copyTree(StagedSysroot() + QStringLiteral("/config"), root + QStringLiteral("/config"));
+        CopyTree(StagedSysroot() + QStringLiteral("/config"), root + QStringLiteral("/config"));
     else
         QDir().mkpath(root + QStringLiteral("/config"));
     QDir().mkpath(root + QStringLiteral("/tmp"));

@@ -1,5 +1,7 @@
 #pragma once
 // Shared helpers of the tests.
+#include <QColor>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -19,6 +21,11 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+// Copies every file below `from` to the same place below `to`; false when one does not copy.
+bool CopyTree(const QString& from, const QString& to);
+// A PNG of one colour, for picture fixtures.
+QByteArray SolidPng(const QSize& size, const QColor& colour);
 
 // The staged device tree of the build.
 QString StagedSysroot();
