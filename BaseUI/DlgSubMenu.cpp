@@ -66,7 +66,9 @@ CDlgSubMenu::~CDlgSubMenu()
         disconnect(page, &QObject::destroyed, this, nullptr);
     m_setWatched.clear();
     DeleteSubMenu(this);
-    UnRegisterMsg();
+    // One registration serves every sub menu: the last one to go takes it away.
+    if (SubMenuList.empty())
+        UnRegisterMsg();
     m_listSubPage.clear();
     m_mapCacheDlg.clear();
 }
