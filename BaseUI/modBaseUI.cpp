@@ -363,7 +363,8 @@ bool BaseUI_CreatePageMenu(const std::string& action, int index)
     menu->m_strWindowTitle = GetLanguageHelper()->TranslateText(
         NS_MENU::CMenuController::GetInstance()->GetTitleByClickAction(openAction).c_str());
     UIManager_UpdateWnd(menu);
-    menu->SetSubPage(page, action, index);
+    // The page loads its menu from the action it is given: a bare menu name must name it too.
+    menu->SetSubPage(page, openAction, index);
     if (index >= 0)
         page->SetDefaultIndex(index, true);
     return true;
