@@ -130,6 +130,8 @@ void CDlgSubMenu::UpdateWnd()
 {
     if (m_pSubPage)
         m_pSubPage->UpdateWnd();
+    else if (m_pMenuView)
+        m_pMenuView->setFocus(Qt::OtherFocusReason); // the keys choose an entry of the list
     else
         setFocus(Qt::OtherFocusReason);
 }
@@ -499,7 +501,16 @@ bool CDlgSubMenu::OnUIAction(const QString& action, void* pData)
             NS_MENU::CMenuController::GetInstance()->DoAction(target);
         return true;
     }
-    if (action == QLatin1String("Back")) {
+    if (action == QLatin1String("Enter") && !m_pSubPage && m_pMenuView && m_pMenuView->currentItem()) {
+        // The host's Enter key with no page open enters the current menu entry.
+        auto* entry = dynamic_cast<CSwitchPageListViewItem*>(m_pMenuView->currentItem());
+        if (entry) {
+            OnMenuViewCurrentItemChange(entry->GetClickAction());
+            return true;
+        }
+    }
+    // The host's first soft key carries "Exit": on a sub menu it goes back like the back key.
+    if (action == QLatin1String("Back") || action == QLatin1String("Exit")) {
         if (m_pSubPage)
             m_pSubPage->OnBack();
         if (m_ePageMode == PAGE_MODE_NORMAL)

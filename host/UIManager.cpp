@@ -105,9 +105,12 @@ static void refreshChrome(CBaseDialog* pDialog);
 CBaseDialog* UIManager_CreatePrivateDlg(const std::string& className, const std::string& instanceName, bool)
 {
     prune();
+    // A named instance lives once and is handed out again; an unnamed one is made anew each time
+    // (two pages of one class must not share one dialog) and is found later by its class name.
     const std::string name = instanceName.empty() ? className : instanceName;
-    if (CBaseDialog* live = UIManager_GetPrivateDlg(name))
-        return live;
+    if (!instanceName.empty())
+        if (CBaseDialog* live = UIManager_GetPrivateDlg(name))
+            return live;
     CBaseDialog* dlg = CDialogFactory::CreateDialog(QString::fromStdString(className));
     if (!dlg) {
         app_log(50, 3, "UIManager: cannot create %s (%s)", className.c_str(), name.c_str());
@@ -116,7 +119,12 @@ CBaseDialog* UIManager_CreatePrivateDlg(const std::string& className, const std:
     dlg->setObjectName(QString::fromStdString(name));
     dlg->setProperty("host_class", QString::fromStdString(className));
     dlg->hide();
-    stack().insert(stack().begin(), Entry{name, dlg, false});
+    // Made but not yet shown: below every shown dialog, above the ones made before it.
+    auto& s = stack();
+    auto at = s.begin();
+    while (at != s.end() && !at->shown)
+        ++at;
+    s.insert(at, Entry{name, dlg, false});
     dlg->Init();
     return dlg;
 }
@@ -126,9 +134,11 @@ CBaseDialog* UIManager_GetPrivateDlg(const std::string& instanceName)
     prune();
     if (instanceName.empty())
         return nullptr;
-    for (const Entry& e : stack())
-        if (e.name == instanceName)
-            return e.dialog;
+    // Newest first: of several unnamed dialogs of one class, the last one made or shown.
+    const auto& s = stack();
+    for (auto it = s.rbegin(); it != s.rend(); ++it)
+        if (it->name == instanceName)
+            return it->dialog;
     return nullptr;
 }
 

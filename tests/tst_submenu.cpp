@@ -455,6 +455,51 @@ private slots:
         QVERIFY(!page);
     }
 
+    // Two pages of one class are two dialogs: each keeps its own data in the cache and is saved once.
+    void cachedPagesOfOneClassStayApart()
+    {
+        PageBehaviour()["CDlgAccount"].bCache = true;
+        QPointer<CDlgSubMenu> menu = openAt(1);
+        QPointer<CAppPage> first = CurrentAppPage(menu);
+        QVERIFY(first);
+        first->m_pCombo->setCurrentIndex(1);
+        QVERIFY(ClickMenuRow(menu, 7));
+        FlushDeletes();
+        QPointer<CAppPage> second = CurrentAppPage(menu);
+        QVERIFY(second && second != first);
+        QCOMPARE(second->m_pCombo->currentIndex(), 0);
+        QCOMPARE(PageEvents().count(QStringLiteral("load CDlgAccount")), 2);
+        QCOMPARE(menu->GetCachedPages().size(), size_t(2));
+        QCOMPARE(menu->GetCachedPages().at("OpenSubPage(account_1)"), static_cast<CDlgBaseSubPage*>(first.data()));
+        QCOMPARE(menu->GetCachedPages().at("OpenSubPage(account_2)"), static_cast<CDlgBaseSubPage*>(second.data()));
+        QCOMPARE(first->m_pCombo->currentIndex(), 1);
+    }
+
+    // Without a page the keys choose an entry of the list; the host's Exit and Enter keys work too.
+    void keysChooseAnEntryWithoutAPage()
+    {
+        QPointer<CDlgSubMenu> menu = openAt(-1);
+        QVERIFY(menu);
+        QVERIFY(!menu->GetCurrentSubPage());
+        menu->UpdateWnd();
+        QVERIFY(menu->GetMenuView()->hasFocus() || QApplication::focusWidget() == menu->GetMenuView());
+        const int before = menu->GetMenuView()->currentRow();
+        QTest::keyClick(menu->GetMenuView(), Qt::Key_Down);
+        QCOMPARE(menu->GetMenuView()->currentRow(), before < 0 ? 0 : before + 1);
+        if (menu->GetMenuView()->currentRow() == 0)
+            QTest::keyClick(menu->GetMenuView(), Qt::Key_Down);
+        QCOMPARE(menu->GetMenuView()->currentRow(), 1);
+        QVERIFY(!menu->GetCurrentSubPage()); // moving alone opens nothing
+        QVERIFY(menu->OnAction(QStringLiteral("Enter")));
+        CAppPage* page = CurrentAppPage(menu);
+        QVERIFY(page);
+        QCOMPARE(QString::fromStdString(page->m_strClass), QStringLiteral("CDlgAccount"));
+        // Exit, the host's first soft key, goes back: the only page closes the sub menu.
+        QVERIFY(menu->OnAction(QStringLiteral("Exit")));
+        FlushDeletes();
+        QVERIFY(!menu);
+    }
+
     void cachedPageOnAPushedStackSurvivesAClear()
     {
         PageBehaviour()["CDlgAccount"].bCache = true;

@@ -77,14 +77,18 @@ private slots:
         CBaseDialog* a = UIManager_CreatePrivateDlg("CDlgProbe", "probe_a", true);
         QVERIFY(a);
         QCOMPARE(UIManager_CreatePrivateDlg("CDlgProbe", "probe_a", true), a);
-        QCOMPARE(CDlgProbe::s_nInit, 1);
+        QCOMPARE(CDlgProbe::s_nInit, 1); // the live one comes back without a second Init
         CBaseDialog* b = UIManager_CreatePrivateDlg("CDlgProbe", "probe_b", true);
         QVERIFY(b && b != a);
         QCOMPARE(UIManager_GetPrivateDlg("probe_a"), a);
-        // An empty instance name stands for the class name.
+        // Unnamed dialogs are made anew each time and found under their class name, newest first.
         CBaseDialog* c = UIManager_CreatePrivateDlg("CDlgProbe", "", true);
         QCOMPARE(UIManager_GetPrivateDlg("CDlgProbe"), c);
-        QCOMPARE(UIManager_CreatePrivateDlg("CDlgProbe", "", true), c);
+        CBaseDialog* d = UIManager_CreatePrivateDlg("CDlgProbe", "", true);
+        QVERIFY(d && d != c);
+        QCOMPARE(UIManager_GetPrivateDlg("CDlgProbe"), d);
+        UIManager_PutPrivateDlg(d);
+        QCOMPARE(UIManager_GetPrivateDlg("CDlgProbe"), c);
         QVERIFY(!UIManager_GetPrivateDlg(""));
         QVERIFY(!UIManager_GetPrivateDlg("nobody"));
         // Created dialogs wait below until they are set on top.
