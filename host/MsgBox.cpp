@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -68,6 +69,19 @@ QDialog* makeBox(const QString& text, bool withCancel, QLineEdit** pswEdit)
         box->move(p->mapToGlobal(QPoint((p->width() - box->width()) / 2, (p->height() - box->height()) / 2)));
     return box;
 }
+}
+
+QPixmap MsgBox_RenderBox(const MsgBoxRequest& request)
+{
+    QLineEdit* edit = nullptr;
+    const bool password = request.type < 0;
+    QDialog* box = makeBox(request.text, password || request.type == POPUPBOX_TYPE_QUESTION, password ? &edit : nullptr);
+    box->ensurePolished();
+    if (box->layout())
+        box->layout()->activate();
+    const QPixmap px = box->grab();
+    delete box;
+    return px;
 }
 
 void MsgBox_SetResponder(MsgBoxResponder r)

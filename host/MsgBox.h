@@ -1,5 +1,6 @@
 #pragma once
 // Modal message boxes of the host. Each call returns when its box closes.
+#include <QPixmap>
 #include <QString>
 #include <functional>
 
@@ -28,4 +29,6 @@ struct MsgBoxRequest {
     QString user;          // password box only
 };
 using MsgBoxResponder = std::function<int(const MsgBoxRequest& request, QString* password)>;
+// The box a request would show, drawn but not shown (for screenshots of scripted runs).
+QPixmap MsgBox_RenderBox(const MsgBoxRequest& request);
 void MsgBox_SetResponder(MsgBoxResponder responder);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QQueue>
 #include <QTimer>
 #include <cstdio>
@@ -24,6 +25,12 @@ struct BoxAnswer {
     int result;
     QString password;
 };
+SimScript*& runningScript()
+{
+    static SimScript* s = nullptr;
+    return s;
+}
+
 QStringList& boxTexts()
 {
     static QStringList s;
@@ -59,6 +66,8 @@ void Sim_InstallScriptedBoxes()
 {
     MsgBox_SetResponder([](const MsgBoxRequest& req, QString* password) {
         boxTexts() << req.text;
+        if (runningScript())
+            runningScript()->ScreenshotWithBox(MsgBox_RenderBox(req));
         if (answers().isEmpty()) {
             // Nobody answers: a note is taken as read, a question or password box as cancelled.
             app_log(50, 6, "phone-sim: unanswered box \"%s\"", req.text.toUtf8().constData());
@@ -129,8 +138,24 @@ QStringList SimScript::BuiltInTour()
     };
 }
 
+void SimScript::ScreenshotWithBox(const QPixmap& box)
+{
+    if (m_strShotDir.isEmpty() || box.isNull())
+        return;
+    CMainWnd* wnd = GetMainWndInstance();
+    QPixmap screen = wnd->grab();
+    QPainter p(&screen);
+    p.fillRect(screen.rect(), QColor(0, 0, 0, 122)); // the mask under a modal box
+    p.drawPixmap((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2, box);
+    p.end();
+    const QString file = QStringLiteral("%1/%2-box.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0'));
+    if (!screen.save(file))
+        fail(QStringLiteral("cannot write %1").arg(file));
+}
+
 void SimScript::Start()
 {
+    runningScript() = this;
     QTimer::singleShot(0, this, &SimScript::next);
 }
 

@@ -16,6 +16,7 @@
 //   firststart           starts the first-start setup
 //   log TEXT             writes TEXT to the log
 #include <QObject>
+#include <QPixmap>
 #include <QStringList>
 
 class SimScript : public QObject
@@ -27,6 +28,8 @@ public:
     // Starts playing in the event loop; finished(exitCode) comes at the end.
     void Start();
     int Failures() const { return m_nFailures; }
+    // A screenshot of the screen under a message box that the script answers.
+    void ScreenshotWithBox(const QPixmap& box);
 
     static QStringList BuiltInTour();
 
