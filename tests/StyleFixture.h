@@ -18,13 +18,7 @@ inline QColor stockColor(int id)
 
 inline QByteArray png(const QSize& size, const QColor& color)
 {
-    QImage img(size, QImage::Format_ARGB32);
-    img.fill(color);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
+    return SolidPng(size, color);
 }
 
 const QColor FIELD(200, 30, 30);

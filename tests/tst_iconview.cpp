@@ -9,24 +9,6 @@
 
 namespace {
 // A menu list that owns its records.
-struct MenuList {
-    std::deque<MenuItemData> records;
-    std::list<MenuItemData*> items;
-    MenuItemListData data;
-
-    explicit MenuList(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            MenuItemData r;
-            r.m_strDisplayName = "Entry " + std::to_string(i);
-            r.m_strIconName = "A.png";
-            r.m_strClickAction = "OpenMenu(entry_" + std::to_string(i) + ".xml)";
-            records.push_back(r);
-            items.push_back(&records.back());
-        }
-        data.m_pMenuItemList = &items;
-    }
-};
 
 }
 
@@ -54,7 +36,7 @@ private slots:
         CIconView view;
         view.setMatrixGrid(4, 2);
         view.SetDefaultSelect(true);
-        MenuList list(entries);
+        MenuListFixture list(entries);
         QVERIFY(view.LoadMenuItemData(&list.data));
         QCOMPARE(view.GetItemCount(), icons);
         QCOMPARE(view.count(), icons);
@@ -70,13 +52,13 @@ private slots:
                 QCOMPARE(view.isRowHidden(i), i >= 8);
         }
         if (icons == 23)
-            QCOMPARE(static_cast<CSwitchPageListViewItem*>(view.item(22))->GetClickAction(), QStringLiteral("OpenMenu(entry_22.xml)"));
+            QCOMPARE(static_cast<CSwitchPageListViewItem*>(view.item(22))->GetClickAction(), QStringLiteral("OpenSubPage(page_22)"));
     }
 
     void nullListChangesNothing()
     {
         CIconView view;
-        MenuList list(3);
+        MenuListFixture list(3);
         QVERIFY(view.LoadMenuItemData(&list.data));
         QVERIFY(!view.LoadMenuItemData(nullptr));
         MenuItemListData noList;
@@ -89,7 +71,7 @@ private slots:
     void noDefaultSelection()
     {
         CIconView view;
-        MenuList list(5);
+        MenuListFixture list(5);
         QVERIFY(view.LoadMenuItemData(&list.data));
         QVERIFY(view.selectedItems().isEmpty());
         view.CancelItemSelect(); // nothing selected: no effect
@@ -119,7 +101,7 @@ private slots:
         view->setMatrixGrid(4, 2);
         view->setIconSize(QSize(77, 71));
         view->SetItemSize(QSize(200, 150));
-        MenuList list(10);
+        MenuListFixture list(10);
         QVERIFY(view->LoadMenuItemData(&list.data));
         QSignalSpy entered(view, &CIconView::ItemEntered);
         QMetaObject::invokeMethod(view, "OnItemClicked", Q_ARG(QListWidgetItem*, view->item(0)));

@@ -7,24 +7,6 @@
 #include <deque>
 
 namespace {
-struct MenuList {
-    std::deque<MenuItemData> records;
-    std::list<MenuItemData*> items;
-    MenuItemListData data;
-
-    explicit MenuList(int n, const std::string& prefix = "Row ")
-    {
-        for (int i = 0; i < n; ++i) {
-            MenuItemData r;
-            r.m_strDisplayName = prefix + std::to_string(i);
-            r.m_strClickAction = "OpenSubPage(page_" + std::to_string(i) + ")";
-            r.m_strLongClickAction = "Long(" + std::to_string(i) + ")";
-            records.push_back(r);
-            items.push_back(&records.back());
-        }
-        data.m_pMenuItemList = &items;
-    }
-};
 
 
 void setUp(CMenuView& view)
@@ -56,7 +38,7 @@ private slots:
         QFETCH(int, pages);
         CMenuView view;
         setUp(view);
-        MenuList list(entries);
+        MenuListFixture list(entries);
         QVERIFY(view.LoadMenuItemData(&list.data));
         QCOMPARE(view.count(), entries);
         for (int i = 0; i < entries; ++i) {
@@ -82,7 +64,7 @@ private slots:
         CMenuView view;
         setUp(view);
         view.SetItemLineShow(false);
-        MenuList list(9);
+        MenuListFixture list(9);
         QVERIFY(view.LoadMenuItemData(&list.data));
         for (int i = 0; i < 9; ++i)
             QVERIFY(!view.item(i)->data(Qt::UserRole).isValid());
@@ -103,15 +85,15 @@ private slots:
     {
         CMenuView view;
         setUp(view);
-        MenuList big(320);
+        MenuListFixture big(320);
         QVERIFY(view.LoadMenuItemData(&big.data));
         QCOMPARE(view.count(), 300);
 
         CMenuView ten;
         setUp(ten);
-        MenuList first(10);
+        MenuListFixture first(10);
         QVERIFY(ten.LoadMenuItemData(&first.data));
-        MenuList next(295, "New ");
+        MenuListFixture next(295, "New ");
         QVERIFY(ten.ReLoadMenuItemData(&next.data));
         QCOMPARE(ten.count(), 290);
         QCOMPARE(ten.item(289)->text(), QStringLiteral("New 289"));
@@ -121,11 +103,11 @@ private slots:
     {
         CMenuView view;
         setUp(view);
-        MenuList ten(10);
+        MenuListFixture ten(10);
         QVERIFY(view.LoadMenuItemData(&ten.data));
         QPointer<CMenuViewItem> kept = static_cast<CMenuViewItem*>(view.item(0));
         view.setCurrentRow(5);
-        MenuList four(4, "Fresh ");
+        MenuListFixture four(4, "Fresh ");
         QVERIFY(view.ReLoadMenuItemData(&four.data));
         QCOMPARE(view.count(), 4);
         QCOMPARE(static_cast<QListWidgetItem*>(kept.data()), view.item(0));
@@ -166,7 +148,7 @@ private slots:
         view.SetSelectBg(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_top.png"),
                          QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_middle.png"),
                          QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_bottom.png"));
-        MenuList list(9);
+        MenuListFixture list(9);
         QVERIFY(view.LoadMenuItemData(&list.data));
         view.setCurrentRow(1);
         const QBrush mid = qvariant_cast<QBrush>(view.item(1)->data(Qt::BackgroundRole));
@@ -186,7 +168,7 @@ private slots:
         QSignalSpy clicked(&view, &CSwitchPageList::ItemClicked);
         view.OnWidgetShow();
         QCOMPARE(clicked.count(), 0);
-        MenuList list(3);
+        MenuListFixture list(3);
         QVERIFY(view.LoadMenuItemData(&list.data));
         view.OnWidgetShow();
         QCOMPARE(view.currentRow(), 0);
@@ -198,7 +180,7 @@ private slots:
     {
         CMenuView view;
         setUp(view);
-        MenuList list(15);
+        MenuListFixture list(15);
         QVERIFY(view.LoadMenuItemData(&list.data));
         view.OnNotifyNextPage();
         QCOMPARE(view.GetCurrentPageNo(), 2);

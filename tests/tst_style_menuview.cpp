@@ -8,23 +8,6 @@
 #include <deque>
 
 namespace {
-struct MenuList {
-    std::deque<MenuItemData> records;
-    std::list<MenuItemData*> items;
-    MenuItemListData data;
-
-    explicit MenuList(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            MenuItemData r;
-            r.m_strDisplayName = "WWWWWWWW " + std::to_string(i);
-            r.m_strClickAction = "OpenSubPage(p" + std::to_string(i) + ")";
-            records.push_back(r);
-            items.push_back(&records.back());
-        }
-        data.m_pMenuItemList = &items;
-    }
-};
 
 int countColour(const QImage& img, const QRect& r, const std::function<bool(const QColor&)>& match)
 {
@@ -57,7 +40,7 @@ private slots:
         view->setMatrixGrid(1, 7);
         view->SetItemSize(QSize(255, 48));
         view->setGridSize(QSize(255, 48));
-        MenuList list(9);
+        MenuListFixture list(9);
         QVERIFY(view->LoadMenuItemData(&list.data));
         view->SetCurrentItem(1);
         window.show();

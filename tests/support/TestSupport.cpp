@@ -118,3 +118,17 @@ bool MenuFixtureRoot::writeMenu(const QString& fileName, const QByteArray& xml) 
     NS_MENU::CMenuController::GetInstance()->Reload();
     return ok;
 }
+
+MenuListFixture::MenuListFixture(int n, const std::string& prefix)
+{
+    for (int i = 0; i < n; ++i) {
+        MenuItemData r;
+        r.m_strDisplayName = prefix + std::to_string(i);
+        r.m_strIconName = "A.png";
+        r.m_strClickAction = "OpenSubPage(page_" + std::to_string(i) + ")";
+        r.m_strLongClickAction = "Long(" + std::to_string(i) + ")";
+        records.push_back(r);
+        items.push_back(&records.back());
+    }
+    data.m_pMenuItemList = &items;
+}

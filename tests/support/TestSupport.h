@@ -4,7 +4,11 @@
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <deque>
+#include <list>
 #include <memory>
+
+#include "host/MenuController.h"
 
 // A private device tree for one test: "/phone" points at the staged tree (theme, menus, translations)
 // unless asked otherwise, and "/config" starts as a copy of the staged configuration.
@@ -30,6 +34,16 @@ QByteArray SolidPng(const QSize& size, const QColor& colour);
 // The staged device tree of the build.
 QString StagedSysroot();
 QString FixturePath(const QString& name);
+
+// A menu list of n entries that owns its records: display texts "<prefix><i>", click actions
+// "OpenSubPage(page_<i>)", long-press actions "Long(<i>)", icon "A.png".
+struct MenuListFixture {
+    std::deque<MenuItemData> records;
+    std::list<MenuItemData*> items;
+    MenuItemListData data;
+
+    explicit MenuListFixture(int n, const std::string& prefix = "Row ");
+};
 
 // A device tree with the menu fixtures of tests/fixtures/menus in "/phone/resource/menu/",
 // the password "1234" for the user "admin" (user mode admin) and translations from `translations`
