@@ -35,7 +35,9 @@ void CBaseDialog::SetSoftkeyType(SoftkeyType type)
 void CBaseDialog::InitSoftKeyData()
 {
     m_vecSoftkey.assign(4, CSoftKeyBarData());
+    m_vecDefaultTitle.clear();
     if (m_eSoftkeyType == SOFTKEY_TYPE_DEFAULT) {
+        m_vecDefaultTitle = {{"Exit", "Back"}, {"Enter", "Enter"}};
         m_vecSoftkey[0].m_strSoftkeyAction = "Exit";
         m_vecSoftkey[0].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText("Back");
         m_vecSoftkey[3].m_strSoftkeyAction = "Enter";
@@ -59,7 +61,26 @@ void CBaseDialog::UpdateWnd() { update(); }
 void CBaseDialog::OnFocusChanged(bool) {}
 void CBaseDialog::OnReturnToIdle() {}
 void CBaseDialog::SetData(void*) {}
-void CBaseDialog::GetSoftkey(std::vector<CSoftKeyBarData>& keys) { keys = m_vecSoftkey; }
+void CBaseDialog::GetSoftkey(std::vector<CSoftKeyBarData>& keys)
+{
+    keys = m_vecSoftkey;
+    // The host's own keys follow the language even when the dialog was made in another one.
+    for (CSoftKeyBarData& key : keys) {
+        for (const auto& def : m_vecDefaultTitle) {
+            if (key.m_strSoftkeyAction != def.first)
+                continue;
+            const QString now = GetLanguageHelper()->TranslateText(def.second);
+            if (key.m_strSoftkeyTitle != now && isTranslationOf(key.m_strSoftkeyTitle, def.second))
+                key.m_strSoftkeyTitle = now;
+        }
+    }
+}
+
+bool CBaseDialog::isTranslationOf(const QString& title, const char* source)
+{
+    // Any language's text for the key counts; a title the dialog chose itself stays.
+    return title == QLatin1String(source) || GetLanguageHelper()->IsTranslationOf(title, QString::fromUtf8(source));
+}
 bool CBaseDialog::IsShowTitle(TitleInfo&) { return true; }
 bool CBaseDialog::ProcessTitleBarSelectAccount(int) { return false; }
 void CBaseDialog::AfterShowTitle() {}

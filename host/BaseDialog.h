@@ -86,7 +86,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static bool isTranslationOf(const QString& title, const char* source);
+
     SoftkeyType m_eSoftkeyType = SOFTKEY_TYPE_DEFAULT;
+    std::vector<std::pair<std::string, const char*>> m_vecDefaultTitle; // action, untranslated title
 };
 
 namespace CDialogFactory {

@@ -4,6 +4,7 @@
 #include "host/ConfigParser.h"
 #include "host/HostPaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
@@ -36,6 +37,23 @@ bool CLanguageHelper::SetLanguage(const QString& language)
         m_mapText.insert(line.left(tab), line.mid(tab + 1));
     }
     return true;
+}
+
+bool CLanguageHelper::IsTranslationOf(const QString& text, const QString& key) const
+{
+    if (text == key || TranslateText(key) == text)
+        return true;
+    const QDir dir(Host_ResolvePath("/phone/resource/lang/"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray wanted = (key + QLatin1Char('\t') + text).toUtf8();
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.trimmed() == wanted)
+                return true;
+    }
+    return false;
 }
 
 void CLanguageHelper::LoadConfiguredLanguage()

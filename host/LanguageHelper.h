@@ -15,6 +15,8 @@ public:
 
     // Loads the language's table; an unknown language leaves texts untranslated.
     bool SetLanguage(const QString& language);
+    // True when `text` is what some language shows for `key` (the languages under "/phone/resource/lang/").
+    bool IsTranslationOf(const QString& text, const QString& key) const;
     QString GetLanguage() const { return m_strLanguage; }
     // The language configured as "Language" (default "English"), loaded on first use.
     void LoadConfiguredLanguage();

@@ -1,6 +1,7 @@
 // The host's window stack, main window soft keys, message boxes and message queue.
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
+#include "host/LanguageHelper.h"
 #include "host/MainWnd.h"
 #include "host/MsgBox.h"
 #include "host/MsgHandler.h"
@@ -169,6 +170,21 @@ private slots:
         b->m_vecSoftkey[2].m_strSoftkeyTitle = QStringLiteral("Other");
         UIManager_UpdateWnd(b);
         QCOMPARE(wnd->SoftButton(2)->text(), QStringLiteral("Save"));
+    }
+
+    void hostKeysFollowTheLanguage()
+    {
+        CBaseDialog* a = UIManager_CreatePrivateDlg("CDlgProbe", "probe_a", true); // made in English
+        a->m_vecSoftkey[3].m_strSoftkeyTitle = QStringLiteral("Mine");
+        m_root->writeFile(QStringLiteral("/phone/resource/lang/Test.txt"), "Back\tZurueck\nEnter\tOeffnen\n");
+        GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));
+        UIManager_SetTopWindow(a);
+        CMainWnd* wnd = GetMainWndInstance();
+        QCOMPARE(wnd->SoftButton(0)->text(), QStringLiteral("Zurueck"));
+        QCOMPARE(wnd->SoftButton(3)->text(), QStringLiteral("Mine")); // a title the dialog chose stays
+        GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
+        UIManager_UpdateWnd(a);
+        QCOMPARE(wnd->SoftButton(0)->text(), QStringLiteral("Back"));
     }
 
     void messageBoxes()
