@@ -90,6 +90,29 @@ private slots:
         QVERIFY(config.contains("Type=DHCP"));
     }
 
+    // A refused time keeps its page; a saved network change asks to reboot, and yes reboots.
+    void settingsPagesScript()
+    {
+        QTemporaryDir root;
+        QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
+        QProcess sim;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PHONE_LOG_LEVEL"), QStringLiteral("6"));
+        sim.setProcessEnvironment(env);
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/settings-pages.txt"),
+                                              QStringLiteral("--root"), root.path()});
+        QVERIFY(sim.waitForFinished(60000));
+        const QByteArray out = sim.readAll();
+        QVERIFY2(sim.exitCode() == 0, out.constData());
+        QVERIFY(out.contains("sysreboot"));
+        QFile ini(root.path() + QStringLiteral("/config/system.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray config = ini.readAll();
+        QVERIFY(config.contains("Type=Static IP"));
+        QVERIFY(!config.contains("Time=9")); // the refused time was never stored
+    }
+
     void unknownGalleryPageFails()
     {
         QProcess sim;
