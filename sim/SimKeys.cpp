@@ -15,8 +15,14 @@ QWidget* keyTarget()
         return f;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    if (CBaseDialog* top = UIManager_GetTopWindow())
+    // A window that is not active has no focus widget: its dialog's own focus child takes the key.
+    if (CBaseDialog* top = UIManager_GetTopWindow()) {
+        if (QWidget* inner = top->focusWidget())
+            return inner;
+        if (QWidget* proxy = top->focusProxy())
+            return proxy;
         return top;
+    }
     return GetMainWndInstance();
 }
 

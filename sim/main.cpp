@@ -114,6 +114,7 @@ int main(int argc, char** argv)
     app.installEventFilter(keys);
     CMainWnd* wnd = GetMainWndInstance();
     wnd->show();
+    wnd->activateWindow();
 
     QStringList steps;
     if (parser.isSet(scriptOpt)) {
