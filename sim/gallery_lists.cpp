@@ -29,7 +29,8 @@ protected:
         if (IListItemDelegate* list = GetListDelegate())
             list->GetContentPos(left, right);
         const QRect rc = rect().adjusted(left, 0, -right, 0);
-        painter.setPen(Qt::white); // the gallery stands on the dark dialog background
+        // White on the selected or pressed background, black on the light page.
+        painter.setPen(IsSelected() || IsDown() ? Qt::white : Qt::black);
         style()->drawItemText(&painter, rc, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
                               CutOffText(m_strCaption, fontMetrics(), rc.width()), QPalette::NoRole);
     }
