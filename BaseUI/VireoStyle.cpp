@@ -53,7 +53,9 @@ QString DisplayText(const QString& text)
 QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width)
 {
     QString out = DisplayText(text);
-    if (!(flags & Qt::TextWordWrap))
+    // A text that fits stays whole (a label sized to its text would otherwise lose its end);
+    // one that does not is cut 3 pixels short of the edge.
+    if (!(flags & Qt::TextWordWrap) && fm.horizontalAdvance(out) > width)
         out = CutOffText(out, fm, width - 3);
     return out;
 }

@@ -485,6 +485,11 @@ private slots:
         QVERIFY2(rightmost < 117, qPrintable(QString::number(rightmost)));
         QCOMPARE(VireoStyle::ItemText(text, Qt::AlignLeft, fm, 120), CutOffText(text, fm, 117));
         QCOMPARE(VireoStyle::ItemText(text, Qt::TextWordWrap, fm, 120), text);
+        // A text that fits its rectangle exactly, as in a label sized to its text, stays whole.
+        const QString shortText = QStringLiteral("Name");
+        QCOMPARE(VireoStyle::ItemText(shortText, Qt::AlignLeft, fm, fm.horizontalAdvance(shortText)), shortText);
+        QCOMPARE(VireoStyle::ItemText(shortText, Qt::AlignLeft, fm, fm.horizontalAdvance(shortText) - 1),
+                 CutOffText(shortText, fm, fm.horizontalAdvance(shortText) - 4));
     }
 
     void displayTextRule()
