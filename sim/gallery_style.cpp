@@ -31,7 +31,7 @@ QLabel* caption(QWidget* parent, const QString& text, int x, int y)
     label->move(x, y);
     label->adjustSize();
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::WindowText, QColor(0x24, 0x3d, 0x60)); // a dark heading on the light page
     label->setPalette(pal);
     return label;
 }
@@ -83,13 +83,13 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
         auto* r2 = new QRadioButton(QStringLiteral("Ring tone 2"), page);
         r2->setGeometry(330, 128, 200, 28);
 
-        caption(page, QStringLiteral("Scroll bar"), 540, 4);
+        caption(page, QStringLiteral("Scroll"), 540, 4);
         auto* bar = new QScrollBar(Qt::Vertical, page);
         bar->setGeometry(540, 24, 48, 300);
         bar->setRange(0, 10);
         bar->setValue(5);
 
-        caption(page, QStringLiteral("Menu"), 600, 4);
+        caption(page, QStringLiteral("Menu"), 604, 4);
         auto* menu = new QMenu(page);
         menu->addAction(QStringLiteral("Copy"));
         menu->addAction(QStringLiteral("Paste"));
