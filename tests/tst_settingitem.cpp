@@ -16,24 +16,11 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "SettingRowFixture.h"
+
 #include <memory>
 
 namespace {
-// Content insets as a settings page's list gives them.
-class CInsetList : public IListItemDelegate
-{
-public:
-    void OnDataIndexChange(CListItem*) override {}
-    void OnSelectChange(CListItem* pItem, bool bSelect) override { pItem->SetSelected(bSelect); }
-    void GetContentPos(int& nLeft, int& nRight) override
-    {
-        nLeft = 16;
-        nRight = 16;
-    }
-    std::string GetSelectBg(int) override { return std::string(); }
-    std::string GetClickBg(int) override { return "/phone/resource/theme/WrenImage/Theme1/list_item_click_bg.png"; }
-};
-
 QColor labelColour(const CSettingItem& row)
 {
     return row.GetLabel()->palette().color(QPalette::Active, QPalette::WindowText);
@@ -231,7 +218,7 @@ private slots:
         QWidget* widget = makeValueWidget(kind, &page);
         if (widget)
             widget->resize(100, 30);
-        CInsetList list;
+        CInsetList list("/phone/resource/theme/WrenImage/Theme1/list_item_click_bg.png");
         CSettingItem row(&page, QStringLiteral("Label"), widget, QString(), 0, false);
         QCOMPARE(row.GetWidget(), widget);
         row.SetDelegate(&list);
@@ -328,7 +315,7 @@ private slots:
 
     void ownPressedBackground()
     {
-        CInsetList list;
+        CInsetList list("/phone/resource/theme/WrenImage/Theme1/list_item_click_bg.png");
         QWidget page;
         QWidgetPair pair; // no label: only backgrounds make a difference
         pair.bPressEffect = true;

@@ -16,23 +16,11 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "SettingRowFixture.h"
+
 #include <memory>
 
 namespace {
-class CInsetList : public IListItemDelegate
-{
-public:
-    void OnDataIndexChange(CListItem*) override {}
-    void OnSelectChange(CListItem* pItem, bool bSelect) override { pItem->SetSelected(bSelect); }
-    void GetContentPos(int& nLeft, int& nRight) override
-    {
-        nLeft = 16;
-        nRight = 16;
-    }
-    std::string GetSelectBg(int) override { return std::string(); }
-    std::string GetClickBg(int) override { return std::string(); }
-};
-
 class CActionRecorder : public IListItemAction
 {
 public:
