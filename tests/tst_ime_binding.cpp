@@ -6,6 +6,7 @@
 #include "host/MainWnd.h"
 #include "host/PswLineEdit.h"
 #include "support/TestSupport.h"
+#include "ImeFixture.h"
 
 #include <QDialog>
 #include <QInputMethodEvent>
@@ -14,47 +15,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-namespace {
-class ImeSpy : public QObject
-{
-public:
-    explicit ImeSpy(QWidget* w) { w->installEventFilter(this); }
-    QStringList commits;
-    QString shownPreedit;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::InputMethod) {
-            auto* ime = static_cast<QInputMethodEvent*>(e);
-            if (!ime->commitString().isEmpty())
-                commits << ime->commitString();
-            shownPreedit = ime->preeditString();
-        }
-        return false;
-    }
-};
-
-void waitTimeout()
-{
-    QTest::qWait(IME_MULTITAP_TIMEOUT_MS + 250);
-}
-
-void type(QWidget* w, const QString& keys)
-{
-    for (QChar c : keys) {
-        if (c == QLatin1Char(' '))
-            waitTimeout();
-        else {
-            QTest::keyClick(w, c.toLatin1());
-            QCoreApplication::processEvents();
-        }
-    }
-}
-
-QString str(const chReferenceStringT<char>& s)
-{
-    return QString::fromUtf8(s.c_str());
-}
-}
 
 class tst_ime_binding : public QObject
 {

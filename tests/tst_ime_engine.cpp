@@ -3,6 +3,7 @@
 #include "host/AppLog.h"
 #include "host/ConfigParser.h"
 #include "support/TestSupport.h"
+#include "ImeFixture.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -10,56 +11,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-namespace {
-// Records what input method events reach a widget.
-class ImeSpy : public QObject
-{
-public:
-    explicit ImeSpy(QWidget* w) { w->installEventFilter(this); }
-    QStringList preedits, commits;
-    QString shownPreedit;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::InputMethod) {
-            auto* ime = static_cast<QInputMethodEvent*>(e);
-            if (!ime->preeditString().isEmpty())
-                preedits << ime->preeditString();
-            if (!ime->commitString().isEmpty())
-                commits << ime->commitString();
-            shownPreedit = ime->preeditString();
-        }
-        return false;
-    }
-};
-
-void deliver()
-{
-    QCoreApplication::processEvents();
-}
-
-void waitTimeout()
-{
-    QTest::qWait(IME_MULTITAP_TIMEOUT_MS + 250);
-}
-
-// Keys as typed: digits, '*', '#'; a blank waits for the multi-tap time-out.
-void type(QWidget* w, const QString& keys)
-{
-    for (QChar c : keys) {
-        if (c == QLatin1Char(' '))
-            waitTimeout();
-        else {
-            QTest::keyClick(w, c.toLatin1());
-            deliver();
-        }
-    }
-}
-
-QString str(const chReferenceStringT<char>& s)
-{
-    return QString::fromUtf8(s.c_str());
-}
-}
 
 class tst_ime_engine : public QObject
 {
