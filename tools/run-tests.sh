@@ -5,4 +5,4 @@ install_packages
 configure_and_build
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" "$@"

@@ -2,6 +2,7 @@
 #   BUILD_DIR        build directory (default: build)
 #   BASEUI_SANITIZE  1 for an AddressSanitizer + UndefinedBehaviorSanitizer build
 #   BASEUI_NO_APT    1 never calls apt-get (the packages are there already)
+#   JOBS             parallel build jobs (default: the number of cores)
 set -euo pipefail
 
 SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -35,5 +36,5 @@ configure_and_build() {
   local sanitize=OFF
   [ "${BASEUI_SANITIZE:-0}" = 1 ] && sanitize=ON
   cmake -S "$SRC_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBASEUI_SANITIZE=$sanitize
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
 }
