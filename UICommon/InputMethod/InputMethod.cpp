@@ -490,10 +490,36 @@ QString ToNameFormat(QString text)
 
 // ---------------------------------------------------------------- IMEManager
 
+namespace {
+const BuiltinTable* findBuiltin(const char* name)
+{
+    for (const BuiltinTable& bt : s_arrBuiltin)
+        if (std::strcmp(bt.name, name) == 0)
+            return &bt;
+    return nullptr;
+}
+
+void fillBuiltin(IMEKeyMap& map, const BuiltinTable& bt)
+{
+    for (int i = 0; i < IME_KEY_COUNT; ++i)
+        map[s_arrSlotKey[i]].setKeySequence(bt.keys[i]);
+}
+}
+
 IMEManager::IMEManager()
 {
     if (InitIMEText() == 1) {
         for (const FileTable& ft : s_arrFileTables) {
+            const bool bAny = std::any_of(ft.table, ft.table + IME_KEY_COUNT, [](unsigned short* t) { return t; });
+            if (!bAny) {
+                // A section the file does not fill (cut off, misspelt) keeps the built-in keys.
+                const BuiltinTable* bt = findBuiltin(ft.name);
+                app_log(46, 4, "IME %s has no key text in the file, %s\n", ft.name,
+                        bt ? "built-in keys used" : "not available");
+                if (bt)
+                    fillBuiltin(m_mapKeyMaps[chReferenceStringT<char>(ft.name)], *bt);
+                continue;
+            }
             IMEKeyMap& map = m_mapKeyMaps[chReferenceStringT<char>(ft.name)];
             for (int i = 0; i < IME_KEY_COUNT; ++i) {
                 qKeySequence seq;
@@ -504,11 +530,8 @@ IMEManager::IMEManager()
         }
         freeIMEText();
     } else {
-        for (const BuiltinTable& bt : s_arrBuiltin) {
-            IMEKeyMap& map = m_mapKeyMaps[chReferenceStringT<char>(bt.name)];
-            for (int i = 0; i < IME_KEY_COUNT; ++i)
-                map[s_arrSlotKey[i]].setKeySequence(bt.keys[i]);
-        }
+        for (const BuiltinTable& bt : s_arrBuiltin)
+            fillBuiltin(m_mapKeyMaps[chReferenceStringT<char>(bt.name)], bt);
     }
 }
 
