@@ -898,6 +898,8 @@ bool commitPending(QWidget* edit)
 
 bool InputPreeditContent(QWidget* edit)
 {
+    // The page reads the edit next: a character committed a moment ago must be in it too.
+    deliverQueuedInput(edit);
     return commitPending(edit);
 }
 
