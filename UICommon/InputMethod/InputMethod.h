@@ -2,6 +2,7 @@
 // The keypad input method: multi-tap key engine (IMEManager, imeItem), its output channel (IMFrame)
 // and the exported q... functions through which pages and applications use it.
 #include "UICommon/InputMethod/IMEText.h"
+#include "UICommon/InputMethod/MultiTap.h"
 #include "host/ETLString.h"
 #include "host/QWSInputMethod.h"
 
@@ -83,10 +84,9 @@ public:
 
     QWidget* m_pHostWidget = nullptr;
     IMEKeyMap* m_pCurrentKeyMaps = nullptr;
-    int m_nLastKey = 0;
-    int m_nKeyPressCount = 0;
+    // The key of the run, its presses and the pending character: what the keys decide.
+    MultiTap m_tap;
     int m_nTimerId = -1;
-    chReferenceStringT<char> m_strPreedit;
     std::list<IMEKeyMap*> m_listValidKeyMaps;
     int m_nMaxLength = IME_DEFAULT_TEXTEDIT_MAX;
     bool m_bNameFormat = false;
