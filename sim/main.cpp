@@ -147,8 +147,9 @@ int main(int argc, char** argv)
         BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true);
         return app.exec();
     }
+    // Headless without a directory: into the build folder (the binary's parent), which git ignores.
     if (headless && shotDir.isEmpty())
-        shotDir = QStringLiteral("phone-sim-screenshots");
+        shotDir = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../phone-sim-screenshots"));
     if (headless || !shotDir.isEmpty() || parser.isSet(scriptOpt) || parser.isSet(tourOpt))
         Sim_InstallScriptedBoxes();
 

@@ -179,9 +179,15 @@ private slots:
     }
     void cleanupTestCase() { Host_SetRebootHandler({}); }
 
-    // Kept first: the counters start at 0 when the library loads and never go back.
+    // The counters start at 0 when the library loads and never go back: checked in a process of
+    // its own, whatever ran here before.
     void instanceNamesCountOnAfterClosing()
     {
+        if (!InFreshProcess()) {
+            QByteArray output;
+            QVERIFY2(RunInFreshProcess(&output), output.constData());
+            return;
+        }
         QVERIFY(BaseUI_CreateSubMenu("OpenMenu(sub_settings.xml)", 0));
         QPointer<CDlgSubMenu> first = TopSubMenu();
         QVERIFY(first);

@@ -10,6 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
 
 QString StagedSysroot()
 {
@@ -19,6 +21,29 @@ QString StagedSysroot()
 QString FixturePath(const QString& name)
 {
     return QStringLiteral(BASEUI_TEST_FIXTURES) + QLatin1Char('/') + name;
+}
+
+namespace {
+const char* const kFreshProcess = "BASEUI_TEST_FRESH_PROCESS";
+}
+
+bool InFreshProcess()
+{
+    return qEnvironmentVariableIsSet(kFreshProcess);
+}
+
+bool RunInFreshProcess(QByteArray* output)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kFreshProcess), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+    const bool finished = child.waitForFinished(120000);
+    if (output)
+        *output = child.readAll();
+    return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
 bool CopyTree(const QString& from, const QString& to)

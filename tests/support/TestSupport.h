@@ -31,6 +31,13 @@ bool CopyTree(const QString& from, const QString& to);
 // A PNG of one colour, for picture fixtures.
 QByteArray SolidPng(const QSize& size, const QColor& colour);
 
+// For a test function that needs the library as it is when it loads (counters from 0, nothing
+// opened before): InFreshProcess() is true in a process of the test binary that runs only the
+// current test function; elsewhere RunInFreshProcess() starts such a process and gives its output,
+// true when it passed.
+bool InFreshProcess();
+bool RunInFreshProcess(QByteArray* output);
+
 // The staged device tree of the build.
 QString StagedSysroot();
 QString FixturePath(const QString& name);
