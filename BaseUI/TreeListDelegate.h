@@ -10,6 +10,7 @@
 // containers in place without changing their sizes calls OnTreeDataChanged().
 #include "BaseUI/FrameListDelegate.h"
 #include "BaseUI/TreeModel.h"
+#include "host/FrameListBase.h"
 
 #include <map>
 #include <vector>
