@@ -87,7 +87,7 @@ void CTreeListDelegate::OnItemExpand(CTreeList* pList, CTreeItem* pItem)
     if (!node || node->IsExpanded())
         return;
     m_treeIndex.Expand(node, pItem->GetDataIndex());
-    LoadTreeData(pList->GetMaxPageItemCount(), m_nPageDataIndex);
+    RebuildPage(pList);
 }
 
 void CTreeListDelegate::OnItemCurl(CTreeList* pList, CTreeItem* pItem)
@@ -100,7 +100,17 @@ void CTreeListDelegate::OnItemCurl(CTreeList* pList, CTreeItem* pItem)
     m_treeIndex.Curl(node, pItem->GetDataIndex());
     // A collapse near the end may leave the page on screen past the last row.
     ClampPageDataIndex(pList);
-    LoadTreeData(pList->GetMaxPageItemCount(), m_nPageDataIndex);
+    RebuildPage(pList);
+}
+
+void CTreeListDelegate::RebuildPage(CTreeList* pList)
+{
+    // Through the list when it holds this source: LoadTreeData(page size, page start) as well,
+    // and the list keeps its page start, lays the new rows out and repaints.
+    if (pList->GetFrameDelegate() == GetDelegate())
+        pList->RefreshData(m_nPageDataIndex);
+    else
+        LoadTreeData(pList->GetMaxPageItemCount(), m_nPageDataIndex);
 }
 
 int CTreeListDelegate::GetTreeId()

@@ -83,4 +83,6 @@ protected:
 private:
     // The page start after the shown ids changed: still a page that has rows.
     void ClampPageDataIndex(CTreeList* pList);
+    // The current page built again after an expand or a collapse.
+    void RebuildPage(CTreeList* pList);
 };
