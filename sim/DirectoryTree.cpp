@@ -27,9 +27,10 @@ void CDirectoryTreeRow::SetNode(const CDirectoryTreeNode* pNode)
     SetLevel(static_cast<unsigned char>(qBound(0, pNode->m_nLevel, 254)));
     m_bGroup = pNode->m_bGroup;
     m_strName = m_bGroup ? QStringLiteral("%1 (%2)").arg(pNode->m_strName).arg(pNode->m_nMembers) : pNode->m_strName;
-    m_strNumber = pNode->m_strNumber;
-    const QString mark = !IsHadChildren() ? QString() : IsExpand() ? QStringLiteral("-") : QStringLiteral("+");
-    setAccessibleName(mark + pNode->m_strName);
+    // A contact saved without a name shows its number as the name: once is enough.
+    m_strNumber = pNode->m_strNumber == pNode->m_strName ? QString() : pNode->m_strNumber;
+    const QString state = !IsHadChildren() ? QString() : IsExpand() ? QStringLiteral(" (open)") : QStringLiteral(" (closed)");
+    setAccessibleName(pNode->m_strName + state);
     update();
 }
 

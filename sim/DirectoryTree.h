@@ -33,7 +33,7 @@ class CDirectoryTreeRow : public CTreeItem
 public:
     static const int LEVEL_INDENT = 24;
     explicit CDirectoryTreeRow(QWidget* parent = nullptr);
-    // What the row shows; also its accessible name ("+" a closed group, "-" an open one).
+    // What the row shows; also its accessible name: the name, for a group "(open)" or "(closed)".
     void SetNode(const CDirectoryTreeNode* pNode);
     QString GetName() const { return m_strName; }
 

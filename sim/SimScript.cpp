@@ -305,7 +305,16 @@ int SimScript::runStep(const QString& line)
                 fail(QStringLiteral("top dialog is '%1' (%2), expected '%3'").arg(cls, name, value));
         } else if (what == QLatin1String("rows")) {
             const QString rows = focusListRows();
-            if (rows != value.trimmed())
+            // "*" stands for any one row text.
+            const QStringList want = value.trimmed().split(QLatin1Char('|'));
+            const QStringList got = rows.split(QLatin1Char('|'));
+            bool same = want.size() == got.size();
+            for (int i = 0; same && i < want.size(); ++i) {
+                const QString& w = want.at(i);
+                const QString& g = got.at(i);
+                same = w == g || w == QLatin1String("*") || (w == QLatin1String("[*]") && g.startsWith(QLatin1Char('[')));
+            }
+            if (!same)
                 fail(QStringLiteral("rows read '%1', expected '%2'").arg(rows, value.trimmed()));
         } else if (what == QLatin1String("box")) {
             if (!boxTexts().contains(value))

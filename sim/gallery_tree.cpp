@@ -1,10 +1,12 @@
-// Gallery page "tree": the directory's groups as a tree list, seven rows a page with the page
-// control. OK or a tap opens and closes a group; Up and Down move without opening anything.
+// Gallery page "tree": the contact directory's groups as a tree list (groups, sub-groups and
+// their members), seven rows a page with the page control. OK or a tap opens and closes a group;
+// Up and Down move without opening anything.
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/TreeList.h"
 #include "sim/DirectoryTree.h"
 #include "sim/Gallery.h"
-#include "sim/SampleDirectory.h"
+#include "host/ContactDirectory.h"
+#include "host/LanguageHelper.h"
 
 #include <QWidget>
 
@@ -28,12 +30,14 @@ public:
         m_pList->SetLineHeight(1);
         m_pList->SetItemSpace(1);
         m_pList->SetLineImage(THEME1_ROOT "list_right_line.png");
-        m_source.Load(SampleDirectory_Groups(), [](const QString& group) {
+        CContactDirectory& directory = CContactDirectory::GetInstance();
+        m_source.Load(directory.Groups(), [&directory](const QString& group) {
             std::vector<CDirectoryTreeSource::Member> members;
-            for (const SampleContact& c : SampleDirectory_ListGroup(group))
-                members.push_back({c.strName, c.strOfficeNumber});
+            for (const ContactRecord& c : directory.ListGroup(group))
+                members.push_back({c.strName, c.strOfficeNumber.isEmpty() ? c.strMobileNumber : c.strOfficeNumber});
             return members;
         });
+        m_pList->SetNote(GetLanguageHelper()->TranslateText("No groups"));
         m_source.SetFrameList(m_pList);
         m_pList->setFocusPolicy(Qt::StrongFocus);
         m_pList->RefreshData(0);

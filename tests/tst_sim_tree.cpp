@@ -1,5 +1,6 @@
-// phone-sim plays the tree script with the keys alone: a group and its sub-group open, the pages
-// turn, the outer group closes; the run passes its expectations and the screen shows each step.
+// phone-sim plays the tree script on the contact directory with the keys alone: a group and its
+// sub-group open, the pages turn, the outer group closes; the run passes its expectations and the
+// screen shows each step.
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -24,7 +25,7 @@ private slots:
             const QStringList match = QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
             return match.isEmpty() ? QImage() : QImage(shots.filePath(match.first()));
         };
-        const char* const names[] = {"groups", "colleagues-open", "sales-open", "page-2", "page-3", "colleagues-closed", "colleagues-again"};
+        const char* const names[] = {"groups", "groups-work", "work-open", "sales-open", "page-2", "page-3", "work-closed", "work-again"};
         QList<QImage> images;
         for (const char* name : names) {
             images << image(name);
@@ -33,16 +34,16 @@ private slots:
         }
         for (int i = 1; i < images.size(); ++i)
             QVERIFY2(images.at(i) != images.at(i - 1), names[i]);
-        // Closed again, the tree looks as it did at the start; opened again, as after the first open.
-        QCOMPARE(images.at(5), images.at(0));
+        // Closed again, the tree looks as before it was opened; opened again, as after the first
+        // open (one level: the sub-group stays closed).
         QCOMPARE(images.at(6), images.at(1));
-        // The page control: none for four rows, then 1/2, 1/3, 2/3, 3/3 in turn.
-        const QRect pageCtrl(744, 200, 50, 40);
+        QCOMPARE(images.at(7), images.at(2));
+        // The page control: none for three groups, then a reading for each open state and page.
+        const QRect pageCtrl(744, 215, 50, 30); // its reading, below the third row
         auto crop = [&](int i) { return images.at(i).copy(pageCtrl); };
-        QVERIFY(crop(1) != crop(0));
-        QVERIFY(crop(2) != crop(1));
-        QVERIFY(crop(3) != crop(2));
-        QVERIFY(crop(4) != crop(3));
+        QCOMPARE(crop(1), crop(0));
+        for (int i = 2; i <= 5; ++i)
+            QVERIFY2(crop(i) != crop(i - 1), names[i]);
     }
 };
 
