@@ -47,6 +47,9 @@ public:
     static const int MAX_TREE_STEPS = 1000;
 
     CTreeNodeIndex(TreeNodeMap& mapNode, std::vector<int>& vecShowId);
+    // Bound to its owner's containers: not copied with them.
+    CTreeNodeIndex(const CTreeNodeIndex&) = delete;
+    CTreeNodeIndex& operator=(const CTreeNodeIndex&) = delete;
 
     // Inserts the node's children that are not shown, in the order of their ids, right after
     // the node, and marks it expanded. Nothing for a null or expanded node, a node that is not
