@@ -3,6 +3,7 @@
 // in a paged list, moves the selection and the focus between the value widgets with the keys,
 // drives combo boxes and check boxes from Left and Right, and carries the page-data protocol
 // (load, changed, validate, save) with which the sub menu drives it.
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/FrameList.h"
 #include "BaseUI/SettingItem.h"
 #include "host/BaseDialog.h"
@@ -42,15 +43,15 @@ constexpr int SUBPAGE_PAGE_ITEM_COUNT = 7;
 // ---- Pure helpers (no widgets) ----
 
 // The next focusable entry from nFrom going by nStep (+1 or -1), nFrom included; -1 when none.
-int SubPage_FindFocusable(const std::vector<bool>& vecFocusable, int nFrom, int nStep);
+BASEUI_TEST_EXPORT int SubPage_FindFocusable(const std::vector<bool>& vecFocusable, int nFrom, int nStep);
 // Data index at which the page holding nIndex begins; -1 for a negative index or page size.
-int SubPage_PageStart(int nIndex, int nPageSize);
+BASEUI_TEST_EXPORT int SubPage_PageStart(int nIndex, int nPageSize);
 // Takes out the keys without an action, and "IME" and "IMEDELETE" unless bImeKeys.
-void SubPage_TrimSoftKeys(std::vector<CSoftKeyBarData>& keys, bool bImeKeys);
+BASEUI_TEST_EXPORT void SubPage_TrimSoftKeys(std::vector<CSoftKeyBarData>& keys, bool bImeKeys);
 // Entry next to nCurrent in a list of nCount entries, wrapping around; -1 for an empty list.
-int SubPage_WrapIndex(int nCurrent, int nCount, int nStep);
+BASEUI_TEST_EXPORT int SubPage_WrapIndex(int nCurrent, int nCount, int nStep);
 
-class CDlgBaseSubPage : public CBaseDialog, public IFrameListDelegate, public IListItemAction
+class BASEUI_EXPORT CDlgBaseSubPage : public CBaseDialog, public IFrameListDelegate, public IListItemAction
 {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // The option menu a screen pops up over itself: named actions, answered by OK (the action's name)
 // or by any other close (cancel). Cancel is the first and OK the fourth of its soft keys.
+#include "BaseUI/BaseUIExport.h"
 #include "host/BaseDialog.h"
 
 #include <QMap>
@@ -9,7 +10,7 @@
 #include <QVector>
 #include <vector>
 
-class CPopMenu : public QMenu
+class BASEUI_EXPORT CPopMenu : public QMenu
 {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #pragma once
 // The radio row of settings pages: a radio mark that follows the row's selection, and a label.
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/SettingItem.h"
 
 #define RADIO_OFF_PICTURE "/phone/resource/theme/WrenImage/common/widget/radio_off.png"
@@ -12,9 +13,9 @@ struct SettingRadioItemLayout {
     QRect rcLabel;
 };
 
-SettingRadioItemLayout SettingRadioItem_Layout(const QSize& row, int nLeft);
+BASEUI_TEST_EXPORT SettingRadioItemLayout SettingRadioItem_Layout(const QSize& row, int nLeft);
 
-class CSettingRadioItem : public CSettingItem
+class BASEUI_EXPORT CSettingRadioItem : public CSettingItem
 {
     Q_OBJECT
 public:

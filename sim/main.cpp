@@ -42,6 +42,17 @@ bool hasArg(int argc, char** argv, const char* name)
     return false;
 }
 
+// The tour's scratch copy of the device tree: plain writes (QFile::copy syncs every file to disk,
+// seconds for the contact photos).
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = in.readAll();
+    return out.write(bytes) == bytes.size() && out.flush();
+}
+
 bool copyTree(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -49,7 +60,7 @@ bool copyTree(const QString& from, const QString& to)
         const QString src = it.next();
         const QString dst = to + src.mid(from.size());
         QDir().mkpath(QFileInfo(dst).absolutePath());
-        if (!QFile::copy(src, dst))
+        if (!copyFile(src, dst))
             return false;
     }
     return true;

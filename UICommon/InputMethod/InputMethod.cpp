@@ -129,6 +129,8 @@ void imeSendCommitContent(const chReferenceStringT<char>& text)
 
 // ---------------------------------------------------------------- imeItem
 
+IMultiTapClock::~IMultiTapClock() = default;
+
 void IME_SetMultiTapClock(IMultiTapClock* clock)
 {
     s_pMultiTapClock = clock;
