@@ -78,6 +78,7 @@ QList<ContactRecord> people()
         contact(QStringLiteral("דוד כהן"), QStringLiteral("2008")),
         contact(QStringLiteral("O'Brien Kate"), QStringLiteral("2009")),
         contact(QString(), QStringLiteral("0800 555")),
+        contact(QStringLiteral("Mask Test"), QStringLiteral("34 123")),
     };
     list[2].nPresence = _PRESENCE_TYPE_BUSY;
     list[2].strPhoto = QStringLiteral("/config/contacts/photo/john.png");
@@ -111,6 +112,9 @@ private slots:
         QTest::newRow("international form") << "+4930" << QStringList({"John Miller"});
         QTest::newRow("00 prefix") << "004930123" << QStringList({"John Miller"});
         QTest::newRow("no name shows the number") << "0800" << QStringList({"0800 555"});
+        QTest::newRow("two digits in a number") << "41" << QStringList({"Mask Test"});
+        // "34 123" holds every pair of "1234" but not "1234" itself.
+        QTest::newRow("pairs are not enough") << "1234" << QStringList({"John Miller"});
         QTest::newRow("nothing") << "999999" << QStringList();
     }
     void matches()
