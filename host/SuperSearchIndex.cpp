@@ -123,6 +123,7 @@ bool CKeypadMap::AddImeFile(const QString& realPath)
     in.setCodec("UTF-8");
     in.setAutoDetectUnicode(true);
     QString line;
+    int keys = 0;
     while (in.readLineInto(&line)) {
         line = line.trimmed();
         // Key lines: K = "characters"
@@ -136,8 +137,10 @@ bool CKeypadMap::AddImeFile(const QString& realPath)
         if (line[0] == QLatin1Char('1'))
             continue;
         AddLetters(static_cast<char>(line[0].unicode()), line.mid(open + 1, close - open - 1));
+        ++keys;
     }
-    return true;
+    // A file without key lines (damaged, or not an IME file) leaves the next one to be read.
+    return keys > 0;
 }
 
 std::string CSuperSearchIndex::NumberKey(const QString& key)

@@ -24,7 +24,7 @@ class CKeypadMap
 public:
     CKeypadMap(); // the Latin and Russian letters
     // Adds the letters of an IME text file (UTF-16 with byte-order mark or UTF-8); letters already
-    // known keep their key. False when the file cannot be read.
+    // known keep their key. False when the file cannot be read or holds no key line.
     bool AddImeFile(const QString& realPath);
     void AddLetters(char digit, const QString& letters);
     // The digit of a folded letter, or 0 when it has none.

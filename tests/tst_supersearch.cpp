@@ -129,6 +129,18 @@ private slots:
         QCOMPARE(d.strKey, key.toStdString());
     }
 
+    void damagedUserImeFileFallsBackToTheFactoryOne()
+    {
+        DirectoryRoot root(people());
+        QVERIFY(root.writeFile(QStringLiteral("/config/ime/ime.txt"), QByteArray("\xff\xfe garbage without keys")));
+        CKeypadMap keypad;
+        QVERIFY(!keypad.AddImeFile(root.file(QStringLiteral("/config/ime/ime.txt"))));
+        QCOMPARE(keypad.Digit(QChar(0x05D3)), char(0)); // no Hebrew letters from a damaged file
+        QVERIFY(keypad.AddImeFile(root.file(QStringLiteral("/phone/factory/ime/ime.txt"))));
+        QCOMPARE(keypad.Digit(QChar(0x05D3)), '2');
+        QCOMPARE(names(search(QStringLiteral("222"))), QStringList({"דוד כהן"}));
+    }
+
     void orderOfTheKinds()
     {
         DirectoryRoot root(people());
