@@ -405,6 +405,28 @@ private slots:
         QCOMPARE(s.table->GetResultFrame(0)->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
     }
 
+    void noResultHasNoPages()
+    {
+        ScriptedService service;
+        Screen s;
+        s.table->Search(QStringLiteral("12"), 0, false);
+        service.answer(service.asked.back(), 20);
+        QCOMPARE(s.table->GetPageCount(), 4);
+        s.table->Search(QStringLiteral("129"), 0, false);
+        service.answer(service.asked.back(), 0);
+        QCOMPARE(s.table->GetPageCount(), 0);
+        QVERIFY(!s.table->GetPageCtrl()->isVisible());
+        QCOMPARE(shownNames(s.table).size(), 0);
+        // Paging asks for nothing: there is no page of the old key to go to.
+        const size_t before = service.asked.size();
+        QSignalSpy noFocus(s.table, &CSearchTable::SearchTableNoFocus);
+        s.table->setFocus();
+        QTest::keyClick(s.table, Qt::Key_Down);
+        QCOMPARE(noFocus.count(), 1);
+        s.table->SetPageDown(SEARCH_SELECT_NONE);
+        QCOMPARE(service.asked.size(), before);
+    }
+
     void clearDataReturnsToIdle()
     {
         ScriptedService service;
