@@ -3,10 +3,10 @@
 #include "host/AppLog.h"
 #include "host/ConfigParser.h"
 #include "host/HostPaths.h"
+#include "host/TextDecode.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
 
 CLanguageHelper* GetLanguageHelper()
 {
@@ -25,18 +25,28 @@ bool CLanguageHelper::SetLanguage(const QString& language)
         app_log(50, 6, "no translation data for %s", language.toUtf8().constData());
         return false;
     }
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
+    bool latin1 = false;
+    m_mapText = ParseLanguageText(file.readAll(), &latin1);
+    if (latin1)
+        app_log(50, 4, "translation file %s.txt is not UTF-8; read as Latin-1", language.toUtf8().constData());
+    return true;
+}
+
+QHash<QString, QString> ParseLanguageText(const QByteArray& bytes, bool* pLatin1)
+{
+    QHash<QString, QString> table;
+    const QString text = Host_DecodeText(bytes, pLatin1);
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const int tab = line.indexOf(QLatin1Char('\t'));
         if (tab <= 0)
             continue;
-        m_mapText.insert(line.left(tab), line.mid(tab + 1));
+        table.insert(line.left(tab), line.mid(tab + 1));
     }
-    return true;
+    return table;
 }
 
 bool CLanguageHelper::IsTranslationOf(const QString& text, const QString& key) const
@@ -48,10 +58,10 @@ bool CLanguageHelper::IsTranslationOf(const QString& text, const QString& key) c
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QByteArray wanted = (key + QLatin1Char('\t') + text).toUtf8();
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.trimmed() == wanted)
-                return true;
+        const auto table = ParseLanguageText(file.readAll());
+        const auto it = table.constFind(key);
+        if (it != table.constEnd() && it.value().trimmed() == text)
+            return true;
     }
     return false;
 }
