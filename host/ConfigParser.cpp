@@ -123,7 +123,7 @@ void syncFolder(const QByteArray& dir)
 bool replaceFile(const QByteArray& path, const QByteArray& bytes, std::string& why)
 {
     QByteArray tmpl = path + ".tmp.XXXXXX";
-    const int fd = ::mkstemp(tmpl.data());
+    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) {
         why = "cannot create a temporary file: " + errnoText(errno);
         return false;
