@@ -80,7 +80,7 @@ QString percentEncode(const QString& s, bool slashToo)
     for (int i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
         const ushort u = c.unicode();
-        const bool special = u <= 0x20 || u == 0x7F || u == '%' || u == '=' || u == '[' || u == ']' || u == ';'
+        const bool special = u <= 0x20 || u == 0x7F || c.isSpace() || u == '%' || u == '=' || u == '[' || u == ']' || u == ';'
             || u == '#' || u == '"' || u == '\\' || (slashToo && u == '/') || isLoneSurrogate(s, i);
         if (!special)
             out += c;

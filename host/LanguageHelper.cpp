@@ -3,7 +3,7 @@
 #include "host/AppLog.h"
 #include "host/ConfigParser.h"
 #include "host/HostPaths.h"
-#include "host/TextDecode.h"
+#include "host/LanguageText.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,23 +30,6 @@ bool CLanguageHelper::SetLanguage(const QString& language)
     if (latin1)
         app_log(50, 4, "translation file %s.txt is not UTF-8; read as Latin-1", language.toUtf8().constData());
     return true;
-}
-
-QHash<QString, QString> ParseLanguageText(const QByteArray& bytes, bool* pLatin1)
-{
-    QHash<QString, QString> table;
-    const QString text = Host_DecodeText(bytes, pLatin1);
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        if (tab <= 0)
-            continue;
-        table.insert(line.left(tab), line.mid(tab + 1));
-    }
-    return table;
 }
 
 bool CLanguageHelper::IsTranslationOf(const QString& text, const QString& key) const

@@ -27,18 +27,6 @@ struct MenuItemListData {
     std::list<MenuItemData*>* m_pMenuItemList = nullptr; // null when the action names no menu
 };
 
-// One menu file as read, without any file access.
-struct MenuFileData {
-    std::string title;
-    std::string view; // "list" when the file names none
-    std::vector<MenuItemData> items;
-};
-class QByteArray;
-// False with the reason in `error` for text that is not a <menu> document.
-bool ParseMenuFile(const QByteArray& xml, MenuFileData& out, std::string& error);
-// The main menu shown when "menu_list.xml" is broken or has no entries: it still reaches the settings.
-MenuFileData BuiltInMainMenu();
-
 enum TRAN_TEXT_TYPE {
     TRAN_TEXT_MENU = 0,
 };

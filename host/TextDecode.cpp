@@ -51,5 +51,6 @@ QString Host_DecodeText(const QByteArray& bytes, bool* pLatin1)
     const bool utf8 = Host_IsValidUtf8(data, size);
     if (pLatin1)
         *pLatin1 = !utf8;
-    return utf8 ? QString::fromUtf8(data, size) : QString::fromLatin1(data, size);
+    // QString::fromUtf8 drops one leading mark itself; a second one is text.
+    return utf8 ? QString::fromUtf8(bytes.constData(), bytes.size()) : QString::fromLatin1(data, size);
 }
