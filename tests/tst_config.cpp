@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -293,9 +294,14 @@ private slots:
         configParser_SetChangeCheckInterval(100); // as in the running phone
         ScopedPhoneRoot root(false, false);
         QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), kGoodFile));
+        // Every save leaves the same size and, as on a file system with whole-second time stamps,
+        // the same modification time.
+        const QByteArray ini = QFile::encodeName(root.file(QStringLiteral("/config/system.ini")));
+        const struct timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
         int stale = 0;
         for (int i = 0; i < 300; ++i) {
             QVERIFY(configParser_SetConfigInt("Volume", i % 10));
+            QVERIFY(::utimensat(AT_FDCWD, ini.constData(), times, 0) == 0);
             if (configParser_GetConfigInt("Volume") != i % 10)
                 ++stale;
         }
