@@ -1,5 +1,6 @@
-// The layers of the tree as the build keeps them: the host never includes the library, and the
-// library, built with hidden symbols, exports every class its headers declare and its entry points.
+// The layers of the tree as the build keeps them: the host never includes the library, every source
+// file is named in its directory's explicit list, and the library, built with hidden symbols,
+// exports every class its headers declare and its entry points.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -51,6 +52,8 @@ private slots:
     void patternSeesLibraryIncludes();
     void hostIncludesNoLibraryHeader_data();
     void hostIncludesNoLibraryHeader();
+    void sourcesListed_data();
+    void sourcesListed();
     void libraryClassesExported_data();
     void libraryClassesExported();
     void entryPointsExported_data();
@@ -83,6 +86,37 @@ void tst_layers::hostIncludesNoLibraryHeader()
     QVERIFY(!text.isEmpty());
     const QRegularExpressionMatch m = s_libraryInclude.match(text);
     QVERIFY2(!m.hasMatch(), qPrintable(QStringLiteral("includes %1").arg(m.captured(0).trimmed())));
+}
+
+void tst_layers::sourcesListed_data()
+{
+    // A file left out of an explicit list is silently not built (or not scanned by moc).
+    QTest::addColumn<QString>("listFile");
+    QTest::addColumn<QString>("entry");
+    struct Dir {
+        const char* dir;
+        const char* list;
+    };
+    for (const Dir& d : {Dir{"host", "host"}, Dir{"BaseUI", "BaseUI"}, Dir{"UICommon", "UICommon"},
+                         Dir{"TalkUI", "TalkUI"}, Dir{"sim", "sim"}}) {
+        const QString base = QStringLiteral(BASEUI_SOURCE_DIR "/") + QLatin1String(d.dir) + QLatin1Char('/');
+        const QString list = QStringLiteral(BASEUI_SOURCE_DIR "/") + QLatin1String(d.list) + QStringLiteral("/CMakeLists.txt");
+        for (const QString& f : sourceFiles(QLatin1String(d.dir))) {
+            const QString entry = f.mid(base.size());
+            QTest::newRow(qPrintable(QLatin1String(d.dir) + QLatin1Char('/') + entry)) << list << entry;
+        }
+    }
+}
+
+void tst_layers::sourcesListed()
+{
+    QFETCH(QString, listFile);
+    QFETCH(QString, entry);
+    const QString text = readFile(listFile);
+    QVERIFY2(!text.isEmpty(), qPrintable(listFile));
+    const QRegularExpression named(QStringLiteral("(^|[\\s(])%1([\\s)]|$)").arg(QRegularExpression::escape(entry)),
+                                   QRegularExpression::MultilineOption);
+    QVERIFY2(named.match(text).hasMatch(), qPrintable(QStringLiteral("not in %1").arg(listFile)));
 }
 
 void tst_layers::libraryClassesExported_data()
