@@ -4,6 +4,7 @@
 // drives combo boxes and check boxes from Left and Right, and carries the page-data protocol
 // (load, changed, validate, save) with which the sub menu drives it.
 #include "BaseUI/BaseUIExport.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/FrameList.h"
 #include "BaseUI/SettingItem.h"
 #include "host/BaseDialog.h"
@@ -37,8 +38,8 @@ inline const QColor SUBPAGE_LINE_COLOR(162, 161, 161, 255);
 
 constexpr int SUBPAGE_ITEM_HEIGHT = 47;
 constexpr int SUBPAGE_PAGE_ITEM_COUNT = 7;
-#define SUBPAGE_ITEM_CLICK_BG "/phone/resource/theme/WrenImage/Theme1/list_item_click_bg.png"
-#define SUBPAGE_LINE_IMAGE "/phone/resource/theme/WrenImage/Theme1/list_right_line.png"
+#define SUBPAGE_ITEM_CLICK_BG ThemePicture::LIST_ITEM_CLICK_BG
+#define SUBPAGE_LINE_IMAGE ThemePicture::LIST_RIGHT_LINE
 
 // ---- Pure helpers (no widgets) ----
 

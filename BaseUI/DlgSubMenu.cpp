@@ -1,4 +1,5 @@
 #include "BaseUI/DlgSubMenu.h"
+#include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/DlgBasePopupBox.h"
@@ -35,16 +36,16 @@ std::vector<CDlgSubMenu*> CDlgSubMenu::SubMenuList;
 CDlgSubMenu::CDlgSubMenu(QWidget* parent) : CBaseDialog(parent)
 {
     m_uFlags |= 0x1u;
-    qWidgetUtility::SetBackGround(this, THEME_COMMON "general/submenu_bg.png", true);
+    qWidgetUtility::SetBackGround(this, ThemePicture::SUBMENU_BG, true);
     m_pMenuView = new CMenuView(this);
     if (m_pMenuView) {
         m_pMenuView->setGeometry(MENUVIEW_GEOMETRY);
         m_pMenuView->setMatrixGrid(1, 7);
         m_pMenuView->setGridSize(MENUVIEW_ITEM_SIZE);
         m_pMenuView->SetItemSize(MENUVIEW_ITEM_SIZE);
-        m_pMenuView->SetSelectBg(QStringLiteral(THEME1_ROOT "setting_list_select_top.png"),
-                                 QStringLiteral(THEME1_ROOT "setting_list_select_middle.png"),
-                                 QStringLiteral(THEME1_ROOT "setting_list_select_bottom.png"));
+        m_pMenuView->SetSelectBg(QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_TOP),
+                                 QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_MIDDLE),
+                                 QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_BOTTOM));
         QFont font = m_pMenuView->font();
         font.setPointSize(16);
         font.setWeight(50);
@@ -415,9 +416,9 @@ void CDlgSubMenu::ReleaseCacheDlg()
 std::string CDlgSubMenu::GetIconByAction(const std::string& action)
 {
     if (action == "SaveData")
-        return THEME_COMMON "softkey/save.png";
+        return ThemePicture::SOFTKEY_SAVE;
     if (action == "IMEDELETE")
-        return THEME_COMMON "softkey/ime_delete.png";
+        return ThemePicture::SOFTKEY_IME_DELETE;
     return std::string();
 }
 
@@ -443,7 +444,7 @@ void CDlgSubMenu::SetSoftKeyBarData()
     } else if (m_ePageMode == PAGE_MODE_ZERO) {
         m_vecSoftkey[3].m_strSoftkeyAction = "NextPage";
         m_vecSoftkey[3].m_strSoftkeyTitle = translate("Next");
-        m_vecSoftkey[3].m_strIconPath = QStringLiteral(THEME_COMMON "softkey/softkey_zero_next.png");
+        m_vecSoftkey[3].m_strIconPath = QString::fromLatin1(ThemePicture::SOFTKEY_ZERO_NEXT);
     }
     m_pSubPage->GetSoftkeyData(m_vecSoftkey);
     m_pSubPage->ResetSetSoftKey(m_vecSoftkey);

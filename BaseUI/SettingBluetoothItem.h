@@ -2,6 +2,7 @@
 // The Bluetooth rows of settings pages: a device row (icon, device name, second line, a note that
 // goes after two seconds, an optional detail button) and the plain row of device lists.
 #include "BaseUI/BaseUIExport.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/SettingItem.h"
 #include "host/ButtonWrapper.h"
 
@@ -9,7 +10,6 @@
 
 class QTimer;
 
-#define BLUETOOTH_PICTURE_ROOT "/phone/resource/theme/WrenImage/common/blue/"
 
 // Extra data of a Bluetooth row, carried in QWidgetPair::varData.
 struct BluetoothAddData {

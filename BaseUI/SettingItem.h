@@ -81,7 +81,7 @@ struct QWidgetPair {
     QString strAction;
     int nDataIndex = -1;
     int nItemType = SETTING_ITEM_KIND_NORMAL;
-    std::string strIcon;     // under "/phone/resource/theme/WrenImage/common/menu/"
+    std::string strIcon;     // under ThemePicture::MENU_ICON_DIR
     bool bShowIcon = false;
     bool bAddIndex = false;
     bool bPressEffect = false;

@@ -2,6 +2,7 @@
 // The menu row of settings pages: label, optional menu icon, optional value and the arrow that
 // says the row opens a further page. Made from a page's record or from a menu entry.
 #include "BaseUI/BaseUIExport.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/SettingItem.h"
 #include "host/ButtonWrapper.h"
 
@@ -9,8 +10,6 @@
 
 struct MenuItemData;
 
-#define SETTING_MENU_ICON_ROOT "/phone/resource/theme/WrenImage/common/menu/"
-#define SETTING_MENU_ENTER_PICTURE "/phone/resource/theme/WrenImage/Theme1/list_item_enter.png"
 
 struct SettingMenuItemLayout {
     QRect rcLabel;

@@ -43,7 +43,7 @@ private slots:
     {
         m_root = MakeSubMenuRoot();
         for (const char* icon : {"accounts.png", "account.png", "language.png", "inbox.png", "outbox.png"})
-            m_root->writeFile(QStringLiteral(SETTING_MENU_ICON_ROOT) + QLatin1String(icon), SolidPng(QSize(16, 16), Qt::red));
+            m_root->writeFile(QLatin1String(ThemePicture::MENU_ICON_DIR) + QLatin1String(icon), SolidPng(QSize(16, 16), Qt::red));
         m_boxes = BoxLog();
         m_boxes.install();
         PageEvents().clear();
