@@ -1,4 +1,6 @@
 #include "host/SwitchPageListView.h"
+
+#include "host/ListPaging.h"
 #include "host/ThemePictures.h"
 #include "host/WidgetUtility.h"
 
@@ -145,8 +147,8 @@ int CSwitchPageListView::ItemsPerPage() const
 
 int CSwitchPageListView::GetPageCount()
 {
-    const int per = ItemsPerPage();
-    return qMax(1, (count() + per - 1) / per);
+    // One page even when empty, so that page numbers stay valid.
+    return qMax(1, ListPaging::PageCount(count(), ItemsPerPage()));
 }
 
 void CSwitchPageListView::ShowItems(int first, int number)

@@ -1,5 +1,7 @@
 #include "host/UIManager.h"
 
+#include "host/WidgetUtility.h"
+
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
 #include "host/MainWnd.h"
@@ -53,21 +55,13 @@ public:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         CBaseDialog* top = UIManager_GetTopWindow();
-        if (!top || target == top || !target->isWidgetType() || !isInside(target, top))
+        if (!top || target == top || !target->isWidgetType() || !isChildOf(target, top))
             return false;
         if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != top)
             return false; // a modal box above the dialog has the keys
         return top->eventFilter(target, event);
     }
 
-private:
-    static bool isInside(QObject* a, QObject* b)
-    {
-        for (QObject* p = a; p; p = p->parent())
-            if (p == b)
-                return true;
-        return false;
-    }
 };
 
 void installKeyRouter()
