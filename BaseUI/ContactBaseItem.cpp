@@ -68,6 +68,7 @@ void CContactBaseItem::Relayout()
 
 void CContactBaseItem::mousePressEvent(QMouseEvent* pEvent)
 {
+    Relayout(); // a row sized while hidden has had no resize event yet
     if (m_bDetail && m_btnDetail.ProcessMousePress(pEvent)) {
         pEvent->accept();
         update();
@@ -124,6 +125,7 @@ void CContactBaseItem::mouseReleaseEvent(QMouseEvent* pEvent)
 
 void CContactBaseItem::PaintContact(QStylePainter& painter)
 {
+    Relayout();
     PaintDownBg(painter, nullptr, QRect());
     QPoint p(ContentLeft(), 0);
     if (m_bEdit) {

@@ -59,17 +59,20 @@ void CMenuListItem::PaintMenu(QStylePainter& painter, const QRect& rc)
 
 void CMenuListItem::PaintMenu(QStylePainter& painter, const QPoint& p)
 {
+    Relayout();
     PaintMenu(painter, QRect(p, QPoint(m_btnEnter.GetRect().left() - 1, p.y() + MENU_ITEM_HEIGHT - 1)));
 }
 
 void CMenuListItem::PaintEnterBtn(QStylePainter& painter)
 {
+    Relayout();
     m_btnEnter.PaintButton(painter, MENU_ITEM_ENTER_PICTURE, MENU_ITEM_ENTER_PICTURE, MENU_ITEM_ENTER_PICTURE,
                            EnterPaintRect(width()));
 }
 
 void CMenuListItem::mousePressEvent(QMouseEvent* pEvent)
 {
+    Relayout(); // a row sized while hidden has had no resize event yet
     if (ProcessMousePress(pEvent)) {
         m_btnEnter.ProcessMousePress(pEvent);
         pEvent->accept();
