@@ -21,10 +21,12 @@ QRect SimpleInfoListItem_InfoRect(const QPoint& q, int nWidth)
 }
 
 namespace {
+// The phone's screen has 72 dots an inch, where a point is a pixel: the size is set in pixels so
+// that the two lines keep their place in the 55-pixel row on any screen.
 void setFontSize(QFont& font, int nSize, int nWeight, bool bBold)
 {
     if (nSize > 0)
-        font.setPointSize(nSize);
+        font.setPixelSize(nSize);
     font.setWeight(nWeight);
     font.setWeight(bBold ? QFont::Bold : QFont::Normal);
 }

@@ -29,7 +29,7 @@ public:
 
     static int GetSimpleInfoListItemType() { return LIST_ITEM_TYPE_SIMPLE_INFO; }
 
-    // Class-wide: the point size, then the weight, then bold (75) or normal (50) by the flag.
+    // Class-wide: the size (pixels, as points on the phone's 72-dpi screen), then the weight, then bold (75) or normal (50) by the flag.
     static void SetTitleFontSize(int nSize, int nWeight, bool bBold);
     static void SetInfoFontSize(int nSize, int nWeight, bool bBold);
     static QFont GetTitleFont() { return s_fontTitle; }

@@ -90,9 +90,9 @@ private slots:
     void classFontsMadeOnce()
     {
         CSimpleInfoListItem first;
-        QCOMPARE(CSimpleInfoListItem::GetTitleFont().pointSize(), 16);
+        QCOMPARE(CSimpleInfoListItem::GetTitleFont().pixelSize(), 16);
         QCOMPARE(CSimpleInfoListItem::GetTitleFont().weight(), int(QFont::Bold));
-        QCOMPARE(CSimpleInfoListItem::GetInfoFont().pointSize(), 14);
+        QCOMPARE(CSimpleInfoListItem::GetInfoFont().pixelSize(), 14);
         QCOMPARE(CSimpleInfoListItem::GetInfoFont().weight(), int(QFont::Normal));
         // The flag decides the weight, whatever weight is passed.
         CSimpleInfoListItem::SetTitleFontSize(18, 50, true);
@@ -100,8 +100,8 @@ private slots:
         CSimpleInfoListItem::SetInfoFontSize(12, 75, false);
         QCOMPARE(CSimpleInfoListItem::GetInfoFont().weight(), int(QFont::Normal));
         CContactBaseItem later;
-        QCOMPARE(CSimpleInfoListItem::GetTitleFont().pointSize(), 18);
-        QCOMPARE(CSimpleInfoListItem::GetInfoFont().pointSize(), 12);
+        QCOMPARE(CSimpleInfoListItem::GetTitleFont().pixelSize(), 18);
+        QCOMPARE(CSimpleInfoListItem::GetInfoFont().pixelSize(), 12);
         CSimpleInfoListItem::SetTitleFontSize(16, 75, true);
         CSimpleInfoListItem::SetInfoFontSize(14, 50, false);
     }
