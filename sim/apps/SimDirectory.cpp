@@ -716,14 +716,16 @@ public:
         return false;
     }
 
-    void OnFocusChanged(bool bFocus) override
+protected:
+    // Shown again when the detail page or the menu above it goes: the directory may have changed.
+    void showEvent(QShowEvent* pEvent) override
     {
-        if (!bFocus)
-            return;
-        // Back from the detail page or the menu: the directory may have changed.
+        CBaseDialog::showEvent(pEvent);
         Reload();
         m_pList->setFocus(Qt::OtherFocusReason);
     }
+
+public:
 
     void UpdateSoftkeys()
     {
