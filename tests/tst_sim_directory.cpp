@@ -140,6 +140,36 @@ private slots:
         CContactDirectory::GetInstance().Reopen();
     }
 
+    // Every screen plays with the keys in each language, and what it draws differs by language.
+    void everyScreenInThreeLanguages()
+    {
+        QMap<QString, QImage> lists;
+        for (const QString& language : {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Hebrew")}) {
+            ScopedPhoneRoot root;
+            QFile ini(root.file(QStringLiteral("/config/system.ini")));
+            QVERIFY(ini.open(QIODevice::ReadOnly));
+            QByteArray text = ini.readAll();
+            ini.close();
+            text.replace("Language=English", "Language=" + language.toUtf8());
+            QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), text));
+            QTemporaryDir shots;
+            QProcess sim;
+            sim.setProcessChannelMode(QProcess::MergedChannels);
+            sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--root"), root.path(), QStringLiteral("--script"),
+                                                  QStringLiteral(SIM_SCRIPTS "/directory-look.txt"),
+                                                  QStringLiteral("--screenshot"), shots.path()});
+            QVERIFY(sim.waitForFinished(120000));
+            QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
+            const QStringList match = QDir(shots.path()).entryList({QStringLiteral("*-look-edit.png")});
+            QCOMPARE(match.size(), 1);
+            lists.insert(language, QImage(shots.filePath(match.first())));
+            QCOMPARE(lists.value(language).size(), QSize(800, 480));
+        }
+        // The soft keys and the select title are translated: the screens differ.
+        QVERIFY(lists.value(QStringLiteral("English")) != lists.value(QStringLiteral("Deutsch")));
+        QVERIFY(lists.value(QStringLiteral("English")) != lists.value(QStringLiteral("Hebrew")));
+    }
+
     // The same road by touch.
     void touchEndToEnd()
     {
