@@ -58,6 +58,16 @@ void seed()
     }
 }
 
+// A private device tree with an empty contact directory (the staged tree may carry one).
+struct EmptyDirectoryRoot : ScopedPhoneRoot {
+    EmptyDirectoryRoot()
+    {
+        QDir(file(QStringLiteral("/config/contacts"))).removeRecursively();
+        CContactDirectory::GetInstance().Reopen();
+    }
+    ~EmptyDirectoryRoot() { CContactDirectory::GetInstance().Reopen(); }
+};
+
 int runSim(const QString& root, const QString& script, QByteArray* out)
 {
     QProcess sim;
@@ -124,7 +134,7 @@ private slots:
     // The key-only script, then the directory as the script left it, then a new start.
     void keysAloneAndRestart()
     {
-        ScopedPhoneRoot root;
+        EmptyDirectoryRoot root;
         QByteArray out;
         QCOMPARE(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory.txt"), &out), 0);
         CContactDirectory::GetInstance().Reopen();
@@ -145,7 +155,9 @@ private slots:
     {
         QMap<QString, QImage> lists;
         for (const QString& language : {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Hebrew")}) {
-            ScopedPhoneRoot root;
+            EmptyDirectoryRoot root;
+            seed();
+            CContactDirectory::GetInstance().Reopen();
             QFile ini(root.file(QStringLiteral("/config/system.ini")));
             QVERIFY(ini.open(QIODevice::ReadOnly));
             QByteArray text = ini.readAll();
@@ -173,8 +185,7 @@ private slots:
     // The same road by touch.
     void touchEndToEnd()
     {
-        ScopedPhoneRoot root;
-        CContactDirectory::GetInstance().Reopen();
+        EmptyDirectoryRoot root;
         seed();
         QStringList boxes;
         MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {
@@ -287,8 +298,7 @@ private slots:
     // A refused save keeps the page and changes nothing; a failing directory is reported, not hidden.
     void refusedSave()
     {
-        ScopedPhoneRoot root;
-        CContactDirectory::GetInstance().Reopen();
+        EmptyDirectoryRoot root;
         seed();
         QStringList boxes;
         MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {
