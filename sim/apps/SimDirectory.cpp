@@ -539,6 +539,9 @@ public:
     {
         m_strGroup = strGroup;
         m_setChecked.clear();
+        // Another list: it starts on its first page, at its first contact.
+        m_pList->SetSelectedIndex(-1);
+        m_pList->RefreshData(0);
         m_strWindowTitle = m_strGroup.isEmpty() ? tr_("Local Directory") : m_strGroup;
         SetEdit(false);
     }
