@@ -15,6 +15,8 @@
 //   expect box TEXT      fails the run unless a message box has said TEXT
 //   expect value NAME TEXT  fails the run unless the top dialog's property NAME reads TEXT
 //                        (what an application's screen reports it shows, e.g. "contacts")
+//   expect rows A|B|...  fails unless the rows on the page of the list with the focus read A, B ...
+//                        (each row's accessible name; the selected row in brackets: [B]; * any row)
 //   firststart           starts the first-start setup
 //   contact NAME;OFFICE;MOBILE;OTHER;GROUP;RINGTONE
 //                        adds a contact to the phone's directory (empty fields may be left out)
