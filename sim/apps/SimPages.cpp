@@ -2,6 +2,7 @@
 // network, and the first-start setup that runs two of them as stages.
 #include "sim/apps/SimSettingPage.h"
 #include "sim/apps/SimDirectory.h"
+#include "sim/apps/SimDialing.h"
 
 #include "BaseUI/modBaseUI.h"
 #include "host/AppLog.h"
@@ -228,6 +229,7 @@ void Sim_RegisterApps()
     CDialogFactory::RegisterDialog(QStringLiteral("CDlgNetworkWANPort"), &CDlgNetworkWANPort::CreateInstance);
     Host_SetZeroStageHandler(onZeroStage);
     Sim_RegisterDirectory();
+    Sim_RegisterDialing();
 }
 
 bool Sim_StartFirstStart()
