@@ -295,6 +295,39 @@ private slots:
         CContactDirectory::GetInstance().Reopen();
     }
 
+    // A contact removed elsewhere while it was checked: the delete is reported as failed, the
+    // other checked contact is gone all the same, and nothing stays checked that no longer exists.
+    void deleteWhileRemovedElsewhere()
+    {
+        EmptyDirectoryRoot root;
+        seed();
+        QStringList boxes;
+        MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {
+            boxes << req.text;
+            return 1;
+        });
+        QVERIFY(ActivateMainWnd());
+        QVERIFY(Sim_OpenDirectory());
+        CBaseDialog* dirDlg = UIManager_GetTopWindow();
+        auto* list = dirDlg->findChild<CFrameList*>();
+        tapSoftkey(2); // Edit
+        for (const char* name : {"Bob Baker", "Carol Clark"}) {
+            CContactBaseItem* row = rowNamed(list, QString::fromUtf8(name));
+            QVERIFY(row);
+            tap(row, QPoint(200, row->height() / 2));
+        }
+        QCOMPARE(dirDlg->property("checked").toString(), QStringLiteral("2"));
+        QVERIFY(CContactDirectory::GetInstance().Remove({byName(QStringLiteral("Bob Baker")).nId}));
+        tapSoftkey(2); // Delete
+        QCOMPARE(boxes, (QStringList{"Delete the selected contacts?", "Delete failed!"}));
+        QVERIFY(!directoryNames().contains(QStringLiteral("Carol Clark")));
+        QCOMPARE(directoryNames().size(), 7);
+        QCOMPARE(dirDlg->property("checked").toString(), QStringLiteral("0"));
+        QCOMPARE(rowNames(list).size(), 7);
+        QVERIFY(!rowNames(list).contains(QStringLiteral("Bob Baker")));
+        QVERIFY(!rowNames(list).contains(QStringLiteral("Carol Clark")));
+    }
+
     // A refused save keeps the page and changes nothing; a failing directory is reported, not hidden.
     void refusedSave()
     {

@@ -636,8 +636,15 @@ public:
         if (MsgBox_PopupMessageBox(tr_("Delete the selected contacts?"), POPUPBOX_TYPE_QUESTION, -1) != 1)
             return;
         const QList<qint64> ids = m_setChecked.values();
-        if (!CContactDirectory::GetInstance().Remove(ids)) {
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        if (!dir.Remove(ids)) {
+            // The directory removes the ids it knows even then: keep checked only what is left.
             app_log(50, 3, "directory: removing %d contacts failed", int(ids.size()));
+            for (qint64 id : ids) {
+                ContactRecord rec;
+                if (!dir.Get(id, rec))
+                    m_setChecked.remove(id);
+            }
             MsgBox_PopupMessageBox(tr_("Delete failed!"), POPUPBOX_TYPE_ERROR, -1);
             Reload();
             return;
