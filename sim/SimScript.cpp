@@ -3,12 +3,14 @@
 #include "sim/Gallery.h"
 #include "sim/SimKeys.h"
 #include "sim/SimShell.h"
+#include "sim/apps/SimDirectory.h"
 #include "sim/apps/SimSettingPage.h"
 
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/FrameList.h"
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
+#include "host/ContactDirectory.h"
 #include "host/MainWnd.h"
 #include "host/MsgBox.h"
 #include "host/UIManager.h"
@@ -216,7 +218,7 @@ void SimScript::next()
         QTimer::singleShot(wait, this, [this, line]() {
             const QString verb = line.section(QLatin1Char(' '), 0, 0);
             if (verb != QLatin1String("shot") && verb != QLatin1String("answer") && verb != QLatin1String("expect")
-                && verb != QLatin1String("log"))
+                && verb != QLatin1String("log") && verb != QLatin1String("contact"))
                 screenshot(QStringLiteral("step-%1").arg(verb));
             next();
         });
@@ -239,6 +241,8 @@ int SimScript::runStep(const QString& line)
         {QStringLiteral("gallery"), &SimScript::stepGallery},
         {QStringLiteral("answer"), &SimScript::stepAnswer},
         {QStringLiteral("expect"), &SimScript::stepExpect},
+        {QStringLiteral("contact"), &SimScript::stepContact},
+        {QStringLiteral("directory"), &SimScript::stepDirectory},
         {QStringLiteral("firststart"), &SimScript::stepFirstStart},
         {QStringLiteral("log"), &SimScript::stepLog},
         {QStringLiteral("quit"), &SimScript::stepQuit},
@@ -341,6 +345,7 @@ int SimScript::stepExpect(const Step& step)
         {QStringLiteral("top"), &SimScript::expectTop},
         {QStringLiteral("rows"), &SimScript::expectRows},
         {QStringLiteral("box"), &SimScript::expectBox},
+        {QStringLiteral("value"), &SimScript::expectValue},
     };
     const QString what = step.words.value(1);
     const auto it = s_checks.constFind(what);
@@ -352,6 +357,28 @@ int SimScript::stepExpect(const Step& step)
     if (!why.isEmpty())
         fail(why);
     return 0;
+}
+
+int SimScript::stepContact(const Step& step)
+{
+    const QStringList f = step.rest.split(QLatin1Char(';'));
+    ContactRecord rec;
+    rec.strName = f.value(0).trimmed();
+    rec.strOfficeNumber = f.value(1).trimmed();
+    rec.strMobileNumber = f.value(2).trimmed();
+    rec.strOtherNumber = f.value(3).trimmed();
+    rec.strGroup = f.value(4).trimmed();
+    rec.strRingtone = f.value(5).trimmed();
+    if (rec.strName.isEmpty() || CContactDirectory::GetInstance().Add(rec) < 0)
+        fail(QStringLiteral("cannot add the contact '%1'").arg(step.rest));
+    return 0;
+}
+
+int SimScript::stepDirectory(const Step& step)
+{
+    if (!Sim_OpenDirectory(step.rest))
+        fail(QStringLiteral("the directory did not open"));
+    return 100;
 }
 
 int SimScript::stepFirstStart(const Step&)
@@ -408,4 +435,18 @@ QString SimScript::expectBox(const QString& value)
     if (boxTexts().contains(value))
         return QString();
     return QStringLiteral("no box said '%1' (boxes: %2)").arg(value, boxTexts().join(QStringLiteral(" | ")));
+}
+
+QString SimScript::expectValue(const QString& value)
+{
+    // "NAME TEXT": a property of the top dialog and what it should read.
+    const QString name = value.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    const QString text = value.section(QLatin1Char(' '), 1);
+    CBaseDialog* top = UIManager_GetTopWindow();
+    const QVariant v = top ? top->property(name.toUtf8().constData()) : QVariant();
+    if (!v.isValid())
+        return QStringLiteral("the top dialog has no value '%1'").arg(name);
+    if (v.toString() != text)
+        return QStringLiteral("value %1 is '%2', expected '%3'").arg(name, v.toString(), text);
+    return QString();
 }
