@@ -227,6 +227,18 @@ private:
     QWidget* m_page;
 };
 
+// The main window the plain screens are shown in, as the dialogs of the library are in CMainWnd.
+QWidget* plainMainWindow()
+{
+    static QWidget* w = []() {
+        auto* top = new QWidget;
+        top->resize(800, 480);
+        top->show();
+        return top;
+    }();
+    return w;
+}
+
 // The sub menu: background picture, the menu's entries on the left, the pages on the right.
 struct PlainShell {
     std::unique_ptr<QWidget> window;
@@ -235,8 +247,8 @@ struct PlainShell {
 
     void make()
     {
-        window = std::make_unique<QWidget>();
-        window->resize(800, 480);
+        window = std::make_unique<QWidget>(plainMainWindow());
+        window->setGeometry(0, 0, 800, 480);
         QPixmap bg(Host_ResolvePath("/phone/resource/theme/WrenImage/common/general/submenu_bg.png"));
         QPalette pal = window->palette();
         pal.setBrush(QPalette::Window, bg.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -255,8 +267,8 @@ struct PlainShell {
     void show()
     {
         window->show();
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get());
+        plainMainWindow()->activateWindow();
+        (void)QTest::qWaitForWindowActive(plainMainWindow());
         settle();
     }
 };
@@ -629,8 +641,8 @@ int main(int argc, char** argv)
         c.base.teardown = closeAll;
         auto plainMain = std::make_shared<std::unique_ptr<QListWidget>>();
         c.plain.setup = [plainMain]() {
-            auto grid = std::make_unique<QListWidget>();
-            grid->resize(800, 480);
+            auto grid = std::make_unique<QListWidget>(plainMainWindow());
+            grid->setGeometry(0, 0, 800, 480);
             grid->setViewMode(QListView::IconMode);
             grid->setIconSize(QSize(96, 96));
             grid->setGridSize(QSize(160, 150));
