@@ -581,15 +581,14 @@ int main(int argc, char** argv)
             *plainKeys = std::make_unique<PlainKeys>(p);
             (*plainKeys)->watch();
             settle();
-            // The sixth field, at the bottom of the first screen.
-            QList<QWidget*> fields;
-            for (QWidget* w : p->findChildren<QWidget*>())
-                if ((w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QScrollBar*>(w) && w->parentWidget() != p)
-                    fields << w;
-            if (fields.size() > 5) {
-                fields[5]->setFocus();
-                static_cast<QScrollArea*>(p)->ensureWidgetVisible(fields[5]);
-            }
+            // The sixth field, at the bottom of the first screen: five Down from the first.
+            plainMainWindow()->activateWindow();
+            (void)QTest::qWaitForWindowActive(plainMainWindow());
+            p->findChild<QComboBox*>()->setFocus();
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
+                std::fprintf(stderr, "focus %s\n", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
             settle();
         };
         c.plain.run = c.base.run;
@@ -645,12 +644,12 @@ int main(int argc, char** argv)
             grid->setGeometry(0, 0, 800, 480);
             grid->setViewMode(QListView::IconMode);
             grid->setIconSize(QSize(96, 96));
-            grid->setGridSize(QSize(160, 150));
+            grid->setGridSize(QSize(199, 150));
             QPalette pal = grid->viewport()->palette();
             pal.setBrush(QPalette::Base,
                          QPixmap(Host_ResolvePath("/phone/resource/theme/WrenImage/common/general/Menu_bg.png")).scaled(grid->size()));
             grid->viewport()->setPalette(pal);
-            for (const char* icon : {"Status", "Features", "Directory", "History", "Message", "Settings"})
+            for (const char* icon : {"Status", "Features", "Directory", "History", "Message", "Setting", "Display", "Sound"})
                 grid->addItem(new QListWidgetItem(
                     QIcon(Host_ResolvePath(QStringLiteral("/phone/resource/theme/WrenImage/common/menu/%1.png").arg(QLatin1String(icon)))),
                     QString::fromLatin1(icon)));
@@ -663,6 +662,16 @@ int main(int argc, char** argv)
             plainMain->reset();
             settle();
         };
+        if (qEnvironmentVariableIsSet("BENCH_DEBUG")) {
+            c.plain.teardown = [plainMain]() {
+                (*plainMain)->grab().save(QStringLiteral("/tmp/bench-main-plain.png"));
+                plainMain->reset();
+            };
+            c.base.teardown = []() {
+                GetMainWndInstance()->grab().save(QStringLiteral("/tmp/bench-main-base.png"));
+                closeAll();
+            };
+        }
         cases.push_back(c);
     }
 
