@@ -657,7 +657,8 @@ int main(int argc, char** argv)
             settle();
             *plainMain = std::move(grid);
         };
-        c.plain.run = [plainMain]() { (*plainMain)->repaint(); };
+        // The list's own repaint leaves its viewport, where the icons are, alone.
+        c.plain.run = [plainMain]() { (*plainMain)->viewport()->repaint(); };
         c.plain.teardown = [plainMain]() {
             plainMain->reset();
             settle();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QWidget>
 
 bool isChildOf(QObject* a, QObject* b)
@@ -44,22 +45,40 @@ public:
     void setPath(QWidget* w, const QString& path)
     {
         m_path = path;
+        m_applied = QSize();
         apply(w);
     }
 
 private:
     void apply(QWidget* w)
     {
-        const QPixmap px = GetThemeManager()->GetPixmap(m_path.toUtf8().constData());
+        // A resize to the size painted already needs nothing new.
+        if (w->size() == m_applied && !m_applied.isEmpty())
+            return;
         QPalette pal = w->palette();
-        if (!px.isNull() && w->width() > 0 && w->height() > 0) {
-            pal.setBrush(QPalette::Window, QBrush(px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-            w->setAutoFillBackground(true);
+        if (w->width() > 0 && w->height() > 0) {
+            // Smooth scaling costs most of opening a dialog: each picture is scaled once for a size.
+            // The key names the loaded picture, so a picture loaded anew is scaled anew.
+            const QPixmap px = GetThemeManager()->GetPixmap(m_path);
+            QPixmap scaled;
+            if (!px.isNull()) {
+                const QString key = QStringLiteral("bg:%1:%2x%3").arg(px.cacheKey()).arg(w->width()).arg(w->height());
+                if (!QPixmapCache::find(key, &scaled)) {
+                    scaled = px.size() == w->size() ? px : px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    QPixmapCache::insert(key, scaled);
+                }
+            }
+            if (!scaled.isNull()) {
+                pal.setBrush(QPalette::Window, QBrush(scaled));
+                w->setAutoFillBackground(true);
+                m_applied = w->size();
+            }
         }
         w->setPalette(pal);
     }
 
     QString m_path;
+    QSize m_applied;
 };
 }
 
