@@ -10,6 +10,7 @@
 #include "host/WidgetUtility.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -213,6 +214,11 @@ void CDlgBaseSubPage::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDat
     // The rows of the last page leave it hidden; any other row still shown is hidden (a flag test for
     // the rest), and rows join the list as they are added to it: a page turn costs about the same on a
     // long page as on a short one.
+    // A field of the last page that has the focus would hand it along the focus chain as its row is
+    // hidden, out of the page (the menu on the left repaints for it); the list holds it meanwhile.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != m_pFrameList && isChildOf(focus, m_pFrameList))
+        m_pFrameList->setFocus(Qt::OtherFocusReason);
     m_pFrameList->DetachAllItem(true);
     for (CSettingItem* item : m_vecItems)
         if (item && !item->isHidden())

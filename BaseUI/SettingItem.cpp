@@ -53,6 +53,7 @@ CSettingItem::CSettingItem(QWidget* parent, IListItemAction* pAction)
 {
     InitCommon();
     Relayout();
+    ChangeStyleByPressAndSelectedState();
 }
 
 CSettingItem::CSettingItem(QWidget* parent, const QString& strLabel, QWidget* pWidget, const QString& strAction,
@@ -95,6 +96,8 @@ void CSettingItem::InitFromTexts(const QString& strLabel, QWidget* pWidget, int 
         AddIndex();
     AdoptWidget(pWidget);
     Relayout();
+    // The colours are set before the first paint: set while painting, they would paint the row twice.
+    ChangeStyleByPressAndSelectedState();
 }
 
 void CSettingItem::Init()
@@ -189,6 +192,7 @@ void CSettingItem::ChangeStyleByPressAndSelectedState()
 void CSettingItem::SetSelected(bool bSelected)
 {
     CListItem::SetSelected(bSelected);
+    ChangeStyleByPressAndSelectedState();
     if (!bSelected)
         return;
     QWidget* widget = m_pWidget;

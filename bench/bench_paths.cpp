@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -369,8 +370,28 @@ double medianMicros(std::vector<qint64>& ns)
     return ns.empty() ? 0.0 : double(ns[ns.size() / 2]) / 1000.0;
 }
 
+// BENCH_PAINTS=1: the widgets painted in each run, by class (what a path repaints, not its time).
+class PaintCounter : public QObject
+{
+public:
+    QMap<QString, int> counts;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            QString name = QString::fromLatin1(o->metaObject()->className());
+            if (auto* label = qobject_cast<QLabel*>(o))
+                name += QLatin1Char(' ') + label->text();
+            ++counts[name];
+        }
+        return false;
+    }
+};
+
 void measure(const Case& c, char sideName, const Side& side, int runsScale)
 {
+    std::unique_ptr<PaintCounter> painted;
+    if (qEnvironmentVariableIsSet("BENCH_PAINTS"))
+        painted = std::make_unique<PaintCounter>();
     const bool grind = RUNNING_ON_VALGRIND;
     const int runs = grind ? std::max(1, c.runs / 50) : std::max(1, c.runs * runsScale / 100);
     const int warm = grind ? 1 : std::max(2, runs / 10);
@@ -384,10 +405,23 @@ void measure(const Case& c, char sideName, const Side& side, int runsScale)
             CALLGRIND_ZERO_STATS;
             CALLGRIND_TOGGLE_COLLECT;
         }
+        if (painted && i == total - 1) {
+            painted->counts.clear();
+            qApp->installEventFilter(painted.get());
+        }
         QElapsedTimer t;
         t.start();
         side.run();
         const qint64 e = t.nsecsElapsed();
+        if (painted && i == total - 1) {
+            qApp->removeEventFilter(painted.get());
+            int sum = 0;
+            for (auto it = painted->counts.cbegin(); it != painted->counts.cend(); ++it) {
+                std::fprintf(stderr, "  %s %c painted %3d x %s\n", c.name, sideName, it.value(), qPrintable(it.key()));
+                sum += it.value();
+            }
+            std::fprintf(stderr, "  %s %c painted %d widgets\n", c.name, sideName, sum);
+        }
         if (counted && grind) {
             CALLGRIND_TOGGLE_COLLECT;
             const QByteArray tag = QByteArray(c.name) + '|' + sideName + '|' + QByteArray::number(i - (total - runs));
