@@ -53,7 +53,6 @@ CSettingItem::CSettingItem(QWidget* parent, IListItemAction* pAction)
 {
     InitCommon();
     Relayout();
-    ChangeStyleByPressAndSelectedState();
 }
 
 CSettingItem::CSettingItem(QWidget* parent, const QString& strLabel, QWidget* pWidget, const QString& strAction,
@@ -96,8 +95,6 @@ void CSettingItem::InitFromTexts(const QString& strLabel, QWidget* pWidget, int 
         AddIndex();
     AdoptWidget(pWidget);
     Relayout();
-    // The colours are set before the first paint: set while painting, they would paint the row twice.
-    ChangeStyleByPressAndSelectedState();
 }
 
 void CSettingItem::Init()
@@ -192,7 +189,8 @@ void CSettingItem::ChangeStyleByPressAndSelectedState()
 void CSettingItem::SetSelected(bool bSelected)
 {
     CListItem::SetSelected(bSelected);
-    ChangeStyleByPressAndSelectedState();
+    if (isVisible())
+        ChangeStyleByPressAndSelectedState();
     if (!bSelected)
         return;
     QWidget* widget = m_pWidget;
@@ -267,6 +265,9 @@ void CSettingItem::paintEvent(QPaintEvent*)
 
 void CSettingItem::showEvent(QShowEvent* pEvent)
 {
+    // The colours are set before the first paint (set while painting, they would paint the row a
+    // second time) and only for rows shown: each colour set costs the widgets a palette of their own.
+    ChangeStyleByPressAndSelectedState();
     CListItem::showEvent(pEvent);
     if (m_pWidget)
         m_pWidget->show();

@@ -2,7 +2,7 @@
 // measured in the same process: median wall time per run after warm-up and, under callgrind
 // (--collect-atstart=no), the instructions of each run (one dump per case and side). tools/run-bench.sh
 // builds in release mode, runs this twice (timed, then under callgrind) and prints the table.
-//   bench_paths [--only CASE] [--runs N]
+//   bench_paths [--only CASE] [--side b|p] [--runs PERCENT]
 // Lines "TIME<TAB>case<TAB>side<TAB>microseconds" and "HEAP<TAB>case<TAB>side<TAB>bytes" are the figures;
 // side is "b" for BaseUI, "p" for plain Qt. Nothing here asserts anything about time.
 #include "BaseUI/CDlgBaseSubPage.h"
@@ -457,10 +457,13 @@ int main(int argc, char** argv)
     QApplication::setStyle(new qVireoStyle);
 
     const char* only = nullptr;
+    char sideOnly = 0; // for a profiler: one side alone
     int scale = 100;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
             only = argv[++i];
+        else if (!std::strcmp(argv[i], "--side") && i + 1 < argc)
+            sideOnly = argv[++i][0];
         else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
             scale = std::max(1, atoi(argv[++i]));
     }
@@ -784,8 +787,10 @@ int main(int argc, char** argv)
         if (only && std::strcmp(only, c.name))
             continue;
         std::fprintf(stderr, "%s ...\n", c.name);
-        measure(c, 'b', c.base, scale);
-        measure(c, 'p', c.plain, scale);
+        if (sideOnly != 'p')
+            measure(c, 'b', c.base, scale);
+        if (sideOnly != 'b')
+            measure(c, 'p', c.plain, scale);
     }
 
     // Heap per settings row: a 1000-row page, shown, against the plain form of 1000 rows.
