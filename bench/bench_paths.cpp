@@ -387,54 +387,91 @@ public:
     }
 };
 
-void measure(const Case& c, char sideName, const Side& side, int runsScale)
-{
+// One side of a case: its runs, a group at a time, so that the two sides take turns and meet the
+// same load of a shared machine.
+struct SideRun {
+    const Case& c;
+    char sideName;
+    const Side& side;
+    int total = 0, runs = 0;
+    std::vector<qint64> ns;
     std::unique_ptr<PaintCounter> painted;
-    if (qEnvironmentVariableIsSet("BENCH_PAINTS"))
-        painted = std::make_unique<PaintCounter>();
+
+    SideRun(const Case& cs, char name, const Side& sd, int total_, int runs_)
+        : c(cs), sideName(name), side(sd), total(total_), runs(runs_)
+    {
+        if (qEnvironmentVariableIsSet("BENCH_PAINTS"))
+            painted = std::make_unique<PaintCounter>();
+    }
+
+    void step(int from, int count)
+    {
+        const bool grind = RUNNING_ON_VALGRIND;
+        for (int i = from; i < from + count && i < total; ++i) {
+            if (side.setup)
+                side.setup();
+            const bool counted = i >= total - runs;
+            if (counted && grind) {
+                CALLGRIND_ZERO_STATS;
+                CALLGRIND_TOGGLE_COLLECT;
+            }
+            if (painted && i == total - 1) {
+                painted->counts.clear();
+                qApp->installEventFilter(painted.get());
+            }
+            QElapsedTimer t;
+            t.start();
+            side.run();
+            const qint64 e = t.nsecsElapsed();
+            if (painted && i == total - 1) {
+                qApp->removeEventFilter(painted.get());
+                int sum = 0;
+                for (auto it = painted->counts.cbegin(); it != painted->counts.cend(); ++it) {
+                    std::fprintf(stderr, "  %s %c painted %3d x %s\n", c.name, sideName, it.value(), qPrintable(it.key()));
+                    sum += it.value();
+                }
+                std::fprintf(stderr, "  %s %c painted %d widgets\n", c.name, sideName, sum);
+            }
+            if (counted && grind) {
+                CALLGRIND_TOGGLE_COLLECT;
+                const QByteArray tag = QByteArray(c.name) + '|' + sideName + '|' + QByteArray::number(i - (total - runs));
+                CALLGRIND_DUMP_STATS_AT(tag.constData());
+            }
+            if (counted)
+                ns.push_back(e);
+            if (side.teardown)
+                side.teardown();
+        }
+    }
+
+    void print()
+    {
+        if (!RUNNING_ON_VALGRIND)
+            std::printf("TIME\t%s\t%c\t%.2f\n", c.name, sideName, medianMicros(ns));
+        std::fflush(stdout);
+    }
+};
+
+void measure(const Case& c, bool base, bool plain, int runsScale)
+{
     const bool grind = RUNNING_ON_VALGRIND;
     const int runs = grind ? std::max(1, c.runs / 50) : std::max(1, c.runs * runsScale / 100);
     const int warm = grind ? 1 : std::max(2, runs / 10);
     const int total = (warm + runs + c.group - 1) / c.group * c.group;
-    std::vector<qint64> ns;
-    for (int i = 0; i < total; ++i) {
-        if (side.setup)
-            side.setup();
-        const bool counted = i >= total - runs;
-        if (counted && grind) {
-            CALLGRIND_ZERO_STATS;
-            CALLGRIND_TOGGLE_COLLECT;
-        }
-        if (painted && i == total - 1) {
-            painted->counts.clear();
-            qApp->installEventFilter(painted.get());
-        }
-        QElapsedTimer t;
-        t.start();
-        side.run();
-        const qint64 e = t.nsecsElapsed();
-        if (painted && i == total - 1) {
-            qApp->removeEventFilter(painted.get());
-            int sum = 0;
-            for (auto it = painted->counts.cbegin(); it != painted->counts.cend(); ++it) {
-                std::fprintf(stderr, "  %s %c painted %3d x %s\n", c.name, sideName, it.value(), qPrintable(it.key()));
-                sum += it.value();
-            }
-            std::fprintf(stderr, "  %s %c painted %d widgets\n", c.name, sideName, sum);
-        }
-        if (counted && grind) {
-            CALLGRIND_TOGGLE_COLLECT;
-            const QByteArray tag = QByteArray(c.name) + '|' + sideName + '|' + QByteArray::number(i - (total - runs));
-            CALLGRIND_DUMP_STATS_AT(tag.constData());
-        }
-        if (counted)
-            ns.push_back(e);
-        if (side.teardown)
-            side.teardown();
+    // Turns of at least ten runs (or the case's group), BaseUI first.
+    const int turn = std::max(c.group, (10 + c.group - 1) / c.group * c.group);
+    SideRun b(c, 'b', c.base, total, runs);
+    SideRun p(c, 'p', c.plain, total, runs);
+    for (int from = 0; from < total; from += turn) {
+        if (base)
+            b.step(from, turn);
+        if (plain)
+            p.step(from, turn);
     }
-    if (!grind)
-        std::printf("TIME\t%s\t%c\t%.2f\n", c.name, sideName, medianMicros(ns));
-    std::fflush(stdout);
+    if (base)
+        b.print();
+    if (plain)
+        p.print();
 }
 
 size_t heapInUse()
@@ -787,10 +824,7 @@ int main(int argc, char** argv)
         if (only && std::strcmp(only, c.name))
             continue;
         std::fprintf(stderr, "%s ...\n", c.name);
-        if (sideOnly != 'p')
-            measure(c, 'b', c.base, scale);
-        if (sideOnly != 'b')
-            measure(c, 'p', c.plain, scale);
+        measure(c, sideOnly != 'p', sideOnly != 'b', scale);
     }
 
     // Heap per settings row: a 1000-row page, shown, against the plain form of 1000 rows.
