@@ -2,12 +2,20 @@
 # Builds the benchmarks in release mode (build dir build-bench, or BENCH_BUILD_DIR) and prints the table
 # of the user paths: BaseUI beside plain Qt, median wall time and, where valgrind is installed, the
 # instructions of one run under callgrind, with the ratio of each. Arguments go to bench_paths
-# (e.g. --only page7, --runs 50 for half the runs).
+# (e.g. --only page7, --runs 50 for half the runs). Without arguments the other benchmarks of bench/
+# (search, tree, ...) run afterwards and print their own figures.
 set -euo pipefail
 SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${BENCH_BUILD_DIR:-$SRC_DIR/build-bench}
 cmake -S "$SRC_DIR" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBASEUI_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}" --target bench_paths >/dev/null
+OTHERS=()
+for src in "$SRC_DIR"/bench/bench_*.cpp; do
+  name=$(basename "$src" .cpp)
+  [ "$name" = bench_paths ] || OTHERS+=("$name")
+done
+TARGETS=(bench_paths)
+[ $# -eq 0 ] && TARGETS+=("${OTHERS[@]}")
+cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}" --target "${TARGETS[@]}" >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
@@ -67,3 +75,11 @@ awk -F'\t' '
              ratio(v["TIME", c, "b"], v["TIME", c, "p"]), ib == "" ? "-" : ib, ip == "" ? "-" : ip, ratio(ib, ip)
     }
   }' "$OUT/time.txt" "$OUT/insn.txt"
+
+if [ $# -eq 0 ]; then
+  for name in "${OTHERS[@]}"; do
+    printf '\n### %s\n\n```\n' "$name"
+    "$BUILD/bench/$name" 2>/dev/null || echo "($name failed)"
+    printf '```\n'
+  done
+fi
