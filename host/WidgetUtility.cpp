@@ -55,24 +55,25 @@ private:
         // A resize to the size painted already needs nothing new.
         if (w->size() == m_applied && !m_applied.isEmpty())
             return;
+        const QPixmap px = GetThemeManager()->GetPixmap(m_path);
         QPalette pal = w->palette();
-        if (w->width() > 0 && w->height() > 0) {
+        if (!px.isNull() && w->width() > 0 && w->height() > 0) {
             // Smooth scaling costs most of opening a dialog: each picture is scaled once for a size.
             // The key names the loaded picture, so a picture loaded anew is scaled anew.
-            const QPixmap px = GetThemeManager()->GetPixmap(m_path);
+            const QString key = QStringLiteral("bg:%1:%2x%3").arg(px.cacheKey()).arg(w->width()).arg(w->height());
             QPixmap scaled;
-            if (!px.isNull()) {
-                const QString key = QStringLiteral("bg:%1:%2x%3").arg(px.cacheKey()).arg(w->width()).arg(w->height());
-                if (!QPixmapCache::find(key, &scaled)) {
-                    scaled = px.size() == w->size() ? px : px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                    QPixmapCache::insert(key, scaled);
-                }
+            if (!QPixmapCache::find(key, &scaled)) {
+                scaled = px.size() == w->size() ? px : px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                QPixmapCache::insert(key, scaled);
             }
-            if (!scaled.isNull()) {
-                pal.setBrush(QPalette::Window, QBrush(scaled));
-                w->setAutoFillBackground(true);
-                m_applied = w->size();
-            }
+            pal.setBrush(QPalette::Window, QBrush(scaled));
+            w->setAutoFillBackground(true);
+            m_applied = w->size();
+        } else if (px.isNull()) {
+            // Without the theme's picture the dark window would show through under texts meant
+            // for a light page: a plain light page keeps them readable.
+            pal.setBrush(QPalette::Window, QBrush(qWidgetUtility::kNoThemePage));
+            w->setAutoFillBackground(true);
         }
         w->setPalette(pal);
     }
