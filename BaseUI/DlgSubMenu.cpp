@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 constexpr unsigned int kMsgMenuChanged = 2623;
 
@@ -28,6 +30,17 @@ QString translate(const std::string& text)
 std::string titleOf(const std::string& action)
 {
     return NS_MENU::CMenuController::GetInstance()->GetTitleByClickAction(action);
+}
+
+// Drops every cache entry that holds the page.
+void eraseCachedPage(std::map<std::string, CDlgBaseSubPage*>& cache, const CDlgBaseSubPage* pPage)
+{
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second == pPage)
+            it = cache.erase(it);
+        else
+            ++it;
+    }
 }
 }
 
@@ -83,20 +96,13 @@ void CDlgSubMenu::AddSubMenu(CDlgSubMenu* pMenu)
 {
     if (!pMenu)
         return;
-    for (CDlgSubMenu* m : SubMenuList)
-        if (m == pMenu)
-            return;
-    SubMenuList.push_back(pMenu);
+    if (std::find(SubMenuList.begin(), SubMenuList.end(), pMenu) == SubMenuList.end())
+        SubMenuList.push_back(pMenu);
 }
 
 void CDlgSubMenu::DeleteSubMenu(CDlgSubMenu* pMenu)
 {
-    for (auto it = SubMenuList.begin(); it != SubMenuList.end();) {
-        if (*it == pMenu)
-            it = SubMenuList.erase(it);
-        else
-            ++it;
-    }
+    SubMenuList.erase(std::remove(SubMenuList.begin(), SubMenuList.end(), pMenu), SubMenuList.end());
 }
 
 std::vector<CDlgSubMenu*> CDlgSubMenu::GetSubMenuList()
@@ -276,12 +282,7 @@ void CDlgSubMenu::forgetPage(CDlgBaseSubPage* pPage)
     if (m_pSubPage == pPage)
         m_pSubPage = nullptr;
     m_listSubPage.remove(pPage);
-    for (auto it = m_mapCacheDlg.begin(); it != m_mapCacheDlg.end();) {
-        if (it->second == pPage)
-            it = m_mapCacheDlg.erase(it);
-        else
-            ++it;
-    }
+    eraseCachedPage(m_mapCacheDlg, pPage);
 }
 
 void CDlgSubMenu::releasePage(CDlgBaseSubPage* pPage)
@@ -300,12 +301,7 @@ void CDlgSubMenu::releasePage(CDlgBaseSubPage* pPage)
         if (!key.empty())
             return;
     }
-    for (auto it = m_mapCacheDlg.begin(); it != m_mapCacheDlg.end();) {
-        if (it->second == pPage)
-            it = m_mapCacheDlg.erase(it);
-        else
-            ++it;
-    }
+    eraseCachedPage(m_mapCacheDlg, pPage);
     UIManager_PutPrivateDlg(pPage);
 }
 
