@@ -15,6 +15,7 @@
 //   expect box TEXT      fails the run unless a message box has said TEXT
 //   firststart           starts the first-start setup
 //   log TEXT             writes TEXT to the log
+//   lang NAME            shows every text in language NAME ("/phone/resource/lang/NAME.txt")
 #include <QObject>
 #include <QPixmap>
 #include <QStringList>
