@@ -469,7 +469,7 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
 {
     if (!painter)
         return;
-    const QString shown = ItemText(text, flags, painter->fontMetrics(), rect.width(), painter->layoutDirection());
+    const QString shown = ItemText(text, flags, painter->fontMetrics(), rect.width());
     QStyle::drawItemText(painter, rect, flags, pal, enabled, shown, textRole);
 }
 

@@ -85,15 +85,16 @@ enum StockPicture {
 bool PixelMetricValue(QStyle::PixelMetric metric, int& value);
 
 // Translated, and turned into display order when Hebrew is on and the text holds right-to-left
-// characters: the order Qt's own layout shows in a paragraph of direction `dir` (Qt::LayoutDirectionAuto:
-// the text's own), fixed by a leading left-to-right override so that painting keeps it.
-QString DisplayText(const QString& text, Qt::LayoutDirection dir = Qt::LeftToRight);
+// characters: the order Qt's own layout shows, in a paragraph of direction `dir` (Qt::LayoutDirectionAuto,
+// as Qt reads a text: the direction of its first strong character), fixed by a leading left-to-right
+// override so that painting keeps it.
+QString DisplayText(const QString& text, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The text as drawItemText draws it: the display text, cut to width - 3 with "…" unless it fits or
 // is word-wrapped. A right-to-left text is cut at its logical end, so "…" stands on its left.
 QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
-                 Qt::LayoutDirection dir = Qt::LeftToRight);
+                 Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).
-QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LeftToRight);
+QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // How much wider the display text is than the text as written (0 when not wider): what a size
 // computed from the written text lacks.
 int DisplayTextGrowth(const QString& text, const QFontMetrics& fm);

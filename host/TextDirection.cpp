@@ -55,7 +55,7 @@ bool IsStringContainRTLChar(const QString& text)
 
 void ReverseRTLMaskString(QString& text)
 {
-    ReverseRTLMaskString(text, Qt::LeftToRight);
+    ReverseRTLMaskString(text, text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void ReverseRTLMaskString(QString& text, Qt::LayoutDirection paragraph)

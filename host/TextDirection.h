@@ -18,6 +18,7 @@ bool IsStringContainRTLChar(const QString& text);
 // Turns a text holding right-to-left characters into display order, in place, for painting that
 // does no bidirectional reordering of its own. The order is the Unicode bidirectional algorithm's,
 // the one Qt's own text layout shows, in a paragraph of the given direction (mirrored brackets
-// included); a text without right-to-left characters is left as it is.
+// included); without a direction, the text's own (that of its first strong character), as Qt reads
+// it. A text without right-to-left characters is left as it is.
 void ReverseRTLMaskString(QString& text);
 void ReverseRTLMaskString(QString& text, Qt::LayoutDirection paragraph);
