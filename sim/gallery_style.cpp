@@ -125,9 +125,8 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
         option->AddAction(QStringLiteral("Edit"), QStringLiteral("edit"));
         option->AddAction(QStringLiteral("Delete"), QStringLiteral("delete"));
         embedded(option, QRect(330, 186, 0, 0));
+        // Its outline follows its size: shown in place it has the rounded corners of the popup.
         option->resize(option->sizeHint());
-        // Its outline mask is for the popup window; as a child here it would cut into the widgets below.
-        option->clearMask();
         option->SetFocusAction(QStringLiteral("edit"));
 
         // One popup can be open at a time: the box near the top opens below it, then the one at the
