@@ -3,6 +3,7 @@
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/PopMenu.h"
+#include "host/LanguageHelper.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -15,6 +16,12 @@
 #include <QTimer>
 
 namespace {
+// An edit shows its text as it is: the sample texts go in translated.
+QString shown(const char* text)
+{
+    return GetLanguageHelper()->TranslateText(text);
+}
+
 QComboBox* makeCombo(QWidget* parent, const QRect& geometry, int current, int count = 5)
 {
     auto* combo = new QComboBox(parent);
@@ -55,13 +62,13 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
         page->resize(800, 379);
 
         caption(page, QStringLiteral("Line edits"), 10, 4, 300);
-        auto* edit = new QLineEdit(QStringLiteral("246 by 36"), page);
+        auto* edit = new QLineEdit(shown("246 by 36"), page);
         edit->setGeometry(10, 24, 246, 36);
-        auto* wide = new QLineEdit(QStringLiteral("300 by 40"), page);
+        auto* wide = new QLineEdit(shown("300 by 40"), page);
         wide->setGeometry(10, 66, 300, 40);
-        auto* small = new QLineEdit(QStringLiteral("180 by 30"), page);
+        auto* small = new QLineEdit(shown("180 by 30"), page);
         small->setGeometry(10, 112, 180, 30);
-        auto* plain = new QLineEdit(QStringLiteral("marker colour: no field"), page);
+        auto* plain = new QLineEdit(shown("marker colour: no field"), page);
         plain->setGeometry(10, 148, 246, 36);
         QPalette pal = plain->palette();
         pal.setColor(QPalette::Base, WidgetTransparentColor);
@@ -108,7 +115,7 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
 
         // A long text, cut at its end: on the right in English and German, on the left in Hebrew.
         auto* longText = new QLabel(QStringLiteral("Forward incoming calls to voice mail?"), page);
-        longText->setGeometry(330, 300, 260, 28);
+        longText->setGeometry(330, 300, 200, 28);
         // Laid out right to left: the arrow on the left, the text at the right.
         auto* mirrored = new QComboBox(page);
         mirrored->setLayoutDirection(Qt::RightToLeft);
