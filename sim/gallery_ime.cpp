@@ -27,7 +27,7 @@ void bindSoftkeys(QWidget* page)
         return;
     ime->m_strButtonName = QStringLiteral("IME");
     del->m_strButtonName = QStringLiteral("IMEDELETE");
-    del->SetTitle(QStringLiteral("Delete"));
+    del->SetTitle(GetLanguageHelper()->TranslateText("Delete"));
     ime->setEnabled(true);
     del->setEnabled(true);
     ime->SetTitle(toQString(qGetCurrentIMETitle(QApplication::focusWidget()), false));
