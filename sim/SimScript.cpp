@@ -140,9 +140,13 @@ QStringList SimScript::BuiltInTour()
     };
     for (const char* lang : {"English", "Deutsch", "Hebrew"}) {
         tour << QStringLiteral("lang %1").arg(QLatin1String(lang));
-        for (const QString& page : Gallery_Names())
+        for (const QString& page : Gallery_Names()) {
             tour << QStringLiteral("gallery ") + page << QStringLiteral("wait 300")
                  << QStringLiteral("shot gallery-%1-%2").arg(page, QLatin1String(lang));
+            // The rows' second page holds their other forms.
+            if (page == QLatin1String("rows"))
+                tour << QStringLiteral("tap 770 380") << QStringLiteral("shot gallery-rows-page2-%1").arg(QLatin1String(lang));
+        }
     }
     return tour;
 }
