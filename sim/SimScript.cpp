@@ -6,6 +6,7 @@
 #include "sim/apps/SimSettingPage.h"
 
 #include "BaseUI/DlgMenu.h"
+#include "BaseUI/FrameList.h"
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
 #include "host/LanguageHelper.h"
@@ -42,6 +43,30 @@ QQueue<BoxAnswer>& answers()
 {
     static QQueue<BoxAnswer> q;
     return q;
+}
+
+// The rows on the page of the frame list that holds the focus, "|" between them, each by its
+// accessible name (else its class), the selected one in brackets.
+QString focusListRows()
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            f = top->focusWidget();
+    CFrameList* list = nullptr;
+    for (QWidget* w = f; w && !list; w = w->parentWidget())
+        list = qobject_cast<CFrameList*>(w);
+    if (!list)
+        return QStringLiteral("(no list has the focus)");
+    QStringList rows;
+    const QList<CListItem*> items = list->GetListItem();
+    for (int i = 0; i < items.size(); ++i) {
+        QString text = items.at(i)->accessibleName();
+        if (text.isEmpty())
+            text = QString::fromLatin1(items.at(i)->metaObject()->className());
+        rows << (i == list->GetSelectIndex() ? QStringLiteral("[%1]").arg(text) : text);
+    }
+    return rows.join(QLatin1Char('|'));
 }
 
 void sendMouse(QEvent::Type type, const QPoint& screenPos)
@@ -303,6 +328,19 @@ int SimScript::runStep(const QString& line)
             const QString name = top ? top->objectName() : QStringLiteral("none");
             if (cls != value && name != value)
                 fail(QStringLiteral("top dialog is '%1' (%2), expected '%3'").arg(cls, name, value));
+        } else if (what == QLatin1String("rows")) {
+            const QString rows = focusListRows();
+            // "*" stands for any one row text.
+            const QStringList want = value.trimmed().split(QLatin1Char('|'));
+            const QStringList got = rows.split(QLatin1Char('|'));
+            bool same = want.size() == got.size();
+            for (int i = 0; same && i < want.size(); ++i) {
+                const QString& w = want.at(i);
+                const QString& g = got.at(i);
+                same = w == g || w == QLatin1String("*") || (w == QLatin1String("[*]") && g.startsWith(QLatin1Char('[')));
+            }
+            if (!same)
+                fail(QStringLiteral("rows read '%1', expected '%2'").arg(rows, value.trimmed()));
         } else if (what == QLatin1String("box")) {
             if (!boxTexts().contains(value))
                 fail(QStringLiteral("no box said '%1' (boxes: %2)").arg(value, boxTexts().join(QStringLiteral(" | "))));

@@ -13,6 +13,8 @@
 //   expect title TEXT    fails the run unless the title bar reads TEXT
 //   expect top CLASS     fails the run unless the top dialog is of class (or instance) CLASS ("none")
 //   expect box TEXT      fails the run unless a message box has said TEXT
+//   expect rows A|B|...  fails unless the rows on the page of the list with the focus read A, B ...
+//                        (each row's accessible name; the selected row in brackets: [B]; * any row)
 //   firststart           starts the first-start setup
 //   log TEXT             writes TEXT to the log
 //   lang NAME            shows every text in language NAME ("/phone/resource/lang/NAME.txt")
