@@ -109,10 +109,14 @@ QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int wid
     if (text.isEmpty())
         return text;
     const QString translated = GetLanguageHelper()->ParseLangText(text);
+    // A wrapped text's display order depends on where its lines break, which only the layout
+    // knows: Qt's own bidirectional layout orders it, line by line, as it reads every text.
+    if (flags & Qt::TextWordWrap)
+        return translated;
     const QString shown = displayOrder(translated, dir);
     // A text that fits stays whole (a label sized to its text would otherwise lose its end);
     // one that does not is cut 3 pixels short of the edge.
-    if ((flags & Qt::TextWordWrap) || fm.horizontalAdvance(shown) <= width)
+    if (fm.horizontalAdvance(shown) <= width)
         return shown;
     return fitTranslated(translated, fm, width - 3, dir);
 }

@@ -89,8 +89,9 @@ bool PixelMetricValue(QStyle::PixelMetric metric, int& value);
 // as Qt reads a text: the direction of its first strong character), fixed by a leading left-to-right
 // override so that painting keeps it.
 QString DisplayText(const QString& text, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
-// The text as drawItemText draws it: the display text, cut to width - 3 with "…" unless it fits or
-// is word-wrapped. A right-to-left text is cut at its logical end, so "…" stands on its left.
+// The text as drawItemText draws it: the display text, cut to width - 3 with "…" unless it fits. A
+// right-to-left text is cut at its logical end, so "…" stands on its left. A word-wrapped text is
+// only translated: Qt's layout orders it line by line.
 QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
                  Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).

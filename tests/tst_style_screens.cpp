@@ -274,6 +274,29 @@ private slots:
         QCOMPARE(own, draw(&common));
     }
 
+    // A wrapped right-to-left text reads line by line as Qt's own layout reads it.
+    void wrappedHebrewAsQtReadsIt()
+    {
+        const QString text = hebrew("\xd7\x94\xd7\xa2\xd7\x91\xd7\xa8\xd7\xaa \xd7\xa9\xd7\x99\xd7\x97\xd7\x95\xd7\xaa "
+                                    "\xd7\xa0\xd7\x9b\xd7\xa0\xd7\xa1\xd7\x95\xd7\xaa 123 \xd7\x9c\xd7\xaa\xd7\x90 "
+                                    "\xd7\x94\xd7\xa7\xd7\x95\xd7\x9c\xd7\x99 Call \xd7\xa2\xd7\x9b\xd7\xa9\xd7\x99\xd7\x95?");
+        qVireoStyle vireo;
+        QCommonStyle common;
+        auto draw = [&](QStyle* style) {
+            QLabel label(text);
+            label.setStyle(style);
+            label.setPalette(blackText());
+            label.setAutoFillBackground(true);
+            label.setWordWrap(true);
+            label.resize(160, 90);
+            return label.grab().toImage();
+        };
+        const QImage own = draw(&vireo);
+        const QRect ink = inkBox(own, own.rect());
+        QVERIFY(ink.height() > 30); // more than one line
+        QCOMPARE(own, draw(&common));
+    }
+
     // A long right-to-left text keeps its beginning (on the right) and ends in "…" on the left.
     void longHebrewKeepsItsBeginning()
     {
