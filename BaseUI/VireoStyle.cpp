@@ -110,9 +110,13 @@ QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int wid
         return text;
     const QString translated = GetLanguageHelper()->ParseLangText(text);
     // A wrapped text's display order depends on where its lines break, which only the layout
-    // knows: Qt's own bidirectional layout orders it, line by line, as it reads every text.
-    if (flags & Qt::TextWordWrap)
+    // knows: Qt's own bidirectional layout orders it line by line. A right-to-left text is embedded
+    // as such, so that it reads in its own direction in a left-to-right widget too.
+    if (flags & Qt::TextWordWrap) {
+        if (turnsText(translated) && translated.isRightToLeft())
+            return QChar(0x202B) + translated + QChar(0x202C);
         return translated;
+    }
     const QString shown = displayOrder(translated, dir);
     // A text that fits stays whole (a label sized to its text would otherwise lose its end);
     // one that does not is cut 3 pixels short of the edge.

@@ -91,7 +91,7 @@ bool PixelMetricValue(QStyle::PixelMetric metric, int& value);
 QString DisplayText(const QString& text, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The text as drawItemText draws it: the display text, cut to width - 3 with "…" unless it fits. A
 // right-to-left text is cut at its logical end, so "…" stands on its left. A word-wrapped text is
-// only translated: Qt's layout orders it line by line.
+// translated and left to Qt's layout to order line by line, a right-to-left one embedded as such.
 QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
                  Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).

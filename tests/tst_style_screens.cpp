@@ -274,7 +274,8 @@ private slots:
         QCOMPARE(own, draw(&common));
     }
 
-    // A wrapped right-to-left text reads line by line as Qt's own layout reads it.
+    // A wrapped right-to-left text reads line by line as Qt's own layout reads a right-to-left
+    // paragraph, also in a left-to-right widget: the question mark ends up on the left.
     void wrappedHebrewAsQtReadsIt()
     {
         const QString text = hebrew("\xd7\x94\xd7\xa2\xd7\x91\xd7\xa8\xd7\xaa \xd7\xa9\xd7\x99\xd7\x97\xd7\x95\xd7\xaa "
@@ -282,19 +283,29 @@ private slots:
                                     "\xd7\x94\xd7\xa7\xd7\x95\xd7\x9c\xd7\x99 Call \xd7\xa2\xd7\x9b\xd7\xa9\xd7\x99\xd7\x95?");
         qVireoStyle vireo;
         QCommonStyle common;
-        auto draw = [&](QStyle* style) {
+        auto draw = [&](QStyle* style, Qt::LayoutDirection dir) {
             QLabel label(text);
             label.setStyle(style);
             label.setPalette(blackText());
             label.setAutoFillBackground(true);
             label.setWordWrap(true);
+            label.setLayoutDirection(dir);
+            label.setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
             label.resize(160, 90);
             return label.grab().toImage();
         };
-        const QImage own = draw(&vireo);
+        const QImage own = draw(&vireo, Qt::LeftToRight);
         const QRect ink = inkBox(own, own.rect());
         QVERIFY(ink.height() > 30); // more than one line
-        QCOMPARE(own, draw(&common));
+        QCOMPARE(own, draw(&common, Qt::RightToLeft));
+        // A text without right-to-left letters is Qt's, untouched.
+        QLabel plain(QStringLiteral("Forward incoming calls to voice mail? Call now."));
+        plain.setWordWrap(true);
+        plain.resize(160, 90);
+        plain.setStyle(&vireo);
+        const QImage ownPlain = plain.grab().toImage();
+        plain.setStyle(&common);
+        QCOMPARE(ownPlain, plain.grab().toImage());
     }
 
     // A long right-to-left text keeps its beginning (on the right) and ends in "…" on the left.
