@@ -21,6 +21,7 @@ QString GalleryTitle(const QString& name)
         {QStringLiteral("controls"), QStringLiteral("Controls")},   {QStringLiteral("framelist"), QStringLiteral("Frame list")},
         {QStringLiteral("ime"), QStringLiteral("Input method")},     {QStringLiteral("popupbox"), QStringLiteral("Popup box")},
         {QStringLiteral("rows"), QStringLiteral("Rows")},            {QStringLiteral("subpage"), QStringLiteral("Settings page")},
+        {QStringLiteral("detailrows"), QStringLiteral("Detail rows")}, {QStringLiteral("inforows"), QStringLiteral("Info rows")},
         {QStringLiteral("tree"), QStringLiteral("Tree list")},      {QStringLiteral("search"), QStringLiteral("Search")},
     };
     return s_titles.value(name, name);
