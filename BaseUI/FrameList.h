@@ -21,7 +21,7 @@ struct FrameListBgSet {
 // Picture for the row at page position nIndex of a page holding nRowCount rows, nPerPage a page.
 // bAllowTop: the first row may use the top picture (the list paints without it under a title).
 BASEUI_TEST_EXPORT std::string FrameList_ChooseBg(const FrameListBgSet& set, int nIndex, int nRowCount, int nPerPage,
-                               bool bOneItemBGBottom, bool bAllowTop);
+                                                  bool bOneItemBGBottom, bool bAllowTop);
 
 class BASEUI_EXPORT CFrameList : public CFrameListBase, public IPageCtrlNotify
 {

@@ -53,7 +53,7 @@ struct SettingBluetoothItemTexts {
     int nInfoHeight = 20;
 };
 BASEUI_TEST_EXPORT SettingBluetoothItemLayout SettingBluetoothItem_Layout(const QSize& row, int nLeft, int nRight = 0,
-                                                       const SettingBluetoothItemTexts& texts = SettingBluetoothItemTexts());
+                                                                          const SettingBluetoothItemTexts& texts = SettingBluetoothItemTexts());
 
 // The icon: the automatic-connection one only for rows with a detail button.
 BASEUI_TEST_EXPORT const char* SettingBluetoothItem_IconPicture(bool bShowDetail, bool bAutoIcon, bool bDown);

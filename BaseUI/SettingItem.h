@@ -110,7 +110,7 @@ struct SettingItemLayout {
 // Row of size `row` with content insets left and right; the value widget is nWidgetHeight high,
 // bFullHeight (check boxes) stretches it to the row's height from the same top.
 BASEUI_TEST_EXPORT SettingItemLayout SettingItem_Layout(const QSize& row, int nLeft, int nRight, bool bHasWidget,
-                                     int nWidgetHeight, bool bFullHeight);
+                                                        int nWidgetHeight, bool bFullHeight);
 
 class BASEUI_EXPORT CSettingItem : public CListItem
 {

@@ -94,7 +94,7 @@ BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection 
 // right-to-left text is cut at its logical end, so "…" stands on its left. A word-wrapped text is
 // translated and left to Qt's layout to order line by line, a right-to-left one embedded as such.
 BASEUI_TEST_EXPORT QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
-                 Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+                                    Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).
 BASEUI_TEST_EXPORT QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // How much wider the display text is than the text as written (0 when not wider): what a size
@@ -125,7 +125,7 @@ BASEUI_TEST_EXPORT QRect ScrollBarSubLineRect(const QRect& common, Qt::Orientati
 BASEUI_TEST_EXPORT QRect ScrollBarAddLineRect(const QRect& common, Qt::Orientation orientation = Qt::Vertical);
 BASEUI_TEST_EXPORT int SliderLength(qint64 range, int commonLength);
 BASEUI_TEST_EXPORT QRect SliderRect(const QRect& common, qint64 minimum, qint64 maximum, int value, int widgetLength,
-                 Qt::Orientation orientation = Qt::Vertical);
+                                    Qt::Orientation orientation = Qt::Vertical);
 BASEUI_TEST_EXPORT QRect SliderPictureRect(const QRect& slider, Qt::Orientation orientation = Qt::Vertical);
 BASEUI_TEST_EXPORT QRect GrooveRect(const QRect& bar, Qt::Orientation orientation = Qt::Vertical);
 
