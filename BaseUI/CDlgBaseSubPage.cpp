@@ -48,16 +48,12 @@ int SubPage_PageStart(int nIndex, int nPageSize)
 
 void SubPage_TrimSoftKeys(std::vector<CSoftKeyBarData>& keys, bool bImeKeys)
 {
-    std::vector<CSoftKeyBarData> kept;
-    kept.reserve(keys.size());
-    for (const CSoftKeyBarData& key : keys) {
-        if (key.m_strSoftkeyAction.empty())
-            continue;
-        if (!bImeKeys && (key.m_strSoftkeyAction == "IME" || key.m_strSoftkeyAction == "IMEDELETE"))
-            continue;
-        kept.push_back(key);
+    // A trimmed key leaves its slot blank: the keys after it stay under their buttons.
+    for (CSoftKeyBarData& key : keys) {
+        const bool ime = key.m_strSoftkeyAction == "IME" || key.m_strSoftkeyAction == "IMEDELETE";
+        if (key.m_strSoftkeyAction.empty() || (!bImeKeys && ime))
+            key.InitData();
     }
-    keys.swap(kept);
 }
 
 int SubPage_WrapIndex(int nCurrent, int nCount, int nStep)

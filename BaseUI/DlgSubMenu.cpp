@@ -626,7 +626,16 @@ void CDlgSubMenu::OnBtnBackClick()
 
 bool CDlgSubMenu::eventFilter(QObject* pTarget, QEvent* pEvent)
 {
-    if (!pTarget || !pEvent || pEvent->type() != QEvent::KeyPress || !isChildOf(pTarget, this))
+    if (!pTarget || !pEvent)
+        return false;
+    if (pEvent->type() == QEvent::FocusIn || pEvent->type() == QEvent::FocusOut) {
+        // The page's fields report focus changes to the page (its soft keys); the page's own
+        // events already reach its filter.
+        if (m_pSubPage && pTarget != m_pSubPage && isChildOf(pTarget, m_pSubPage))
+            m_pSubPage->eventFilter(pTarget, pEvent);
+        return false;
+    }
+    if (pEvent->type() != QEvent::KeyPress || !isChildOf(pTarget, this))
         return false;
     const int key = static_cast<QKeyEvent*>(pEvent)->key();
     if (m_ePageMode == PAGE_MODE_ZERO && key == Qt::Key_Return) {

@@ -44,20 +44,43 @@ Entry* find(const CBaseDialog* d)
 
 // Keys for any widget inside the top dialog pass the dialog's eventFilter first, as on the phone:
 // the dialog decides about navigation, OK and back before the focused field sees the key.
+// Focus changes of its widgets pass it too, so that it can follow them.
 class KeyRouter : public QObject
 {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* target, QEvent* event) override
     {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            // The top dialog follows the focus of its widgets (soft keys); it never takes the event.
+            CBaseDialog* top = UIManager_GetTopWindow();
+            if (top && target != top && target->isWidgetType() && isInside(target, top))
+                top->eventFilter(target, event);
+            return false;
+        }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
-        CBaseDialog* top = UIManager_GetTopWindow();
-        if (!top || target == top || !target->isWidgetType() || !isInside(target, top))
+        if (!target->isWidgetType())
             return false;
-        if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != top)
-            return false; // a modal box above the dialog has the keys
-        return top->eventFilter(target, event);
+        if (QApplication::activeModalWidget() && !isInsideStack(target))
+            return false; // a modal box above the dialogs has the keys
+        CBaseDialog* top = UIManager_GetTopWindow();
+        if (top && isInside(target, top))
+            return target == top ? false : top->eventFilter(target, event);
+        if (!isInsideStack(target))
+            return false;
+        // A dialog that is not on top never gets keys: they go to the one the person sees.
+        if (top && !m_bForwarding) {
+            QWidget* focus = top->focusWidget();
+            QWidget* to = focus && focus->isVisible() && isInside(focus, top) ? focus : top;
+            auto* key = static_cast<QKeyEvent*>(event);
+            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                           static_cast<ushort>(key->count()));
+            m_bForwarding = true;
+            QApplication::sendEvent(to, &copy);
+            m_bForwarding = false;
+        }
+        return true;
     }
 
 private:
@@ -68,7 +91,42 @@ private:
                 return true;
         return false;
     }
+    static bool isInsideStack(QObject* target)
+    {
+        for (const Entry& e : stack())
+            if (e.dialog && isInside(target, e.dialog))
+                return true;
+        return false;
+    }
+    bool m_bForwarding = false;
 };
+
+bool focusIsShownInside(QWidget* focus, CBaseDialog* dlg)
+{
+    if (!focus || focus == dlg || !focus->isVisible() || !focus->isEnabled())
+        return false;
+    for (QWidget* p = focus; p; p = p->parentWidget())
+        if (p == dlg)
+            return true;
+    return false;
+}
+
+// The top dialog takes the keyboard focus once it is shown: the widget that had it inside the
+// dialog before, else the dialog's focus proxy, else where the dialog's UpdateWnd puts it.
+void focusTop(CBaseDialog* dlg)
+{
+    if (focusIsShownInside(dlg->focusWidget(), dlg)) {
+        dlg->focusWidget()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (dlg->focusProxy()) {
+        dlg->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    dlg->UpdateWnd();
+    if (!focusIsShownInside(QApplication::focusWidget(), dlg) && !focusIsShownInside(dlg->focusWidget(), dlg))
+        dlg->setFocus(Qt::OtherFocusReason);
+}
 
 void installKeyRouter()
 {
@@ -86,8 +144,9 @@ void showOnTop(CBaseDialog* dlg)
     if (!wnd)
         return;
     QWidget* area = wnd->DialogArea();
+    // Only the dialogs shown in the area give way; a page shown inside another dialog stays part of it.
     for (const Entry& e : stack())
-        if (e.dialog && e.dialog != dlg && e.dialog->isVisible())
+        if (e.dialog && e.dialog != dlg && e.dialog->parentWidget() == area && e.dialog->isVisible())
             e.dialog->hide();
     if (dlg->parentWidget() != area) {
         dlg->setParent(area, Qt::Widget);
@@ -97,6 +156,7 @@ void showOnTop(CBaseDialog* dlg)
         wnd->show();
     dlg->show();
     dlg->raise();
+    focusTop(dlg);
 }
 }
 

@@ -1,4 +1,4 @@
-// A settings page and the soft keys: the IME keys trimmed by the focus, keys without action removed,
+// A settings page and the soft keys: the IME keys trimmed by the focus, keys without action blanked in their slots,
 // in the page and in the sub menu that draws them; pending input committed by ReturnAllEdit; soft
 // key presses; the page-data defaults.
 #include "SubPageFixture.h"
@@ -79,8 +79,9 @@ void tst_subpage_softkeys::trimByFocus_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("expected");
-    const QStringList withIme{"Back", "IME", "IMEDELETE", "SaveData"};
-    const QStringList withoutIme{"Back", "SaveData"};
+    // Trimmed keys stay as blank slots, so that "SaveData" keeps its button.
+    const QStringList withIme{"Back", "IME", "", "IMEDELETE", "SaveData"};
+    const QStringList withoutIme{"Back", "", "", "", "SaveData"};
     // Layout "lectkn": label, line edit, combo, text edit, check box, no widget.
     QTest::newRow("label row") << 0 << withoutIme;
     QTest::newRow("line edit") << 1 << withIme;
@@ -102,6 +103,9 @@ void tst_subpage_softkeys::trimByFocus()
     m_shown.page->ResetSetSoftKey(keys);
     QCOMPARE(actions(keys), expected);
     QCOMPARE(keys.front().m_strSoftkeyTitle, QStringLiteral("Back"));
+    for (const CSoftKeyBarData& k : keys)
+        if (k.m_strSoftkeyAction.empty())
+            QVERIFY(k.m_strSoftkeyTitle.isEmpty());
 }
 
 void tst_subpage_softkeys::subMenuKeysFollowFocus()
