@@ -246,7 +246,7 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("shot language-page"),
         QStringLiteral("key right"),
         QStringLiteral("shot language-changed"),
-        QStringLiteral("key soft2"),
+        QStringLiteral("key soft4"),
         QStringLiteral("expect box Erfolgreich gespeichert!"),
         QStringLiteral("wait 300"),
         QStringLiteral("expect top CDlgMenu"),

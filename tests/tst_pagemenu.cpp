@@ -144,7 +144,7 @@ private slots:
     {
         CDlgSubMenu* menu = subMenuWithPageMenu("OpenPage(sub_status.xml)");
         QVERIFY(!SoftKey(menu, "SaveData"));
-        QCOMPARE(SoftKeyActions(menu), std::vector<std::string>{"Exit"});
+        QCOMPARE(SoftKeyActions(menu), (std::vector<std::string>{"Exit", "", "", ""}));
         // Return has no save key to press: nothing is saved and the page stays.
         QTest::keyClick(currentPageMenu(menu)->GetFrameList(), Qt::Key_Return);
         QCOMPARE(currentPageMenu(menu), menu->GetCurrentSubPage());

@@ -6,6 +6,8 @@
 #include "host/LanguageHelper.h"
 #include "host/PswLineEdit.h"
 
+#include <QLabel>
+
 CSimSettingPage::CSimSettingPage(QWidget* parent) : CDlgBaseSubPage(parent) {}
 
 void CSimSettingPage::SetPageMode(PAGE_MODE eMode)
@@ -64,6 +66,16 @@ qCheckBox* CSimSettingPage::AddCheck(const QString& label, const char* key, bool
          [check]() { return check->GetData() ? QStringLiteral("1") : QStringLiteral("0"); },
          [check](const QString& v) { check->SetData(v == QLatin1String("1")); });
     return check;
+}
+
+QLabel* CSimSettingPage::AddInfo(const QString& label, const QString& text)
+{
+    auto* info = new QLabel(GetLanguageHelper()->TranslateText(text), this);
+    QWidgetPair pair;
+    pair.strLabel = GetLanguageHelper()->TranslateText(label);
+    pair.pWidget = info;
+    m_vecWidgetPair.push_back(pair);
+    return info;
 }
 
 bool CSimSettingPage::LoadPageData()

@@ -8,6 +8,7 @@
 #include <functional>
 
 class qCheckBox;
+class QLabel;
 
 // A page of rows backed by configuration keys.
 class CSimSettingPage : public CDlgBaseSubPage
@@ -31,6 +32,8 @@ protected:
     QLineEdit* AddEdit(const QString& label, const char* key, const char* imes, const QString& fallback,
                        bool password = false, int maxLength = 64);
     qCheckBox* AddCheck(const QString& label, const char* key, bool fallback);
+    // A row that only shows a text; it holds nothing to save.
+    QLabel* AddInfo(const QString& label, const QString& text);
 
 private:
     // The row record of a widget bound to a configuration key, showing what is stored (or the fallback).
