@@ -210,10 +210,13 @@ void CDlgMenu::EnterMenuAction()
     }
 
     const QString title = selected.first()->data(Qt::DisplayRole).toString();
+    const int row = m_pIconView->row(selected.first());
     m_pIconView->CancelItemSelect();
-    // The title changes only when the action opened something.
+    // The title changes only when the action opened something; else the icon stays chosen.
     if (!NS_MENU::CMenuController::GetInstance()->DoAction(action)) {
         app_log(50, 4, "CDlgMenu: '%s' opened nothing", action.c_str());
+        if (UIManager_GetTopWindow() == this && row >= 0 && row < m_pIconView->count())
+            m_pIconView->SetCurrentItem(row);
         return;
     }
     m_vecTitle.push_back(title.toUtf8().toStdString());
