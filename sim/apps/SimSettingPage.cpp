@@ -17,6 +17,12 @@ void CSimSettingPage::SetPageMode(PAGE_MODE eMode)
     SetBeCache(eMode == PAGE_MODE_ZERO);
 }
 
+void CSimSettingPage::BeforeSetSubPage(void*)
+{
+    if (!m_bBuilt)
+        LoadPageData();
+}
+
 void CSimSettingPage::bind(const QString& label, const char* key, QWidget* widget, const QString& fallback,
                            std::function<QString()> read, std::function<void(const QString&)> write)
 {

@@ -21,6 +21,8 @@ public:
     bool IsStatusChanged() override;
     bool SavePageData() override;
     void SetPageMode(PAGE_MODE eMode) override;
+    // Opened by name as a window of its own, the page loads itself.
+    void BeforeSetSubPage(void* pData) override;
 
 protected:
     // Derived pages add their rows here, each bound to a configuration key.
