@@ -58,8 +58,27 @@ public:
                 top->eventFilter(target, event);
             return false;
         }
+        if (event->type() == QEvent::ShortcutOverride) {
+            // A popup list may close on the override of its key: the press that follows is then
+            // the popup's, not the dialog's.
+            QWidget* popup = QApplication::activePopupWidget();
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (popup && isInside(target, popup)) {
+                m_nPopupKey = key->key();
+                m_ulPopupKeyTime = key->timestamp();
+            }
+            return false;
+        }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
+        if (event->type() == QEvent::KeyPress && m_nPopupKey) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool closedByOverride = key->key() == m_nPopupKey && key->timestamp() == m_ulPopupKeyTime
+                                          && !QApplication::activePopupWidget();
+            m_nPopupKey = 0;
+            if (closedByOverride)
+                return true;
+        }
         if (!target->isWidgetType())
             return false;
         if (QApplication::activeModalWidget() && !isInsideStack(target))
@@ -99,6 +118,8 @@ private:
         return false;
     }
     bool m_bForwarding = false;
+    int m_nPopupKey = 0;
+    ulong m_ulPopupKeyTime = 0;
 };
 
 bool focusIsShownInside(QWidget* focus, CBaseDialog* dlg)
