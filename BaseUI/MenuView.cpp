@@ -95,7 +95,7 @@ bool CMenuView::ReLoadMenuItemData(MenuItemListData* pData)
     const int existing = count();
     int j = 0;
     for (MenuItemData* entry : *pData->m_pMenuItemList) {
-        if (j + 1 + existing > kMaxRows)
+        if (j + 1 > kMaxRows)
             break;
         if (j < existing) {
             if (auto* row = dynamic_cast<CMenuViewItem*>(item(j)))

@@ -85,7 +85,7 @@ public:
             return false; // a modal box above the dialogs has the keys
         CBaseDialog* top = UIManager_GetTopWindow();
         if (top && isInside(target, top))
-            return target == top ? false : top->eventFilter(target, event);
+            return target == top || isInsideBox(target, top) ? false : top->eventFilter(target, event);
         if (!isInsideStack(target))
             return false;
         // A dialog that is not on top never gets keys: they go to the one the person sees.
@@ -107,6 +107,14 @@ private:
     {
         for (QObject* p = a; p; p = p->parent())
             if (p == b)
+                return true;
+        return false;
+    }
+    // A box (a dialog that is none of the stack's) shown inside a dialog takes its own keys.
+    static bool isInsideBox(QObject* target, QObject* top)
+    {
+        for (QObject* p = target; p && p != top; p = p->parent())
+            if (qobject_cast<QDialog*>(p) && !qobject_cast<CBaseDialog*>(p))
                 return true;
         return false;
     }
