@@ -153,8 +153,16 @@ void focusTop(CBaseDialog* dlg)
         return;
     }
     dlg->UpdateWnd();
-    if (!focusIsShownInside(QApplication::focusWidget(), dlg) && !focusIsShownInside(dlg->focusWidget(), dlg))
-        dlg->setFocus(Qt::OtherFocusReason);
+    if (focusIsShownInside(QApplication::focusWidget(), dlg) || focusIsShownInside(dlg->focusWidget(), dlg))
+        return;
+    // Else the first widget of the dialog that takes the focus, else the dialog itself.
+    for (QWidget* w = dlg->nextInFocusChain(); w && w != dlg; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && focusIsShownInside(w, dlg)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    dlg->setFocus(Qt::OtherFocusReason);
 }
 
 void installKeyRouter()

@@ -9,6 +9,7 @@
 #include "host/UIManager.h"
 #include "support/TestSupport.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -146,6 +147,39 @@ private slots:
         flushDeletes();
         QVERIFY(guard.isNull());
         QCOMPARE(s_actions, QStringList{QStringLiteral("probe_a:Close")});
+    }
+
+    // The dialog set on top has the keys; one below never gets a key, even while a widget of it still
+    // holds the focus; the dialog below gets the focus back when the top one closes.
+    void keysGoToTheDialogOnTop()
+    {
+        CBaseDialog* a = UIManager_CreatePrivateDlg("CDlgProbe", "probe_a", true);
+        auto* fieldA = new QLineEdit(a);
+        UIManager_SetTopWindow(a);
+        QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fieldA));
+        PressPhoneKey(Qt::Key_1);
+        QCOMPARE(fieldA->text(), QStringLiteral("1"));
+
+        CBaseDialog* b = UIManager_CreatePrivateDlg("CDlgProbe", "probe_b", true);
+        auto* fieldB = new QLineEdit(b);
+        UIManager_SetTopWindow(b);
+        QVERIFY(!a->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fieldB));
+        PressPhoneKey(Qt::Key_2);
+        QCOMPARE(fieldB->text(), QStringLiteral("2"));
+        QCOMPARE(fieldA->text(), QStringLiteral("1"));
+        // A key that still finds a widget of the hidden dialog goes to the top one instead.
+        QTest::keyClick(fieldA, Qt::Key_3);
+        QCOMPARE(fieldA->text(), QStringLiteral("1"));
+        QCOMPARE(fieldB->text(), QStringLiteral("23"));
+
+        UIManager_PutPrivateDlg(b);
+        flushDeletes();
+        QCOMPARE(UIManager_GetTopWindow(), a);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fieldA));
+        PressPhoneKey(Qt::Key_4);
+        QCOMPARE(fieldA->text(), QStringLiteral("14"));
     }
 
     void softKeysFollowTheTopDialog()
