@@ -142,11 +142,13 @@ bool focusIsShownInside(QWidget* focus, CBaseDialog* dlg)
 
 // The top dialog takes the keyboard focus once it is shown: the widget that had it inside the
 // dialog before, else the dialog's focus proxy, else where the dialog's UpdateWnd puts it.
-void focusTop(CBaseDialog* dlg)
+void focusTop(CBaseDialog* dlg, QWidget* before)
 {
-    if (focusIsShownInside(dlg->focusWidget(), dlg)) {
-        dlg->focusWidget()->setFocus(Qt::OtherFocusReason);
-        return;
+    for (QWidget* last : {dlg->focusWidget(), before}) {
+        if (focusIsShownInside(last, dlg)) {
+            last->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
     if (dlg->focusProxy()) {
         dlg->setFocus(Qt::OtherFocusReason);
@@ -185,6 +187,8 @@ void showOnTop(CBaseDialog* dlg)
     for (const Entry& e : stack())
         if (e.dialog && e.dialog != dlg && e.dialog->parentWidget() == area && e.dialog->isVisible())
             e.dialog->hide();
+    // Moving the dialog into the area drops the focus it set while it was made.
+    QPointer<QWidget> before = dlg->focusWidget();
     if (dlg->parentWidget() != area) {
         dlg->setParent(area, Qt::Widget);
     }
@@ -193,7 +197,7 @@ void showOnTop(CBaseDialog* dlg)
         wnd->show();
     dlg->show();
     dlg->raise();
-    focusTop(dlg);
+    focusTop(dlg, before);
 }
 }
 
