@@ -680,9 +680,15 @@ bool CDlgSubMenu::eventFilter(QObject* pTarget, QEvent* pEvent)
         return false;
     if (pEvent->type() == QEvent::FocusIn || pEvent->type() == QEvent::FocusOut) {
         // The page's fields report focus changes to the page (its soft keys); the page's own
-        // events already reach its filter.
-        if (m_pSubPage && pTarget != m_pSubPage && isChildOf(pTarget, m_pSubPage))
-            m_pSubPage->eventFilter(pTarget, pEvent);
+        // events already reach its filter. The page is found from the field, so that a page being
+        // destroyed (no longer a page) is left alone.
+        for (QObject* p = pTarget->parent(); p && p != this; p = p->parent()) {
+            auto* page = qobject_cast<CDlgBaseSubPage*>(p);
+            if (page && page == m_pSubPage) {
+                page->eventFilter(pTarget, pEvent);
+                break;
+            }
+        }
         return false;
     }
     if (pEvent->type() != QEvent::KeyPress || !isChildOf(pTarget, this))

@@ -12,7 +12,10 @@
 namespace {
 struct Entry {
     std::string name;
-    QPointer<CBaseDialog> dialog;
+    // Held as a QObject: while a dialog is being destroyed (its children going, the focus moving)
+    // it is no longer a CBaseDialog, and dialog() then answers null.
+    QPointer<QObject> object;
+    CBaseDialog* dialog() const { return qobject_cast<CBaseDialog*>(object.data()); }
     bool shown = false; // has been set on top; created dialogs wait at the bottom until then
 };
 
@@ -27,7 +30,7 @@ void prune()
 {
     auto& s = stack();
     for (auto it = s.begin(); it != s.end();) {
-        if (!it->dialog)
+        if (!it->dialog())
             it = s.erase(it);
         else
             ++it;
@@ -37,7 +40,7 @@ void prune()
 Entry* find(const CBaseDialog* d)
 {
     for (Entry& e : stack())
-        if (e.dialog == d)
+        if (e.dialog() == d)
             return &e;
     return nullptr;
 }
@@ -121,7 +124,7 @@ private:
     static bool isInsideStack(QObject* target)
     {
         for (const Entry& e : stack())
-            if (e.dialog && isInside(target, e.dialog))
+            if (e.dialog() && isInside(target, e.dialog()))
                 return true;
         return false;
     }
@@ -185,8 +188,8 @@ void showOnTop(CBaseDialog* dlg)
     QWidget* area = wnd->DialogArea();
     // Only the dialogs shown in the area give way; a page shown inside another dialog stays part of it.
     for (const Entry& e : stack())
-        if (e.dialog && e.dialog != dlg && e.dialog->parentWidget() == area && e.dialog->isVisible())
-            e.dialog->hide();
+        if (e.dialog() && e.dialog() != dlg && e.dialog()->parentWidget() == area && e.dialog()->isVisible())
+            e.dialog()->hide();
     // Moving the dialog into the area drops the focus it set while it was made.
     QPointer<QWidget> before = dlg->focusWidget();
     if (dlg->parentWidget() != area) {
@@ -239,7 +242,7 @@ CBaseDialog* UIManager_GetPrivateDlg(const std::string& instanceName)
     const auto& s = stack();
     for (auto it = s.rbegin(); it != s.rend(); ++it)
         if (it->name == instanceName)
-            return it->dialog;
+            return it->dialog();
     return nullptr;
 }
 
@@ -252,7 +255,7 @@ void UIManager_PutPrivateDlg(CBaseDialog* pDialog)
     auto& s = stack();
     bool found = false;
     for (auto it = s.begin(); it != s.end(); ++it) {
-        if (it->dialog == pDialog) {
+        if (it->dialog() == pDialog) {
             s.erase(it);
             found = true;
             break;
@@ -267,9 +270,9 @@ void UIManager_PutPrivateDlg(CBaseDialog* pDialog)
     pDialog->hide();
     // The caller may be inside the dialog's own handler: release after the event in hand.
     pDialog->deleteLater();
-    if (wasTop && !s.empty() && s.back().dialog && s.back().shown) {
-        UIManager_SetTopWindow(s.back().dialog);
-        UIManager_UpdateWnd(s.back().dialog);
+    if (wasTop && !s.empty() && s.back().dialog() && s.back().shown) {
+        UIManager_SetTopWindow(s.back().dialog());
+        UIManager_UpdateWnd(s.back().dialog());
     } else if (s.empty() || !UIManager_GetTopWindow()) {
         if (CMainWnd* wnd = GetMainWndInstance()) {
             wnd->SetTitle(QString(), nullptr);
@@ -287,7 +290,7 @@ void UIManager_SetTopWindow(CBaseDialog* pDialog)
     CBaseDialog* oldTop = UIManager_GetTopWindow();
     Entry entry{pDialog->objectName().toStdString(), pDialog, true};
     for (auto it = s.begin(); it != s.end(); ++it) {
-        if (it->dialog == pDialog) {
+        if (it->dialog() == pDialog) {
             entry = *it;
             entry.shown = true;
             s.erase(it);
@@ -308,7 +311,7 @@ CBaseDialog* UIManager_GetTopWindow()
     prune();
     auto& s = stack();
     if (!s.empty() && s.back().shown)
-        return s.back().dialog;
+        return s.back().dialog();
     return nullptr;
 }
 
@@ -342,7 +345,7 @@ std::vector<CBaseDialog*> UIManager_GetDialogStack()
     prune();
     std::vector<CBaseDialog*> out;
     for (const Entry& e : stack())
-        out.push_back(e.dialog);
+        out.push_back(e.dialog());
     return out;
 }
 
@@ -350,7 +353,7 @@ void UIManager_PutAllDlg()
 {
     prune();
     while (!stack().empty()) {
-        CBaseDialog* d = stack().back().dialog;
+        CBaseDialog* d = stack().back().dialog();
         UIManager_PutPrivateDlg(d);
         prune();
     }
