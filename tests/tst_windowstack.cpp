@@ -182,6 +182,32 @@ private slots:
         QCOMPARE(fieldA->text(), QStringLiteral("14"));
     }
 
+    // A message box over the top dialog has the keys while it is up; closed, it gives the focus back to
+    // the field that had it.
+    void boxGivesTheFocusBack()
+    {
+        MsgBox_SetResponder({});
+        CBaseDialog* a = UIManager_CreatePrivateDlg("CDlgProbe", "probe_a", true);
+        auto* field = new QLineEdit(a);
+        UIManager_SetTopWindow(a);
+        QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        bool sawBox = false;
+        QTimer::singleShot(50, [&sawBox, field]() {
+            QWidget* box = QApplication::activeModalWidget();
+            sawBox = box && QApplication::focusWidget() != field;
+            PressPhoneKey(Qt::Key_7); // goes to the box, not to the field under it
+            if (auto* dialog = qobject_cast<QDialog*>(box))
+                dialog->accept();
+        });
+        QCOMPARE(MsgBox_PopupMessageBox(QStringLiteral("Sure?"), POPUPBOX_TYPE_QUESTION, -1), 1);
+        QVERIFY(sawBox);
+        QCOMPARE(field->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        PressPhoneKey(Qt::Key_5);
+        QCOMPARE(field->text(), QStringLiteral("5"));
+    }
+
     void softKeysFollowTheTopDialog()
     {
         CBaseDialog* a = UIManager_CreatePrivateDlg("CDlgProbe", "probe_a", true);
