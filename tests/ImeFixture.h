@@ -4,6 +4,9 @@
 #include "UICommon/InputMethod/InputMethod.h"
 
 #include <QInputMethodEvent>
+#include <QMap>
+#include <QPointer>
+#include <QTimerEvent>
 #include <QtTest>
 
 namespace ImeFixture {
@@ -55,6 +58,57 @@ inline QString str(const chReferenceStringT<char>& s)
 {
     return QString::fromUtf8(s.c_str());
 }
+
+// A multi-tap clock the test moves on: due timers are delivered as QTimerEvents when it advances.
+class ManualClock : public IMultiTapClock
+{
+public:
+    ManualClock() { IME_SetMultiTapClock(this); }
+    ~ManualClock() override { IME_SetMultiTapClock(nullptr); }
+    int startTimer(QObject* receiver, int interval) override
+    {
+        m_timers[++m_nLastId] = Timer{QPointer<QObject>(receiver), interval, m_nNow + interval};
+        return m_nLastId;
+    }
+    void killTimer(QObject*, int id) override { m_timers.remove(id); }
+    int running() const { return m_timers.size(); }
+    // Moves the time on by ms, firing each timer as often as it falls due, earliest first.
+    void advance(qint64 ms)
+    {
+        const qint64 until = m_nNow + ms;
+        for (;;) {
+            int due = 0;
+            qint64 when = until + 1;
+            for (auto it = m_timers.cbegin(); it != m_timers.cend(); ++it)
+                if (it->deadline < when) {
+                    due = it.key();
+                    when = it->deadline;
+                }
+            if (!due)
+                break;
+            Timer& t = m_timers[due];
+            m_nNow = t.deadline;
+            t.deadline += t.interval;
+            if (!t.receiver) {
+                m_timers.remove(due);
+                continue;
+            }
+            QTimerEvent event(due);
+            QCoreApplication::sendEvent(t.receiver, &event);
+        }
+        m_nNow = until;
+    }
+
+private:
+    struct Timer {
+        QPointer<QObject> receiver;
+        int interval = 0;
+        qint64 deadline = 0;
+    };
+    QMap<int, Timer> m_timers;
+    qint64 m_nNow = 0;
+    int m_nLastId = 0;
+};
 }
 
 using namespace ImeFixture;

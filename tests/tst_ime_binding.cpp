@@ -39,6 +39,7 @@ private slots:
     void backspaceTextEdit();
     void returnEdit();
     void inputPreeditContent();
+    void readRightAfterKey();
     void imeSoftKey();
     void uninstallTakesPreeditOff();
 
@@ -327,6 +328,23 @@ void tst_ime_binding::inputPreeditContent()
     QVERIFY(!InputPreeditContent(nullptr));
     waitTimeout();
     QCOMPARE(m_edit->text(), QStringLiteral("h"));
+}
+
+void tst_ime_binding::readRightAfterKey()
+{
+    // Save pressed in the same pass of the event loop as the last key: the page reads the edit
+    // before the key's character has been delivered, and must find it there all the same.
+    qInstallIME(m_edit, "123,abc");
+    QTest::keyClick(m_edit, '4');
+    QCOMPARE(qReturnEdit(m_edit), QStringLiteral("4"));
+    QTest::keyClick(m_edit, '5');
+    QVERIFY(!InputPreeditContent(m_edit)); // nothing was pending
+    QCOMPARE(m_edit->text(), QStringLiteral("45"));
+    qSetCurrentIME(m_edit, "abc");
+    QTest::keyClick(m_edit, '2');
+    QTest::keyClick(m_edit, '#'); // commits a, then # itself
+    QVERIFY(!InputPreeditContent(m_edit));
+    QCOMPARE(m_edit->text(), QStringLiteral("45a#"));
 }
 
 void tst_ime_binding::imeSoftKey()

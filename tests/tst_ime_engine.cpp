@@ -481,11 +481,13 @@ void tst_ime_engine::keyMapsFromFileAndBuiltin()
         IMEManager fromFile;
         QCOMPARE(fromFile.GetIMEFirstChar("123_Star_Only_Dial", Qt::Key_Asterisk), QStringLiteral("+"));
         QCOMPARE(fromFile.GetIMEFirstChar("123_Dial", Qt::Key_2), QStringLiteral("2"));
+        // Sections the file does not fill keep the built-in keys; Hebrew has none and is left out.
         const IMEKeyMap* abc = fromFile.name2Keys(chReferenceStringT<char>("abc"));
         QVERIFY(abc);
         QCOMPARE(int(abc->size()), 12);
-        QCOMPARE(abc->at(Qt::Key_2).length(), 0);
-        QVERIFY(fromFile.name2Keys(chReferenceStringT<char>("Hebrew")));
+        QCOMPARE(fromFile.GetIMEFirstChar("abc", Qt::Key_2), QStringLiteral("a"));
+        QCOMPARE(abc->at(Qt::Key_1).length(), 0);
+        QVERIFY(!fromFile.name2Keys(chReferenceStringT<char>("Hebrew")));
     }
 }
 

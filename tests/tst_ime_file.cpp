@@ -73,6 +73,9 @@ private slots:
     void missingFileIsCopiedFromFactory();
     void missingFileWithoutFactoryFails();
     void unreadableFileFailsWithoutCopy();
+    void fileWithoutKeyTextIsReplaced_data();
+    void fileWithoutKeyTextIsReplaced();
+    void fileWithoutKeyTextAndNoFactoryFails();
     void readingTwiceReplacesTexts();
     void freeIsSafeWhenEmpty();
     void factoryFileHasAllSections();
@@ -336,6 +339,64 @@ void tst_ime_file::unreadableFileFailsWithoutCopy()
     QVERIFY(!HostLog_Contains("is not exist"));
     QCOMPARE(slotText(pwText_abc, 1), QStringLiteral("<null>"));
     QVERIFY(QFileInfo(root.file("/config/ime/ime.txt")).isDir());
+}
+
+void tst_ime_file::fileWithoutKeyTextIsReplaced_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QString text = QStringLiteral("[abc]\r\n2 = \"xyz\"\r\n3 = \"def\"\r\n");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("mark only") << QByteArray("\xFF\xFE", 2);
+    QByteArray garbage;
+    quint32 x = 2463534242u;
+    for (int i = 0; i < 3000; ++i) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        garbage.append(char(x & 0xFF));
+    }
+    QTest::newRow("garbage") << garbage;
+    QTest::newRow("UTF-8") << text.toUtf8();
+    QTest::newRow("little-endian without mark") << encode(text, LE_NO_BOM);
+    QTest::newRow("cut before the first key text") << encode(QStringLiteral("[abc]\r\n2 = \"xy"), LE_BOM);
+    QTest::newRow("comments only") << encode(QStringLiteral("; keys\r\n\r\n"), LE_BOM);
+}
+
+void tst_ime_file::fileWithoutKeyTextIsReplaced()
+{
+    // A file that gives no key text would leave no key typing: the factory copy takes its place,
+    // and the damaged file is kept beside it.
+    QFETCH(QByteArray, bytes);
+    ScopedPhoneRoot root;
+    QVERIFY(root.writeFile("/config/ime/ime.txt", bytes));
+    HostLog_Clear();
+    QCOMPARE(InitIMEText(), 1);
+    QVERIFY(HostLog_Contains("/config/ime/ime.txt gives no key text, replaced from /phone/factory/ime/"));
+    QCOMPARE(slotText(pwText_abc, 1), QStringLiteral("abc"));
+    QCOMPARE(slotText(pwText_123, 3), QStringLiteral("4"));
+    QFile factory(root.file("/phone/factory/ime/ime.txt")), now(root.file("/config/ime/ime.txt")),
+        kept(root.file("/config/ime/ime.txt.bad"));
+    QVERIFY(factory.open(QIODevice::ReadOnly) && now.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
+    QCOMPARE(now.readAll(), factory.readAll());
+    QCOMPARE(kept.readAll(), bytes);
+}
+
+void tst_ime_file::fileWithoutKeyTextAndNoFactoryFails()
+{
+    // Nothing to replace it with: no success, the tables stay empty (the engine then uses its
+    // built-in keys) and the file stays as it was.
+    ScopedPhoneRoot root(false, false);
+    const QByteArray bytes = QByteArray("[abc]\r\n2 = \"abc\"\r\n"); // UTF-8, not UTF-16
+    QVERIFY(root.writeFile("/config/ime/ime.txt", bytes));
+    HostLog_Clear();
+    QCOMPARE(InitIMEText(), 0);
+    QVERIFY(HostLog_Contains("gives no key text, replaced from"));
+    QVERIFY(HostLog_Contains("no factory IME files"));
+    QVERIFY(HostLog_Contains("/config/ime/ime.txt gives no key text, built-in keys used"));
+    for (int s = 0; s < IME_SECTION_COUNT; ++s)
+        for (int k = 0; k < IME_KEY_COUNT; ++k)
+            QVERIFY(!IME_SectionTable(s)[k]);
+    QFile f(root.file("/config/ime/ime.txt"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
 }
 
 void tst_ime_file::readingTwiceReplacesTexts()

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 unsigned short* pwText_123[IME_KEY_COUNT] = {};
 unsigned short* pwText_abc[IME_KEY_COUNT] = {};
@@ -196,6 +197,15 @@ bool CIMETextReader::isSet(int section, int slot) const
     return section >= 0 && section < IME_SECTION_COUNT && slot >= 0 && slot < IME_KEY_COUNT && m_arrSet[section][slot];
 }
 
+int CIMETextReader::textCount() const
+{
+    int n = 0;
+    for (const auto& section : m_arrSet)
+        for (bool set : section)
+            n += set ? 1 : 0;
+    return n;
+}
+
 chReferenceStringT<unsigned short> CIMETextReader::text(int section, int slot) const
 {
     return isSet(section, slot) ? m_arrText[section][slot] : chReferenceStringT<unsigned short>();
@@ -255,35 +265,65 @@ bool IME_CopyFactoryFiles()
     return ok;
 }
 
-int InitIMEText()
+namespace {
+enum ReadResult { READ_OK, READ_NO_FILE, READ_OPEN_FAILED, READ_FAILED };
+
+ReadResult readIMEFile(const QByteArray& realPath, CIMETextReader& reader)
 {
-    app_log(46, 6, "Init IME Text From file!\n");
-    char path[256];
-    CommonAPI_FormatString(path, sizeof path, "%s%s", IME_DIR, IME_FILE);
-    const QByteArray realPath = QFile::encodeName(Host_ResolvePath(path));
     FILE* fp = std::fopen(realPath.constData(), "rb");
-    if (!fp && errno == ENOENT) {
-        app_log(46, 6, "%s is not exist\n", path);
-        IME_CopyFactoryFiles();
-        fp = std::fopen(realPath.constData(), "rb");
-    }
-    if (!fp) {
-        app_log(46, 6, "Failed to open ime file\n\n");
-        return 0;
-    }
-    CIMETextReader reader;
+    if (!fp)
+        return errno == ENOENT ? READ_NO_FILE : READ_OPEN_FAILED;
     unsigned char buf[4096];
     size_t got;
     while ((got = std::fread(buf, 1, sizeof buf, fp)) > 0)
         reader.Feed(buf, got);
     const bool bReadError = std::ferror(fp) != 0;
     std::fclose(fp);
-    if (bReadError) {
+    if (bReadError)
+        return READ_FAILED;
+    reader.Finish();
+    return READ_OK;
+}
+}
+
+int InitIMEText()
+{
+    app_log(46, 6, "Init IME Text From file!\n");
+    char path[256];
+    CommonAPI_FormatString(path, sizeof path, "%s%s", IME_DIR, IME_FILE);
+    const QString resolved = Host_ResolvePath(path);
+    const QByteArray realPath = QFile::encodeName(resolved);
+    auto reader = std::make_unique<CIMETextReader>();
+    ReadResult result = readIMEFile(realPath, *reader);
+    if (result == READ_NO_FILE) {
+        app_log(46, 6, "%s is not exist\n", path);
+        IME_CopyFactoryFiles();
+        result = readIMEFile(realPath, *reader);
+    } else if (result == READ_OK && reader->textCount() == 0) {
+        // A file without one key text leaves no key typing: keep it aside, take the factory copy.
+        app_log(46, 4, "%s gives no key text, replaced from %s\n", path, IME_FACTORY_DIR);
+        const QString kept = resolved + QStringLiteral(".bad");
+        QFile::remove(kept);
+        if (!QFile::copy(resolved, kept))
+            app_log(46, 4, "cannot keep the damaged %s\n", path);
+        if (IME_CopyFactoryFiles()) {
+            reader = std::make_unique<CIMETextReader>();
+            result = readIMEFile(realPath, *reader);
+        }
+    }
+    if (result == READ_NO_FILE || result == READ_OPEN_FAILED) {
+        app_log(46, 6, "Failed to open ime file\n\n");
+        return 0;
+    }
+    if (result == READ_FAILED) {
         app_log(46, 6, "Failed to read ime file\n\n");
         return 0;
     }
-    reader.Finish();
-    reader.Apply();
+    if (reader->textCount() == 0) {
+        app_log(46, 4, "%s gives no key text, built-in keys used\n", path);
+        return 0;
+    }
+    reader->Apply();
     for (int s = 0; s < IME_SECTION_COUNT; ++s) {
         bool any = false;
         for (int k = 0; k < IME_KEY_COUNT; ++k)

@@ -26,8 +26,10 @@ extern unsigned short* pwText_123_IP[IME_KEY_COUNT];
 extern unsigned short* pwText_Abc[IME_KEY_COUNT];
 extern unsigned short* pwText_hebrew[IME_KEY_COUNT];
 
-// 1 when the file was opened and read to its end, 0 otherwise (the tables are then untouched).
-// A missing file is first copied with the rest of "/phone/factory/ime/" into "/config/ime/".
+// 1 when the file was read to its end and gave at least one key text, 0 otherwise (the tables are
+// then untouched). A missing file is first copied with the rest of "/phone/factory/ime/" into
+// "/config/ime/"; a file that gives no key text at all (empty, cut before its first key, not
+// UTF-16) is kept as "ime.txt.bad" and replaced from the factory copy, which is read instead.
 int InitIMEText();
 // Frees every text of the eight tables; safe when nothing is loaded.
 void freeIMEText();
@@ -58,6 +60,8 @@ public:
     bool isSet(int section, int slot) const;
     chReferenceStringT<unsigned short> text(int section, int slot) const;
     int rejectedLines() const { return m_nRejected; }
+    // The key texts read, over all sections.
+    int textCount() const;
 
 private:
     void takeUnit(unsigned short unit);

@@ -56,6 +56,8 @@ const FileTable s_arrFileTables[] = {
     {"Hebrew", pwText_hebrew},
 };
 
+IMultiTapClock* s_pMultiTapClock = nullptr;
+
 const char* const HEBREW_IME_LIST = "Hebrew,2aB,123,abc,ABC";
 
 bool isArrowKey(int key)
@@ -66,6 +68,15 @@ bool isArrowKey(int key)
 chReferenceStringT<unsigned short> toW(const QString& text)
 {
     return ETL_MiscHelper::chUTF82W(chReferenceStringT<char>(fromQString(text)));
+}
+
+// Hands the widget what the input method has sent it and the event loop has not delivered yet, in
+// order: a key must act on the text as typed so far, even when keys come faster than the loop.
+// Only the widget's input method events: other queued events (further keys) keep their turn.
+void deliverQueuedInput(QWidget* widget)
+{
+    if (widget)
+        QCoreApplication::sendPostedEvents(widget, QEvent::InputMethod);
 }
 }
 
@@ -117,6 +128,11 @@ void imeSendCommitContent(const chReferenceStringT<char>& text)
 }
 
 // ---------------------------------------------------------------- imeItem
+
+void IME_SetMultiTapClock(IMultiTapClock* clock)
+{
+    s_pMultiTapClock = clock;
+}
 
 imeItem::imeItem() = default;
 
@@ -203,6 +219,8 @@ void imeItem::SetCurrentkeymaps(IMEKeyMap* keymaps)
         }
         m_pCurrentKeyMaps = keymaps;
     }
+    // What was typed in the old IME reaches the widget before the new IME's name format applies.
+    deliverQueuedInput(m_pHostWidget);
     SetNameFormat(getIMEManager()->GetCurrentIMEName(m_pHostWidget) == chReferenceStringT<char>("Abc"));
 }
 
@@ -223,13 +241,14 @@ bool imeItem::OnKeyPress(QObject* object, QEvent* event)
     if (!m_pCurrentKeyMaps || !event || event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
+    deliverQueuedInput(m_pHostWidget);
     auto it = m_pCurrentKeyMaps->find(key);
     if (it == m_pCurrentKeyMaps->end()) {
         if (!m_strPreedit.empty()) {
             commitInput();
             stopTimer();
             if (isArrowKey(key))
-                QCoreApplication::processEvents();
+                deliverQueuedInput(m_pHostWidget);
             return true;
         }
         if (auto* le = qobject_cast<QLineEdit*>(m_pHostWidget)) {
@@ -289,11 +308,19 @@ bool imeItem::OnKeyPress(QObject* object, QEvent* event)
         stopTimer();
         return true;
     }
+    // A further press of the pending key replaces a character that was admitted when it was
+    // shown: it needs no new room, even if the limit was lowered meanwhile.
+    const bool bAdmitted = !m_strPreedit.empty();
     m_strPreedit = sequence.GetKeyResult(m_nKeyPressCount);
-    if (sendPreeditToEdit(m_strPreedit)) {
+    if (bAdmitted) {
+        imeSendPreeditContent(m_strPreedit);
+        startTimer();
+    } else if (sendPreeditToEdit(m_strPreedit)) {
         startTimer();
     } else {
+        // Nothing was shown: the next press of this key starts a new run.
         m_strPreedit.clear();
+        m_nKeyPressCount = 0;
         stopTimer();
     }
     return true;
@@ -312,7 +339,8 @@ bool imeItem::commitInput()
 void imeItem::startTimer()
 {
     stopTimer();
-    m_nTimerId = QObject::startTimer(IME_MULTITAP_TIMEOUT_MS);
+    m_nTimerId = s_pMultiTapClock ? s_pMultiTapClock->startTimer(this, IME_MULTITAP_TIMEOUT_MS)
+                                  : QObject::startTimer(IME_MULTITAP_TIMEOUT_MS);
     if (m_nTimerId == 0)
         m_nTimerId = -1;
 }
@@ -320,7 +348,10 @@ void imeItem::startTimer()
 void imeItem::stopTimer()
 {
     if (m_nTimerId != -1) {
-        killTimer(m_nTimerId);
+        if (s_pMultiTapClock)
+            s_pMultiTapClock->killTimer(this, m_nTimerId);
+        else
+            killTimer(m_nTimerId);
         m_nTimerId = -1;
     }
 }
@@ -459,10 +490,36 @@ QString ToNameFormat(QString text)
 
 // ---------------------------------------------------------------- IMEManager
 
+namespace {
+const BuiltinTable* findBuiltin(const char* name)
+{
+    for (const BuiltinTable& bt : s_arrBuiltin)
+        if (std::strcmp(bt.name, name) == 0)
+            return &bt;
+    return nullptr;
+}
+
+void fillBuiltin(IMEKeyMap& map, const BuiltinTable& bt)
+{
+    for (int i = 0; i < IME_KEY_COUNT; ++i)
+        map[s_arrSlotKey[i]].setKeySequence(bt.keys[i]);
+}
+}
+
 IMEManager::IMEManager()
 {
     if (InitIMEText() == 1) {
         for (const FileTable& ft : s_arrFileTables) {
+            const bool bAny = std::any_of(ft.table, ft.table + IME_KEY_COUNT, [](unsigned short* t) { return t; });
+            if (!bAny) {
+                // A section the file does not fill (cut off, misspelt) keeps the built-in keys.
+                const BuiltinTable* bt = findBuiltin(ft.name);
+                app_log(46, 4, "IME %s has no key text in the file, %s\n", ft.name,
+                        bt ? "built-in keys used" : "not available");
+                if (bt)
+                    fillBuiltin(m_mapKeyMaps[chReferenceStringT<char>(ft.name)], *bt);
+                continue;
+            }
             IMEKeyMap& map = m_mapKeyMaps[chReferenceStringT<char>(ft.name)];
             for (int i = 0; i < IME_KEY_COUNT; ++i) {
                 qKeySequence seq;
@@ -473,11 +530,8 @@ IMEManager::IMEManager()
         }
         freeIMEText();
     } else {
-        for (const BuiltinTable& bt : s_arrBuiltin) {
-            IMEKeyMap& map = m_mapKeyMaps[chReferenceStringT<char>(bt.name)];
-            for (int i = 0; i < IME_KEY_COUNT; ++i)
-                map[s_arrSlotKey[i]].setKeySequence(bt.keys[i]);
-        }
+        for (const BuiltinTable& bt : s_arrBuiltin)
+            fillBuiltin(m_mapKeyMaps[chReferenceStringT<char>(bt.name)], bt);
     }
 }
 
@@ -810,6 +864,7 @@ void qOnBackspaceClicked(QWidget* dialog)
     QWidget* w = dialog ? dialog->focusWidget() : nullptr;
     if (!w)
         return;
+    deliverQueuedInput(w);
     imeItem* item = getIMEManager()->findImeItem(w);
     if (item && !item->m_strPreedit.empty()) {
         // The pending character is discarded; nothing before it is deleted.
@@ -843,6 +898,8 @@ bool commitPending(QWidget* edit)
 
 bool InputPreeditContent(QWidget* edit)
 {
+    // The page reads the edit next: a character committed a moment ago must be in it too.
+    deliverQueuedInput(edit);
     return commitPending(edit);
 }
 
@@ -852,6 +909,7 @@ QString qReturnEdit(QWidget* edit)
     commitPending(edit);
     if (!guard)
         return QString();
+    deliverQueuedInput(edit); // a character committed a moment ago is part of the text
     if (auto* psw = qobject_cast<qPswLineEdit*>(edit))
         return psw->text();
     if (auto* le = qobject_cast<QLineEdit*>(edit))

@@ -41,6 +41,19 @@ using IMEKeyMap = std::map<int, qKeySequence>;
 #define IME_MULTITAP_TIMEOUT_MS 800
 #define IME_DEFAULT_TEXTEDIT_MAX 200
 
+// Where the multi-tap timers come from: Qt timers of the record unless a test drives the time.
+// A clock delivers a due timer as a QTimerEvent with the id it handed out, as Qt does.
+class IMultiTapClock
+{
+public:
+    virtual ~IMultiTapClock() = default;
+    // Returns the id of a new repeating timer of the receiver (> 0), or 0 when none was started.
+    virtual int startTimer(QObject* receiver, int interval) = 0;
+    virtual void killTimer(QObject* receiver, int id) = 0;
+};
+// Null goes back to Qt's timers. Set it while no multi-tap timer runs.
+void IME_SetMultiTapClock(IMultiTapClock* clock);
+
 // The input method record of one edit widget.
 class imeItem : public QObject
 {
