@@ -162,6 +162,30 @@ QString normaliseSoftkeys(const QString& value)
     return parts.join(QLatin1Char('|'));
 }
 
+// The rows on the page of the frame list that holds the focus, "|" between them, each by its
+// accessible name (else its class), the selected one in brackets.
+QString focusListRows()
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            f = top->focusWidget();
+    CFrameList* list = nullptr;
+    for (QWidget* w = f; w && !list; w = w->parentWidget())
+        list = qobject_cast<CFrameList*>(w);
+    if (!list)
+        return QStringLiteral("(no list has the focus)");
+    QStringList rows;
+    const QList<CListItem*> items = list->GetListItem();
+    for (int i = 0; i < items.size(); ++i) {
+        QString text = items.at(i)->accessibleName();
+        if (text.isEmpty())
+            text = QString::fromLatin1(items.at(i)->metaObject()->className());
+        rows << (i == list->GetSelectIndex() ? QStringLiteral("[%1]").arg(text) : text);
+    }
+    return rows.join(QLatin1Char('|'));
+}
+
 void sendMouse(QEvent::Type type, const QPoint& screenPos)
 {
     CMainWnd* wnd = GetMainWndInstance();
@@ -424,6 +448,19 @@ int SimScript::runStep(const QString& line)
             const QString seen = selectedText(list);
             if (seen != value)
                 fail(QStringLiteral("current menu entry reads '%1', expected '%2'").arg(seen, value));
+        } else if (what == QLatin1String("rows")) {
+            const QString rows = focusListRows();
+            // "*" stands for any one row text.
+            const QStringList want = value.trimmed().split(QLatin1Char('|'));
+            const QStringList got = rows.split(QLatin1Char('|'));
+            bool same = want.size() == got.size();
+            for (int i = 0; same && i < want.size(); ++i) {
+                const QString& w = want.at(i);
+                const QString& g = got.at(i);
+                same = w == g || w == QLatin1String("*") || (w == QLatin1String("[*]") && g.startsWith(QLatin1Char('[')));
+            }
+            if (!same)
+                fail(QStringLiteral("rows read '%1', expected '%2'").arg(rows, value.trimmed()));
         } else if (what == QLatin1String("box")) {
             if (!boxTexts().contains(value))
                 fail(QStringLiteral("no box said '%1' (boxes: %2)").arg(value, boxTexts().join(QStringLiteral(" | "))));

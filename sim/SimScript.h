@@ -21,6 +21,8 @@
 //   expect selected TEXT fails unless the selected row of the list with the focus reads TEXT
 //   expect entry TEXT    fails unless the current entry of the top menu (menu list or icon grid) reads TEXT
 //   open PAGE            opens a page by its page name over what is shown (BaseUI_OpenSubPage)
+//   expect rows A|B|...  fails unless the rows on the page of the list with the focus read A, B ...
+//                        (each row's accessible name; the selected row in brackets: [B]; * any row)
 //   firststart           starts the first-start setup
 //   log TEXT             writes TEXT to the log
 #include <QObject>

@@ -359,6 +359,56 @@ void presenceIcon(QPainter& p, const QRectF& r)
     p.restore();
 }
 
+// ---- tree rows ----
+
+// The expand mark: a small box with a minus (shown expanded) or a plus (collapsed).
+template <bool Expanded>
+void treeMark(QPainter& p, const QRectF& r)
+{
+    const QRectF box = r.adjusted(1.5, 1.5, -1.5, -1.5);
+    panel(p, box, 2.5, vertical(box, colour::FieldFill, QColor(0xd5, 0xdd, 0xe8)), colour::Ink);
+    p.save();
+    p.setPen(QPen(colour::Ink, 1.6, Qt::SolidLine, Qt::FlatCap));
+    const QPointF c = r.center();
+    p.drawLine(c + QPointF(-3.5, 0), c + QPointF(3.5, 0));
+    if (!Expanded)
+        p.drawLine(c + QPointF(0, -3.5), c + QPointF(0, 3.5));
+    p.restore();
+}
+
+// A group: a folder in the selection blue.
+void treeGroup(QPainter& p, const QRectF& r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour::SelectBottom.darker(140), 1));
+    p.setBrush(vertical(r, colour::SelectTop, colour::SelectBottom));
+    QPainterPath folder;
+    folder.moveTo(r.left() + 1, r.top() + 3.5);
+    folder.lineTo(r.left() + 6, r.top() + 3.5);
+    folder.lineTo(r.left() + 7.5, r.top() + 5);
+    folder.lineTo(r.right() - 1, r.top() + 5);
+    folder.lineTo(r.right() - 1, r.bottom() - 2);
+    folder.lineTo(r.left() + 1, r.bottom() - 2);
+    folder.closeSubpath();
+    p.drawPath(folder);
+    p.restore();
+}
+
+// A member: the person pictogram on a small disc.
+void treeContact(QPainter& p, const QRectF& r)
+{
+    const QRectF d = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour::BgMid, 1));
+    p.setBrush(vertical(d, colour::BgLight, colour::BgMid));
+    p.drawEllipse(d);
+    designSpace(p, r.translated(0, 1), r.width() * 0.85);
+    pictogram::person(p, QColor(0xf1, 0xf4, 0xf8));
+    p.restore();
+}
+
 } // namespace
 
 const std::vector<ThemePicture>& ThemePictures()
@@ -454,6 +504,12 @@ const std::vector<ThemePicture>& ThemePictures()
         {"common/icon/icon_presence_away.png", {16, 16}, presenceIcon<Presence::Away>},
         {"common/icon/icon_presence_busy.png", {16, 16}, presenceIcon<Presence::Busy>},
         {"common/icon/icon_presence_offline.png", {16, 16}, presenceIcon<Presence::Offline>},
+
+        // Tree rows: expand marks, group and member icons, 16 by 16.
+        {"common/icon/tree_expand.png", {16, 16}, treeMark<true>},
+        {"common/icon/tree_curl.png", {16, 16}, treeMark<false>},
+        {"common/icon/tree_group.png", {16, 16}, treeGroup},
+        {"common/icon/tree_contact.png", {16, 16}, treeContact},
 
         // Stock pictures of the pixmap cache, by number.
         {"common/stock/4.png", {52, 36}, comboArrowClosed},            // combo arrow, closed (drawn unscaled)

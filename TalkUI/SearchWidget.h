@@ -1,0 +1,151 @@
+#pragma once
+// The contact search list of the call screens: for each key its owner passes in, the table asks
+// the search service for one page of six matches and shows them in six reused result cells with
+// photo, presence, name and number. While the key is empty it shows the owner's custom list.
+#include "BaseUI/PageCtrl.h"
+#include "host/SuperSearch.h"
+#include "host/TaskAction.h"
+
+#include <QFrame>
+#include <QPixmap>
+#include <QString>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QTimer>
+#include <QVariant>
+
+#include <list>
+#include <string>
+
+class QLabel;
+
+struct SearchItemData {
+    QString strDisplayName;
+    QString strNumber;
+    QString strContactPic;
+    QString strPresencePic;
+    QVariant varData;
+};
+
+// The presence icon of a presence state; empty for a value without one.
+QString PresenceTypeToPic(_PRESENCE_TYPE ePresence);
+// Loads a picture file of any common format, whatever its extension says.
+bool LoadQpixmap(QPixmap& pixmap, QString strPath);
+
+class CSearchResultFrame : public QFrame, public QTableWidgetItem
+{
+    Q_OBJECT
+public:
+    explicit CSearchResultFrame(QWidget* parent = nullptr);
+
+    void SetDisplayName(const QString& strName) { m_strDisplayName = strName; }
+    void SetNumber(const QString& strNumber) { m_strNumber = strNumber; }
+    void SetContactPic(const QString& strPic);
+    void SetPresencePic(const QString& strPic);
+    void SetDrawShading(bool bDraw);
+    QString GetDisplayName() const { return m_strDisplayName; }
+    QString GetNumber() const { return m_strNumber; }
+    QString GetContactPic() const { return m_strContactPic; }
+    QString GetPresencePic() const { return m_strPresencePic; }
+    bool GetDrawShading() const { return m_bDrawShading; }
+    // The owner's value for the row (the table sets it with the row's other values).
+    void SetData(const QVariant& var) { m_varData = var; }
+    QVariant GetData() const { return m_varData; }
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    QString m_strDisplayName;
+    QString m_strNumber;
+    QString m_strContactPic;
+    QString m_strPresencePic;
+    QVariant m_varData;
+    bool m_bDrawShading = false;
+};
+
+enum SEARCH_SELECT_ITEM {
+    SEARCH_SELECT_NONE = 0,
+    SEARCH_SELECT_FIRST = 1,
+    SEARCH_SELECT_LAST = 2,
+};
+
+class CSearchTable : public QTableWidget, public NS_TA::CTaskActionCallbackBase, public IPageCtrlNotify
+{
+    Q_OBJECT
+public:
+    enum { SEARCH_PAGE_ROWS = 6 };
+
+    explicit CSearchTable(QWidget* parent = nullptr);
+    ~CSearchTable() override;
+
+    void Search(QString strKey, int nPageIndex, bool bDelay);
+    void Search(const char* pszKey);
+    void ShowSearchPage(int nPageIndex);
+    void SetPageDown(SEARCH_SELECT_ITEM eSelect);
+    void SetPageUp(SEARCH_SELECT_ITEM eSelect);
+    void SelectFirstItem();
+    void SelectLastItem();
+
+    void SetCustomList(const std::list<SearchItemData>& list);
+    void UpdateCustomListToTable();
+    void AddCustomItem(QString strDisplayName, QString strNumber, const QVariant& varData);
+    void ClearCustomList();
+    bool IsCustomListChanged(std::list<SearchItemData>& list);
+
+    void ClearData();
+    void ClearDisplayData();
+    bool IsSelectItem();
+    QString GetCurrentItemNum();
+    QVariant GetCurrentItemData();
+    SearchItemData GetCurrentItemContent();
+    std::string GetNumber(const SuperSearchItemData* pItem);
+
+    void LoadTableData(const SuperSearchListData& data);
+    int LoadCustomList(int& nRow, int nMaxRow);
+    int LoadSearchData(const SuperSearchListData& data, int& nRow, int nMaxRow);
+
+    // State, for the owner and tests.
+    QString GetSearchKey() const { return m_strSearchKey; }
+    int GetPageIndex() const { return m_nPageIndex; }
+    int GetPageCount() const { return m_nPageCount; }
+    int GetItemCount() const { return m_nItemCount; }
+    bool IsSearchPending() const { return m_timerSearch.isActive(); }
+    int GetSearchDelay() const { return m_timerSearch.interval(); }
+    CPageCtrl* GetPageCtrl() const { return m_pPageCtrl; }
+    CSearchResultFrame* GetResultFrame(int nRow) const;
+
+signals:
+    void clickItem(QString strNumber, QVariant varData);
+    void enterItem(QString strNumber, QVariant varData);
+    void SearchTableNoFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+    void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
+    bool OnNotifyPrePage() override;
+    bool OnNotifyNextPage() override;
+
+private slots:
+    void OnCurrentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
+    void OnCellClicked(int nRow, int nColumn);
+    void OnTimeroutSearch();
+
+private:
+    void InitWidget();
+    // The last row that shows a result (rows past it are hidden); -1 when none does.
+    int LastShownRow() const;
+    void SetCellTextColor(int nRow, const QColor& color);
+    std::string KeyBytes() const { return m_strSearchKey.toUtf8().toStdString(); }
+
+    std::list<SearchItemData> m_listCustom;
+    int m_nPageIndex = 0;
+    int m_nPageCount = 0;
+    int m_nItemCount = 0;
+    QString m_strSearchKey;
+    QLabel* m_pClickBgLabel = nullptr;
+    CPageCtrl* m_pPageCtrl = nullptr;
+    SEARCH_SELECT_ITEM m_eSelectItem = SEARCH_SELECT_NONE;
+    QTimer m_timerSearch;
+};

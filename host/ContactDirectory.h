@@ -1,0 +1,64 @@
+#pragma once
+// The phone's contact directory: one SQLite database ("/config/contacts/contacts.db" under the
+// host root), made on first use. Every call is on the GUI thread; the search service's worker
+// keeps a connection of its own.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+struct ContactRecord {
+    qint64 nId = -1;
+    QString strName;
+    QString strOfficeNumber, strMobileNumber, strOtherNumber;
+    QString strPhoto;       // device path of the photo, or empty
+    int nPresence = 0;      // _PRESENCE_TYPE value
+    QString strGroup;       // group path, sub-groups separated by "/", e.g. "Friends/Climbing"; empty = none
+    QString strRingtone;
+};
+
+class CContactDirectory
+{
+public:
+    static CContactDirectory& GetInstance();          // opens the database on first use
+    int Count() const;
+    QList<ContactRecord> List(int nStart, int nCount) const;      // ordered by name
+    QList<ContactRecord> ListGroup(const QString& strGroup) const; // members of exactly that group, by name
+    QStringList Groups() const;                        // every group path, sorted (parents included)
+    bool Get(qint64 nId, ContactRecord& rec) const;
+    qint64 Add(const ContactRecord& rec);              // new id, -1 on failure (logged)
+    bool Update(const ContactRecord& rec);
+    bool Remove(const QList<qint64>& ids);
+    void Reopen();                                     // forget the connection (tests switching PHONE_ROOT)
+
+    // Several records in one transaction (imports, the generator); the number added, -1 on failure
+    // (then nothing is added).
+    int AddMany(const QList<ContactRecord>& records);
+    // A group that exists without members (kept until removed); false for an invalid path.
+    bool AddGroup(const QString& strGroup);
+    // True when the database is open and its schema is one this code knows.
+    bool IsValid() const;
+    // The real path of the database file.
+    QString FilePath() const;
+
+    static const char* DevicePath() { return "/config/contacts/contacts.db"; }
+    static int SchemaVersion() { return 1; }
+    // Grows with every change made through any directory object of this process; the search
+    // service rebuilds its index when it moves.
+    static quint64 Revision();
+
+private:
+    CContactDirectory() = default;
+    bool Open() const;
+
+    mutable bool m_bTried = false;
+    mutable bool m_bValid = false;
+    mutable QString m_strPath;
+    mutable QString m_strConnection;
+};
+
+// The form names are compared and ordered in: case folded, accents and marks dropped
+// ("Ärger" -> "arger", "Straße" -> "strasse").
+QString ContactDirectory_FoldText(const QString& text);
+// A group path in its stored form: parts trimmed, empty parts dropped ("/A//B " -> "A/B").
+QString ContactDirectory_NormalGroup(const QString& group);

@@ -1,0 +1,330 @@
+#include "host/SuperSearch.h"
+
+#include "host/AppLog.h"
+#include "host/ContactDirectory.h"
+#include "host/HostPaths.h"
+#include "host/SuperSearchIndex.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+const int LOG_MODULE = 4;
+
+struct Request {
+    std::string strKey;
+    int nStart = 0;
+    int nCount = 0;
+    quint64 nCallbackId = 0;
+    QString strDbPath;
+    QStringList listImePaths;
+};
+
+// The search on one thread: its own connection, its own index, rebuilt when the file changes.
+class CSearchEngine
+{
+public:
+    explicit CSearchEngine(const QString& connection) : m_strConnection(connection) {}
+    ~CSearchEngine() { closeDb(); }
+
+    SuperSearchListData Run(const Request& r)
+    {
+        SuperSearchListData out;
+        out.strKey = r.strKey;
+        out.nStart = r.nStart;
+        out.nCount = r.nCount;
+        if (!ensureIndex(r)) {
+            // Opened again next time: the file may be mended or replaced meanwhile.
+            closeDb();
+            return out;
+        }
+        const QString key = QString::fromUtf8(r.strKey.c_str());
+        const CSuperSearchIndex::Page page = m_index.Search(key, r.nStart, r.nCount);
+        out.nTotal = page.nTotal;
+        if (page.ids.empty())
+            return out;
+        readPage(page, key, out);
+        return out;
+    }
+
+private:
+    void closeDb()
+    {
+        if (!m_bOpen)
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_strConnection);
+        m_bOpen = false;
+        m_bIndexed = false;
+        m_strPath.clear();
+    }
+
+    bool fail(const char* what, const QSqlError& err)
+    {
+        app_log(LOG_MODULE, 3, "SuperSearch %s: %s", what, err.text().toUtf8().constData());
+        m_bIndexed = false;
+        return false;
+    }
+
+    bool ensureIndex(const Request& r)
+    {
+        if (!QFileInfo::exists(r.strDbPath)) {
+            app_log(LOG_MODULE, 3, "SuperSearch: no directory at %s", r.strDbPath.toUtf8().constData());
+            closeDb();
+            return false;
+        }
+        if (m_bOpen && m_strPath != r.strDbPath)
+            closeDb();
+        if (!m_bOpen) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
+            db.setDatabaseName(r.strDbPath);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+            m_bOpen = true;
+            m_strPath = r.strDbPath;
+            if (!db.open())
+                return fail("open", db.lastError());
+        }
+        QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
+        QSqlQuery q(db);
+        // data_version moves whenever another connection (of any process) commits a change.
+        if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
+            return fail("read the data version", q.lastError());
+        const qint64 version = q.value(0).toLongLong();
+        q.finish();
+        if (m_bIndexed && version == m_nDataVersion)
+            return true;
+        if (!q.exec(QStringLiteral("SELECT id, name, office, mobile, other FROM contacts ORDER BY sort_key, name, id")))
+            return fail("read the directory", q.lastError());
+        std::vector<SuperSearchEntry> entries;
+        while (q.next()) {
+            SuperSearchEntry e;
+            e.nId = q.value(0).toLongLong();
+            e.strName = q.value(1).toString();
+            for (int c = 2; c <= 4; ++c) {
+                const QString n = q.value(c).toString();
+                if (!n.isEmpty())
+                    e.listNumbers << n;
+            }
+            entries.push_back(std::move(e));
+        }
+        if (q.lastError().isValid())
+            return fail("read the directory", q.lastError());
+        CKeypadMap keypad;
+        for (const QString& ime : r.listImePaths)
+            if (keypad.AddImeFile(ime))
+                break;
+        m_index.Build(entries, keypad);
+        m_nDataVersion = version;
+        m_bIndexed = true;
+        app_log(LOG_MODULE, 6, "SuperSearch: %d contacts indexed", m_index.Size());
+        return true;
+    }
+
+    void readPage(const CSuperSearchIndex::Page& page, const QString& key, SuperSearchListData& out)
+    {
+        QStringList marks;
+        for (size_t i = 0; i < page.ids.size(); ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        q.prepare(QStringLiteral("SELECT id, name, office, mobile, other, photo, presence FROM contacts WHERE id IN (%1)")
+                      .arg(marks.join(QLatin1Char(','))));
+        for (qint64 id : page.ids)
+            q.addBindValue(id);
+        if (!q.exec()) {
+            app_log(LOG_MODULE, 3, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
+            return;
+        }
+        struct Row {
+            QString name, numbers[3], photo;
+            int presence = _PRESENCE_TYPE_UNKNOWN;
+        };
+        QHash<qint64, Row> rows;
+        while (q.next()) {
+            Row row;
+            row.name = q.value(1).toString();
+            for (int c = 0; c < 3; ++c)
+                row.numbers[c] = q.value(2 + c).toString();
+            row.photo = q.value(5).toString();
+            row.presence = q.value(6).toInt();
+            rows.insert(q.value(0).toLongLong(), row);
+        }
+        static const char* const NUMBER_NAMES[] = {"Office", "Mobile", "Other"};
+        const std::string numberKey = CSuperSearchIndex::NumberKey(key);
+        for (size_t i = 0; i < page.ids.size(); ++i) {
+            const auto it = rows.constFind(page.ids[i]);
+            if (it == rows.constEnd())
+                continue; // removed meanwhile
+            int pick = -1;
+            if (page.matches[i] == SSM_NUMBER && !numberKey.empty()) {
+                for (int c = 0; c < 3 && pick < 0; ++c)
+                    for (const std::string& form : CSuperSearchIndex::NumberForms(it->numbers[c]))
+                        if (form.find(numberKey) != std::string::npos) {
+                            pick = c;
+                            break;
+                        }
+            }
+            for (int c = 0; c < 3 && pick < 0; ++c)
+                if (!it->numbers[c].isEmpty())
+                    pick = c;
+            SuperSearchItemData item;
+            item.nContactId = page.ids[i];
+            if (pick >= 0) {
+                item.strNum = it->numbers[pick].toStdString();
+                item.strNumName = NUMBER_NAMES[pick];
+            }
+            item.strName = it->name.trimmed().isEmpty() ? item.strNum : it->name.toStdString();
+            item.strPic = it->photo.toStdString();
+            item.ePresence = (it->presence >= _PRESENCE_TYPE_ONLINE && it->presence <= _PRESENCE_TYPE_UNKNOWN)
+                                 ? static_cast<_PRESENCE_TYPE>(it->presence)
+                                 : _PRESENCE_TYPE_UNKNOWN;
+            out.listItems.push_back(item);
+        }
+    }
+
+    QString m_strConnection;
+    QString m_strPath;
+    bool m_bOpen = false;
+    bool m_bIndexed = false;
+    qint64 m_nDataVersion = -1;
+    CSuperSearchIndex m_index;
+};
+
+class CSuperSearchWorker
+{
+public:
+    static CSuperSearchWorker& Instance()
+    {
+        static CSuperSearchWorker s;
+        return s;
+    }
+    ~CSuperSearchWorker() { Stop(); }
+
+    void Post(Request r)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // A query the same callback has overtaken is not worth running.
+        for (auto it = m_queue.begin(); it != m_queue.end();) {
+            if (it->nCallbackId == r.nCallbackId)
+                it = m_queue.erase(it);
+            else
+                ++it;
+        }
+        m_queue.push_back(std::move(r));
+        if (!m_thread.joinable()) {
+            m_bStop = false;
+            m_thread = std::thread([this]() { Loop(); });
+            if (!m_bPostRoutine) {
+                m_bPostRoutine = true;
+                qAddPostRoutine([]() { CSuperSearchWorker::Instance().Stop(); });
+            }
+        }
+        m_cv.notify_all();
+    }
+
+    bool WaitIdle(int nTimeoutMs)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_idle.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [this]() { return m_queue.empty() && !m_bBusy; });
+    }
+
+    void Stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bStop = true;
+            m_queue.clear();
+            m_cv.notify_all();
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+        // Allow a later start (another application object in the same process).
+        m_bPostRoutine = false;
+    }
+
+private:
+    void Loop()
+    {
+        CSearchEngine engine(QStringLiteral("SuperSearchWorker"));
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_cv.wait(lock, [this]() { return m_bStop || !m_queue.empty(); });
+            if (m_bStop)
+                break;
+            Request r = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_bBusy = true;
+            lock.unlock();
+            auto* result = new NS_SS::CSuperSearchCBData(engine.Run(r));
+            NS_TA::TaskAction_Deliver(r.nCallbackId, result);
+            lock.lock();
+            m_bBusy = false;
+            if (m_queue.empty())
+                m_idle.notify_all();
+        }
+        m_bBusy = false;
+        m_idle.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::condition_variable m_idle;
+    std::deque<Request> m_queue;
+    std::thread m_thread;
+    bool m_bBusy = false;
+    bool m_bStop = false;
+    bool m_bPostRoutine = false;
+};
+
+SuperSearchHandler& handler()
+{
+    static SuperSearchHandler s;
+    return s;
+}
+}
+
+bool SuperSearch_SearchUnion(const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* callback)
+{
+    if (!callback || nStart < 0 || nCount < 0) {
+        app_log(LOG_MODULE, 3, "SuperSearch_SearchUnion: bad request [%s] [%d] [%d]", key.c_str(), nStart, nCount);
+        return false;
+    }
+    if (handler())
+        return handler()(key, nStart, nCount, callback);
+    if (!QCoreApplication::instance()) {
+        app_log(LOG_MODULE, 3, "SuperSearch_SearchUnion: no application");
+        return false;
+    }
+    Request r;
+    r.strKey = key;
+    r.nStart = nStart;
+    r.nCount = nCount;
+    r.nCallbackId = callback->GetCallbackId();
+    r.strDbPath = Host_ResolvePath(CContactDirectory::DevicePath());
+    r.listImePaths << Host_ResolvePath("/config/ime/ime.txt") << Host_ResolvePath("/phone/factory/ime/ime.txt");
+    CSuperSearchWorker::Instance().Post(std::move(r));
+    return true;
+}
+
+void SuperSearch_SetHandler(SuperSearchHandler h)
+{
+    handler() = std::move(h);
+}
+
+bool SuperSearch_WaitIdle(int nTimeoutMs)
+{
+    return CSuperSearchWorker::Instance().WaitIdle(nTimeoutMs);
+}

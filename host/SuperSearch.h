@@ -1,0 +1,67 @@
+#pragma once
+// The phone's search service: finds contacts of the directory for a search key, one page a call.
+// SuperSearch_SearchUnion returns at once; the query runs on the service's worker thread (with a
+// database connection of its own) and the answer, a CSuperSearchCBData (action type 7), reaches
+// the callback on the GUI thread. A query overtaken by a newer one of the same callback may be
+// skipped without an answer.
+#include "host/TaskAction.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <list>
+#include <string>
+
+enum _PRESENCE_TYPE {
+    _PRESENCE_TYPE_ONLINE = 0,
+    _PRESENCE_TYPE_CHATTY = 1,
+    _PRESENCE_TYPE_AWAY = 2,
+    _PRESENCE_TYPE_EXTENDED_AWAY = 3,
+    _PRESENCE_TYPE_BUSY = 4,
+    _PRESENCE_TYPE_OFFLINE = 5,
+    _PRESENCE_TYPE_UNKNOWN = 6, // no presence known: no icon
+};
+
+struct SuperSearchItemData {
+    std::string strName;     // UTF-8; a contact without a name shows its number
+    std::string strNum;      // the number: the one that matched, else the first the contact has
+    std::string strNumName;  // which of the contact's numbers: "Office", "Mobile" or "Other"
+    std::string strPic;      // device path of the photo, or empty
+    _PRESENCE_TYPE ePresence = _PRESENCE_TYPE_UNKNOWN;
+    long long nContactId = -1;
+};
+
+struct SuperSearchListData {
+    std::list<SuperSearchItemData> listItems;
+    std::string strKey;
+    int nStart = 0;
+    int nCount = 0;
+    int nTotal = 0;
+};
+
+namespace NS_SS {
+class CSuperSearchCBData : public NS_TA::CTaskAction
+{
+public:
+    explicit CSuperSearchCBData(const SuperSearchListData& data = SuperSearchListData())
+        : NS_TA::CTaskAction(NS_TA::TA_REQUEST_SUPER_SEARCH), m_data(data) {}
+    const std::string& GetKey() const { return m_data.strKey; }
+    const SuperSearchListData& GetResultList() const { return m_data; }
+    SuperSearchListData& ResultList() { return m_data; }
+
+private:
+    SuperSearchListData m_data;
+};
+}
+
+// Starts a search of `key` (UTF-8): results nStart .. nStart + nCount - 1 and the total.
+// False (and no answer) for a null callback, a negative start or count, or no application.
+bool SuperSearch_SearchUnion(const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* callback);
+
+// Replaces the service (tests, phone-sim's gallery); an empty function brings back the directory's.
+using SuperSearchHandler = std::function<bool(const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* callback)>;
+void SuperSearch_SetHandler(SuperSearchHandler handler);
+
+// Waits (up to nTimeoutMs) until the worker has no query left; true when it is idle.
+bool SuperSearch_WaitIdle(int nTimeoutMs = 5000);

@@ -1,0 +1,314 @@
+#include "host/SuperSearchIndex.h"
+
+#include "host/ContactDirectory.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+// A letter the keypad has no key for: it matches no digit.
+const char NO_DIGIT = '\x01';
+
+bool isSeparator(QChar c)
+{
+    if (c.isSpace())
+        return true;
+    switch (c.unicode()) {
+    case '-': case '.': case ',': case '(': case ')': case '/': case '_': case ';': case '&': case '+':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The words of a folded name: letters and digits, everything else between words dropped.
+QStringList foldedWords(const QString& name)
+{
+    const QString folded = ContactDirectory_FoldText(name);
+    QStringList words;
+    QString word;
+    for (QChar c : folded) {
+        if (isSeparator(c)) {
+            if (!word.isEmpty())
+                words << word;
+            word.clear();
+        } else if (c.isLetterOrNumber()) {
+            word += c;
+        }
+    }
+    if (!word.isEmpty())
+        words << word;
+    return words;
+}
+
+std::string digitsOf(const QString& foldedWord, const CKeypadMap& keypad)
+{
+    std::string out;
+    out.reserve(foldedWord.size());
+    for (QChar c : foldedWord) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out += static_cast<char>(c.unicode());
+        else {
+            const char d = keypad.Digit(c);
+            out += d ? d : NO_DIGIT;
+        }
+    }
+    return out;
+}
+
+bool isDigits(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// Country codes by the ITU's numbering zones: 1 and 7 stand alone; the listed two-digit codes;
+// every other code has three digits.
+int countryCodeLength(const std::string& d)
+{
+    if (d.empty())
+        return 0;
+    if (d[0] == '1' || d[0] == '7')
+        return 1;
+    if (d.size() < 2)
+        return static_cast<int>(d.size());
+    static const char* const TWO[] = {"20", "27", "30", "31", "32", "33", "34", "36", "39", "40", "41", "43", "44", "45",
+                                      "46", "47", "48", "49", "51", "52", "53", "54", "55", "56", "57", "58", "60", "61",
+                                      "62", "63", "64", "65", "66", "81", "82", "84", "86", "90", "91", "92", "93", "94",
+                                      "95", "98"};
+    for (const char* t : TWO)
+        if (d.compare(0, 2, t) == 0)
+            return 2;
+    return std::min<int>(3, static_cast<int>(d.size()));
+}
+}
+
+CKeypadMap::CKeypadMap()
+{
+    static const char* const LATIN[] = {"abc", "def", "ghi", "jkl", "mno", "pqrs", "tuv", "wxyz"};
+    // The Russian keypad: 2 абвг, 3 дежз, 4 ийкл, 5 мноп, 6 рсту, 7 фхцч, 8 шщъы, 9 ьэюя.
+    static const char16_t* const CYRILLIC[] = {u"абвг", u"дежз", u"ийкл", u"мноп", u"рсту", u"фхцч", u"шщъы", u"ьэюя"};
+    for (int i = 0; i < 8; ++i) {
+        AddLetters(static_cast<char>('2' + i), QString::fromLatin1(LATIN[i]));
+        AddLetters(static_cast<char>('2' + i), QString::fromUtf16(CYRILLIC[i]));
+    }
+}
+
+void CKeypadMap::AddLetters(char digit, const QString& letters)
+{
+    if (digit < '0' || digit > '9')
+        return;
+    for (QChar c : letters) {
+        if (!c.isLetter())
+            continue;
+        for (QChar f : ContactDirectory_FoldText(QString(c)))
+            if (f.isLetter() && !m_map.contains(f.unicode()))
+                m_map.insert(f.unicode(), digit);
+    }
+}
+
+bool CKeypadMap::AddImeFile(const QString& realPath)
+{
+    QFile file(realPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    in.setAutoDetectUnicode(true);
+    QString line;
+    while (in.readLineInto(&line)) {
+        line = line.trimmed();
+        // Key lines: K = "characters"
+        if (line.size() < 5 || line[0] < QLatin1Char('0') || line[0] > QLatin1Char('9'))
+            continue;
+        const int open = line.indexOf(QLatin1Char('"'));
+        const int close = line.lastIndexOf(QLatin1Char('"'));
+        if (open < 0 || close <= open)
+            continue;
+        // 1 holds punctuation on most keypads; the letters sit on 2 to 9 (and 0 for some scripts).
+        if (line[0] == QLatin1Char('1'))
+            continue;
+        AddLetters(static_cast<char>(line[0].unicode()), line.mid(open + 1, close - open - 1));
+    }
+    return true;
+}
+
+std::string CSuperSearchIndex::NumberKey(const QString& key)
+{
+    std::string out;
+    const QString k = key.trimmed();
+    for (int i = 0; i < k.size(); ++i) {
+        const QChar c = k[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out += static_cast<char>(c.unicode());
+        else if (c == QLatin1Char('+') && i == 0)
+            continue;
+        else if (c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('(') || c == QLatin1Char(')'))
+            continue;
+        else
+            return std::string();
+    }
+    // The international prefix itself is not stored with the numbers.
+    if (k.startsWith(QLatin1String("00")) && out.size() > 2)
+        out.erase(0, 2);
+    return out;
+}
+
+std::vector<std::string> CSuperSearchIndex::NumberForms(const QString& number)
+{
+    std::vector<std::string> forms;
+    std::string digits;
+    for (QChar c : number)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += static_cast<char>(c.unicode());
+    if (digits.empty())
+        return forms;
+    const QString t = number.trimmed();
+    const bool plus = t.startsWith(QLatin1Char('+'));
+    const bool zeros = !plus && digits.compare(0, 2, "00") == 0 && digits.size() > 4;
+    if (plus || zeros) {
+        std::string intl = zeros ? digits.substr(2) : digits;
+        const int cc = countryCodeLength(intl);
+        forms.push_back(intl);
+        if (static_cast<int>(intl.size()) > cc)
+            forms.push_back("0" + intl.substr(cc));
+    } else {
+        forms.push_back(digits);
+    }
+    return forms;
+}
+
+void CSuperSearchIndex::sortTerms(std::vector<Term>& terms)
+{
+    std::stable_sort(terms.begin(), terms.end());
+}
+
+void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, const CKeypadMap& keypad)
+{
+    m_ids.clear();
+    m_fullLetters.clear();
+    m_wordLetters.clear();
+    m_initialLetters.clear();
+    m_fullDigits.clear();
+    m_wordDigits.clear();
+    m_initialDigits.clear();
+    m_numbers.clear();
+    m_numberOffsets.clear();
+    m_numberOwners.clear();
+    m_ids.reserve(entries.size());
+    for (const SuperSearchEntry& e : entries) {
+        const int index = static_cast<int>(m_ids.size());
+        m_ids.push_back(e.nId);
+        const QStringList words = foldedWords(e.strName);
+        if (!words.isEmpty()) {
+            std::string fullDigits, initialLetters, initialDigits;
+            for (const QString& w : words) {
+                const std::string d = digitsOf(w, keypad);
+                m_wordLetters.push_back({w.toStdString(), index});
+                m_wordDigits.push_back({d, index});
+                fullDigits += d;
+                initialLetters += QString(w[0]).toStdString();
+                initialDigits += d[0];
+            }
+            m_fullLetters.push_back({words.join(QLatin1Char(' ')).toStdString(), index});
+            m_fullDigits.push_back({fullDigits, index});
+            if (words.size() > 1) {
+                m_initialLetters.push_back({initialLetters, index});
+                m_initialDigits.push_back({initialDigits, index});
+            }
+        }
+        for (const QString& number : e.listNumbers) {
+            for (const std::string& form : NumberForms(number)) {
+                m_numberOffsets.push_back(static_cast<int>(m_numbers.size()));
+                m_numberOwners.push_back(index);
+                m_numbers += form;
+                m_numbers += '\n';
+            }
+        }
+    }
+    for (auto* terms : {&m_fullLetters, &m_wordLetters, &m_initialLetters, &m_fullDigits, &m_wordDigits, &m_initialDigits})
+        sortTerms(*terms);
+}
+
+void CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best)
+{
+    auto it = std::lower_bound(terms.begin(), terms.end(), Term{key, 0});
+    for (; it != terms.end() && it->text.compare(0, key.size(), key) == 0; ++it) {
+        quint8& b = best[static_cast<size_t>(it->nIndex)];
+        if (nMatch < b)
+            b = static_cast<quint8>(nMatch);
+    }
+}
+
+CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart, int nCount) const
+{
+    Page page;
+    // The key is read like a name: folded, its words joined by one space, other marks dropped.
+    const QString letters = foldedWords(key).join(QLatin1Char(' '));
+    if (letters.isEmpty() || m_ids.empty())
+        return page;
+    std::vector<quint8> best(m_ids.size(), SSM_NONE);
+    const std::string numberKey = NumberKey(key);
+    if (isDigits(letters)) {
+        const std::string k = letters.toStdString();
+        markPrefix(m_fullDigits, k, SSM_FULL_NAME, best);
+        markPrefix(m_wordDigits, k, SSM_WORD, best);
+        if (k.size() >= 2)
+            markPrefix(m_initialDigits, k, SSM_INITIALS, best);
+    } else {
+        const std::string k = letters.toStdString();
+        markPrefix(m_fullLetters, k, SSM_FULL_NAME, best);
+        if (!letters.contains(QLatin1Char(' '))) {
+            markPrefix(m_wordLetters, k, SSM_WORD, best);
+            if (letters.size() >= 2)
+                markPrefix(m_initialLetters, k, SSM_INITIALS, best);
+        }
+    }
+    if (!numberKey.empty()) {
+        size_t pos = 0;
+        while ((pos = m_numbers.find(numberKey, pos)) != std::string::npos) {
+            const auto at = std::upper_bound(m_numberOffsets.begin(), m_numberOffsets.end(), static_cast<int>(pos)) - 1;
+            const size_t form = static_cast<size_t>(at - m_numberOffsets.begin());
+            quint8& b = best[static_cast<size_t>(m_numberOwners[form])];
+            if (b > SSM_NUMBER)
+                b = SSM_NUMBER;
+            // On to the next form: one hit per form is enough.
+            pos = m_numbers.find('\n', pos);
+            if (pos == std::string::npos)
+                break;
+            ++pos;
+        }
+    }
+    int counts[SSM_NONE + 1] = {0, 0, 0, 0, 0};
+    for (quint8 b : best)
+        ++counts[b];
+    page.nTotal = counts[0] + counts[1] + counts[2] + counts[3];
+    if (nStart < 0 || nCount <= 0 || nStart >= page.nTotal)
+        return page;
+    int skip = nStart;
+    int want = nCount;
+    for (int m = SSM_FULL_NAME; m < SSM_NONE && want > 0; ++m) {
+        if (skip >= counts[m]) {
+            skip -= counts[m];
+            continue;
+        }
+        for (size_t i = 0; i < best.size() && want > 0; ++i) {
+            if (best[i] != m)
+                continue;
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            page.ids.push_back(m_ids[i]);
+            page.matches.push_back(m);
+            --want;
+        }
+    }
+    return page;
+}

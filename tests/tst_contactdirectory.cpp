@@ -1,0 +1,214 @@
+// The contact directory on its SQLite file: made on first use, records read back in name order,
+// groups with their parents, unknown ids, text that looks like SQL, and a damaged file left alone.
+#include "host/AppLog.h"
+#include "host/ContactDirectory.h"
+#include "support/TestSupport.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+ContactRecord contact(const QString& name, const QString& mobile = QString(), const QString& group = QString())
+{
+    ContactRecord r;
+    r.strName = name;
+    r.strMobileNumber = mobile;
+    r.strGroup = group;
+    return r;
+}
+
+QStringList names(const QList<ContactRecord>& list)
+{
+    QStringList out;
+    for (const ContactRecord& r : list)
+        out << r.strName;
+    return out;
+}
+}
+
+class TestContactDirectory : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { CContactDirectory::GetInstance().Reopen(); }
+
+    void madeOnFirstUseWithSchema()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QVERIFY(dir.IsValid());
+        QCOMPARE(dir.Count(), 0);
+        QVERIFY(QFileInfo::exists(root.file(QStringLiteral("/config/contacts/contacts.db"))));
+        QCOMPARE(dir.FilePath(), root.file(QStringLiteral("/config/contacts/contacts.db")));
+    }
+
+    void recordsReadBackInNameOrder()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        ContactRecord full = contact(QStringLiteral("Zoë Ärger"), QStringLiteral("+49 170 1234567"), QStringLiteral(" Friends / Climbing "));
+        full.strOfficeNumber = QStringLiteral("301");
+        full.strOtherNumber = QStringLiteral("030-555");
+        full.strPhoto = QStringLiteral("/config/contacts/photo/1.png");
+        full.nPresence = 4;
+        full.strRingtone = QStringLiteral("Ring3.wav");
+        const qint64 id = dir.Add(full);
+        QVERIFY(id >= 0);
+        QVERIFY(dir.Add(contact(QStringLiteral("bert"))) >= 0);
+        QVERIFY(dir.Add(contact(QStringLiteral("Anna"))) >= 0);
+        QVERIFY(dir.Add(contact(QStringLiteral("Ärmel"))) >= 0);
+        QCOMPARE(dir.Count(), 4);
+        // Case and accents do not change the order.
+        QCOMPARE(names(dir.List(0, 10)), QStringList({"Anna", "Ärmel", "bert", "Zoë Ärger"}));
+        QCOMPARE(names(dir.List(1, 2)), QStringList({"Ärmel", "bert"}));
+        QVERIFY(dir.List(4, 2).isEmpty());
+        QVERIFY(dir.List(-1, 2).isEmpty());
+        QVERIFY(dir.List(0, 0).isEmpty());
+
+        ContactRecord back;
+        QVERIFY(dir.Get(id, back));
+        QCOMPARE(back.nId, id);
+        QCOMPARE(back.strName, full.strName);
+        QCOMPARE(back.strOfficeNumber, full.strOfficeNumber);
+        QCOMPARE(back.strMobileNumber, full.strMobileNumber);
+        QCOMPARE(back.strOtherNumber, full.strOtherNumber);
+        QCOMPARE(back.strPhoto, full.strPhoto);
+        QCOMPARE(back.nPresence, 4);
+        QCOMPARE(back.strGroup, QStringLiteral("Friends/Climbing"));
+        QCOMPARE(back.strRingtone, full.strRingtone);
+
+        back.strName = QStringLiteral("Aaron");
+        QVERIFY(dir.Update(back));
+        QCOMPARE(dir.List(0, 1).value(0).strName, QStringLiteral("Aaron"));
+
+        // The directory lives in its file: a new connection reads the same.
+        dir.Reopen();
+        QCOMPARE(CContactDirectory::GetInstance().Count(), 4);
+    }
+
+    void unknownIdsAndEmptyInput()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        const qint64 id = dir.Add(contact(QStringLiteral("Keep")));
+        ContactRecord r;
+        QVERIFY(!dir.Get(id + 100, r));
+        r = contact(QStringLiteral("Nobody"));
+        QVERIFY(!dir.Update(r)); // no id
+        r.nId = id + 100;
+        HostLog_Clear();
+        QVERIFY(!dir.Update(r));
+        QVERIFY(HostLog_Contains(QStringLiteral("no contact")));
+        QVERIFY(dir.Remove({}));
+        QVERIFY(!dir.Remove({id + 100}));
+        QCOMPARE(dir.Count(), 1);
+        QVERIFY(dir.Remove({id}));
+        QCOMPARE(dir.Count(), 0);
+    }
+
+    void groupsWithParents()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QCOMPARE(dir.AddMany({contact(QStringLiteral("Uli"), QString(), QStringLiteral("Work/Sales/North")),
+                              contact(QStringLiteral("Bea"), QString(), QStringLiteral("Friends/Climbing")),
+                              contact(QStringLiteral("Al"), QString(), QStringLiteral("Friends/Climbing")),
+                              contact(QStringLiteral("Cy"), QString(), QStringLiteral("Friends")),
+                              contact(QStringLiteral("Dee"))}),
+                 5);
+        QVERIFY(dir.AddGroup(QStringLiteral("Family")));
+        QVERIFY(!dir.AddGroup(QStringLiteral(" / ")));
+        QCOMPARE(dir.Groups(), QStringList({"Family", "Friends", "Friends/Climbing", "Work", "Work/Sales", "Work/Sales/North"}));
+        QCOMPARE(names(dir.ListGroup(QStringLiteral("Friends/Climbing"))), QStringList({"Al", "Bea"}));
+        QCOMPARE(names(dir.ListGroup(QStringLiteral("Friends"))), QStringList({"Cy"}));
+        QCOMPARE(names(dir.ListGroup(QString())), QStringList({"Dee"}));
+        QVERIFY(dir.ListGroup(QStringLiteral("Work")).isEmpty());
+    }
+
+    void textThatLooksLikeSqlIsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quote") << QStringLiteral("O'Brien'); DROP TABLE contacts; --");
+        QTest::newRow("like") << QStringLiteral("100% _x_ \\");
+        QTest::newRow("double quote") << QStringLiteral("\"a\" OR 1=1");
+    }
+    void textThatLooksLikeSqlIsText()
+    {
+        QFETCH(QString, text);
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QVERIFY(dir.Add(contact(QStringLiteral("Other"), QString(), QStringLiteral("Plain"))) >= 0);
+        const qint64 id = dir.Add(contact(text, text, text));
+        QVERIFY(id >= 0);
+        ContactRecord back;
+        QVERIFY(dir.Get(id, back));
+        QCOMPARE(back.strName, text);
+        QCOMPARE(back.strMobileNumber, text);
+        QCOMPARE(dir.Count(), 2);
+        QCOMPARE(names(dir.ListGroup(text)).size(), text.contains(QLatin1Char('/')) ? 0 : 1);
+        QCOMPARE(names(dir.ListGroup(QStringLiteral("%"))).size(), 0);
+    }
+
+    void damagedFileIsLeftAlone()
+    {
+        ScopedPhoneRoot root(false, false);
+        const QByteArray junk = QByteArray("this is not a database, it is a note the user kept\n").repeated(200);
+        QVERIFY(root.writeFile(QStringLiteral("/config/contacts/contacts.db"), junk));
+        HostLog_Clear();
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QVERIFY(!dir.IsValid());
+        QCOMPARE(dir.Count(), 0);
+        QVERIFY(dir.List(0, 6).isEmpty());
+        QVERIFY(dir.Groups().isEmpty());
+        QCOMPARE(dir.Add(contact(QStringLiteral("Lost"))), qint64(-1));
+        QVERIFY(HostLog_Contains(QStringLiteral("ContactDirectory")));
+        QFile f(root.file(QStringLiteral("/config/contacts/contacts.db")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), junk);
+    }
+
+    void newerSchemaIsNotTouched()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        QVERIFY(CContactDirectory::GetInstance().Add(contact(QStringLiteral("Future"))) >= 0);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bump"));
+            db.setDatabaseName(CContactDirectory::GetInstance().FilePath());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 99")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bump"));
+        CContactDirectory::GetInstance().Reopen();
+        QVERIFY(!CContactDirectory::GetInstance().IsValid());
+        QCOMPARE(CContactDirectory::GetInstance().Add(contact(QStringLiteral("More"))), qint64(-1));
+    }
+
+    void foldedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("accents") << QStringLiteral("Ärger Çelik") << QStringLiteral("arger celik");
+        QTest::newRow("sharp s") << QStringLiteral("Straße") << QStringLiteral("strasse");
+        QTest::newRow("cyrillic") << QStringLiteral("Ёлкин Иван") << QStringLiteral("елкин иван");
+        QTest::newRow("hebrew") << QStringLiteral("דוד") << QStringLiteral("דוד");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void foldedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(ContactDirectory_FoldText(text), folded);
+    }
+};
+
+QTEST_MAIN(TestContactDirectory)
+#include "tst_contactdirectory.moc"

@@ -1,0 +1,272 @@
+// The search service on a real directory: names by letters and keypad digits, initials, numbers,
+// the order of the kinds, the total and the pages, keys that look like SQL, a damaged database.
+#include "host/AppLog.h"
+#include "host/ContactDirectory.h"
+#include "host/SuperSearch.h"
+#include "host/SuperSearchIndex.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+#include <thread>
+
+namespace {
+class Receiver : public NS_TA::CTaskActionCallbackBase
+{
+public:
+    void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override
+    {
+        QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
+        QCOMPARE(pAction->GetReqType(), int(NS_TA::TA_REQUEST_SUPER_SEARCH));
+        got.push_back(static_cast<NS_SS::CSuperSearchCBData*>(pAction)->GetResultList());
+    }
+    std::vector<SuperSearchListData> got;
+};
+
+// One query through the service, answered on this (GUI) thread.
+SuperSearchListData search(const QString& key, int nStart = 0, int nCount = 6)
+{
+    Receiver r;
+    if (!SuperSearch_SearchUnion(key.toStdString(), nStart, nCount, &r))
+        return SuperSearchListData();
+    if (!QTest::qWaitFor([&]() { return !r.got.empty(); }, 5000))
+        qWarning("no answer for %s", qPrintable(key));
+    return r.got.empty() ? SuperSearchListData() : r.got.back();
+}
+
+QStringList names(const SuperSearchListData& d)
+{
+    QStringList out;
+    for (const SuperSearchItemData& i : d.listItems)
+        out << QString::fromStdString(i.strName);
+    return out;
+}
+
+ContactRecord contact(const QString& name, const QString& office = QString(), const QString& mobile = QString())
+{
+    ContactRecord r;
+    r.strName = name;
+    r.strOfficeNumber = office;
+    r.strMobileNumber = mobile;
+    return r;
+}
+
+class DirectoryRoot : public ScopedPhoneRoot
+{
+public:
+    explicit DirectoryRoot(const QList<ContactRecord>& records) : ScopedPhoneRoot(true, false)
+    {
+        CContactDirectory::GetInstance().Reopen();
+        added = CContactDirectory::GetInstance().AddMany(records);
+    }
+    ~DirectoryRoot() { CContactDirectory::GetInstance().Reopen(); }
+    int added = 0;
+};
+
+QList<ContactRecord> people()
+{
+    QList<ContactRecord> list = {
+        contact(QStringLiteral("Jason Gray"), QStringLiteral("2001")),
+        contact(QStringLiteral("Lars Ek"), QStringLiteral("2002")),
+        contact(QStringLiteral("John Miller"), QString(), QStringLiteral("+49 30 1234-567")),
+        contact(QStringLiteral("Spring Fields"), QStringLiteral("2003")),
+        contact(QStringLiteral("Anna Sparrow"), QStringLiteral("2004")),
+        contact(QStringLiteral("Peter Quinn"), QStringLiteral("2005")),
+        contact(QStringLiteral("Bob Stone"), QStringLiteral("0301 77 12")),
+        contact(QStringLiteral("Ärger Ötzi"), QStringLiteral("2006")),
+        contact(QStringLiteral("Иван Петров"), QStringLiteral("2007")),
+        contact(QStringLiteral("דוד כהן"), QStringLiteral("2008")),
+        contact(QStringLiteral("O'Brien Kate"), QStringLiteral("2009")),
+        contact(QString(), QStringLiteral("0800 555")),
+    };
+    list[2].nPresence = _PRESENCE_TYPE_BUSY;
+    list[2].strPhoto = QStringLiteral("/config/contacts/photo/john.png");
+    return list;
+}
+}
+
+class TestSuperSearch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void matches_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("word digits") << "527" << QStringList({"Jason Gray", "Lars Ek"});
+        QTest::newRow("initials digits") << "56" << QStringList({"John Miller"});
+        QTest::newRow("letters, case") << "JAS" << QStringList({"Jason Gray"});
+        QTest::newRow("accents") << "arg" << QStringList({"Ärger Ötzi"});
+        QTest::newRow("accent in key") << "ötz" << QStringList({"Ärger Ötzi"});
+        QTest::newRow("umlaut by digits") << "274" << QStringList({"Ärger Ötzi"});
+        QTest::newRow("cyrillic letters") << "пет" << QStringList({"Иван Петров"});
+        QTest::newRow("cyrillic digits") << "4225" << QStringList({"Иван Петров"});
+        QTest::newRow("hebrew letters") << "כה" << QStringList({"דוד כהן"});
+        QTest::newRow("hebrew digits from the IME file") << "222" << QStringList({"דוד כהן"});
+        QTest::newRow("initials letters") << "pq" << QStringList({"Peter Quinn"});
+        QTest::newRow("apostrophe") << "o'b" << QStringList({"O'Brien Kate"});
+        QTest::newRow("number inside") << "1234567" << QStringList({"John Miller"});
+        QTest::newRow("number with dashes") << "30 1234-5" << QStringList({"John Miller"});
+        QTest::newRow("national form") << "0301234" << QStringList({"John Miller"});
+        QTest::newRow("international form") << "+4930" << QStringList({"John Miller"});
+        QTest::newRow("00 prefix") << "004930123" << QStringList({"John Miller"});
+        QTest::newRow("no name shows the number") << "0800" << QStringList({"0800 555"});
+        QTest::newRow("nothing") << "999999" << QStringList();
+    }
+    void matches()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, expected);
+        DirectoryRoot root(people());
+        QCOMPARE(root.added, people().size());
+        const SuperSearchListData d = search(key);
+        QCOMPARE(names(d), expected);
+        QCOMPARE(d.nTotal, expected.size());
+        QCOMPARE(d.strKey, key.toStdString());
+    }
+
+    void orderOfTheKinds()
+    {
+        DirectoryRoot root(people());
+        // "77": a whole name (Spring), a word (Sparrow), initials (Peter Quinn), a number (Bob).
+        const SuperSearchListData d = search(QStringLiteral("77"));
+        QCOMPARE(names(d), QStringList({"Spring Fields", "Anna Sparrow", "Peter Quinn", "Bob Stone"}));
+        const SuperSearchItemData& bob = d.listItems.back();
+        QCOMPARE(QString::fromStdString(bob.strNum), QStringLiteral("0301 77 12"));
+        QCOMPARE(bob.strNumName, std::string("Office"));
+        // A record carries what the row shows.
+        const SuperSearchListData j = search(QStringLiteral("john"));
+        QCOMPARE(j.listItems.size(), size_t(1));
+        QCOMPARE(j.listItems.front().strNum, std::string("+49 30 1234-567"));
+        QCOMPARE(j.listItems.front().strPic, std::string("/config/contacts/photo/john.png"));
+        QCOMPARE(j.listItems.front().ePresence, _PRESENCE_TYPE_BUSY);
+    }
+
+    void totalAndPages()
+    {
+        QList<ContactRecord> many;
+        for (int i = 0; i < 50; ++i)
+            many << contact(QStringLiteral("Test %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("%1").arg(7000 + i));
+        DirectoryRoot root(many);
+        SuperSearchListData d = search(QStringLiteral("8"), 0, 6);
+        QCOMPARE(d.nTotal, 50);
+        QCOMPARE(names(d), QStringList({"Test 000", "Test 001", "Test 002", "Test 003", "Test 004", "Test 005"}));
+        d = search(QStringLiteral("8"), 48, 6);
+        QCOMPARE(d.nTotal, 50);
+        QCOMPARE(names(d), QStringList({"Test 048", "Test 049"}));
+        QCOMPARE(d.nStart, 48);
+        d = search(QStringLiteral("8"), 60, 6);
+        QCOMPARE(d.nTotal, 50);
+        QVERIFY(d.listItems.empty());
+        d = search(QStringLiteral("8"), 0, 0); // only the total
+        QCOMPARE(d.nTotal, 50);
+        QVERIFY(d.listItems.empty());
+        QVERIFY(!SuperSearch_SearchUnion("8", -1, 6, nullptr));
+    }
+
+    void keysThatLookLikeSql_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("expected");
+        // Marks are not letters: they match nothing, and never everything.
+        QTest::newRow("percent") << "%" << QStringList();
+        QTest::newRow("underscore") << "_" << QStringList();
+        QTest::newRow("quote") << "'" << QStringList();
+        QTest::newRow("backslash") << "\\" << QStringList();
+        QTest::newRow("injection") << "' OR 1=1 --" << QStringList();
+        QTest::newRow("like after letters") << "sp%" << QStringList({"Spring Fields", "Anna Sparrow"});
+        QTest::newRow("quote in a name") << "o'br" << QStringList({"O'Brien Kate"});
+    }
+    void keysThatLookLikeSql()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, expected);
+        QList<ContactRecord> list = people();
+        list << contact(QStringLiteral("%_ Percy"), QStringLiteral("2010"));
+        DirectoryRoot root(list);
+        const SuperSearchListData d = search(key);
+        QCOMPARE(names(d), expected);
+        QCOMPARE(d.nTotal, expected.size());
+        QCOMPARE(search(QStringLiteral("527")).nTotal, 2); // the directory is whole
+        QCOMPARE(names(search(QStringLiteral("perc"))), QStringList({"%_ Percy"}));
+    }
+
+    void changesAreSeen()
+    {
+        DirectoryRoot root(people());
+        QCOMPARE(search(QStringLiteral("zed")).nTotal, 0);
+        const qint64 id = CContactDirectory::GetInstance().Add(contact(QStringLiteral("Zed Zulu")));
+        QCOMPARE(names(search(QStringLiteral("zed"))), QStringList({"Zed Zulu"}));
+        QVERIFY(CContactDirectory::GetInstance().Remove({id}));
+        QCOMPARE(search(QStringLiteral("zed")).nTotal, 0);
+    }
+
+    void damagedOrMissingDatabase_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a database") << QByteArray("garbage, not SQLite\n").repeated(300);
+        QByteArray header("SQLite format 3");
+        header.append('\0');
+        QTest::newRow("cut short") << header + QByteArray(40, '\x7f');
+    }
+    void damagedOrMissingDatabase()
+    {
+        QFETCH(QByteArray, content);
+        ScopedPhoneRoot root(true, false);
+        if (!content.isEmpty())
+            QVERIFY(root.writeFile(QStringLiteral("/config/contacts/contacts.db"), content));
+        HostLog_Clear();
+        QElapsedTimer gui;
+        gui.start();
+        Receiver r;
+        QVERIFY(SuperSearch_SearchUnion("527", 0, 6, &r));
+        QVERIFY(gui.elapsed() < 1000); // the call does not wait for the query
+        QTRY_COMPARE(r.got.size(), size_t(1));
+        QCOMPARE(r.got[0].nTotal, 0);
+        QVERIFY(r.got[0].listItems.empty());
+        QVERIFY(HostLog_Contains(QStringLiteral("SuperSearch")));
+        if (!content.isEmpty()) {
+            QFile f(root.file(QStringLiteral("/config/contacts/contacts.db")));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content); // left as it was
+        }
+    }
+
+    void overtakenQueriesMaySkipButTheLastIsAnswered()
+    {
+        DirectoryRoot root(people());
+        Receiver r;
+        for (const char* key : {"5", "52", "527"})
+            QVERIFY(SuperSearch_SearchUnion(key, 0, 6, &r));
+        QTRY_VERIFY(!r.got.empty() && r.got.back().strKey == "527");
+        QVERIFY(SuperSearch_WaitIdle());
+        QCoreApplication::processEvents();
+        QVERIFY(r.got.size() <= 3);
+        QCOMPARE(r.got.back().nTotal, 2);
+    }
+
+    void numberForms_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("forms");
+        QTest::newRow("plain") << "030-1234 56" << QStringList({"030123456"});
+        QTest::newRow("plus two-digit code") << "+49 30 1234" << QStringList({"49301234", "0301234"});
+        QTest::newRow("plus one-digit code") << "+1 (212) 555" << QStringList({"1212555", "0212555"});
+        QTest::newRow("plus three-digit code") << "+972 3 555" << QStringList({"9723555", "03555"});
+        QTest::newRow("00 prefix") << "0044 20 7946" << QStringList({"44207946", "0207946"});
+        QTest::newRow("no digits") << "n/a" << QStringList();
+    }
+    void numberForms()
+    {
+        QFETCH(QString, number);
+        QFETCH(QStringList, forms);
+        QStringList got;
+        for (const std::string& f : CSuperSearchIndex::NumberForms(number))
+            got << QString::fromStdString(f);
+        QCOMPARE(got, forms);
+    }
+};
+
+QTEST_MAIN(TestSuperSearch)
+#include "tst_supersearch.moc"
