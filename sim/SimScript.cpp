@@ -125,8 +125,11 @@ QWidget* focusList()
 QString selectedText(QWidget* list)
 {
     if (auto* frame = qobject_cast<CFrameList*>(list)) {
-        auto* item = qobject_cast<CSettingItem*>(frame->GetItemByIndex(frame->GetSelectIndex()));
-        return item ? item->GetLabText() : QStringLiteral("(nothing selected)");
+        CListItem* row = frame->GetItemByIndex(frame->GetSelectIndex());
+        if (auto* item = qobject_cast<CSettingItem*>(row))
+            return item->GetLabText();
+        // Other rows (tree rows, contacts) by their accessible name.
+        return row ? row->accessibleName() : QStringLiteral("(nothing selected)");
     }
     if (auto* view = qobject_cast<QListWidget*>(list)) {
         QListWidgetItem* item = view->currentItem();

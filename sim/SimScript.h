@@ -18,7 +18,8 @@
 //   expect softkeys A|B|C|D  fails unless the four soft keys read A to D as drawn (empty or "-" for a blank key)
 //   expect page N/M      fails unless the page control of the list with the focus reads N/M ("none": none shown)
 //   expect menupage N/M  the same for the menu list of the top sub menu
-//   expect selected TEXT fails unless the selected row of the list with the focus reads TEXT
+//   expect selected TEXT fails unless the selected row of the list with the focus reads TEXT (a settings
+//                        row by its label, other rows by their accessible name)
 //   expect entry TEXT    fails unless the current entry of the top menu (menu list or icon grid) reads TEXT
 //   open PAGE            opens a page by its page name over what is shown (BaseUI_OpenSubPage)
 //   expect rows A|B|...  fails unless the rows on the page of the list with the focus read A, B ...
