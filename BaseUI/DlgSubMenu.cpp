@@ -621,12 +621,9 @@ bool CDlgSubMenu::SaveCacheDlgData()
         SetCurrentItem(QString::fromStdString(kv.first));
         if (refused != m_pSubPage) {
             const std::string key = kv.first;
-            if (m_pSubPage && m_pSubPage != refused) {
-                CDlgBaseSubPage* shown = m_pSubPage;
+            // The page shown goes back to the cache (or the host) as on a switch of entries.
+            if (m_pSubPage)
                 TakeSubPage();
-                if (shown->parentWidget() == this)
-                    shown->hide();
-            }
             SetSubPage(refused, key, 0);
         }
         if (info.pLineEdit) {
