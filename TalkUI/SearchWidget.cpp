@@ -5,6 +5,7 @@
 #include "host/HostPaths.h"
 #include "host/ImageManager.h"
 #include "host/TableWidgetUtility.h"
+#include "host/WidgetUtility.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -177,6 +178,8 @@ void CSearchTable::InitWidget()
 
     m_pPageCtrl = new CPageCtrl(this, this);
     m_pPageCtrl->SetRect(225, 1, 50, 335);
+    // A narrow column: "12/345" must fit.
+    qWidgetUtility::setFontStyle(m_pPageCtrl, 13, QFont::Normal, false);
     m_pPageCtrl->hide();
 
     m_pClickBgLabel = new QLabel(this);

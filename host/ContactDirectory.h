@@ -27,8 +27,8 @@ public:
     QStringList Groups() const;                        // every group path, sorted (parents included)
     bool Get(qint64 nId, ContactRecord& rec) const;
     qint64 Add(const ContactRecord& rec);              // new id, -1 on failure (logged)
-    bool Update(const ContactRecord& rec);
-    bool Remove(const QList<qint64>& ids);
+    bool Update(const ContactRecord& rec);             // false (logged) for an unknown id
+    bool Remove(const QList<qint64>& ids);             // false (logged) when an id is unknown; the known ones go
     void Reopen();                                     // forget the connection (tests switching PHONE_ROOT)
 
     // Several records in one transaction (imports, the generator); the number added, -1 on failure

@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 // A letter the keypad has no key for: it matches no digit.
@@ -122,6 +123,7 @@ bool CKeypadMap::AddImeFile(const QString& realPath)
     in.setCodec("UTF-8");
     in.setAutoDetectUnicode(true);
     QString line;
+    int keys = 0;
     while (in.readLineInto(&line)) {
         line = line.trimmed();
         // Key lines: K = "characters"
@@ -135,8 +137,10 @@ bool CKeypadMap::AddImeFile(const QString& realPath)
         if (line[0] == QLatin1Char('1'))
             continue;
         AddLetters(static_cast<char>(line[0].unicode()), line.mid(open + 1, close - open - 1));
+        ++keys;
     }
-    return true;
+    // A file without key lines (damaged, or not an IME file) leaves the next one to be read.
+    return keys > 0;
 }
 
 std::string CSuperSearchIndex::NumberKey(const QString& key)
@@ -199,9 +203,13 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
     m_wordDigits.clear();
     m_initialDigits.clear();
     m_numbers.clear();
-    m_numberOffsets.clear();
-    m_numberOwners.clear();
+    m_formStart.clear();
+    m_digitMask.clear();
+    m_pairMask.clear();
     m_ids.reserve(entries.size());
+    m_formStart.reserve(entries.size() + 1);
+    m_digitMask.reserve(entries.size());
+    m_pairMask.reserve(entries.size() * 2);
     for (const SuperSearchEntry& e : entries) {
         const int index = static_cast<int>(m_ids.size());
         m_ids.push_back(e.nId);
@@ -223,15 +231,27 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
                 m_initialDigits.push_back({initialDigits, index});
             }
         }
+        m_formStart.push_back(static_cast<int>(m_numbers.size()));
+        quint16 digits = 0;
+        quint64 pairs[2] = {0, 0};
         for (const QString& number : e.listNumbers) {
             for (const std::string& form : NumberForms(number)) {
-                m_numberOffsets.push_back(static_cast<int>(m_numbers.size()));
-                m_numberOwners.push_back(index);
+                for (size_t i = 0; i < form.size(); ++i) {
+                    digits |= quint16(1u << (form[i] - '0'));
+                    if (i + 1 < form.size()) {
+                        const int pair = (form[i] - '0') * 10 + (form[i + 1] - '0');
+                        pairs[pair / 64] |= quint64(1) << (pair % 64);
+                    }
+                }
                 m_numbers += form;
                 m_numbers += '\n';
             }
         }
+        m_digitMask.push_back(digits);
+        m_pairMask.push_back(pairs[0]);
+        m_pairMask.push_back(pairs[1]);
     }
+    m_formStart.push_back(static_cast<int>(m_numbers.size()));
     for (auto* terms : {&m_fullLetters, &m_wordLetters, &m_initialLetters, &m_fullDigits, &m_wordDigits, &m_initialDigits})
         sortTerms(*terms);
 }
@@ -271,18 +291,35 @@ CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart
         }
     }
     if (!numberKey.empty()) {
-        size_t pos = 0;
-        while ((pos = m_numbers.find(numberKey, pos)) != std::string::npos) {
-            const auto at = std::upper_bound(m_numberOffsets.begin(), m_numberOffsets.end(), static_cast<int>(pos)) - 1;
-            const size_t form = static_cast<size_t>(at - m_numberOffsets.begin());
-            quint8& b = best[static_cast<size_t>(m_numberOwners[form])];
-            if (b > SSM_NUMBER)
-                b = SSM_NUMBER;
-            // On to the next form: one hit per form is enough.
-            pos = m_numbers.find('\n', pos);
-            if (pos == std::string::npos)
-                break;
-            ++pos;
+        quint16 keyDigits = 0;
+        quint64 keyPairs[2] = {0, 0};
+        for (size_t i = 0; i < numberKey.size(); ++i) {
+            keyDigits |= quint16(1u << (numberKey[i] - '0'));
+            if (i + 1 < numberKey.size()) {
+                const int pair = (numberKey[i] - '0') * 10 + (numberKey[i + 1] - '0');
+                keyPairs[pair / 64] |= quint64(1) << (pair % 64);
+            }
+        }
+        const bool masksSuffice = numberKey.size() <= 2;
+        for (size_t i = 0; i < best.size(); ++i) {
+            if (best[i] != SSM_NONE)
+                continue; // a name matched already: numbers come after names
+            if ((m_digitMask[i] & keyDigits) != keyDigits || (m_pairMask[2 * i] & keyPairs[0]) != keyPairs[0]
+                || (m_pairMask[2 * i + 1] & keyPairs[1]) != keyPairs[1])
+                continue;
+            if (!masksSuffice) {
+                // Within one form only: a key never runs across the end of a number.
+                const size_t begin = static_cast<size_t>(m_formStart[i]), end = static_cast<size_t>(m_formStart[i + 1]);
+                bool found = false;
+                for (size_t pos = begin; pos < end && !found;) {
+                    const size_t stop = m_numbers.find('\n', pos);
+                    found = std::string_view(m_numbers).substr(pos, stop - pos).find(numberKey) != std::string_view::npos;
+                    pos = stop + 1;
+                }
+                if (!found)
+                    continue;
+            }
+            best[i] = SSM_NUMBER;
         }
     }
     int counts[SSM_NONE + 1] = {0, 0, 0, 0, 0};

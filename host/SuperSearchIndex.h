@@ -24,7 +24,7 @@ class CKeypadMap
 public:
     CKeypadMap(); // the Latin and Russian letters
     // Adds the letters of an IME text file (UTF-16 with byte-order mark or UTF-8); letters already
-    // known keep their key. False when the file cannot be read.
+    // known keep their key. False when the file cannot be read or holds no key line.
     bool AddImeFile(const QString& realPath);
     void AddLetters(char digit, const QString& letters);
     // The digit of a folded letter, or 0 when it has none.
@@ -82,7 +82,11 @@ private:
     std::vector<qint64> m_ids;
     std::vector<Term> m_fullLetters, m_wordLetters, m_initialLetters;
     std::vector<Term> m_fullDigits, m_wordDigits, m_initialDigits;
-    std::string m_numbers;              // every number form, each ended by '\n'
-    std::vector<int> m_numberOffsets;   // start of each form in m_numbers
-    std::vector<int> m_numberOwners;    // the entry of each form
+    // Number forms, each ended by '\n', the forms of entry i in [m_formStart[i], m_formStart[i + 1]).
+    std::string m_numbers;
+    std::vector<int> m_formStart;
+    // Which digits and which pairs of neighbouring digits the entry's numbers hold: a key of one or
+    // two digits is answered by them alone, a longer one only looked for where all its pairs are.
+    std::vector<quint16> m_digitMask;
+    std::vector<quint64> m_pairMask; // two words an entry: pairs 0-63 and 64-99
 };

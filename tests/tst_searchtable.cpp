@@ -137,10 +137,17 @@ private slots:
     {
         ScriptedService service;
         Screen s;
+        HostLog_Clear();
         s.table->Search(QStringLiteral("ab"), 0, false);
         QCOMPARE(service.asked.size(), size_t(1));
         service.answer(service.asked[0], 13);
         QCOMPARE(CountedResult::alive, 0); // each answer is released once taken
+        const QStringList lines = HostLog_Lines();
+        for (const char* line : {"4:6:CSearchTable::Search [ab]", "4:6:CSearchTable::OnTimeroutSearch begin",
+                                 "4:6:CSearchTable::OnTimeroutSearch SuperSearch_SearchUnion [ab] [0] [6]",
+                                 "4:6:SuperSearch Result[6]", "4:6:CSearchTable::LoadSearchData Size[13]", "4:6:nItemCount [13]",
+                                 "4:6:nItemCount[13]", "4:6:nPageCount[3]", "4:6:SetPageInfo"})
+            QVERIFY2(lines.contains(QString::fromLatin1(line)), line);
         QCOMPARE(s.table->GetItemCount(), 13);
         QCOMPARE(s.table->GetPageCount(), 3);
         QCOMPARE(shownNames(s.table).size(), 6);
@@ -234,8 +241,12 @@ private slots:
         // The newer answer first, then the older one arrives late.
         service.answer(forAbc, "ABC", 2);
         QCOMPARE(shownNames(s.table), QStringList({"ABC-0", "ABC-1"}));
+        HostLog_Clear();
         service.answer(forAb, 9);
         QCOMPARE(shownNames(s.table), QStringList({"ABC-0", "ABC-1"}));
+        // Nothing but the callback's first line is logged for a dropped answer.
+        QCOMPARE(HostLog_Lines().size(), 1);
+        QVERIFY(HostLog_Lines().first().startsWith(QStringLiteral("4:6:CSearchTable::OnTaskActionCallback begin")));
         QCOMPARE(s.table->GetItemCount(), 2);
     }
 
@@ -392,6 +403,28 @@ private slots:
         // The current row's cell is drawn white, the others black.
         QCOMPARE(s.table->GetResultFrame(1)->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
         QCOMPARE(s.table->GetResultFrame(0)->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void noResultHasNoPages()
+    {
+        ScriptedService service;
+        Screen s;
+        s.table->Search(QStringLiteral("12"), 0, false);
+        service.answer(service.asked.back(), 20);
+        QCOMPARE(s.table->GetPageCount(), 4);
+        s.table->Search(QStringLiteral("129"), 0, false);
+        service.answer(service.asked.back(), 0);
+        QCOMPARE(s.table->GetPageCount(), 0);
+        QVERIFY(!s.table->GetPageCtrl()->isVisible());
+        QCOMPARE(shownNames(s.table).size(), 0);
+        // Paging asks for nothing: there is no page of the old key to go to.
+        const size_t before = service.asked.size();
+        QSignalSpy noFocus(s.table, &CSearchTable::SearchTableNoFocus);
+        s.table->setFocus();
+        QTest::keyClick(s.table, Qt::Key_Down);
+        QCOMPARE(noFocus.count(), 1);
+        s.table->SetPageDown(SEARCH_SELECT_NONE);
+        QCOMPARE(service.asked.size(), before);
     }
 
     void clearDataReturnsToIdle()

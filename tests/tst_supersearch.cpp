@@ -78,6 +78,7 @@ QList<ContactRecord> people()
         contact(QStringLiteral("דוד כהן"), QStringLiteral("2008")),
         contact(QStringLiteral("O'Brien Kate"), QStringLiteral("2009")),
         contact(QString(), QStringLiteral("0800 555")),
+        contact(QStringLiteral("Mask Test"), QStringLiteral("34 123")),
     };
     list[2].nPresence = _PRESENCE_TYPE_BUSY;
     list[2].strPhoto = QStringLiteral("/config/contacts/photo/john.png");
@@ -111,6 +112,9 @@ private slots:
         QTest::newRow("international form") << "+4930" << QStringList({"John Miller"});
         QTest::newRow("00 prefix") << "004930123" << QStringList({"John Miller"});
         QTest::newRow("no name shows the number") << "0800" << QStringList({"0800 555"});
+        QTest::newRow("two digits in a number") << "41" << QStringList({"Mask Test"});
+        // "34 123" holds every pair of "1234" but not "1234" itself.
+        QTest::newRow("pairs are not enough") << "1234" << QStringList({"John Miller"});
         QTest::newRow("nothing") << "999999" << QStringList();
     }
     void matches()
@@ -123,6 +127,18 @@ private slots:
         QCOMPARE(names(d), expected);
         QCOMPARE(d.nTotal, expected.size());
         QCOMPARE(d.strKey, key.toStdString());
+    }
+
+    void damagedUserImeFileFallsBackToTheFactoryOne()
+    {
+        DirectoryRoot root(people());
+        QVERIFY(root.writeFile(QStringLiteral("/config/ime/ime.txt"), QByteArray("\xff\xfe garbage without keys")));
+        CKeypadMap keypad;
+        QVERIFY(!keypad.AddImeFile(root.file(QStringLiteral("/config/ime/ime.txt"))));
+        QCOMPARE(keypad.Digit(QChar(0x05D3)), char(0)); // no Hebrew letters from a damaged file
+        QVERIFY(keypad.AddImeFile(root.file(QStringLiteral("/phone/factory/ime/ime.txt"))));
+        QCOMPARE(keypad.Digit(QChar(0x05D3)), '2');
+        QCOMPARE(names(search(QStringLiteral("222"))), QStringList({"דוד כהן"}));
     }
 
     void orderOfTheKinds()

@@ -1,0 +1,227 @@
+// Contact search per keystroke, with 10 000 and 100 000 contacts, to the painted page: the search
+// table on the directory's search service (digits: names by keypad, initials, numbers) against
+// plain Qt's QCompleter over the same names with its popup, substring and sorted prefix, in the
+// same run. Figures: GUI-thread CPU, total CPU (all threads) and wall time, per keystroke.
+#include "ContactGenerator.h"
+#include "TalkUI/SearchWidget.h"
+#include "host/ContactDirectory.h"
+#include "host/HostPaths.h"
+#include "host/SuperSearch.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+double cpuMs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+struct Cost {
+    double gui = 0, total = 0, wall = 0;
+    int n = 0;
+    void add(double g, double t, double w)
+    {
+        gui += g;
+        total += t;
+        wall += w;
+        ++n;
+    }
+    double g() const { return n ? gui / n : 0; }
+    double t() const { return n ? total / n : 0; }
+    double w() const { return n ? wall / n : 0; }
+};
+
+// The table with a way to wait for its answers (the event loop sleeps meanwhile).
+class CTimedTable : public CSearchTable
+{
+public:
+    using CSearchTable::CSearchTable;
+    QEventLoop* m_pLoop = nullptr;
+
+protected:
+    void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override
+    {
+        CSearchTable::OnTaskActionCallback(pAction);
+        if (m_pLoop)
+            m_pLoop->quit();
+    }
+};
+
+// One keystroke: the search starts, the answer is loaded and the page painted.
+void keystroke(CTimedTable& table, QWidget& window, const QString& key, Cost& cost)
+{
+    const double g0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), t0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop loop;
+    table.m_pLoop = &loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    table.Search(key, 0, false);
+    loop.exec();
+    table.m_pLoop = nullptr;
+    window.repaint();
+    cost.add(cpuMs(CLOCK_THREAD_CPUTIME_ID) - g0, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - t0, wall.nsecsElapsed() / 1e6);
+}
+
+void completerKeystroke(QCompleter& completer, const QString& prefix, Cost& cost)
+{
+    const double g0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), t0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    QElapsedTimer wall;
+    wall.start();
+    completer.setCompletionPrefix(prefix);
+    completer.complete();
+    completer.popup()->repaint();
+    QCoreApplication::processEvents();
+    cost.add(cpuMs(CLOCK_THREAD_CPUTIME_ID) - g0, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - t0, wall.nsecsElapsed() / 1e6);
+}
+
+// Keystroke sequences: what a user types, as digits for the table and as letters for the completer.
+const char* const DIGIT_KEYS[][6] = {
+    {"5", "52", "527", "5276", "52766", nullptr},   // jason
+    {"6", "68", "688", "6884", "68843", nullptr},   // mu(e)ller -> "muell" by keypad
+    {"7", "77", "772", "7726", nullptr, nullptr},   // smit.. sp..
+    {"0", "03", "030", "0301", "03012", nullptr},   // a number
+    {"4", "42", "422", "4225", nullptr, nullptr},   // иван
+};
+const char* const LETTER_KEYS[][6] = {
+    {"j", "ja", "jas", "jaso", "jason", nullptr},
+    {"m", "mu", "mul", "mull", "mulle", nullptr},
+    {"s", "sm", "smi", "smit", nullptr, nullptr},
+    {"a", "an", "ann", "anna", "anna ", nullptr},
+    {"и", "ив", "ива", "иван", nullptr, nullptr},
+};
+
+void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
+{
+    QTemporaryDir root;
+    QFile::link(QStringLiteral(BASEUI_STAGED_SYSROOT) + QStringLiteral("/phone"), root.path() + QStringLiteral("/phone"));
+    Host_SetRoot(root.path());
+    QDir().mkpath(root.path() + QStringLiteral("/config/contacts/photo"));
+    // Every tenth contact has one of the photos (copied from the staged tree).
+    QStringList photos;
+    for (const QString& f : QDir(photoDir).entryList({QStringLiteral("*.png")}, QDir::Files).mid(0, 20)) {
+        QFile::copy(photoDir + QLatin1Char('/') + f, root.path() + QStringLiteral("/config/contacts/photo/") + f);
+        photos << QStringLiteral("/config/contacts/photo/") + f;
+    }
+    QList<ContactRecord> records = base.mid(0, count);
+    for (int i = 0; i < records.size(); ++i)
+        records[i].strPhoto = (i % 10 == 0 && !photos.isEmpty()) ? photos[(i / 10) % photos.size()] : QString();
+    CContactDirectory::GetInstance().Reopen();
+    QElapsedTimer fill;
+    fill.start();
+    CContactDirectory::GetInstance().AddMany(records);
+    const qint64 fillMs = fill.elapsed();
+    const qint64 dbSize = QFileInfo(CContactDirectory::GetInstance().FilePath()).size();
+
+    QWidget window;
+    window.resize(300, 340);
+    CTimedTable table(&window);
+    table.setGeometry(0, 0, 285, 336);
+    window.show();
+    QCoreApplication::processEvents();
+
+    // The first query builds the service's index.
+    Cost first;
+    keystroke(table, window, QStringLiteral("5"), first);
+    Cost digits, letters;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& seq : DIGIT_KEYS)
+            for (const char* const* k = seq; *k; ++k)
+                keystroke(table, window, QString::fromUtf8(*k), digits);
+        for (const auto& seq : LETTER_KEYS)
+            for (const char* const* k = seq; *k; ++k)
+                keystroke(table, window, QString::fromUtf8(*k), letters);
+    }
+    SuperSearch_WaitIdle();
+
+    // Plain Qt over the same names.
+    QStringList names;
+    for (const ContactRecord& r : records)
+        names << r.strName;
+    QLineEdit edit;
+    edit.resize(300, 40);
+    edit.show();
+    QStringListModel unsortedModel(names);
+    QCompleter substring(&unsortedModel);
+    substring.setWidget(&edit);
+    substring.setCaseSensitivity(Qt::CaseInsensitive);
+    substring.setFilterMode(Qt::MatchContains);
+    QStringList sortedNames = names;
+    std::sort(sortedNames.begin(), sortedNames.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QStringListModel sortedModel(sortedNames);
+    QCompleter prefix(&sortedModel);
+    prefix.setWidget(&edit);
+    prefix.setCaseSensitivity(Qt::CaseInsensitive);
+    prefix.setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+    Cost subCost, preCost;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& seq : LETTER_KEYS)
+            for (const char* const* k = seq; *k; ++k)
+                completerKeystroke(substring, QString::fromUtf8(*k), subCost);
+        substring.popup()->hide();
+        for (const auto& seq : LETTER_KEYS)
+            for (const char* const* k = seq; *k; ++k)
+                completerKeystroke(prefix, QString::fromUtf8(*k), preCost);
+        prefix.popup()->hide();
+    }
+
+    std::printf("\n%d contacts (database %.1f MB, filled in %lld ms; first query with the index build: %.0f ms wall, "
+                "%.0f ms CPU)\n",
+                count, dbSize / 1e6, static_cast<long long>(fillMs), first.w(), first.t());
+    std::printf("  %-52s %10s %10s %10s\n", "per keystroke, to the painted page", "GUI CPU", "total CPU", "wall");
+    auto line = [](const char* what, const Cost& c) { std::printf("  %-52s %7.3f ms %7.3f ms %7.3f ms\n", what, c.g(), c.t(), c.w()); };
+    line("search table, digit keys (names, initials, numbers)", digits);
+    line("search table, letter keys", letters);
+    line("QCompleter, substring, with popup", subCost);
+    line("QCompleter, sorted prefix, with popup", preCost);
+    const Cost all = [&]() {
+        Cost c;
+        c.gui = digits.gui + letters.gui;
+        c.total = digits.total + letters.total;
+        c.wall = digits.wall + letters.wall;
+        c.n = digits.n + letters.n;
+        return c;
+    }();
+    std::printf("  ratios (search table, all keys / completer): GUI CPU %.2f of substring, %.2f of sorted prefix; "
+                "total CPU %.2f of substring, %.2f of sorted prefix\n",
+                all.g() / subCost.g(), all.g() / preCost.g(), all.t() / subCost.t(), all.t() / preCost.t());
+    CContactDirectory::GetInstance().Reopen();
+    Host_SetRoot(QString());
+}
+}
+
+int main(int argc, char** argv)
+{
+    // The offscreen platform's notes about the completer's popup say nothing about the figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (type != QtDebugMsg && !msg.contains(QLatin1String("This plugin does not support")))
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("PHONE_LOG_LEVEL", "3");
+    QApplication app(argc, argv);
+    const QString photoDir = QStringLiteral(BASEUI_STAGED_SYSROOT) + QStringLiteral("/config/contacts/photo");
+    std::printf("bench_search: contact search per keystroke (averages over %d keystrokes a kind)\n", 3 * 23);
+    const QList<ContactRecord> base = ContactGen_Make(100000, 0, QString());
+    for (int count : {10000, 100000}) {
+        run(count, base, photoDir);
+    }
+    return 0;
+}

@@ -1,0 +1,292 @@
+// phone-sim's dialing screen, written as a call application would write it: the digits typed
+// become the search key of the contact search table; while nothing is typed the table shows the
+// recent numbers. Down (or Up) moves into the list, OK or a tap "calls" the contact.
+#include "sim/apps/SimDialing.h"
+
+#include "TalkUI/SearchWidget.h"
+#include "host/AppLog.h"
+#include "host/BaseDialog.h"
+#include "host/ContactDirectory.h"
+#include "host/LanguageHelper.h"
+#include "host/MainWnd.h"
+#include "host/MenuController.h"
+#include "host/MsgBox.h"
+#include "host/UIManager.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+QString tr_(const char* text)
+{
+    return GetLanguageHelper()->TranslateText(text);
+}
+
+class CDlgDialing : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgDialing(); }
+
+    CDlgDialing()
+    {
+        setObjectName(QStringLiteral("CDlgDialing"));
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(0xe9, 0xee, 0xf4));
+        setPalette(pal);
+        setAutoFillBackground(true);
+
+        m_pHeading = new QLabel(this);
+        m_pHeading->setGeometry(24, 16, 440, 28);
+        QFont bold = font();
+        bold.setPixelSize(20);
+        bold.setBold(true);
+        m_pHeading->setFont(bold);
+
+        m_pNumber = new QLineEdit(this);
+        m_pNumber->setObjectName(QStringLiteral("dialNumber"));
+        m_pNumber->setGeometry(24, 52, 440, 64);
+        m_pNumber->setReadOnly(true);
+        m_pNumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The number reads left to right in every language.
+        m_pNumber->setLayoutDirection(Qt::LeftToRight);
+        QFont big = font();
+        big.setPixelSize(36);
+        big.setBold(true);
+        m_pNumber->setFont(big);
+
+        m_pHint = new QLabel(this);
+        m_pHint->setGeometry(24, 128, 440, 120);
+        m_pHint->setWordWrap(true);
+        m_pHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QFont hint = font();
+        hint.setPixelSize(17);
+        m_pHint->setFont(hint);
+
+        m_pListTitle = new QLabel(this);
+        m_pListTitle->setGeometry(505, 2, 270, 20);
+        QFont small = font();
+        small.setPixelSize(15);
+        small.setBold(true);
+        m_pListTitle->setFont(small);
+
+        m_pTable = new CSearchTable(this);
+        m_pTable->setObjectName(QStringLiteral("dialSearch"));
+        m_pTable->setGeometry(505, 24, 285, 336);
+        connect(m_pTable, &CSearchTable::enterItem, this, &CDlgDialing::OnPick);
+        connect(m_pTable, &CSearchTable::clickItem, this, &CDlgDialing::OnPick);
+        connect(m_pTable, &CSearchTable::SearchTableNoFocus, this, [this]() { m_pNumber->setFocus(Qt::OtherFocusReason); });
+
+        m_strWindowTitle = tr_("Dial");
+        UpdateTexts();
+        m_pTable->SetCustomList(RecentNumbers());
+        m_pNumber->setFocus(Qt::OtherFocusReason);
+    }
+
+    void OnFocusChanged(bool bFocus) override
+    {
+        // On top again: the keys go to the number, unless the list kept the focus.
+        if (bFocus && !m_pTable->hasFocus())
+            m_pNumber->setFocus(Qt::OtherFocusReason);
+    }
+
+    void GetSoftkey(std::vector<CSoftKeyBarData>& keys) override
+    {
+        keys.assign(4, CSoftKeyBarData());
+        keys[0].m_strSoftkeyAction = "Exit";
+        keys[0].m_strSoftkeyTitle = tr_("Back");
+        keys[1].m_strSoftkeyAction = "Delete";
+        keys[1].m_strSoftkeyTitle = tr_("Delete");
+        keys[3].m_strSoftkeyAction = "Call";
+        keys[3].m_strSoftkeyTitle = tr_("Call");
+    }
+
+    bool OnAction(const QString& action) override
+    {
+        if (action == QLatin1String("Exit")) {
+            UIManager_PutPrivateDlg(this);
+            return true;
+        }
+        if (action == QLatin1String("Delete")) {
+            DeleteDigit();
+            return true;
+        }
+        if (action == QLatin1String("Call")) {
+            if (m_pTable->IsSelectItem())
+                OnPick(m_pTable->GetCurrentItemNum(), m_pTable->GetCurrentItemData());
+            else if (!m_pNumber->text().isEmpty())
+                Call(QString(), m_pNumber->text());
+            return true;
+        }
+        return false;
+    }
+
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return CBaseDialog::eventFilter(target, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int k = key->key();
+        const bool inList = m_pTable->hasFocus();
+        if ((k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Asterisk || k == Qt::Key_NumberSign) {
+            // Digits always go to the number, also while the list holds the focus.
+            AddDigit(key->text().isEmpty() ? QChar(QLatin1Char(char(k))) : key->text().at(0));
+            return true;
+        }
+        if (k == Qt::Key_F13) {
+            UIManager_PutPrivateDlg(this);
+            return true;
+        }
+        // The table has no use for Left: it deletes wherever the focus is.
+        if (k == Qt::Key_Left || k == Qt::Key_Backspace) {
+            DeleteDigit();
+            return true;
+        }
+        if (inList)
+            return false; // the table moves, pages and picks
+        switch (k) {
+        case Qt::Key_Down:
+            m_pTable->SelectFirstItem();
+            return true;
+        case Qt::Key_Up:
+            m_pTable->SelectLastItem();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            OnAction(QStringLiteral("Call"));
+            return true;
+        default:
+            return CBaseDialog::eventFilter(target, event);
+        }
+    }
+
+private slots:
+    void OnPick(QString strNumber, QVariant varData)
+    {
+        QString name;
+        for (int r = 0; r < 6; ++r) {
+            const CSearchResultFrame* f = m_pTable->GetResultFrame(r);
+            if (f && !m_pTable->isRowHidden(r) && f->GetNumber() == strNumber) {
+                name = f->GetDisplayName();
+                if (r == m_pTable->currentRow())
+                    break;
+            }
+        }
+        app_log(4, 6, "dialing: picked %s (%s)", strNumber.toUtf8().constData(), varData.toString().toUtf8().constData());
+        Call(name == strNumber ? QString() : name, strNumber);
+    }
+
+private:
+    void AddDigit(QChar c)
+    {
+        if (m_pNumber->text().size() >= 32)
+            return;
+        m_pNumber->setText(m_pNumber->text() + c);
+        m_pNumber->setFocus(Qt::OtherFocusReason);
+        Search();
+    }
+
+    void DeleteDigit()
+    {
+        QString t = m_pNumber->text();
+        if (t.isEmpty())
+            return;
+        t.chop(1);
+        m_pNumber->setText(t);
+        m_pNumber->setFocus(Qt::OtherFocusReason);
+        Search();
+    }
+
+    void Search()
+    {
+        const QString key = m_pNumber->text();
+        if (key.isEmpty())
+            m_pTable->Search(QString(), 0, false); // the recent numbers at once
+        else
+            m_pTable->Search(key.toUtf8().constData());
+        UpdateTexts();
+    }
+
+    void UpdateTexts()
+    {
+        m_pHeading->setText(tr_("Enter a number"));
+        m_pListTitle->setText(m_pNumber->text().isEmpty() ? tr_("Recent calls") : tr_("Contacts"));
+        QString hint = tr_("Type digits to find a contact by name or number. Down moves into the list, OK calls.");
+        if (!m_strLastCall.isEmpty())
+            hint = m_strLastCall + QStringLiteral("\n\n") + hint;
+        m_pHint->setText(hint);
+    }
+
+    void Call(const QString& name, const QString& number)
+    {
+        const QString who = name.isEmpty() ? number : name + QStringLiteral(", ") + number;
+        m_strLastCall = tr_("Last call:") + QLatin1Char(' ') + who;
+        UpdateTexts();
+        MsgBox_PopupMessageBox(tr_("Calling") + QStringLiteral(": ") + who, POPUPBOX_TYPE_NOTE, 1500);
+    }
+
+    // What the phone dialled last: contacts of the directory, with and without a photo, and
+    // numbers that are in no contact (their name is the number).
+    static std::list<SearchItemData> RecentNumbers()
+    {
+        std::list<SearchItemData> list;
+        int withPhoto = 0, without = 0;
+        for (const ContactRecord& r : CContactDirectory::GetInstance().List(0, 400)) {
+            const QString number = !r.strMobileNumber.isEmpty() ? r.strMobileNumber : r.strOfficeNumber;
+            // Contacts that are only a number come as the numbers below.
+            if (number.isEmpty() || !std::any_of(r.strName.begin(), r.strName.end(), [](QChar c) { return c.isLetter(); }))
+                continue;
+            const bool photo = !r.strPhoto.isEmpty();
+            if ((photo && withPhoto >= 4) || (!photo && without >= 2))
+                continue;
+            (photo ? withPhoto : without)++;
+            SearchItemData item;
+            item.strDisplayName = r.strName;
+            item.strNumber = number;
+            item.strContactPic = r.strPhoto;
+            item.strPresencePic = PresenceTypeToPic(static_cast<_PRESENCE_TYPE>(r.nPresence));
+            item.varData = r.nId;
+            list.push_back(item);
+            if (list.size() == 3) {
+                SearchItemData unknown;
+                unknown.strDisplayName = unknown.strNumber = QStringLiteral("0301 5550 100");
+                list.push_back(unknown);
+            }
+            if (withPhoto + without == 6)
+                break;
+        }
+        SearchItemData last;
+        last.strDisplayName = last.strNumber = QStringLiteral("+49 171 5550 777");
+        list.push_back(last);
+        return list;
+    }
+
+    QLabel* m_pHeading = nullptr;
+    QLineEdit* m_pNumber = nullptr;
+    QLabel* m_pHint = nullptr;
+    QLabel* m_pListTitle = nullptr;
+    CSearchTable* m_pTable = nullptr;
+    QString m_strLastCall;
+};
+
+bool openDialing(const std::string&, const std::string&)
+{
+    CBaseDialog* dlg = UIManager_CreatePrivateDlg("CDlgDialing", "CDlgDialing", true);
+    if (!dlg)
+        return false;
+    UIManager_SetTopWindow(dlg);
+    UIManager_UpdateWnd(dlg);
+    return true;
+}
+}
+
+void Sim_RegisterDialing()
+{
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgDialing"), &CDlgDialing::CreateInstance);
+    NS_MENU::CMenuController::GetInstance()->SetActionRunner("OpenDialing", openDialing);
+}
+
+#include "SimDialing.moc"
