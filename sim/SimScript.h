@@ -22,9 +22,14 @@
 //                        row by its label, other rows by their accessible name)
 //   expect entry TEXT    fails unless the current entry of the top menu (menu list or icon grid) reads TEXT
 //   open PAGE            opens a page by its page name over what is shown (BaseUI_OpenSubPage)
+//   expect value NAME TEXT  fails the run unless the top dialog's property NAME reads TEXT
+//                        (what an application's screen reports it shows, e.g. "contacts")
 //   expect rows A|B|...  fails unless the rows on the page of the list with the focus read A, B ...
 //                        (each row's accessible name; the selected row in brackets: [B]; * any row)
 //   firststart           starts the first-start setup
+//   contact NAME;OFFICE;MOBILE;OTHER;GROUP;RINGTONE
+//                        adds a contact to the phone's directory (empty fields may be left out)
+//   directory [GROUP]    opens the directory's contact list (of one group)
 //   log TEXT             writes TEXT to the log
 #include <QObject>
 #include <QPixmap>

@@ -1,6 +1,7 @@
 // The pages of phone-sim's applications: language, date and time, do not disturb, account,
 // network, sound, status, call waiting, and the first-start setup that runs two of them as stages.
 #include "sim/apps/SimSettingPage.h"
+#include "sim/apps/SimDirectory.h"
 #include "sim/apps/SimDialing.h"
 
 #include "BaseUI/modBaseUI.h"
@@ -288,6 +289,7 @@ void Sim_RegisterApps()
     // Pages that the phone opens by name over whatever is shown (BaseUI_OpenSubPage).
     AddPageNameMap("dnd", "CDlgDoNotDisturb");
     Host_SetZeroStageHandler(onZeroStage);
+    Sim_RegisterDirectory();
     Sim_RegisterDialing();
 }
 
