@@ -129,6 +129,9 @@ private slots:
     {
         QFETCH(QString, script);
         static const QStringList touchScripts{QStringLiteral("settings-pages.txt"), QStringLiteral("touch-and-keys.txt")};
+        // Played by a test of their own on a prepared device tree (an empty directory).
+        static const QStringList playedElsewhere{QStringLiteral("directory.txt"), QStringLiteral("directory-restart.txt"),
+                                                 QStringLiteral("directory-look.txt")};
         QFile f(script);
         QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
@@ -141,6 +144,8 @@ private slots:
                 QVERIFY2(!line.startsWith(QLatin1String("tap ")) && !line.startsWith(QLatin1String("longpress ")),
                          qPrintable(QStringLiteral("a key-only script taps: ") + line));
         }
+        if (playedElsewhere.contains(QFileInfo(script).fileName()))
+            return;
         QVERIFY(expectations > 0);
 
         QTemporaryDir root;
