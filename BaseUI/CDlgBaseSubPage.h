@@ -45,7 +45,7 @@ constexpr int SUBPAGE_PAGE_ITEM_COUNT = 7;
 int SubPage_FindFocusable(const std::vector<bool>& vecFocusable, int nFrom, int nStep);
 // Data index at which the page holding nIndex begins; -1 for a negative index or page size.
 int SubPage_PageStart(int nIndex, int nPageSize);
-// Takes out the keys without an action, and "IME" and "IMEDELETE" unless bImeKeys.
+// Blanks the keys without an action, and "IME" and "IMEDELETE" unless bImeKeys; every key keeps its slot.
 void SubPage_TrimSoftKeys(std::vector<CSoftKeyBarData>& keys, bool bImeKeys);
 // Entry next to nCurrent in a list of nCount entries, wrapping around; -1 for an empty list.
 int SubPage_WrapIndex(int nCurrent, int nCount, int nStep);

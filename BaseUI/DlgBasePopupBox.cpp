@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -108,7 +109,9 @@ CDlgBasePopupBox::CDlgBasePopupBox(CMaskFrame* pMaskFrame) : QDialog(nullptr, Qt
 {
     m_pMaskFrame = pMaskFrame;
     if (m_pMaskFrame) {
-        setParent(m_pMaskFrame, windowFlags());
+        // A child of its mask, not a window of its own: the mask's tests of a touch inside the box
+        // compare positions in one coordinate system.
+        setParent(m_pMaskFrame, Qt::Widget);
         connect(m_pMaskFrame, &CMaskFrame::click, this, &CDlgBasePopupBox::OnDeactivate);
         m_pMaskFrame->SetMaskRect(QRect());
     }
@@ -160,6 +163,8 @@ void CDlgBasePopupBox::ShowPopBox()
     }
     raise();
     setVisible(true);
+    // The box has the keys while it is up.
+    setFocus(Qt::OtherFocusReason);
 }
 
 int CDlgBasePopupBox::Popup()
@@ -168,6 +173,7 @@ int CDlgBasePopupBox::Popup()
         m_pMaskFrame->raise();
         m_pMaskFrame->show();
     }
+    QTimer::singleShot(0, this, [this]() { setFocus(Qt::OtherFocusReason); });
     return exec();
 }
 

@@ -109,6 +109,8 @@ private:
     // Pages destroyed elsewhere leave the stack and the cache.
     void watchPage(CDlgBaseSubPage* pPage);
     void forgetPage(CDlgBaseSubPage* pPage);
+    // The title of the entry with this click action in the menu the user is in.
+    QString entryTitle(const std::string& action) const;
 
     PAGE_MODE m_ePageMode = PAGE_MODE_NORMAL;
     std::string m_strSubMenuAction;

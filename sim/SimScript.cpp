@@ -6,8 +6,15 @@
 #include "sim/apps/SimDirectory.h"
 #include "sim/apps/SimSettingPage.h"
 
+#include "BaseUI/CDlgBaseSubPage.h"
 #include "BaseUI/DlgMenu.h"
+#include "BaseUI/DlgSubMenu.h"
 #include "BaseUI/FrameList.h"
+#include "BaseUI/MenuView.h"
+#include "BaseUI/PageCtrl.h"
+#include "BaseUI/qIconView.h"
+#include "BaseUI/SettingItem.h"
+#include "BaseUI/modBaseUI.h"
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
 #include "host/ContactDirectory.h"
@@ -45,6 +52,120 @@ QQueue<BoxAnswer>& answers()
 {
     static QQueue<BoxAnswer> q;
     return q;
+}
+
+// The widget that has the keyboard focus, as the keys find it; null when none or not shown.
+QWidget* focusWidget()
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            f = top->focusWidget();
+    return f && f->isVisible() ? f : nullptr;
+}
+
+QString describeFocus()
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            f = top->focusWidget();
+    if (!f)
+        return QStringLiteral("none");
+    QString row;
+    for (QWidget* w = f; w; w = w->parentWidget())
+        if (auto* item = qobject_cast<CSettingItem*>(w)) {
+            row = item->GetLabText();
+            break;
+        }
+    return QStringLiteral("%1row '%2', class %3, name '%4'")
+        .arg(f->isVisible() ? QString() : QStringLiteral("hidden "), row,
+             QString::fromLatin1(f->metaObject()->className()), f->objectName());
+}
+
+bool focusIs(const QString& what)
+{
+    QWidget* f = focusWidget();
+    if (!f)
+        return what == QLatin1String("none");
+    if (QString::fromLatin1(f->metaObject()->className()) == what || f->objectName() == what)
+        return true;
+    for (QWidget* w = f; w; w = w->parentWidget())
+        if (auto* item = qobject_cast<CSettingItem*>(w))
+            return item->GetLabText() == what;
+    return false;
+}
+
+CDlgSubMenu* topSubMenu()
+{
+    return qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow());
+}
+
+// The page control shown for a list: a direct child of the list.
+CPageCtrl* pageCtrlOf(QWidget* list)
+{
+    if (!list)
+        return nullptr;
+    for (QObject* c : list->children())
+        if (auto* pc = qobject_cast<CPageCtrl*>(c))
+            return pc->isVisible() ? pc : nullptr;
+    return nullptr;
+}
+
+// The list that holds the focus: a page's frame list, a menu list or the icon grid.
+QWidget* focusList()
+{
+    for (QWidget* w = focusWidget(); w; w = w->parentWidget())
+        if (qobject_cast<CFrameList*>(w) || qobject_cast<QListWidget*>(w))
+            return w;
+    // The focus on a page itself: the page's list.
+    for (QWidget* w = focusWidget(); w; w = w->parentWidget())
+        if (auto* page = qobject_cast<CDlgBaseSubPage*>(w))
+            return page->GetFrameList();
+    return nullptr;
+}
+
+QString selectedText(QWidget* list)
+{
+    if (auto* frame = qobject_cast<CFrameList*>(list)) {
+        CListItem* row = frame->GetItemByIndex(frame->GetSelectIndex());
+        if (auto* item = qobject_cast<CSettingItem*>(row))
+            return item->GetLabText();
+        // Other rows (tree rows, contacts) by their accessible name.
+        return row ? row->accessibleName() : QStringLiteral("(nothing selected)");
+    }
+    if (auto* view = qobject_cast<QListWidget*>(list)) {
+        QListWidgetItem* item = view->currentItem();
+        if (!view->selectedItems().isEmpty())
+            item = view->selectedItems().first();
+        return item && !view->isRowHidden(view->row(item)) ? item->data(Qt::DisplayRole).toString()
+                                                            : QStringLiteral("(nothing selected)");
+    }
+    return QStringLiteral("(no list has the focus)");
+}
+
+QString softkeyText()
+{
+    QStringList titles;
+    CMainWnd* wnd = GetMainWndInstance();
+    for (int i = 0; i < 4; ++i) {
+        qSoftButton* b = wnd->SoftButton(i);
+        titles << (b && b->isVisible() ? b->GetTitle() : QString());
+    }
+    return titles.join(QLatin1Char('|'));
+}
+
+QString normaliseSoftkeys(const QString& value)
+{
+    QStringList parts = value.split(QLatin1Char('|'));
+    while (parts.size() < 4)
+        parts << QString();
+    for (QString& p : parts) {
+        p = p.trimmed();
+        if (p == QLatin1String("-") || p == QString(QChar(0x2013)))
+            p.clear();
+    }
+    return parts.join(QLatin1Char('|'));
 }
 
 // The rows on the page of the frame list that holds the focus, "|" between them, each by its
@@ -155,7 +276,7 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("shot language-page"),
         QStringLiteral("key right"),
         QStringLiteral("shot language-changed"),
-        QStringLiteral("key soft2"),
+        QStringLiteral("key soft4"),
         QStringLiteral("expect box Erfolgreich gespeichert!"),
         QStringLiteral("wait 300"),
         QStringLiteral("expect top CDlgMenu"),
@@ -330,6 +451,33 @@ int SimScript::runStep(const QString& line)
             const QString name = top ? top->objectName() : QStringLiteral("none");
             if (cls != value && name != value)
                 fail(QStringLiteral("top dialog is '%1' (%2), expected '%3'").arg(cls, name, value));
+        } else if (what == QLatin1String("focus")) {
+            if (!focusIs(value))
+                fail(QStringLiteral("focus is on %1, expected '%2'").arg(describeFocus(), value));
+        } else if (what == QLatin1String("softkeys")) {
+            const QString seen = softkeyText();
+            if (seen != normaliseSoftkeys(value))
+                fail(QStringLiteral("soft keys read '%1', expected '%2'").arg(seen, normaliseSoftkeys(value)));
+        } else if (what == QLatin1String("page") || what == QLatin1String("menupage")) {
+            QWidget* list = what == QLatin1String("page") ? focusList()
+                                                          : (topSubMenu() ? topSubMenu()->GetMenuView() : nullptr);
+            CPageCtrl* pc = pageCtrlOf(list);
+            const QString seen = pc ? pc->GetPageText() : QStringLiteral("none");
+            if (seen != value)
+                fail(QStringLiteral("page control reads '%1', expected '%2'").arg(seen, value));
+        } else if (what == QLatin1String("selected")) {
+            const QString seen = selectedText(focusList());
+            if (seen != value)
+                fail(QStringLiteral("selected row reads '%1', expected '%2'").arg(seen, value));
+        } else if (what == QLatin1String("entry")) {
+            QWidget* list = nullptr;
+            if (CDlgSubMenu* sub = topSubMenu())
+                list = sub->GetMenuView();
+            else if (auto* menu = qobject_cast<CDlgMenu*>(UIManager_GetTopWindow()))
+                list = menu->GetIconView();
+            const QString seen = selectedText(list);
+            if (seen != value)
+                fail(QStringLiteral("current menu entry reads '%1', expected '%2'").arg(seen, value));
         } else if (what == QLatin1String("rows")) {
             const QString rows = focusListRows();
             // "*" stands for any one row text.
@@ -359,6 +507,11 @@ int SimScript::runStep(const QString& line)
             fail(QStringLiteral("unknown expectation '%1'").arg(what));
         }
         return 0;
+    }
+    if (verb == QLatin1String("open")) {
+        if (!BaseUI_OpenSubPage(rest.toStdString(), nullptr, nullptr))
+            fail(QStringLiteral("cannot open page %1").arg(rest));
+        return 100;
     }
     if (verb == QLatin1String("contact")) {
         const QStringList f = rest.split(QLatin1Char(';'));

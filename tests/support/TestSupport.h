@@ -31,6 +31,10 @@ bool CopyTree(const QString& from, const QString& to);
 // A PNG of one colour, for picture fixtures.
 QByteArray SolidPng(const QSize& size, const QColor& colour);
 
+// Presses a phone key `count` times as the keypad does: through the main window to the widget
+// with the keyboard focus (or the open popup list), never to a widget chosen by the test.
+void PressPhoneKey(int key, int count = 1);
+
 // The staged device tree of the build.
 QString StagedSysroot();
 QString FixturePath(const QString& name);
