@@ -49,16 +49,12 @@ int SubPage_PageStart(int nIndex, int nPageSize)
 
 void SubPage_TrimSoftKeys(std::vector<CSoftKeyBarData>& keys, bool bImeKeys)
 {
-    std::vector<CSoftKeyBarData> kept;
-    kept.reserve(keys.size());
-    for (const CSoftKeyBarData& key : keys) {
-        if (key.m_strSoftkeyAction.empty())
-            continue;
-        if (!bImeKeys && (key.m_strSoftkeyAction == "IME" || key.m_strSoftkeyAction == "IMEDELETE"))
-            continue;
-        kept.push_back(key);
+    // A trimmed key leaves its slot blank: the keys after it stay under their buttons.
+    for (CSoftKeyBarData& key : keys) {
+        const bool ime = key.m_strSoftkeyAction == "IME" || key.m_strSoftkeyAction == "IMEDELETE";
+        if (key.m_strSoftkeyAction.empty() || (!bImeKeys && ime))
+            key.InitData();
     }
-    keys.swap(kept);
 }
 
 int SubPage_WrapIndex(int nCurrent, int nCount, int nStep)
@@ -146,6 +142,11 @@ void CDlgBaseSubPage::OnSoftKeyAction(qSoftButton* pButton)
 {
     if (!pButton) {
         app_log(50, 4, "CDlgBaseSubPage::OnSoftKeyAction: no button");
+        return;
+    }
+    // A page shown on its own (not in a sub menu) is left with its back key.
+    if (UIManager_GetTopWindow() == this && pButton->m_strButtonName == QLatin1String("Exit")) {
+        UIManager_PutPrivateDlg(this);
         return;
     }
     emit ProcessPageAction(pButton->m_strButtonName);
@@ -600,6 +601,9 @@ bool CDlgBaseSubPage::eventFilter(QObject* pTarget, QEvent* pEvent)
     case QEvent::KeyPress: {
         const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
         QWidget* focus = focusWidget();
+        // A field that is not shown (its row is on another page) is not the focus field.
+        if (focus && !focus->isVisible())
+            focus = nullptr;
         auto* combo = qobject_cast<QComboBox*>(focus);
         switch (nKey) {
         case Qt::Key_Return:
@@ -634,6 +638,12 @@ bool CDlgBaseSubPage::eventFilter(QObject* pTarget, QEvent* pEvent)
                         m_pFrameList->OnNotifyPrePage();
                     else
                         m_pFrameList->OnNotifyNextPage();
+                    // The rows of the page left are hidden: the focus goes to the first row shown,
+                    // never to a field of a page that is not on the screen (nor stays with the list,
+                    // which only holds it while the page turns).
+                    QWidget* now = QApplication::focusWidget();
+                    if (!now || now == m_pFrameList || !now->isVisible() || !isChildOf(now, this))
+                        m_pFrameList->SelectByIndex(0);
                 }
                 return true;
             }
@@ -653,6 +663,10 @@ bool CDlgBaseSubPage::eventFilter(QObject* pTarget, QEvent* pEvent)
         case Qt::Key_F13:
             if (combo && pTarget != combo) {
                 combo->hidePopup();
+                return true;
+            }
+            if (UIManager_GetTopWindow() == this) {
+                UIManager_PutPrivateDlg(this);
                 return true;
             }
             break;

@@ -47,7 +47,7 @@ constexpr int SUBPAGE_PAGE_ITEM_COUNT = 7;
 BASEUI_TEST_EXPORT int SubPage_FindFocusable(const std::vector<bool>& vecFocusable, int nFrom, int nStep);
 // Data index at which the page holding nIndex begins; -1 for a negative index or page size.
 BASEUI_TEST_EXPORT int SubPage_PageStart(int nIndex, int nPageSize);
-// Takes out the keys without an action, and "IME" and "IMEDELETE" unless bImeKeys.
+// Blanks the keys without an action, and "IME" and "IMEDELETE" unless bImeKeys; every key keeps its slot.
 BASEUI_TEST_EXPORT void SubPage_TrimSoftKeys(std::vector<CSoftKeyBarData>& keys, bool bImeKeys);
 // Entry next to nCurrent in a list of nCount entries, wrapping around; -1 for an empty list.
 BASEUI_TEST_EXPORT int SubPage_WrapIndex(int nCurrent, int nCount, int nStep);
@@ -132,6 +132,16 @@ signals:
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
+
+    // The page's filter, key by key in the order of its checks: true when the key is taken.
+    bool FilterKeyPress(QObject* pTarget, int nKey);
+    bool FilterOkKey(QObject* pTarget, QWidget* pFocus);
+    bool FilterLeftRightKey(QWidget* pFocus, bool bLeft);
+    bool FilterUpDownKey(QWidget* pFocus, bool bUp);
+    bool FilterBackKey(QObject* pTarget, QWidget* pFocus);
+    void TurnPage(bool bUp);
+    // The page shown: focus on the selected row's field.
+    void OnFilterShow();
 
     // The row at page position nIndex of the list, or null.
     CSettingItem* ItemAtPosition(int nIndex) const;

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -109,7 +110,9 @@ CDlgBasePopupBox::CDlgBasePopupBox(CMaskFrame* pMaskFrame) : QDialog(nullptr, Qt
 {
     m_pMaskFrame = pMaskFrame;
     if (m_pMaskFrame) {
-        setParent(m_pMaskFrame, windowFlags());
+        // A child of its mask, not a window of its own: the mask's tests of a touch inside the box
+        // compare positions in one coordinate system.
+        setParent(m_pMaskFrame, Qt::Widget);
         connect(m_pMaskFrame, &CMaskFrame::click, this, &CDlgBasePopupBox::OnDeactivate);
         m_pMaskFrame->SetMaskRect(QRect());
     }
@@ -161,6 +164,8 @@ void CDlgBasePopupBox::ShowPopBox()
     }
     raise();
     setVisible(true);
+    // The box has the keys while it is up.
+    setFocus(Qt::OtherFocusReason);
 }
 
 int CDlgBasePopupBox::Popup()
@@ -169,6 +174,7 @@ int CDlgBasePopupBox::Popup()
         m_pMaskFrame->raise();
         m_pMaskFrame->show();
     }
+    QTimer::singleShot(0, this, [this]() { setFocus(Qt::OtherFocusReason); });
     return exec();
 }
 

@@ -102,6 +102,7 @@ void CDlgMenu::Uninit()
 
 void CDlgMenu::ClearPageData()
 {
+    m_vecDeepLevel.clear();
     for (int i = 0; i < kHistorySize; ++i) {
         m_arrMenuAction[i].clear();
         m_arrPageIndex[i] = -1;
@@ -154,6 +155,9 @@ void CDlgMenu::SetData(void* pData)
         m_arrMenuAction[0] = action;
         m_strCurAction = action;
     } else if (action == m_arrMenuAction[0]) {
+        // A deeper level on show gives way to the top level's icons.
+        if (m_strCurAction != action && m_pIconView)
+            m_pIconView->clear();
         ClearPageData();
         // The top level stays recorded, so that a level entered next still leads back to it.
         m_arrMenuAction[0] = action;
@@ -164,12 +168,16 @@ void CDlgMenu::SetData(void* pData)
     } else if (action == m_strCurAction) {
         // The level shown is asked for again: nothing changes.
     } else {
+        bool recorded = false;
         for (int i = 0; i < kHistorySize; ++i) {
             if (m_arrMenuAction[i].empty()) {
                 m_arrMenuAction[i] = m_strCurAction;
+                recorded = true;
                 break;
             }
         }
+        if (!recorded)
+            m_vecDeepLevel.emplace_back(m_strCurAction, m_iEnterPage);
         m_strCurAction = action;
     }
     if (m_pIconView && m_pIconView->count() == 0)
@@ -186,9 +194,10 @@ void CDlgMenu::EnterMenuAction()
     auto* item = dynamic_cast<CSwitchPageListViewItem*>(selected.first());
     const std::string action = item ? item->GetClickAction().toUtf8().toStdString() : std::string();
 
+    m_iEnterPage = m_pIconView->GetCurrentPageIndex();
     for (int i = 0; i < kHistorySize; ++i) {
         if (m_arrMenuAction[i].empty()) {
-            m_arrPageIndex[i] = m_pIconView->GetCurrentPageIndex();
+            m_arrPageIndex[i] = m_iEnterPage;
             break;
         }
     }
@@ -202,9 +211,16 @@ void CDlgMenu::EnterMenuAction()
     }
 
     const QString title = selected.first()->data(Qt::DisplayRole).toString();
-    m_vecTitle.push_back(title.toUtf8().toStdString());
+    const int row = m_pIconView->row(selected.first());
     m_pIconView->CancelItemSelect();
-    NS_MENU::CMenuController::GetInstance()->DoAction(action);
+    // The title changes only when the action opened something; else the icon stays chosen.
+    if (!NS_MENU::CMenuController::GetInstance()->DoAction(action)) {
+        app_log(50, 4, "CDlgMenu: '%s' opened nothing", action.c_str());
+        if (UIManager_GetTopWindow() == this && row >= 0 && row < m_pIconView->count())
+            m_pIconView->SetCurrentItem(row);
+        return;
+    }
+    m_vecTitle.push_back(title.toUtf8().toStdString());
     if (CMainWnd* wnd = GetMainWndInstance())
         wnd->SetTitle(title, this);
 }
@@ -216,15 +232,21 @@ void CDlgMenu::BackLastMenu()
         UIManager_PutPrivateDlg(this);
         return;
     }
-    for (int i = 1; i < kHistorySize; ++i) {
-        if (m_arrMenuAction[i].empty()) {
-            m_strCurAction = m_arrMenuAction[i - 1];
-            m_arrMenuAction[i - 1].clear();
-            m_iLastPage = m_arrPageIndex[i - 1];
+    if (!m_vecDeepLevel.empty()) {
+        m_strCurAction = m_vecDeepLevel.back().first;
+        m_iLastPage = m_vecDeepLevel.back().second;
+        m_vecDeepLevel.pop_back();
+    } else {
+        // A full history goes back from its last entry.
+        int i = 1;
+        while (i < kHistorySize && !m_arrMenuAction[i].empty())
+            ++i;
+        m_strCurAction = m_arrMenuAction[i - 1];
+        m_arrMenuAction[i - 1].clear();
+        m_iLastPage = m_arrPageIndex[i - 1];
+        if (i < kHistorySize)
             m_arrPageIndex[i] = -1;
-            m_arrPageIndex[i - 1] = -1;
-            break;
-        }
+        m_arrPageIndex[i - 1] = -1;
     }
     MenuItemListData data = NS_MENU::CMenuController::GetInstance()->GetMenuListByClickAction(m_strCurAction);
     if (!m_pIconView)

@@ -57,6 +57,9 @@ private:
     std::vector<std::string> m_vecTitle;
     std::string m_strCurAction;
     int m_iLastPage = 0;
+    // Levels entered beyond the 20 of the history, with their pages: Back still goes up one level.
+    std::vector<std::pair<std::string, int>> m_vecDeepLevel;
+    int m_iEnterPage = 0;
 };
 
 // Host message handler of the main menu.

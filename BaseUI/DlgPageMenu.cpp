@@ -2,6 +2,9 @@
 
 #include "BaseUI/SettingMenuItem.h"
 #include "host/LanguageHelper.h"
+#include "host/WidgetUtility.h"
+
+#include <QKeyEvent>
 
 CDlgPageMenu::CDlgPageMenu(QWidget* parent) : CDlgBaseSubPage(parent) {}
 
@@ -70,4 +73,33 @@ bool CDlgPageMenu::GetSoftkeyData(std::vector<CSoftKeyBarData>& keys)
         keys[3].m_strSoftkeyTitle.clear();
     }
     return true;
+}
+
+bool CDlgPageMenu::eventFilter(QObject* pTarget, QEvent* pEvent)
+{
+    if (!pEvent || pEvent->type() != QEvent::KeyPress || !m_pFrameList || !isChildOf(pTarget, this))
+        return CDlgBaseSubPage::eventFilter(pTarget, pEvent);
+    const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+    const int nRows = static_cast<int>(m_vecItems.size());
+    if ((nKey == Qt::Key_Up || nKey == Qt::Key_Down) && nRows > 0) {
+        auto* selected = qobject_cast<CSettingItem*>(m_pFrameList->GetItemByIndex(m_pFrameList->GetSelectIndex()));
+        const int nFrom = selected ? selected->GetDataIndex() : -1;
+        SetDefaultIndex(SubPage_WrapIndex(nFrom, nRows, nKey == Qt::Key_Up ? -1 : 1));
+        return true;
+    }
+    if (nKey == Qt::Key_Return) {
+        auto* selected = qobject_cast<CSettingItem*>(m_pFrameList->GetItemByIndex(m_pFrameList->GetSelectIndex()));
+        if (selected)
+            OnItemAction(m_pFrameList, selected, LIST_ITEM_ACTION_CLICK);
+        return true;
+    }
+    return CDlgBaseSubPage::eventFilter(pTarget, pEvent);
+}
+
+QString CDlgPageMenu::GetEntryTitle(const std::string& action) const
+{
+    for (const MenuItemData& entry : m_dequeEntry)
+        if (!action.empty() && entry.m_strClickAction == action)
+            return QString::fromStdString(entry.m_strDisplayName);
+    return QString();
 }

@@ -21,6 +21,10 @@ public:
     bool IsStatusChanged() override;
     bool SavePageData() override;
     bool GetSoftkeyData(std::vector<CSoftKeyBarData>& keys) override;
+    // Up and Down move one row (across pages, wrapping), OK runs the selected entry.
+    bool eventFilter(QObject* pTarget, QEvent* pEvent) override;
+    // The translated display text of the entry with this click action; empty when none.
+    QString GetEntryTitle(const std::string& action) const;
 
     void SetContent(std::list<MenuItemData*>* pList);
     bool IsAddIcon(std::string action);

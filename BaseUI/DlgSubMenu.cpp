@@ -3,6 +3,7 @@
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/DlgBasePopupBox.h"
+#include "BaseUI/DlgPageMenu.h"
 #include "BaseUI/MenuView.h"
 #include "UICommon/InputMethod/InputMethod.h"
 #include "host/AppLog.h"
@@ -14,8 +15,11 @@
 #include "host/UIManager.h"
 #include "host/WidgetUtility.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -345,7 +349,7 @@ void CDlgSubMenu::SetSubPage(CDlgBaseSubPage* pPage, const std::string& action, 
         if (!fromCache)
             m_pSubPage->LoadPageData();
     }
-    QString title = translate(titleOf(m_strCurPageAction));
+    QString title = entryTitle(m_strCurPageAction);
     if (title.isEmpty())
         title = m_pSubPage->GetWindowTitle();
     if (!title.isEmpty())
@@ -358,6 +362,29 @@ void CDlgSubMenu::SetSubPage(CDlgBaseSubPage* pPage, const std::string& action, 
     if (index > 0)
         m_pSubPage->SetDefaultIndex(index, false);
     m_pSubPage->ExtraDialogInitData();
+}
+
+QString CDlgSubMenu::entryTitle(const std::string& action) const
+{
+    // The entry the user chose: on a page menu of the stack below the page, else in the menu list;
+    // an action that several menus share takes the title of the menu the user is in.
+    for (auto it = m_listSubPage.rbegin(); it != m_listSubPage.rend(); ++it) {
+        if (*it == m_pSubPage)
+            continue;
+        if (auto* pageMenu = qobject_cast<CDlgPageMenu*>(*it)) {
+            const QString title = pageMenu->GetEntryTitle(action);
+            if (!title.isEmpty())
+                return title;
+        }
+    }
+    if (m_pMenuView) {
+        for (int i = 0; i < m_pMenuView->count(); ++i) {
+            auto* entry = dynamic_cast<CSwitchPageListViewItem*>(m_pMenuView->item(i));
+            if (entry && entry->GetClickAction().toStdString() == action)
+                return entry->data(Qt::DisplayRole).toString();
+        }
+    }
+    return translate(titleOf(action));
 }
 
 void CDlgSubMenu::PushSubPage(CDlgBaseSubPage* pPage)
@@ -487,68 +514,21 @@ bool CDlgSubMenu::OnUIAction(const QString& action, void* pData)
         app_log(50, 6, "subpage handed the strTemp[%s]\n", action.toUtf8().constData());
         return true;
     }
-    if (action == QLatin1String("SwitchPage")) {
-        const QString* clicked = static_cast<const QString*>(pData);
-        if (m_pSubPage && clicked && clicked->toStdString() != m_strCurPageAction && !m_pSubPage->ShouldBeCache()
-            && m_pSubPage->IsStatusChanged() && ResultDiscardChange() != 1) {
-            DisconnectMenuView();
-            if (m_pMenuView)
-                m_pMenuView->RollackPreItem();
-            ConnectMenuView();
-            return false;
-        }
-        ClearSubPageStack();
-        if (!clicked)
-            return true;
-        const std::string target = clicked->toStdString();
-        const auto it = m_mapCacheDlg.find(target);
-        if (it != m_mapCacheDlg.end())
-            SetSubPage(it->second, target, 0);
-        else
-            NS_MENU::CMenuController::GetInstance()->DoAction(target);
+    if (action == QLatin1String("SwitchPage"))
+        return OnSwitchPageAction(static_cast<const QString*>(pData));
+    if (action == QLatin1String("Enter") && OnEnterAction())
         return true;
-    }
-    if (action == QLatin1String("Enter") && !m_pSubPage && m_pMenuView && m_pMenuView->currentItem()) {
-        // The host's Enter key with no page open enters the current menu entry.
-        auto* entry = dynamic_cast<CSwitchPageListViewItem*>(m_pMenuView->currentItem());
-        if (entry) {
-            OnMenuViewCurrentItemChange(entry->GetClickAction());
-            return true;
-        }
-    }
     // The host's first soft key carries "Exit": on a sub menu it goes back like the back key.
-    if (action == QLatin1String("Back") || action == QLatin1String("Exit")) {
-        if (m_pSubPage)
-            m_pSubPage->OnBack();
-        if (m_ePageMode == PAGE_MODE_NORMAL)
-            OnBtnBackClick();
-        else
-            OnUIAction(QStringLiteral("RollackPage"), nullptr);
-        return true;
-    }
+    if (action == QLatin1String("Back") || action == QLatin1String("Exit"))
+        return OnBackAction();
     if (action == QLatin1String("SaveData")) {
         OnBtnSaveClick();
         return true;
     }
-    if (action == QLatin1String("NextPage")) {
-        if (m_pSubPage)
-            m_pSubPage->ReturnAllEdit();
-        if (SaveCacheDlgData()) {
-            TakeSubPage();
-            ReleaseCacheDlg();
-            zero_EnterNextStage(m_strSubMenuAction, "next");
-        }
-        return true;
-    }
-    if (action == QLatin1String("RollackPage")) {
-        if (m_pSubPage)
-            m_pSubPage->ReturnAllEdit();
-        TakeSubPage();
-        ReleaseCacheDlg();
-        m_pSubPage = nullptr;
-        zero_EnterNextStage(m_strSubMenuAction, "back");
-        return true;
-    }
+    if (action == QLatin1String("NextPage"))
+        return OnNextPageAction();
+    if (action == QLatin1String("RollackPage"))
+        return OnRollackPageAction();
     if (action == QLatin1String("IME")) {
         OnBtnIMEClick();
         return true;
@@ -559,6 +539,81 @@ bool CDlgSubMenu::OnUIAction(const QString& action, void* pData)
     }
     app_log(50, 4, "handleSoftKeyAction action error(%s)!\n", action.toUtf8().constData());
     return false;
+}
+
+bool CDlgSubMenu::OnSwitchPageAction(const QString* clicked)
+{
+    // The entry of the page already shown: the page stays as it is, changes included.
+    if (m_pSubPage && clicked && clicked->toStdString() == m_strCurPageAction && m_listSubPage.size() == 1)
+        return true;
+    if (m_pSubPage && clicked && clicked->toStdString() != m_strCurPageAction && !m_pSubPage->ShouldBeCache()
+        && m_pSubPage->IsStatusChanged() && ResultDiscardChange() != 1) {
+        DisconnectMenuView();
+        if (m_pMenuView)
+            m_pMenuView->RollackPreItem();
+        ConnectMenuView();
+        return false;
+    }
+    ClearSubPageStack();
+    if (!clicked)
+        return true;
+    const std::string target = clicked->toStdString();
+    const auto it = m_mapCacheDlg.find(target);
+    if (it != m_mapCacheDlg.end())
+        SetSubPage(it->second, target, 0);
+    else
+        NS_MENU::CMenuController::GetInstance()->DoAction(target);
+    return true;
+}
+
+bool CDlgSubMenu::OnEnterAction()
+{
+    // The host's Enter key with no page open enters the current menu entry.
+    if (m_pSubPage || !m_pMenuView || !m_pMenuView->currentItem())
+        return false;
+    auto* entry = dynamic_cast<CSwitchPageListViewItem*>(m_pMenuView->currentItem());
+    if (!entry)
+        return false;
+    OnMenuViewCurrentItemChange(entry->GetClickAction());
+    return true;
+}
+
+bool CDlgSubMenu::OnBackAction()
+{
+    // A changed page is never left without asking; "No" keeps it.
+    if (m_pSubPage && m_ePageMode == PAGE_MODE_NORMAL && !m_pSubPage->ShouldBeCache() && m_pSubPage->IsStatusChanged()
+        && ResultDiscardChange() != 1)
+        return true;
+    if (m_pSubPage)
+        m_pSubPage->OnBack();
+    if (m_ePageMode == PAGE_MODE_NORMAL)
+        OnBtnBackClick();
+    else
+        OnUIAction(QStringLiteral("RollackPage"), nullptr); // the page has its say first
+    return true;
+}
+
+bool CDlgSubMenu::OnNextPageAction()
+{
+    if (m_pSubPage)
+        m_pSubPage->ReturnAllEdit();
+    if (SaveCacheDlgData()) {
+        TakeSubPage();
+        ReleaseCacheDlg();
+        zero_EnterNextStage(m_strSubMenuAction, "next");
+    }
+    return true;
+}
+
+bool CDlgSubMenu::OnRollackPageAction()
+{
+    if (m_pSubPage)
+        m_pSubPage->ReturnAllEdit();
+    TakeSubPage();
+    ReleaseCacheDlg();
+    m_pSubPage = nullptr;
+    zero_EnterNextStage(m_strSubMenuAction, "back");
+    return true;
 }
 
 void CDlgSubMenu::OnBtnSaveClick()
@@ -575,8 +630,10 @@ void CDlgSubMenu::OnBtnSaveClick()
         OnBtnBackClick();
         return;
     }
-    if (info.pLineEdit)
+    if (info.pLineEdit) {
         m_pSubPage->SetErrorFocus(info.pLineEdit);
+        info.pLineEdit->setFocus(Qt::OtherFocusReason);
+    }
     MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(info.strErrorContent), POPUPBOX_TYPE_ERROR, 1500);
 }
 
@@ -587,9 +644,20 @@ bool CDlgSubMenu::SaveCacheDlgData()
         InputDataErrorInfo info;
         if (kv.second->IsInputDataValid(info))
             continue;
+        // The refused page is the one shown, its entry the one chosen, its bad field the focus.
+        CDlgBaseSubPage* refused = kv.second;
         SetCurrentItem(QString::fromStdString(kv.first));
-        if (info.pLineEdit)
-            kv.second->SetErrorFocus(info.pLineEdit);
+        if (refused != m_pSubPage) {
+            const std::string key = kv.first;
+            // The page shown goes back to the cache (or the host) as on a switch of entries.
+            if (m_pSubPage)
+                TakeSubPage();
+            SetSubPage(refused, key, 0);
+        }
+        if (info.pLineEdit) {
+            refused->SetErrorFocus(info.pLineEdit);
+            info.pLineEdit->setFocus(Qt::OtherFocusReason);
+        }
         MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(info.strErrorContent), POPUPBOX_TYPE_ERROR, -1);
         return false;
     }
@@ -633,12 +701,31 @@ void CDlgSubMenu::OnBtnBackClick()
 
 bool CDlgSubMenu::eventFilter(QObject* pTarget, QEvent* pEvent)
 {
-    if (!pTarget || !pEvent || pEvent->type() != QEvent::KeyPress || !isChildOf(pTarget, this))
+    if (!pTarget || !pEvent)
+        return false;
+    if (pEvent->type() == QEvent::FocusIn || pEvent->type() == QEvent::FocusOut) {
+        // The page's fields report focus changes to the page (its soft keys); the page's own
+        // events already reach its filter. The page is found from the field, so that a page being
+        // destroyed (no longer a page) is left alone.
+        for (QObject* p = pTarget->parent(); p && p != this; p = p->parent()) {
+            auto* page = qobject_cast<CDlgBaseSubPage*>(p);
+            if (page && page == m_pSubPage) {
+                page->eventFilter(pTarget, pEvent);
+                break;
+            }
+        }
+        return false;
+    }
+    if (pEvent->type() != QEvent::KeyPress || !isChildOf(pTarget, this))
         return false;
     const int key = static_cast<QKeyEvent*>(pEvent)->key();
     if (m_ePageMode == PAGE_MODE_ZERO && key == Qt::Key_Return) {
         if (CDlgBasePopupBox::GetModalDialogTotal() != 0)
             return false;
+        // OK in an open combo list picks the entry and closes the list; the stage stays.
+        if (auto* combo = qobject_cast<QComboBox*>(m_pSubPage ? m_pSubPage->focusWidget() : nullptr))
+            if (combo->view() && combo->view()->isVisible())
+                return false;
         OnAction(QStringLiteral("NextPage"));
         return true;
     }

@@ -103,6 +103,12 @@ protected:
     void UnRegisterMsg();
 
 private:
+    // The actions of OnUIAction, each once the page has declined it.
+    bool OnSwitchPageAction(const QString* clicked);
+    bool OnEnterAction(); // false when there is no entry to enter
+    bool OnBackAction();
+    bool OnNextPageAction();
+    bool OnRollackPageAction();
     void connectPage(CDlgBaseSubPage* pPage);
     void disconnectPage(CDlgBaseSubPage* pPage);
     // A page that asks to be kept is detached and held in the cache; any other goes back to the host.
@@ -110,6 +116,8 @@ private:
     // Pages destroyed elsewhere leave the stack and the cache.
     void watchPage(CDlgBaseSubPage* pPage);
     void forgetPage(CDlgBaseSubPage* pPage);
+    // The title of the entry with this click action in the menu the user is in.
+    QString entryTitle(const std::string& action) const;
 
     PAGE_MODE m_ePageMode = PAGE_MODE_NORMAL;
     std::string m_strSubMenuAction;

@@ -34,6 +34,11 @@ CMenuView::CMenuView(QWidget* parent) : CSwitchPageList(parent)
     m_pPageCtrl->SetRect(208, 4, 49, 332);
     qWidgetUtility::setFontStyle(m_pPageCtrl, 14, 50, false);
     m_pPageCtrl->hide();
+    // Whatever turns the page (keys, a chosen entry, the page buttons), the control shows it.
+    connect(this, &CSwitchPageListView::PageChanged, this, [this](int page) {
+        if (m_pPageCtrl)
+            m_pPageCtrl->SetPageNo(page);
+    });
 }
 
 void CMenuView::prepareNewRow(CMenuViewItem* item)
@@ -59,7 +64,7 @@ void CMenuView::updatePageCtrl()
     const int pages = GetPageCount();
     if (pages > 1) {
         m_pPageCtrl->show();
-        m_pPageCtrl->SetPageInfo(pages, 0);
+        m_pPageCtrl->SetPageInfo(pages, GetCurrentPageIndex());
     } else {
         m_pPageCtrl->hide();
     }
@@ -90,7 +95,7 @@ bool CMenuView::ReLoadMenuItemData(MenuItemListData* pData)
     const int existing = count();
     int j = 0;
     for (MenuItemData* entry : *pData->m_pMenuItemList) {
-        if (j + 1 + existing > kMaxRows)
+        if (j + 1 > kMaxRows)
             break;
         if (j < existing) {
             if (auto* row = dynamic_cast<CMenuViewItem*>(item(j)))
@@ -157,16 +162,12 @@ void CMenuView::OnWidgetShow()
 bool CMenuView::OnNotifyPrePage()
 {
     PageUp();
-    if (m_pPageCtrl)
-        m_pPageCtrl->SetPageNo(GetCurrentPageNo() - 1);
     return true;
 }
 
 bool CMenuView::OnNotifyNextPage()
 {
     PageDown();
-    if (m_pPageCtrl)
-        m_pPageCtrl->SetPageNo(GetCurrentPageNo() - 1);
     return true;
 }
 

@@ -195,7 +195,8 @@ QSize CPopMenu::sizeHint() const
 
 void CPopMenu::keyPressEvent(QKeyEvent* event)
 {
-    if (event && event->key() == Qt::Key_Return) {
+    // Enter (the keypad's) is OK as Return is: one action, no cancel.
+    if (event && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         OnOkTriggered();
         event->accept();
         return;

@@ -202,7 +202,18 @@ bool runOpenMenu(const std::string& action, const std::string&)
 
 bool runOpenSubPage(const std::string& action, const std::string&)
 {
-    return BaseUI_CreateSubPage(action, 0);
+    if (topSubMenu() || action == "OpenSubPage(reboot)")
+        return BaseUI_CreateSubPage(action, 0);
+    // From any other screen (the main menu): a sub menu of its own shows the page.
+    CDlgSubMenu* menu = createSubMenu(PAGE_MODE_NORMAL, action);
+    if (!menu)
+        return false;
+    if (!BaseUI_CreateSubPage(action, 0)) {
+        app_log(50, 4, "no page behind '%s'", action.c_str());
+        UIManager_PutPrivateDlg(menu);
+        return false;
+    }
+    return true;
 }
 
 bool runOpenPage(const std::string& action, const std::string&)
@@ -246,6 +257,9 @@ bool BaseUI_OpenSubPage(const std::string& page, void* pBefore, void* pAfter)
     if (page.empty())
         return false;
     CBaseDialog* dlg = UIManager_GetPrivateDlg(className);
+    // A page that a sub menu shows stays there: this page is another one.
+    if (dlg && qobject_cast<CBaseDialog*>(dlg->parentWidget()))
+        dlg = nullptr;
     if (!dlg)
         dlg = UIManager_CreatePrivateDlg(className, "", true);
     if (!dlg)

@@ -24,7 +24,12 @@ CBaseDialog::CBaseDialog(QWidget* parent) : QDialog(parent)
     InitSoftKeyData();
 }
 
-CBaseDialog::~CBaseDialog() = default;
+CBaseDialog::~CBaseDialog()
+{
+    // Hidden while it is still a dialog of the stack: the focus that moves away on hiding is
+    // reported to the window stack, which must not meet a half-destroyed dialog then.
+    hide();
+}
 
 void CBaseDialog::SetSoftkeyType(SoftkeyType type)
 {

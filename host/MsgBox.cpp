@@ -5,6 +5,7 @@
 #include "host/MainWnd.h"
 #include "host/SettingService.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,19 @@ struct OpenBox {
 QWidget* boxParent()
 {
     return GetMainWndInstance();
+}
+
+// Runs a box; once it is closed the screen under it has the keys again, on the widget that had them.
+int runBox(QDialog* box)
+{
+    QPointer<QWidget> before = QApplication::focusWidget();
+    const int code = box->exec();
+    CMainWnd* wnd = GetMainWndInstance();
+    if (wnd && wnd->isVisible())
+        wnd->activateWindow();
+    if (before && before->isVisible())
+        before->setFocus(Qt::OtherFocusReason);
+    return code;
 }
 
 QDialog* makeBox(const QString& text, bool withCancel, QLineEdit** pswEdit)
@@ -112,7 +126,7 @@ int MsgBox_PopupMessageBox(const QString& text, POPUPBOX_TYPE type, int timeoutM
             if (box)
                 type == POPUPBOX_TYPE_QUESTION ? box->reject() : box->accept();
         });
-    const int result = box->exec() == QDialog::Accepted ? 1 : 0;
+    const int result = runBox(box) == QDialog::Accepted ? 1 : 0;
     delete box;
     return result;
 }
@@ -135,7 +149,7 @@ int MsgBox_PopupPasswordBox(const QString& user)
                                             + QStringLiteral(" (") + user + QStringLiteral(")"),
                                         true, &edit);
         edit->setFocus();
-        pressed = box->exec() == QDialog::Accepted ? 1 : 0;
+        pressed = runBox(box) == QDialog::Accepted ? 1 : 0;
         if (box)
             typed = edit->text();
         delete box;

@@ -1,6 +1,9 @@
 #pragma once
 // The window stack: dialogs by instance name, the top dialog shown in the main window.
-// Key events for widgets inside the top dialog go to that dialog's eventFilter(target, event) first.
+// Key events for widgets inside the top dialog go to that dialog's eventFilter(target, event) first;
+// so do their focus events (FocusIn, FocusOut), which the filter can never consume. Keys for a widget
+// of a dialog that is not on top go to the top dialog's focus widget instead. The dialog set on top
+// takes the keyboard focus once it is shown.
 #include <string>
 #include <vector>
 

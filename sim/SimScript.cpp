@@ -6,8 +6,15 @@
 #include "sim/apps/SimDirectory.h"
 #include "sim/apps/SimSettingPage.h"
 
+#include "BaseUI/CDlgBaseSubPage.h"
 #include "BaseUI/DlgMenu.h"
+#include "BaseUI/DlgSubMenu.h"
 #include "BaseUI/FrameList.h"
+#include "BaseUI/MenuView.h"
+#include "BaseUI/PageCtrl.h"
+#include "BaseUI/qIconView.h"
+#include "BaseUI/SettingItem.h"
+#include "BaseUI/modBaseUI.h"
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
 #include "host/ContactDirectory.h"
@@ -46,6 +53,120 @@ QQueue<BoxAnswer>& answers()
 {
     static QQueue<BoxAnswer> q;
     return q;
+}
+
+// The widget that has the keyboard focus, as the keys find it; null when none or not shown.
+QWidget* focusWidget()
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            f = top->focusWidget();
+    return f && f->isVisible() ? f : nullptr;
+}
+
+QString describeFocus()
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            f = top->focusWidget();
+    if (!f)
+        return QStringLiteral("none");
+    QString row;
+    for (QWidget* w = f; w; w = w->parentWidget())
+        if (auto* item = qobject_cast<CSettingItem*>(w)) {
+            row = item->GetLabText();
+            break;
+        }
+    return QStringLiteral("%1row '%2', class %3, name '%4'")
+        .arg(f->isVisible() ? QString() : QStringLiteral("hidden "), row,
+             QString::fromLatin1(f->metaObject()->className()), f->objectName());
+}
+
+bool focusIs(const QString& what)
+{
+    QWidget* f = focusWidget();
+    if (!f)
+        return what == QLatin1String("none");
+    if (QString::fromLatin1(f->metaObject()->className()) == what || f->objectName() == what)
+        return true;
+    for (QWidget* w = f; w; w = w->parentWidget())
+        if (auto* item = qobject_cast<CSettingItem*>(w))
+            return item->GetLabText() == what;
+    return false;
+}
+
+CDlgSubMenu* topSubMenu()
+{
+    return qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow());
+}
+
+// The page control shown for a list: a direct child of the list.
+CPageCtrl* pageCtrlOf(QWidget* list)
+{
+    if (!list)
+        return nullptr;
+    for (QObject* c : list->children())
+        if (auto* pc = qobject_cast<CPageCtrl*>(c))
+            return pc->isVisible() ? pc : nullptr;
+    return nullptr;
+}
+
+// The list that holds the focus: a page's frame list, a menu list or the icon grid.
+QWidget* focusList()
+{
+    for (QWidget* w = focusWidget(); w; w = w->parentWidget())
+        if (qobject_cast<CFrameList*>(w) || qobject_cast<QListWidget*>(w))
+            return w;
+    // The focus on a page itself: the page's list.
+    for (QWidget* w = focusWidget(); w; w = w->parentWidget())
+        if (auto* page = qobject_cast<CDlgBaseSubPage*>(w))
+            return page->GetFrameList();
+    return nullptr;
+}
+
+QString selectedText(QWidget* list)
+{
+    if (auto* frame = qobject_cast<CFrameList*>(list)) {
+        CListItem* row = frame->GetItemByIndex(frame->GetSelectIndex());
+        if (auto* item = qobject_cast<CSettingItem*>(row))
+            return item->GetLabText();
+        // Other rows (tree rows, contacts) by their accessible name.
+        return row ? row->accessibleName() : QStringLiteral("(nothing selected)");
+    }
+    if (auto* view = qobject_cast<QListWidget*>(list)) {
+        QListWidgetItem* item = view->currentItem();
+        if (!view->selectedItems().isEmpty())
+            item = view->selectedItems().first();
+        return item && !view->isRowHidden(view->row(item)) ? item->data(Qt::DisplayRole).toString()
+                                                            : QStringLiteral("(nothing selected)");
+    }
+    return QStringLiteral("(no list has the focus)");
+}
+
+QString softkeyText()
+{
+    QStringList titles;
+    CMainWnd* wnd = GetMainWndInstance();
+    for (int i = 0; i < 4; ++i) {
+        qSoftButton* b = wnd->SoftButton(i);
+        titles << (b && b->isVisible() ? b->GetTitle() : QString());
+    }
+    return titles.join(QLatin1Char('|'));
+}
+
+QString normaliseSoftkeys(const QString& value)
+{
+    QStringList parts = value.split(QLatin1Char('|'));
+    while (parts.size() < 4)
+        parts << QString();
+    for (QString& p : parts) {
+        p = p.trimmed();
+        if (p == QLatin1String("-") || p == QString(QChar(0x2013)))
+            p.clear();
+    }
+    return parts.join(QLatin1Char('|'));
 }
 
 // The rows on the page of the frame list that holds the focus, "|" between them, each by its
@@ -156,7 +277,7 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("shot language-page"),
         QStringLiteral("key right"),
         QStringLiteral("shot language-changed"),
-        QStringLiteral("key soft2"),
+        QStringLiteral("key soft4"),
         QStringLiteral("expect box Erfolgreich gespeichert!"),
         QStringLiteral("wait 300"),
         QStringLiteral("expect top CDlgMenu"),
@@ -266,6 +387,7 @@ int SimScript::runStep(const QString& line)
         {QStringLiteral("gallery"), &SimScript::stepGallery},
         {QStringLiteral("answer"), &SimScript::stepAnswer},
         {QStringLiteral("expect"), &SimScript::stepExpect},
+        {QStringLiteral("open"), &SimScript::stepOpen},
         {QStringLiteral("contact"), &SimScript::stepContact},
         {QStringLiteral("directory"), &SimScript::stepDirectory},
         {QStringLiteral("firststart"), &SimScript::stepFirstStart},
@@ -369,6 +491,12 @@ int SimScript::stepExpect(const Step& step)
     static const QHash<QString, ExpectFn> s_checks = {
         {QStringLiteral("title"), &SimScript::expectTitle},
         {QStringLiteral("top"), &SimScript::expectTop},
+        {QStringLiteral("focus"), &SimScript::expectFocus},
+        {QStringLiteral("softkeys"), &SimScript::expectSoftkeys},
+        {QStringLiteral("page"), &SimScript::expectPage},
+        {QStringLiteral("menupage"), &SimScript::expectMenuPage},
+        {QStringLiteral("selected"), &SimScript::expectSelected},
+        {QStringLiteral("entry"), &SimScript::expectEntry},
         {QStringLiteral("rows"), &SimScript::expectRows},
         {QStringLiteral("box"), &SimScript::expectBox},
         {QStringLiteral("value"), &SimScript::expectValue},
@@ -383,6 +511,13 @@ int SimScript::stepExpect(const Step& step)
     if (!why.isEmpty())
         fail(why);
     return 0;
+}
+
+int SimScript::stepOpen(const Step& step)
+{
+    if (!BaseUI_OpenSubPage(step.rest.toStdString(), nullptr, nullptr))
+        fail(QStringLiteral("cannot open page %1").arg(step.rest));
+    return 100;
 }
 
 int SimScript::stepContact(const Step& step)
@@ -446,6 +581,55 @@ QString SimScript::expectTop(const QString& value)
     if (cls == value || name == value)
         return QString();
     return QStringLiteral("top dialog is '%1' (%2), expected '%3'").arg(cls, name, value);
+}
+
+QString SimScript::expectFocus(const QString& value)
+{
+    return focusIs(value) ? QString() : QStringLiteral("focus is on %1, expected '%2'").arg(describeFocus(), value);
+}
+
+QString SimScript::expectSoftkeys(const QString& value)
+{
+    const QString seen = softkeyText();
+    if (seen == normaliseSoftkeys(value))
+        return QString();
+    return QStringLiteral("soft keys read '%1', expected '%2'").arg(seen, normaliseSoftkeys(value));
+}
+
+namespace {
+QString pageControlReads(QWidget* list, const QString& value)
+{
+    CPageCtrl* pc = pageCtrlOf(list);
+    const QString seen = pc ? pc->GetPageText() : QStringLiteral("none");
+    return seen == value ? QString() : QStringLiteral("page control reads '%1', expected '%2'").arg(seen, value);
+}
+}
+
+QString SimScript::expectPage(const QString& value)
+{
+    return pageControlReads(focusList(), value);
+}
+
+QString SimScript::expectMenuPage(const QString& value)
+{
+    return pageControlReads(topSubMenu() ? topSubMenu()->GetMenuView() : nullptr, value);
+}
+
+QString SimScript::expectSelected(const QString& value)
+{
+    const QString seen = selectedText(focusList());
+    return seen == value ? QString() : QStringLiteral("selected row reads '%1', expected '%2'").arg(seen, value);
+}
+
+QString SimScript::expectEntry(const QString& value)
+{
+    QWidget* list = nullptr;
+    if (CDlgSubMenu* sub = topSubMenu())
+        list = sub->GetMenuView();
+    else if (auto* menu = qobject_cast<CDlgMenu*>(UIManager_GetTopWindow()))
+        list = menu->GetIconView();
+    const QString seen = selectedText(list);
+    return seen == value ? QString() : QStringLiteral("current menu entry reads '%1', expected '%2'").arg(seen, value);
 }
 
 QString SimScript::expectRows(const QString& value)

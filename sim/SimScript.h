@@ -13,6 +13,15 @@
 //   expect title TEXT    fails the run unless the title bar reads TEXT
 //   expect top CLASS     fails the run unless the top dialog is of class (or instance) CLASS ("none")
 //   expect box TEXT      fails the run unless a message box has said TEXT
+//   expect focus WHAT    fails unless the keyboard focus is on a shown widget whose row label, class or
+//                        object name is WHAT ("none": no shown widget has the focus)
+//   expect softkeys A|B|C|D  fails unless the four soft keys read A to D as drawn (empty or "-" for a blank key)
+//   expect page N/M      fails unless the page control of the list with the focus reads N/M ("none": none shown)
+//   expect menupage N/M  the same for the menu list of the top sub menu
+//   expect selected TEXT fails unless the selected row of the list with the focus reads TEXT (a settings
+//                        row by its label, other rows by their accessible name)
+//   expect entry TEXT    fails unless the current entry of the top menu (menu list or icon grid) reads TEXT
+//   open PAGE            opens a page by its page name over what is shown (BaseUI_OpenSubPage)
 //   expect value NAME TEXT  fails the run unless the top dialog's property NAME reads TEXT
 //                        (what an application's screen reports it shows, e.g. "contacts")
 //   expect rows A|B|...  fails unless the rows on the page of the list with the focus read A, B ...
@@ -66,6 +75,7 @@ private:
     int stepGallery(const Step& step);
     int stepAnswer(const Step& step);
     int stepExpect(const Step& step);
+    int stepOpen(const Step& step);
     int stepContact(const Step& step);
     int stepDirectory(const Step& step);
     int stepFirstStart(const Step& step);
@@ -74,6 +84,12 @@ private:
     int stepQuit(const Step& step);
     QString expectTitle(const QString& value);
     QString expectTop(const QString& value);
+    QString expectFocus(const QString& value);
+    QString expectSoftkeys(const QString& value);
+    QString expectPage(const QString& value);
+    QString expectMenuPage(const QString& value);
+    QString expectSelected(const QString& value);
+    QString expectEntry(const QString& value);
     QString expectRows(const QString& value);
     QString expectBox(const QString& value);
     QString expectValue(const QString& value);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMap>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,7 +53,9 @@ public:
             if (!content->parentWidget())
                 content->setParent(m_pPage);
             content->show();
-            content->setFocus();
+            // A widget of the page may have taken the focus already (a popup box does).
+            if (!content->focusWidget())
+                content->setFocus();
         }
         m_pPage->show();
         m_strWindowTitle = GalleryTitle(name);
@@ -65,6 +68,28 @@ public:
             return true;
         }
         return false;
+    }
+
+    // The back key leaves a gallery page as the first soft key does.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F13
+            && UIManager_GetTopWindow() == this) {
+            UIManager_PutPrivateDlg(this);
+            return true;
+        }
+        return CBaseDialog::eventFilter(watched, event);
+    }
+
+protected:
+    // A box on the page that does not take the back key hands it on to here.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_F13 && UIManager_GetTopWindow() == this) {
+            UIManager_PutPrivateDlg(this);
+            return;
+        }
+        CBaseDialog::keyPressEvent(event);
     }
 
 private:

@@ -137,8 +137,6 @@ class CGalleryPopupBox : public CDlgBasePopupBox
 public:
     explicit CGalleryPopupBox(CMaskFrame* mask) : CDlgBasePopupBox(mask)
     {
-        // A child of the mask, so that it shows in the gallery's screen grabs.
-        setParent(mask, Qt::Widget);
         setGeometry(200, 80, 400, 200);
         setAutoFillBackground(true);
         QPalette pal = palette();

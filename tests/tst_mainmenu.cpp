@@ -108,13 +108,14 @@ private slots:
         QCOMPARE(menu->GetMenuAction(1), std::string());
         QCOMPARE(menu->GetPageIndex(1), -1);
         QCOMPARE(menu->GetCurrentAction(), kTop);
-        // A grid that holds icons is not reloaded by SetData.
-        QCOMPARE(menu->GetIconView()->count(), 2);
+        // The deeper level's icons give way to the top level's.
+        QCOMPARE(menu->GetIconView()->count(), 10);
+        // Asked again while it is shown, a grid that holds icons is not reloaded.
+        QListWidgetItem* first = menu->GetIconView()->item(0);
+        menu->SetData(&top);
+        QCOMPARE(menu->GetIconView()->item(0), first);
 
         // The top level stays recorded: a level entered now leads back to it, not out of the menu.
-        menu->GetIconView()->clear();
-        menu->SetData(&top);
-        QCOMPARE(menu->GetIconView()->count(), 10);
         enter(menu, 2);
         QCOMPARE(menu->GetCurrentAction(), std::string("OpenMenu(level_b.xml)"));
         QTest::keyClick(menu->GetIconView(), Qt::Key_F13);
@@ -326,23 +327,30 @@ private slots:
         QCOMPARE(title(), QStringLiteral("Posten A"));
     }
 
-    void deepHistoryStopsRecording()
+    // Entered with the keys 25 levels deep: Back goes up one level every time and leaves the menu
+    // from the top level.
+    void deepHistoryGoesBackOneLevelAtATime()
     {
         CDlgMenu* menu = open();
-        std::string levels[2] = {"OpenMenu(level_b.xml)", "OpenMenu(level_c.xml)"};
+        QVERIFY(QTest::qWaitForWindowExposed(GetMainWndInstance()));
+        const std::string levels[2] = {"OpenMenu(level_b.xml)", "OpenMenu(level_c.xml)"};
+        std::vector<std::string> shown{kTop};
         for (int i = 0; i < 25; ++i) {
-            menu->GetIconView()->clear();
-            menu->SetData(&levels[i % 2]);
+            PressPhoneKey(Qt::Key_Right); // the first icon of the grid shown
+            PressPhoneKey(Qt::Key_Return);
+            QCOMPARE(menu->GetCurrentAction(), levels[i % 2]);
+            shown.push_back(levels[i % 2]);
         }
-        for (int i = 0; i < CDlgMenu::kHistorySize; ++i)
-            QVERIFY(!menu->GetMenuAction(i).empty());
-        QCOMPARE(menu->GetMenuAction(0), kTop);
-        QCOMPARE(menu->GetMenuAction(1), kTop);
-        QCOMPARE(menu->GetMenuAction(2), levels[0]);
-        const std::string shown = menu->GetCurrentAction();
-        QTest::keyClick(menu->GetIconView(), Qt::Key_F13);
-        QCOMPARE(menu->GetCurrentAction(), shown);
-        QCOMPARE(menu->GetIconView()->count(), 2);
+        for (int i = 24; i >= 0; --i) {
+            PressPhoneKey(Qt::Key_F13);
+            QVERIFY(liveMenu());
+            QCOMPARE(menu->GetCurrentAction(), shown[static_cast<size_t>(i)]);
+        }
+        QCOMPARE(title(), QStringLiteral("Hauptmenue"));
+        QCOMPARE(menu->GetIconView()->count(), 10);
+        PressPhoneKey(Qt::Key_F13);
+        flushDeletes();
+        QVERIFY(!liveMenu());
     }
 
     void keypadLockOpensNothing()

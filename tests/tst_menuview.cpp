@@ -90,14 +90,38 @@ private slots:
         QVERIFY(view.LoadMenuItemData(&big.data));
         QCOMPARE(view.count(), 300);
 
-        CMenuView ten;
-        setUp(ten);
-        MenuListFixture first(10);
-        QVERIFY(ten.LoadMenuItemData(&first.data));
-        MenuListFixture next(295, "New ");
-        QVERIFY(ten.ReLoadMenuItemData(&next.data));
-        QCOMPARE(ten.count(), 290);
-        QCOMPARE(ten.item(289)->text(), QStringLiteral("New 289"));
+        // A reload keeps as many rows as the new list has, up to the limit, whatever was loaded before.
+        const int cases[][3] = {{10, 295, 295}, {200, 200, 200}, {300, 300, 300}, {300, 320, 300}, {0, 150, 150}};
+        for (const auto& c : cases) {
+            CMenuView again;
+            setUp(again);
+            MenuListFixture first(c[0]);
+            QVERIFY(again.LoadMenuItemData(&first.data));
+            MenuListFixture next(c[1], "New ");
+            QVERIFY(again.ReLoadMenuItemData(&next.data));
+            QCOMPARE(again.count(), c[2]);
+            QCOMPARE(again.item(c[2] - 1)->text(), QStringLiteral("New %1").arg(c[2] - 1));
+        }
+    }
+
+    // The page control reads the page shown however the list got there: keys, or an entry chosen.
+    void pageControlFollowsThePage()
+    {
+        CMenuView view;
+        setUp(view);
+        MenuListFixture ten(10);
+        QVERIFY(view.LoadMenuItemData(&ten.data));
+        view.show();
+        QCOMPARE(view.GetPageCtrl()->GetPageText(), QStringLiteral("1/2"));
+        view.SetCurrentItem(0);
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(&view, Qt::Key_Down);
+        QCOMPARE(view.currentRow(), 7);
+        QCOMPARE(view.GetPageCtrl()->GetPageText(), QStringLiteral("2/2"));
+        QTest::keyClick(&view, Qt::Key_Up);
+        QCOMPARE(view.GetPageCtrl()->GetPageText(), QStringLiteral("1/2"));
+        view.SetCurrentItem(9);
+        QCOMPARE(view.GetPageCtrl()->GetPageText(), QStringLiteral("2/2"));
     }
 
     void reloadReusesRowsAndDropsTheRest()

@@ -3,6 +3,7 @@
 #include "SubMenuFixture.h"
 
 #include "BaseUI/DlgPageMenu.h"
+#include "BaseUI/FrameList.h"
 #include "BaseUI/SettingMenuItem.h"
 #include "host/LanguageHelper.h"
 
@@ -129,11 +130,42 @@ private slots:
     {
         CDlgSubMenu* menu = subMenuWithPageMenu("OpenPage(sub_status.xml)");
         QVERIFY(!SoftKey(menu, "SaveData"));
-        QCOMPARE(SoftKeyActions(menu), std::vector<std::string>{"Exit"});
-        // Return has no save key to press: nothing is saved and the page stays.
-        QTest::keyClick(currentPageMenu(menu)->GetFrameList(), Qt::Key_Return);
-        QCOMPARE(currentPageMenu(menu), menu->GetCurrentSubPage());
+        QCOMPARE(SoftKeyActions(menu), (std::vector<std::string>{"Exit", "", "", ""}));
+        // Return has no save key to press: nothing is saved or asked; it runs the entry selected,
+        // whose page opens over the page menu.
+        CDlgPageMenu* page = currentPageMenu(menu);
+        PressPhoneKey(Qt::Key_Return);
         QVERIFY(m_boxes.boxes.isEmpty());
+        QVERIFY(menu->GetCurrentSubPage() && menu->GetCurrentSubPage() != page);
+        QCOMPARE(menu->GetSubPageStack().front(), static_cast<CDlgBaseSubPage*>(page));
+    }
+
+    // Up and Down move one row, over the page boundary and around the ends; the page control follows.
+    void keysMoveOneRowAcrossPages()
+    {
+        CDlgSubMenu* menu = subMenuWithPageMenu("OpenPage(sub_settings.xml)");
+        CDlgPageMenu* page = currentPageMenu(menu);
+        QVERIFY(page);
+        CFrameList* list = page->GetFrameList();
+        auto selected = [list]() {
+            auto* row = qobject_cast<CSettingItem*>(list->GetItemByIndex(list->GetSelectIndex()));
+            return row ? row->GetDataIndex() : -1;
+        };
+        QCOMPARE(selected(), 0);
+        PressPhoneKey(Qt::Key_Down);
+        QCOMPARE(selected(), 1);
+        PressPhoneKey(Qt::Key_Down, 6);
+        QCOMPARE(selected(), 7);
+        QCOMPARE(list->GetPageCtrl()->GetPageText(), QStringLiteral("2/2"));
+        PressPhoneKey(Qt::Key_Down);
+        QCOMPARE(selected(), 0);
+        QCOMPARE(list->GetPageCtrl()->GetPageText(), QStringLiteral("1/2"));
+        PressPhoneKey(Qt::Key_Up);
+        QCOMPARE(selected(), 7);
+        PressPhoneKey(Qt::Key_Up);
+        QCOMPARE(selected(), 6);
+        QCOMPARE(list->GetPageCtrl()->GetPageText(), QStringLiteral("1/2"));
+        QCOMPARE(menu->GetCurrentSubPage(), static_cast<CDlgBaseSubPage*>(page));
     }
 
     void onActionRunsTheController()

@@ -162,21 +162,28 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<bool>("visibleAfter");
-        QTest::newRow("no active action") << QString() << QStringList() << true;
-        QTest::newRow("active action") << QStringLiteral("b") << QStringList{QStringLiteral("hide"), QStringLiteral("action:b")} << false;
+        QTest::addColumn<int>("key");
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            const char* name = key == Qt::Key_Return ? "return" : "enter";
+            QTest::newRow(qPrintable(QStringLiteral("%1, no active action").arg(QLatin1String(name))))
+                << QString() << QStringList() << true << key;
+            QTest::newRow(qPrintable(QStringLiteral("%1, active action").arg(QLatin1String(name))))
+                << QStringLiteral("b") << QStringList{QStringLiteral("hide"), QStringLiteral("action:b")} << false << key;
+        }
     }
     void returnKey()
     {
         QFETCH(QString, focus);
         QFETCH(QStringList, events);
         QFETCH(bool, visibleAfter);
+        QFETCH(int, key);
         CPopMenu menu;
         fill(menu, {QStringLiteral("a"), QStringLiteral("b")});
         showMenu(menu);
         menu.setActiveAction(nullptr);
         menu.SetFocusAction(focus);
         Recorder rec(menu);
-        QTest::keyClick(&menu, Qt::Key_Return);
+        QTest::keyClick(&menu, Qt::Key(key));
         QCOMPARE(rec.events, events);
         QCOMPARE(menu.isVisible(), visibleAfter);
         // A later hide by the owner still counts as cancel when nothing was chosen.

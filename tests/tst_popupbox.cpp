@@ -158,6 +158,33 @@ private slots:
         QVERIFY(!mask->isVisible());
     }
 
+    // The box sits on its mask as a child: its geometry is in the mask's coordinates, also when the
+    // mask stands below a title bar, and a touch is inside the box exactly where the box is seen.
+    void boxIsAChildOfItsMask()
+    {
+        QWidget screen;
+        screen.resize(800, 480);
+        auto* mask = new CMaskFrame(&screen);
+        mask->setGeometry(0, 43, 800, 379);
+        auto* box = new CProbeBox(mask);
+        QVERIFY(!box->isWindow());
+        QCOMPARE(box->parentWidget(), static_cast<QWidget*>(mask));
+        box->setGeometry(200, 100, 400, 200);
+        mask->installEventFilter(box);
+        screen.show();
+        box->ShowPopBox();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->mapToGlobal(QPoint(0, 0)), mask->mapToGlobal(QPoint(200, 100)));
+        QCOMPARE(screen.focusWidget(), static_cast<QWidget*>(box)); // the keys go to the box
+        mouse(mask, QEvent::MouseButtonPress, QPoint(210, 290)); // inside the box, near its bottom
+        mouse(mask, QEvent::MouseButtonRelease, QPoint(210, 290));
+        QCOMPARE(box->m_nDeactivated, 0);
+        mouse(mask, QEvent::MouseButtonPress, QPoint(210, 330)); // below it
+        mouse(mask, QEvent::MouseButtonRelease, QPoint(210, 330));
+        QCOMPARE(box->m_nDeactivated, 1);
+        delete box;
+    }
+
     void boxDiesWithItsMask()
     {
         auto* mask = new CMaskFrame(nullptr);

@@ -161,7 +161,7 @@ private slots:
         QFile::remove(ini + QStringLiteral(".bak")); // a tree that was never saved has no good copy
         const QByteArray before = readBytes(ini);
         QVERIFY(writeBytes(ini, before + damage));
-        const Run run = script(root.path(), QByteArray(kSettingsRoad) + "key soft2\nexpect box Erfolgreich gespeichert!\n");
+        const Run run = script(root.path(), QByteArray(kSettingsRoad) + "key soft4\nexpect box Erfolgreich gespeichert!\n");
         QVERIFY2(run.exitCode == 0, run.output.constData());
         const QByteArray after = readBytes(ini);
         QVERIFY2(after.contains("Language=Deutsch\n"), after.constData());
@@ -179,7 +179,7 @@ private slots:
         const QString ini = root.path() + QStringLiteral("/config/system.ini");
         QVERIFY(QFile::remove(ini));
         QVERIFY(QDir().mkpath(ini));
-        const Run run = script(root.path(), QByteArray(kSettingsRoad) + "key soft2\n"
+        const Run run = script(root.path(), QByteArray(kSettingsRoad) + "key soft4\n"
                                                                         "expect box Save failed!\n"
                                                                         "expect title Language\n"
                                                                         "expect top CDlgSubMenu\n");

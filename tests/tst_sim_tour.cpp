@@ -145,6 +145,51 @@ private slots:
         QCOMPARE(unknown.exitCode(), 2);
     }
 
+    // Every script under sim/scripts plays to the end with its expectations holding, each on a copy of
+    // the device tree. All but the touch scripts use the keypad alone.
+    void scriptsPlay_data()
+    {
+        QTest::addColumn<QString>("script");
+        const QDir dir(QStringLiteral(SIM_SCRIPTS));
+        const QStringList names = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+        QVERIFY(names.contains(QStringLiteral("keypad-road.txt")));
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << dir.filePath(name);
+    }
+
+    void scriptsPlay()
+    {
+        QFETCH(QString, script);
+        static const QStringList touchScripts{QStringLiteral("settings-pages.txt"), QStringLiteral("touch-and-keys.txt")};
+        // Played by a test of their own on a prepared device tree (an empty directory).
+        static const QStringList playedElsewhere{QStringLiteral("directory.txt"), QStringLiteral("directory-restart.txt"),
+                                                 QStringLiteral("directory-look.txt")};
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        int expectations = 0;
+        for (const QString& raw : lines) {
+            const QString line = raw.trimmed();
+            if (line.startsWith(QLatin1String("expect ")))
+                ++expectations;
+            if (!touchScripts.contains(QFileInfo(script).fileName()))
+                QVERIFY2(!line.startsWith(QLatin1String("tap ")) && !line.startsWith(QLatin1String("longpress ")),
+                         qPrintable(QStringLiteral("a key-only script taps: ") + line));
+        }
+        if (playedElsewhere.contains(QFileInfo(script).fileName()))
+            return;
+        QVERIFY(expectations > 0);
+
+        QTemporaryDir root;
+        QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script, QStringLiteral("--root"), root.path()});
+        QVERIFY(sim.waitForFinished(120000));
+        const QByteArray out = sim.readAll();
+        QVERIFY2(sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0, out.constData());
+    }
+
     void unknownGalleryPageFails()
     {
         QProcess sim;

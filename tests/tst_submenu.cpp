@@ -400,6 +400,55 @@ private slots:
         QVERIFY(!account);
     }
 
+    // OK on a stage whose other cached page is refused: that page is shown, its entry chosen and its
+    // bad field has the focus; nothing is saved and the stage stays.
+    void refusedCachedPageIsShownWithItsBadField()
+    {
+        PageBehaviour()["CDlgLanguage"].bCache = true;
+        PageBehaviour()["CDlgAccount"].bCache = true;
+        CDlgSubMenu* menu = openAt(0, PAGE_MODE_ZERO, "OpenMenu(sub_zero.xml)");
+        QPointer<CAppPage> language = CurrentAppPage(menu);
+        language->m_pEdit->setText(QStringLiteral("bad"));
+        QVERIFY(ClickMenuRow(menu, 1));
+        QPointer<CAppPage> account = CurrentAppPage(menu);
+        QVERIFY(account && account != language);
+        PressPhoneKey(Qt::Key_Return);
+        QVERIFY(m_stages.isEmpty());
+        QVERIFY(PageEvents().filter(QStringLiteral("save")).isEmpty());
+        QCOMPARE(menu->GetCurrentSubPage(), static_cast<CDlgBaseSubPage*>(language.data()));
+        QVERIFY(language->isVisible());
+        QVERIFY(!account->isVisible());
+        QCOMPARE(menu->GetMenuView()->currentRow(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(language->m_pEdit));
+        // Mended, OK goes on to the next stage.
+        language->m_pEdit->setText(QStringLiteral("fine"));
+        PressPhoneKey(Qt::Key_Return);
+        FlushDeletes();
+        QCOMPARE(m_stages, QStringList() << "OpenMenu(sub_zero.xml) next");
+    }
+
+    // In the first-start mode OK in an open combo list picks the entry and closes the list; only the
+    // next OK goes on to the next stage.
+    void okInAnOpenComboListStaysOnTheStage()
+    {
+        CDlgSubMenu* menu = openAt(0, PAGE_MODE_ZERO, "OpenMenu(sub_zero.xml)");
+        QPointer<CAppPage> page = CurrentAppPage(menu);
+        QComboBox* combo = page->m_pCombo;
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(combo));
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QTRY_VERIFY(combo->view()->isVisible());
+        PressPhoneKey(Qt::Key_Down);
+        PressPhoneKey(Qt::Key_Return);
+        QVERIFY(page);
+        QTRY_VERIFY(!combo->view()->isVisible());
+        QCOMPARE(combo->currentIndex(), 1);
+        QVERIFY(m_stages.isEmpty());
+        QCOMPARE(menu->GetCurrentSubPage(), static_cast<CDlgBaseSubPage*>(page.data()));
+        PressPhoneKey(Qt::Key_Return);
+        FlushDeletes();
+        QCOMPARE(m_stages, QStringList() << "OpenMenu(sub_zero.xml) next");
+    }
+
     void zeroModeBackGoesToTheEarlierStage()
     {
         QPointer<CDlgSubMenu> menu = openAt(0, PAGE_MODE_ZERO, "OpenMenu(sub_zero.xml)");

@@ -1,4 +1,4 @@
-// A settings page and the soft keys: the IME keys trimmed by the focus, keys without action removed,
+// A settings page and the soft keys: the IME keys trimmed by the focus, keys without action blanked in their slots,
 // in the page and in the sub menu that draws them; pending input committed by ReturnAllEdit; soft
 // key presses; the page-data defaults.
 #include "SubPageFixture.h"
@@ -61,8 +61,9 @@ void tst_subpage_softkeys::trimByFocus_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("expected");
-    const QStringList withIme{"Back", "IME", "IMEDELETE", "SaveData"};
-    const QStringList withoutIme{"Back", "SaveData"};
+    // Trimmed keys stay as blank slots, so that "SaveData" keeps its button.
+    const QStringList withIme{"Back", "IME", "", "IMEDELETE", "SaveData"};
+    const QStringList withoutIme{"Back", "", "", "", "SaveData"};
     // Layout "lectkn": label, line edit, combo, text edit, check box, no widget.
     QTest::newRow("label row") << 0 << withoutIme;
     QTest::newRow("line edit") << 1 << withIme;
@@ -84,31 +85,44 @@ void tst_subpage_softkeys::trimByFocus()
     m_shown.page->ResetSetSoftKey(keys);
     QCOMPARE(actions(keys), expected);
     QCOMPARE(keys.front().m_strSoftkeyTitle, QStringLiteral("Back"));
+    for (const CSoftKeyBarData& k : keys)
+        if (k.m_strSoftkeyAction.empty())
+            QVERIFY(k.m_strSoftkeyTitle.isEmpty());
 }
 
 void tst_subpage_softkeys::subMenuKeysFollowFocus()
 {
     auto* menu = new CDlgSubMenu();
     QPointer<CDlgSubMenu> guard(menu);
-    auto* page = new CTestSubPage(QStringLiteral("lec"));
+    auto* page = new CTestSubPage(QStringLiteral("ecec"));
     UIManager_SetTopWindow(menu);
     QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
     menu->SetSubPage(page, std::string(), 0);
     QCOMPARE(menu->GetCurrentSubPage(), static_cast<CDlgBaseSubPage*>(page));
-
-    page->SetDefaultIndex(0);
-    emit page->RefreshSoftkey();
-    const QStringList onLabel = actions(menu->m_vecSoftkey);
-    page->SetDefaultIndex(1);
+    CMainWnd* wnd = GetMainWndInstance();
+    // The four buttons as the person sees them: IME keys on an edit field only, Save always last.
+    auto drawn = [wnd]() {
+        QStringList out;
+        for (int i = 0; i < 4; ++i)
+            out << wnd->SoftButton(i)->m_strButtonName;
+        return out;
+    };
+    const QStringList onEdit{"Exit", "IME", "IMEDELETE", "SaveData"};
+    const QStringList onCombo{"Exit", "", "", "SaveData"};
+    QCOMPARE(QApplication::focusWidget(), page->W(0));
+    QCOMPARE(drawn(), onEdit);
+    PressPhoneKey(Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), page->W(1));
-    emit page->RefreshSoftkey();
-    const QStringList onEdit = actions(menu->m_vecSoftkey);
-    QVERIFY2(!onLabel.contains(QStringLiteral("IME")) && !onLabel.contains(QStringLiteral("IMEDELETE")),
-             qPrintable(onLabel.join(QLatin1Char(' '))));
-    QVERIFY2(onEdit.contains(QStringLiteral("IME")) && onEdit.contains(QStringLiteral("IMEDELETE")),
-             qPrintable(onEdit.join(QLatin1Char(' '))));
-    QVERIFY(onEdit.contains(QStringLiteral("SaveData")));
-    QVERIFY(!onEdit.contains(QString()));
+    QCOMPARE(drawn(), onCombo);
+    PressPhoneKey(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), page->W(2));
+    QCOMPARE(drawn(), onEdit);
+    PressPhoneKey(Qt::Key_Down);
+    QCOMPARE(drawn(), onCombo);
+    // A tap on a field moves the focus as a key does, and the soft keys follow at once.
+    QTest::mouseClick(page->W(0), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), page->W(0));
+    QCOMPARE(drawn(), onEdit);
     QPointer<CTestSubPage> pageGuard(page);
     UIManager_PutPrivateDlg(menu);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -9,6 +9,7 @@
 #include "host/UIManager.h"
 #include "support/TestSupport.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -146,6 +147,65 @@ private slots:
         flushDeletes();
         QVERIFY(guard.isNull());
         QCOMPARE(s_actions, QStringList{QStringLiteral("probe_a:Close")});
+    }
+
+    // The dialog set on top has the keys; one below never gets a key, even while a widget of it still
+    // holds the focus; the dialog below gets the focus back when the top one closes.
+    void keysGoToTheDialogOnTop()
+    {
+        CBaseDialog* a = UIManager_CreatePrivateDlg("CDlgProbe", "probe_a", true);
+        auto* fieldA = new QLineEdit(a);
+        UIManager_SetTopWindow(a);
+        QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fieldA));
+        PressPhoneKey(Qt::Key_1);
+        QCOMPARE(fieldA->text(), QStringLiteral("1"));
+
+        CBaseDialog* b = UIManager_CreatePrivateDlg("CDlgProbe", "probe_b", true);
+        auto* fieldB = new QLineEdit(b);
+        UIManager_SetTopWindow(b);
+        QVERIFY(!a->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fieldB));
+        PressPhoneKey(Qt::Key_2);
+        QCOMPARE(fieldB->text(), QStringLiteral("2"));
+        QCOMPARE(fieldA->text(), QStringLiteral("1"));
+        // A key that still finds a widget of the hidden dialog goes to the top one instead.
+        QTest::keyClick(fieldA, Qt::Key_3);
+        QCOMPARE(fieldA->text(), QStringLiteral("1"));
+        QCOMPARE(fieldB->text(), QStringLiteral("23"));
+
+        UIManager_PutPrivateDlg(b);
+        flushDeletes();
+        QCOMPARE(UIManager_GetTopWindow(), a);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fieldA));
+        PressPhoneKey(Qt::Key_4);
+        QCOMPARE(fieldA->text(), QStringLiteral("14"));
+    }
+
+    // A message box over the top dialog has the keys while it is up; closed, it gives the focus back to
+    // the field that had it.
+    void boxGivesTheFocusBack()
+    {
+        MsgBox_SetResponder({});
+        CBaseDialog* a = UIManager_CreatePrivateDlg("CDlgProbe", "probe_a", true);
+        auto* field = new QLineEdit(a);
+        UIManager_SetTopWindow(a);
+        QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        bool sawBox = false;
+        QTimer::singleShot(50, [&sawBox, field]() {
+            QWidget* box = QApplication::activeModalWidget();
+            sawBox = box && QApplication::focusWidget() != field;
+            PressPhoneKey(Qt::Key_7); // goes to the box, not to the field under it
+            if (auto* dialog = qobject_cast<QDialog*>(box))
+                dialog->accept();
+        });
+        QCOMPARE(MsgBox_PopupMessageBox(QStringLiteral("Sure?"), POPUPBOX_TYPE_QUESTION, -1), 1);
+        QVERIFY(sawBox);
+        QCOMPARE(field->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        PressPhoneKey(Qt::Key_5);
+        QCOMPARE(field->text(), QStringLiteral("5"));
     }
 
     void softKeysFollowTheTopDialog()

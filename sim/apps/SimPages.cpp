@@ -1,5 +1,5 @@
 // The pages of phone-sim's applications: language, date and time, do not disturb, account,
-// network, and the first-start setup that runs two of them as stages.
+// network, sound, status, call waiting, and the first-start setup that runs two of them as stages.
 #include "sim/apps/SimSettingPage.h"
 #include "sim/apps/SimDirectory.h"
 #include "sim/apps/SimDialing.h"
@@ -186,6 +186,62 @@ private:
     QLineEdit* m_pGateway = nullptr;
 };
 
+// "sound_general": opened from the main menu's Sound icon.
+class CDlgSoundGeneral : public CSimSettingPage
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgSoundGeneral(); }
+
+protected:
+    void BuildRows() override
+    {
+        AddCombo(QStringLiteral("Ring Tone"), "Sound/RingTone",
+                 {QStringLiteral("Ring1.wav"), QStringLiteral("Ring2.wav"), QStringLiteral("Ring3.wav")},
+                 QStringLiteral("Ring1.wav"));
+        AddCheck(QStringLiteral("Key Tone"), "Sound/KeyTone", true);
+    }
+};
+
+// "status_general": what the phone is, a page of texts longer than the screen.
+class CDlgStatusGeneral : public CSimSettingPage
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgStatusGeneral(); }
+
+protected:
+    void BuildRows() override
+    {
+        AddInfo(QStringLiteral("Model"), QStringLiteral("phone-sim"));
+        AddInfo(QStringLiteral("Hardware"), QStringLiteral("1.0"));
+        AddInfo(QStringLiteral("Firmware"), QStringLiteral("1.0.0"));
+        AddInfo(QStringLiteral("MAC"), QStringLiteral("00:15:65:00:00:01"));
+        AddInfo(QStringLiteral("IP Address"), QString::fromStdString(configParser_GetConfigString("Network/IP")));
+        AddInfo(QStringLiteral("WAN Port Type"), QString::fromStdString(configParser_GetConfigString("Network/Type")));
+        AddInfo(QStringLiteral("Language"), GetLanguageHelper()->GetLanguage());
+        AddInfo(QStringLiteral("Product ID"), QStringLiteral("SIM-800"));
+        AddInfo(QStringLiteral("Device Certificate"), QStringLiteral("Factory Installed"));
+    }
+};
+
+// "call_waiting": one setting above more rows than a page holds.
+class CDlgCallWaiting : public CSimSettingPage
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgCallWaiting(); }
+
+protected:
+    void BuildRows() override
+    {
+        AddCombo(QStringLiteral("Call Waiting"), "CallWaiting/Enable", {QStringLiteral("Disabled"), QStringLiteral("Enabled")},
+                 QStringLiteral("Enabled"));
+        for (int line = 1; line <= 8; ++line)
+            AddInfo(QStringLiteral("Line %1").arg(line), QStringLiteral("Idle"));
+    }
+};
+
 // The first-start setup: language, then network, each a stage shown as a sub menu.
 const char* const kZeroStages[] = {"OpenMenu(zero_language_list.xml)", "OpenMenu(zero_network_list.xml)"};
 const char* const kZeroPages[] = {"OpenSubPage(language)", "OpenSubPage(network_wan_port)"};
@@ -227,6 +283,11 @@ void Sim_RegisterApps()
     CDialogFactory::RegisterDialog(QStringLiteral("CDlgDoNotDisturb"), &CDlgDoNotDisturb::CreateInstance);
     CDialogFactory::RegisterDialog(QStringLiteral("CDlgAccount"), &CDlgAccount::CreateInstance);
     CDialogFactory::RegisterDialog(QStringLiteral("CDlgNetworkWANPort"), &CDlgNetworkWANPort::CreateInstance);
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgSoundGeneral"), &CDlgSoundGeneral::CreateInstance);
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgStatusGeneral"), &CDlgStatusGeneral::CreateInstance);
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgCallWaiting"), &CDlgCallWaiting::CreateInstance);
+    // Pages that the phone opens by name over whatever is shown (BaseUI_OpenSubPage).
+    AddPageNameMap("dnd", "CDlgDoNotDisturb");
     Host_SetZeroStageHandler(onZeroStage);
     Sim_RegisterDirectory();
     Sim_RegisterDialing();

@@ -7,6 +7,8 @@
 #include "host/MsgBox.h"
 #include "host/PswLineEdit.h"
 
+#include <QLabel>
+
 CSimSettingPage::CSimSettingPage(QWidget* parent) : CDlgBaseSubPage(parent) {}
 
 void CSimSettingPage::SetPageMode(PAGE_MODE eMode)
@@ -14,6 +16,12 @@ void CSimSettingPage::SetPageMode(PAGE_MODE eMode)
     CDlgBaseSubPage::SetPageMode(eMode);
     // In the first-start setup the pages of a stage are kept and saved together by "Next".
     SetBeCache(eMode == PAGE_MODE_ZERO);
+}
+
+void CSimSettingPage::BeforeSetSubPage(void*)
+{
+    if (!m_bBuilt)
+        LoadPageData();
 }
 
 void CSimSettingPage::bind(const QString& label, const char* key, QWidget* widget, const QString& fallback,
@@ -65,6 +73,16 @@ qCheckBox* CSimSettingPage::AddCheck(const QString& label, const char* key, bool
          [check]() { return check->GetData() ? QStringLiteral("1") : QStringLiteral("0"); },
          [check](const QString& v) { check->SetData(v == QLatin1String("1")); });
     return check;
+}
+
+QLabel* CSimSettingPage::AddInfo(const QString& label, const QString& text)
+{
+    auto* info = new QLabel(GetLanguageHelper()->TranslateText(text), this);
+    QWidgetPair pair;
+    pair.strLabel = GetLanguageHelper()->TranslateText(label);
+    pair.pWidget = info;
+    m_vecWidgetPair.push_back(pair);
+    return info;
 }
 
 bool CSimSettingPage::LoadPageData()

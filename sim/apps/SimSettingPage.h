@@ -8,6 +8,7 @@
 #include <functional>
 
 class qCheckBox;
+class QLabel;
 
 // A page of rows backed by configuration keys.
 class CSimSettingPage : public CDlgBaseSubPage
@@ -20,6 +21,8 @@ public:
     bool IsStatusChanged() override;
     bool SavePageData() override;
     void SetPageMode(PAGE_MODE eMode) override;
+    // Opened by name as a window of its own, the page loads itself.
+    void BeforeSetSubPage(void* pData) override;
 
 protected:
     // Derived pages add their rows here, each bound to a configuration key.
@@ -31,6 +34,8 @@ protected:
     QLineEdit* AddEdit(const QString& label, const char* key, const char* imes, const QString& fallback,
                        bool password = false, int maxLength = 64);
     qCheckBox* AddCheck(const QString& label, const char* key, bool fallback);
+    // A row that only shows a text; it holds nothing to save.
+    QLabel* AddInfo(const QString& label, const QString& text);
 
 private:
     // The row record of a widget bound to a configuration key, showing what is stored (or the fallback).

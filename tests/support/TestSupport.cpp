@@ -1,5 +1,9 @@
 #include "support/TestSupport.h"
 
+#include "host/MainWnd.h"
+
+#include <QtTest>
+
 #include "host/HostPaths.h"
 #include "host/ImageManager.h"
 #include "host/LanguageHelper.h"
@@ -186,4 +190,17 @@ MenuListFixture::MenuListFixture(int n, const std::string& prefix)
         items.push_back(&records.back());
     }
     data.m_pMenuItemList = &items;
+}
+
+void PressPhoneKey(int key, int count)
+{
+    CMainWnd* wnd = GetMainWndInstance();
+    if (!wnd)
+        return;
+    if (!wnd->windowHandle())
+        wnd->show();
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(wnd->windowHandle(), Qt::Key(key));
+        QCoreApplication::processEvents();
+    }
 }

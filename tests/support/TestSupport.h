@@ -41,6 +41,10 @@ QByteArray SolidPng(const QSize& size, const QColor& colour);
 bool InFreshProcess();
 bool RunInFreshProcess(QByteArray* output);
 
+// Presses a phone key `count` times as the keypad does: through the main window to the widget
+// with the keyboard focus (or the open popup list), never to a widget chosen by the test.
+void PressPhoneKey(int key, int count = 1);
+
 // The staged device tree of the build.
 QString StagedSysroot();
 QString FixturePath(const QString& name);
