@@ -639,9 +639,10 @@ bool CDlgBaseSubPage::eventFilter(QObject* pTarget, QEvent* pEvent)
                     else
                         m_pFrameList->OnNotifyNextPage();
                     // The rows of the page left are hidden: the focus goes to the first row shown,
-                    // never to a field of a page that is not on the screen.
+                    // never to a field of a page that is not on the screen (nor stays with the list,
+                    // which only holds it while the page turns).
                     QWidget* now = QApplication::focusWidget();
-                    if (!now || !now->isVisible() || !isChildOf(now, this))
+                    if (!now || now == m_pFrameList || !now->isVisible() || !isChildOf(now, this))
                         m_pFrameList->SelectByIndex(0);
                 }
                 return true;
