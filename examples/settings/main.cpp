@@ -1,0 +1,63 @@
+// settings-example: a phone application's settings pages on the desktop.
+//   settings-example            the example's main menu in a window; Escape or Back on it quits
+// The device tree is $PHONE_ROOT, else the copy of the installed tree staged beside the program.
+#include "ExamplePages.h"
+
+#include "BaseUI/VireoStyle.h"
+#include "host/BaseDialog.h"
+#include "host/MainWnd.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+// The phone's back key is Qt::Key_F13 and its soft keys are buttons of the main window; on a PC
+// keyboard Escape is the back key and F1 to F4 press the soft keys.
+class PcKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_bSending || event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            QWidget* target = QApplication::focusWidget();
+            if (!target)
+                target = GetMainWndInstance();
+            m_bSending = true;
+            QKeyEvent back(QEvent::KeyPress, Qt::Key_F13, Qt::NoModifier);
+            QApplication::sendEvent(target, &back);
+            m_bSending = false;
+            return true;
+        }
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F4) {
+            GetMainWndInstance()->PressSoftkey(key - Qt::Key_F1);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_bSending = false;
+};
+}
+
+int main(int argc, char** argv)
+{
+    // The host reads PHONE_ROOT when it first resolves a path: set it before anything loads.
+    if (qEnvironmentVariableIsEmpty("PHONE_ROOT"))
+        qputenv("PHONE_ROOT", EXAMPLE_DEVICE_DIR);
+    QApplication app(argc, argv);
+    // Every standard control painted from the theme, as on the phone.
+    QApplication::setStyle(new qVireoStyle);
+    app.installEventFilter(new PcKeys(&app));
+    CBaseDialog* menu = Example_Start();
+    if (!menu)
+        return 1;
+    // Back on the main menu closes it: then the application is done.
+    QObject::connect(menu, &QObject::destroyed, &app, &QApplication::quit);
+    return app.exec();
+}
