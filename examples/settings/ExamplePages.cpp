@@ -90,7 +90,7 @@ public:
             m_pDelay = new QLineEdit(this);
             m_pDelay->setMaxLength(2);
             qInstallIME(m_pDelay, "123");
-            m_vecWidgetPair = {row("Hotline Number", m_pNumber), row("Hotline Delay (0-10 s)", m_pDelay)};
+            m_vecWidgetPair = {row("Hotline Number", m_pNumber), row("Delay (0-10 s)", m_pDelay)};
             AddWidget(m_vecWidgetPair);
         }
         m_pNumber->setText(stored("Hotline/Number"));

@@ -122,13 +122,15 @@ private slots:
         QCOMPARE(GetMainWndInstance()->GetTitle(), QStringLiteral("Voice Mail"));
         auto* number = qobject_cast<QLineEdit*>(focus());
         QVERIFY(number);
-        QCOMPARE(softkeys(), QStringLiteral("Back|123|Delete|Save"));
+        // The third soft key is the input method's delete key, drawn as an icon.
+        QCOMPARE(softkeys(), QStringLiteral("Back|123||Save"));
+        QCOMPARE(GetMainWndInstance()->SoftButton(2)->m_strButtonName, QStringLiteral("IMEDELETE"));
 
         type(QStringLiteral("500"));
         press(Qt::Key_Down);
         auto* name = qobject_cast<QLineEdit*>(focus());
         QVERIFY(name && name != number);
-        QCOMPARE(softkeys(), QStringLiteral("Back|Abc|Delete|Save"));
+        QCOMPARE(softkeys(), QStringLiteral("Back|Abc||Save"));
         // Multi-tap: 4 4 gives "H" (the first letter upper case), 6 6 6 then "o".
         type(QStringLiteral("44666"));
         press(Qt::Key_Return);
@@ -191,6 +193,66 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_menu);
         QVERIFY(!UIManager_GetTopWindow());
+    }
+
+    // Both pages in the languages of the device tree: the library's texts are translated
+    // (an empty row text: as the catalogue has it). With EXAMPLE_SHOTS set, a PNG of each screen.
+    void screens_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("English") << "English" << "Settings" << "Save";
+        QTest::newRow("German") << "Deutsch" << "Einstellungen" << "Speichern";
+        QTest::newRow("Hebrew") << "Hebrew" << QString() << QString();
+    }
+
+    void screens()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, settings);
+        QFETCH(QString, save);
+        QVERIFY(configParser_SetConfigString("Language", language.toStdString()));
+        GetLanguageHelper()->LoadConfiguredLanguage();
+        QCOMPARE(GetLanguageHelper()->GetLanguage(), language);
+        if (settings.isEmpty())
+            settings = GetLanguageHelper()->TranslateText("Settings");
+        if (save.isEmpty())
+            save = GetLanguageHelper()->TranslateText("Save");
+        const QString shots = qEnvironmentVariable("EXAMPLE_SHOTS");
+        auto shot = [&](const char* name) {
+            if (!shots.isEmpty())
+                QVERIFY(GetMainWndInstance()->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, language, QLatin1String(name))));
+        };
+
+        shot("main-menu");
+        press(Qt::Key_Return);
+        QCOMPARE(GetMainWndInstance()->GetTitle(), settings);
+        shot("list");
+        press(Qt::Key_Return);
+        type(QStringLiteral("500"));
+        press(Qt::Key_Down);
+        type(QStringLiteral("44666"));
+        QCOMPARE(GetMainWndInstance()->SoftButton(3)->GetTitle(), save);
+        shot("voice-mail");
+        press(Qt::Key_F13);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        press(Qt::Key_Return);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        press(Qt::Key_Down);
+        tapSoftkey(2);
+        type(QStringLiteral("15"));
+        shot("hotline");
+        // The refusal, drawn as the box would show it over the page.
+        if (!shots.isEmpty()) {
+            MsgBoxRequest request;
+            request.text = GetLanguageHelper()->TranslateText("Invalid hotline delay!");
+            request.type = POPUPBOX_TYPE_ERROR;
+            QVERIFY(MsgBox_RenderBox(request).save(QStringLiteral("%1/%2-refused-box.png").arg(shots, language)));
+        }
+        press(Qt::Key_Return);
+        QCOMPARE(m_boxes.last(), GetLanguageHelper()->TranslateText("Invalid hotline delay!"));
     }
 
 private:
