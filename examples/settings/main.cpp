@@ -5,10 +5,13 @@
 
 #include "BaseUI/VireoStyle.h"
 #include "host/BaseDialog.h"
+#include "host/HostPaths.h"
 #include "host/MainWnd.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
+#include <cstdio>
 
 namespace {
 // The phone's back key is Qt::Key_F13 and its soft keys are buttons of the main window; on a PC
@@ -51,6 +54,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("PHONE_ROOT"))
         qputenv("PHONE_ROOT", EXAMPLE_DEVICE_DIR);
     QApplication app(argc, argv);
+    // A tree without the example's menus would show an empty main menu: say so instead.
+    const QString menuFile = Host_ResolvePath("/phone/resource/menu/example_menu.xml");
+    if (!QFile::exists(menuFile)) {
+        std::fprintf(stderr, "settings-example: %s not found; PHONE_ROOT must name a device tree with the example's menus\n",
+                     menuFile.toLocal8Bit().constData());
+        return 2;
+    }
     // Every standard control painted from the theme, as on the phone.
     QApplication::setStyle(new qVireoStyle);
     app.installEventFilter(new PcKeys(&app));

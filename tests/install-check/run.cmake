@@ -77,4 +77,11 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT QT_QPA_PLATFO
 if(rc)
   message(FATAL_ERROR "the example application failed on the installed package:\n${out}")
 endif()
+# The program itself starts on its copy of the installed tree and waits for keys (until killed).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT QT_QPA_PLATFORM=offscreen PHONE_LOG_LEVEL=0
+                        ${WORK_DIR}/example/settings-example
+                TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc MATCHES "timeout")
+  message(FATAL_ERROR "settings-example did not start (${rc}):\n${out}")
+endif()
 message(STATUS "installed library works: ${prefix}")
