@@ -213,6 +213,16 @@ void CDlgSubMenu::UpdatePageMenuFromMSG()
     MenuItemListData list = NS_MENU::CMenuController::GetInstance()->GetMenuListByClickAction(m_strSubMenuAction);
     m_pMenuView->LoadMenuItemData(&list);
     m_pMenuView->SetCurrentItem(0);
+    // While a page is open the list keeps showing the entry of that page, not the first one.
+    for (auto it = m_listSubPage.rbegin(); it != m_listSubPage.rend(); ++it) {
+        if (!*it)
+            continue;
+        const QString action = QString::fromStdString((*it)->GetPageAction());
+        m_pMenuView->SetCurrentItem(action);
+        const auto* cur = dynamic_cast<CSwitchPageListViewItem*>(m_pMenuView->currentItem());
+        if (cur && cur->GetClickAction() == action)
+            break;
+    }
 }
 
 bool CDlgSubMenu::OnAction(const QString& action)

@@ -194,6 +194,8 @@ void CMenuView::SetCurrentItemBg(QListWidgetItem* item)
     item->setData(Qt::BackgroundRole, QBrush());
     if (!px.isNull())
         item->setData(Qt::BackgroundRole, QBrush(px.scaled(GetItemSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    else if (!path.isEmpty())
+        item->setData(Qt::BackgroundRole, QBrush(qWidgetUtility::kNoThemeSelection)); // still shows which row is chosen
 }
 
 void CMenuView::resizeEvent(QResizeEvent* event)

@@ -8,6 +8,12 @@ QString& rootOverride()
     static QString s_root;
     return s_root;
 }
+int s_iRootGeneration = 0;
+}
+
+int Host_RootGeneration()
+{
+    return s_iRootGeneration;
 }
 
 QString Host_Root()
@@ -23,6 +29,7 @@ QString Host_Root()
 void Host_SetRoot(const QString& root)
 {
     rootOverride() = root;
+    ++s_iRootGeneration;
 }
 
 QString Host_ResolvePath(const QString& devicePath)

@@ -3,10 +3,10 @@
 #include "host/AppLog.h"
 #include "host/ConfigParser.h"
 #include "host/HostPaths.h"
+#include "host/LanguageText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
 
 CLanguageHelper* GetLanguageHelper()
 {
@@ -25,17 +25,10 @@ bool CLanguageHelper::SetLanguage(const QString& language)
         app_log(50, 6, "no translation data for %s", language.toUtf8().constData());
         return false;
     }
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        if (tab <= 0)
-            continue;
-        m_mapText.insert(line.left(tab), line.mid(tab + 1));
-    }
+    bool latin1 = false;
+    m_mapText = ParseLanguageText(file.readAll(), &latin1);
+    if (latin1)
+        app_log(50, 4, "translation file %s.txt is not UTF-8; read as Latin-1", language.toUtf8().constData());
     return true;
 }
 
@@ -48,10 +41,10 @@ bool CLanguageHelper::IsTranslationOf(const QString& text, const QString& key) c
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QByteArray wanted = (key + QLatin1Char('\t') + text).toUtf8();
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.trimmed() == wanted)
-                return true;
+        const auto table = ParseLanguageText(file.readAll());
+        const auto it = table.constFind(key);
+        if (it != table.constEnd() && it.value().trimmed() == text)
+            return true;
     }
     return false;
 }

@@ -2,15 +2,16 @@
 
 #include "host/AppLog.h"
 #include "host/HostPaths.h"
+#include "host/MenuFile.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 
 namespace NS_MENU {
 
 namespace {
 constexpr const char* kMenuDir = "/phone/resource/menu/";
+constexpr const char* kMainMenuFile = "menu_list.xml";
 
 bool safeFileName(const std::string& name)
 {
@@ -45,34 +46,33 @@ const CMenuController::Menu* CMenuController::loadMenu(const std::string& file) 
     if (it != m_mapMenu.end())
         return it->second.get();
 
+    MenuFileData parsed;
+    std::string why;
     QFile f(Host_ResolvePath(std::string(kMenuDir) + file));
     if (!f.open(QIODevice::ReadOnly)) {
         app_log(50, 4, "menu file %s not found", file.c_str());
         m_mapMenu[file] = nullptr;
         return nullptr;
     }
-    QDomDocument doc;
-    QString error;
-    int line = 0;
-    if (!doc.setContent(&f, &error, &line) || doc.documentElement().tagName() != QLatin1String("menu")) {
-        app_log(50, 3, "menu file %s is malformed (line %d: %s)", file.c_str(), line, error.toUtf8().constData());
+    bool ok = ParseMenuFile(f.readAll(), parsed, why);
+    if (!ok)
+        app_log(50, 3, "menu file %s is malformed (%s)", file.c_str(), why.c_str());
+    if ((!ok || parsed.items.empty()) && file == kMainMenuFile) {
+        // Without its main menu the phone has no way on: a minimal one still reaches the settings.
+        app_log(50, 3, "main menu %s is unusable (%s); showing the built-in main menu", file.c_str(),
+                ok ? "no entries" : why.c_str());
+        parsed = BuiltInMainMenu();
+        ok = true;
+    }
+    if (!ok) {
         m_mapMenu[file] = nullptr;
         return nullptr;
     }
     auto menu = std::make_unique<Menu>();
-    const QDomElement root = doc.documentElement();
-    menu->title = root.attribute(QStringLiteral("title")).toStdString();
-    menu->view = root.attribute(QStringLiteral("view"), QStringLiteral("list")).toStdString();
-    for (QDomElement e = root.firstChildElement(QStringLiteral("item")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("item"))) {
-        auto rec = std::make_unique<MenuItemData>();
-        rec->m_strID = e.attribute(QStringLiteral("id")).toStdString();
-        rec->m_strDisplayName = e.attribute(QStringLiteral("display")).toStdString();
-        rec->m_strIconName = e.attribute(QStringLiteral("icon")).toStdString();
-        rec->m_strClickAction = e.attribute(QStringLiteral("click")).toStdString();
-        rec->m_strLongClickAction = e.attribute(QStringLiteral("longpress")).toStdString();
-        if (e.attribute(QStringLiteral("translate")) == QLatin1String("false"))
-            rec->m_strReserve = "notranslate";
+    menu->title = parsed.title;
+    menu->view = parsed.view;
+    for (MenuItemData& item : parsed.items) {
+        auto rec = std::make_unique<MenuItemData>(std::move(item));
         menu->items.push_back(rec.get());
         m_vecRecords.push_back(std::move(rec));
     }

@@ -1,4 +1,5 @@
 #include "host/SwitchPageListView.h"
+#include "host/WidgetUtility.h"
 
 #include "host/ImageManager.h"
 
@@ -30,7 +31,7 @@ public:
                 p->drawPixmap(hl, bg);
             else {
                 p->setPen(Qt::NoPen);
-                p->setBrush(QColor(255, 255, 255, 60));
+                p->setBrush(qWidgetUtility::kNoThemeSelection);
                 p->drawRoundedRect(hl, 10, 10);
             }
         }

@@ -55,6 +55,11 @@ private:
         if (!px.isNull() && w->width() > 0 && w->height() > 0) {
             pal.setBrush(QPalette::Window, QBrush(px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
             w->setAutoFillBackground(true);
+        } else if (px.isNull()) {
+            // Without the theme's picture the dark window would show through under texts meant
+            // for a light page: a plain light page keeps them readable.
+            pal.setBrush(QPalette::Window, QBrush(qWidgetUtility::kNoThemePage));
+            w->setAutoFillBackground(true);
         }
         w->setPalette(pal);
     }

@@ -49,7 +49,8 @@ bool copyTree(const QString& from, const QString& to)
         const QString src = it.next();
         const QString dst = to + src.mid(from.size());
         QDir().mkpath(QFileInfo(dst).absolutePath());
-        if (!QFile::copy(src, dst))
+        // A file another process replaced while we copied (a saved temporary) is no loss.
+        if (!QFile::copy(src, dst) && QFileInfo::exists(src))
             return false;
     }
     return true;
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
         if (scratch->isValid() && copyTree(base, scratch->path()))
             qputenv("PHONE_ROOT", scratch->path().toLocal8Bit());
     }
+    // What the library's static initialisers read came from the root they saw; read it again.
+    Host_SetRoot(QString::fromLocal8Bit(qgetenv("PHONE_ROOT")));
     if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool headless = qgetenv("QT_QPA_PLATFORM") == "offscreen" || qgetenv("QT_QPA_PLATFORM") == "minimal";

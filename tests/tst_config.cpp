@@ -1,14 +1,97 @@
-// The host's configuration file: values read back, several values in one write, a failed write
-// leaving the old file whole.
+// The host's configuration file: values read back, several values in one write, and what damage,
+// crashes, a full disk and a second writer must not cost: no value is lost, and saves go on.
+#include "host/AppLog.h"
+#include "host/HostPaths.h"
 #include "host/ConfigParser.h"
+#include "host/SettingService.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QByteArray kDigest = "sha256$5eed0f00dcafe001$f054a6fc9b1da466d4eba0ecb77b5fcdeefb65afb813be6fa606a5ae17ac3445";
+
+// The staged file's values that must survive everything below.
+const QByteArray kGoodFile = "[General]\nLanguage=Deutsch\nPhoneType=23\nUserMode=1\n\n[Password]\nadmin=" + kDigest
+    + "\nuser=sha256$5eed0f00dcafe002$3ab55f782f888f0c79dc71f319d6b7f5aab24b178a3af03b9b5cf7851ebb4cd1\n";
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void expectGoodValues()
+{
+    QCOMPARE(configParser_GetConfigString("Language"), std::string("Deutsch"));
+    QCOMPARE(CommonAPI_GetPhoneType(), 23);
+    QCOMPARE(configParser_GetConfigString("Password/admin"), kDigest.toStdString());
+    QVERIFY(Setting_CheckUserPassword("admin", QStringLiteral("admin")));
+}
+
+QStringList leftovers(const ScopedPhoneRoot& root)
+{
+    return QDir(root.file(QStringLiteral("/config"))).entryList({QStringLiteral("system.ini.*tmp*")}, QDir::Files);
+}
+
+// A second process of this test: "writer <prefix> <count>" stores prefix/0 .. prefix/count-1,
+// "hold" takes the writers' lock, leaves a temporary copy as a killed save would, and waits.
+int childMain(const QString& role, const QStringList& args)
+{
+    if (role == QLatin1String("writer")) {
+        const std::string prefix = args.value(0).toStdString();
+        const int count = args.value(1).toInt();
+        for (int i = 0; i < count; ++i)
+            if (!configParser_SetConfigInt((prefix + "/" + std::to_string(i)).c_str(), i))
+                return 2;
+        return 0;
+    }
+    if (role == QLatin1String("hold")) {
+        const QByteArray ini = QFile::encodeName(Host_ResolvePath(configParser_FilePath()));
+        const int fd = ::open((ini + ".lock").constData(), O_RDWR | O_CREAT, 0644);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            return 2;
+        QFile half(QString::fromLocal8Bit(ini + ".tmp.k1ll3d"));
+        half.open(QIODevice::WriteOnly);
+        half.write("[General]\nLangu");
+        half.close();
+        std::printf("held\n");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
+    return 3;
+}
+
+QProcess* startChild(const ScopedPhoneRoot& root, const QStringList& args)
+{
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PHONE_ROOT"), root.path());
+    env.insert(QStringLiteral("CONFIG_TEST_CHILD"), QStringLiteral("1"));
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(), args);
+    return p;
+}
+}
 
 class TestConfig : public QObject
 {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        configParser_SetChangeCheckInterval(0);
+        HostLog_Clear();
+    }
+
     void valuesReadBack()
     {
         ScopedPhoneRoot root(false, false);
@@ -31,22 +114,215 @@ private slots:
         QCOMPARE(CommonAPI_GetPhoneType(), 23);
     }
 
-    void failedWriteKeepsTheOldFile()
+    // One bad line must neither hide the good values nor stop the next save.
+    void badLineIsSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("a line without '='") << QByteArray(kGoodFile).replace("UserMode=1\n", "UserMode=1\nthis is no setting\n")
+                                            << "line 5: no '='";
+        QTest::newRow("an unclosed group") << QByteArray(kGoodFile + "[Net\nType=DHCP\n") << "line 9: group without ']'";
+        QTest::newRow("a key without a name") << QByteArray(kGoodFile).replace("[Password]", "=orphan\n[Password]")
+                                              << "line 6: empty key";
+        QTest::newRow("cut inside a key") << QByteArray(kGoodFile + "Network/Ty") << "line 9: cut short";
+    }
+
+    void badLineIsSkipped()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, logged);
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), content));
+        expectGoodValues();
+        QVERIFY2(HostLog_Contains(logged), qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        if (content.contains("[Net\n"))
+            QCOMPARE(configParser_GetConfigString("Net/Type"), std::string("DHCP"));
+
+        QVERIFY(configParser_SetConfigString("Language", "Francais"));
+        QCOMPARE(configParser_GetConfigString("Language"), std::string("Francais"));
+        QCOMPARE(CommonAPI_GetPhoneType(), 23);
+        QVERIFY(Setting_CheckUserPassword("admin", QStringLiteral("admin")));
+        QVERIFY(Setting_CheckUserPassword("user", QStringLiteral("user")));
+        // The saved file is whole again.
+        const QByteArray saved = readFile(root.file(QStringLiteral("/config/system.ini")));
+        QVERIFY(saved.contains("Language=Francais\n"));
+        QVERIFY(saved.contains("admin=" + kDigest + "\n"));
+        QVERIFY(!saved.contains("this is no setting"));
+    }
+
+    // A file cut short (a power cut in the middle of a write by some other tool) gives way to the
+    // last good copy, and the next save writes the good values, never the cut ones.
+    void cutFileUsesTheLastGoodCopy()
     {
         ScopedPhoneRoot root(false, false);
-        QVERIFY(configParser_SetConfigStrings({{"Language", "Deutsch"}, {"DND/Enable", "1"}}));
-        QFile ini(root.file(QStringLiteral("/config/system.ini")));
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        const QByteArray before = ini.readAll();
-        ini.close();
-        // Something in the way of the write's scratch copy makes the write fail.
-        QVERIFY(QDir().mkpath(root.file(QStringLiteral("/config/system.ini.tmp/blocked"))));
-        QVERIFY(!configParser_SetConfigStrings({{"Language", "English"}, {"DND/Enable", "0"}}));
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QCOMPARE(ini.readAll(), before);
-        QCOMPARE(configParser_GetConfigString("Language"), std::string("Deutsch"));
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), kGoodFile));
+        QVERIFY(configParser_SetConfigInt("AdvancedVarEnabled", 1)); // a save keeps a good copy
+        const QByteArray whole = readFile(root.file(QStringLiteral("/config/system.ini")));
+        const int cut = whole.indexOf(kDigest) + 30; // inside the admin digest
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), whole.left(cut)));
+        HostLog_Clear();
+        expectGoodValues();
+        QCOMPARE(configParser_GetConfigInt("AdvancedVarEnabled"), 1);
+        QVERIFY(HostLog_Contains(QStringLiteral("50:3:configParser: /config/system.ini is damaged")));
+        QVERIFY(HostLog_Contains(QStringLiteral("using the last good copy")));
+
+        QVERIFY(configParser_SetConfigString("Language", "English"));
+        const QByteArray saved = readFile(root.file(QStringLiteral("/config/system.ini")));
+        QVERIFY(saved.contains("admin=" + kDigest + "\n"));
+        QVERIFY(saved.contains("user=sha256$5eed0f00dcafe002$"));
+        QVERIFY(saved.contains("AdvancedVarEnabled=1\n"));
+        QVERIFY(saved.contains("Language=English\n"));
+    }
+
+    // Zeros where the data should be (a file system that lost its blocks) count as damage too.
+    void zeroFilledFileUsesTheLastGoodCopy()
+    {
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), kGoodFile));
+        QVERIFY(configParser_SetConfigInt("KeyGuardLocked", 0));
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), QByteArray(400, '\0')));
+        expectGoodValues();
+    }
+
+    void utf8ValuesReadBack()
+    {
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), "[General]\nLanguage=Fran\xc3\xa7" "ais\n"));
+        QCOMPARE(configParser_GetConfigString("Language"), std::string("Fran\xc3\xa7" "ais"));
+        QVERIFY(configParser_SetConfigString("Account1/Label", "\xd7\xa7\xd7\x91\xd7\x9c\xd7\x94  \"front\" desk\\1"));
+        QCOMPARE(configParser_GetConfigString("Account1/Label"),
+                 std::string("\xd7\xa7\xd7\x91\xd7\x9c\xd7\x94  \"front\" desk\\1"));
+        QVERIFY(readFile(root.file(QStringLiteral("/config/system.ini"))).contains("Language=Fran\xc3\xa7" "ais\n"));
+        // An old file in Latin-1 still reads, with a word in the log.
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), "[General]\nLanguage=Fran\xe7" "ais\n"));
+        QCOMPARE(configParser_GetConfigString("Language"), std::string("Fran\xc3\xa7" "ais"));
+        QVERIFY(HostLog_Contains(QStringLiteral("is not UTF-8; read as Latin-1")));
+    }
+
+    // A folder where the file should be: the folder stays, saves fail and say why.
+    void directoryInPlaceOfTheFile()
+    {
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini/keep.txt"), "mine"));
+        QVERIFY(configParser_GetConfigString("Language").empty());
+        QVERIFY(HostLog_Contains(QStringLiteral("cannot read /config/system.ini: it is a directory")));
+        HostLog_Clear();
+        QVERIFY(!configParser_SetConfigString("Language", "Deutsch"));
+        QVERIFY(!configParser_LastError().empty());
+        QVERIFY2(HostLog_Contains(QStringLiteral("50:3:configParser: cannot save /config/system.ini: cannot read it: it is a directory")),
+                 qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        QCOMPARE(readFile(root.file(QStringLiteral("/config/system.ini/keep.txt"))), QByteArray("mine"));
+        QVERIFY(leftovers(root).isEmpty());
+    }
+
+    // A full disk (here: a file size limit, which fails writes the same way): the old file stays
+    // whole, the save is reported failed with the reason.
+    void fullDiskKeepsTheOldFile()
+    {
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), kGoodFile));
+        expectGoodValues();
+        struct rlimit old;
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 512;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const bool saved = configParser_SetConfigString("Directory/Note", std::string(2000, 'x'));
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!saved);
+        QVERIFY2(HostLog_Contains(QStringLiteral("cannot save /config/system.ini: cannot write: File too large")),
+                 qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        QCOMPARE(readFile(root.file(QStringLiteral("/config/system.ini"))), kGoodFile);
+        QVERIFY(configParser_GetConfigString("Directory/Note").empty());
+        expectGoodValues();
+        QVERIFY(leftovers(root).isEmpty());
+        QVERIFY(configParser_SetConfigString("Directory/Note", "short"));
+    }
+
+    // Two processes saving at once: every value of both, and the ones before, are kept.
+    void twoWritersInTwoProcesses()
+    {
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), kGoodFile));
+        const int count = 40;
+        std::unique_ptr<QProcess> a(startChild(root, {QStringLiteral("writer"), QStringLiteral("A"), QString::number(count)}));
+        std::unique_ptr<QProcess> b(startChild(root, {QStringLiteral("writer"), QStringLiteral("B"), QString::number(count)}));
+        // And this process saves in between.
+        for (int i = 0; i < count; ++i)
+            QVERIFY(configParser_SetConfigInt(("C/" + std::to_string(i)).c_str(), i));
+        QVERIFY(a->waitForFinished(60000) && b->waitForFinished(60000));
+        QCOMPARE(a->exitCode(), 0);
+        QCOMPARE(b->exitCode(), 0);
+        for (const char* prefix : {"A", "B", "C"})
+            for (int i = 0; i < count; ++i)
+                QCOMPARE(configParser_GetConfigString((std::string(prefix) + "/" + std::to_string(i)).c_str()),
+                         std::to_string(i));
+        expectGoodValues();
+        QVERIFY(leftovers(root).isEmpty());
+    }
+
+    // A writer killed while it held the lock: the next save goes through at once and clears
+    // the temporary copy it left.
+    void killedWriterLeavesNoStaleLock()
+    {
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), kGoodFile));
+        std::unique_ptr<QProcess> holder(startChild(root, {QStringLiteral("hold")}));
+        QVERIFY(holder->waitForReadyRead(30000));
+        QCOMPARE(holder->readLine().trimmed(), QByteArray("held"));
+        // While it lives, a save waits a bounded time and reports the lock.
+        QVERIFY(!configParser_SetConfigInt("Held", 1));
+        QVERIFY(HostLog_Contains(QStringLiteral("another writer holds the lock")));
+        holder->kill();
+        QVERIFY(holder->waitForFinished(30000));
+        QCOMPARE(leftovers(root), QStringList{QStringLiteral("system.ini.tmp.k1ll3d")});
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(configParser_SetConfigInt("AfterKill", 1));
+        QVERIFY2(took.elapsed() < 1000, qPrintable(QString::number(took.elapsed())));
+        QVERIFY(leftovers(root).isEmpty());
+        expectGoodValues();
+        QCOMPARE(configParser_GetConfigInt("AfterKill"), 1);
+    }
+
+    // Every read right after a save sees the save, however coarse the file's time stamps; a change
+    // by another process is seen too.
+    void readAfterSave()
+    {
+        configParser_SetChangeCheckInterval(100); // as in the running phone
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), kGoodFile));
+        // Every save leaves the same size and, as on a file system with whole-second time stamps,
+        // the same modification time.
+        const QByteArray ini = QFile::encodeName(root.file(QStringLiteral("/config/system.ini")));
+        const struct timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
+        int stale = 0;
+        for (int i = 0; i < 300; ++i) {
+            QVERIFY(configParser_SetConfigInt("Volume", i % 10));
+            QVERIFY(::utimensat(AT_FDCWD, ini.constData(), times, 0) == 0);
+            if (configParser_GetConfigInt("Volume") != i % 10)
+                ++stale;
+        }
+        QCOMPARE(stale, 0);
+        std::unique_ptr<QProcess> other(startChild(root, {QStringLiteral("writer"), QStringLiteral("Other"), QStringLiteral("3")}));
+        QVERIFY(other->waitForFinished(30000));
+        QCOMPARE(other->exitCode(), 0);
+        QTRY_COMPARE(configParser_GetConfigInt("Other/2"), 2);
+        QCOMPARE(configParser_GetConfigInt("Volume"), 9);
     }
 };
 
-QTEST_MAIN(TestConfig)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("CONFIG_TEST_CHILD")) {
+        const QStringList args = app.arguments().mid(1);
+        return childMain(args.value(0), args.mid(1));
+    }
+    TestConfig test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_config.moc"

@@ -1,6 +1,7 @@
 // The sub menu's menu list: rows from menu entries, separator marks, row backgrounds, reloads, paging.
 #include "BaseUI/MenuView.h"
 #include "host/LanguageHelper.h"
+#include "host/WidgetUtility.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -156,9 +157,12 @@ private slots:
         QCOMPARE(mid.texture().toImage().pixelColor(10, 10), QColor(Qt::green));
         view.setCurrentRow(7);
         QCOMPARE(qvariant_cast<QBrush>(view.item(7)->data(Qt::BackgroundRole)).texture().toImage().pixelColor(1, 1), QColor(Qt::red));
-        // The last row's picture is missing: the row has no background, nothing breaks.
+        // The last row's picture is missing: the chosen row is still marked, in the built-in colour.
         view.setCurrentRow(6);
-        QCOMPARE(qvariant_cast<QBrush>(view.item(6)->data(Qt::BackgroundRole)).style(), Qt::NoBrush);
+        const QBrush plain = qvariant_cast<QBrush>(view.item(6)->data(Qt::BackgroundRole));
+        QCOMPARE(plain.style(), Qt::SolidPattern);
+        QCOMPARE(plain.color(), qWidgetUtility::kNoThemeSelection);
+        QCOMPARE(qvariant_cast<QBrush>(view.item(7)->data(Qt::BackgroundRole)).style(), Qt::NoBrush);
     }
 
     void widgetShowReportsTheFirstRow()

@@ -634,6 +634,32 @@ private slots:
         QCOMPARE(second->GetMenuView()->count(), 2);
     }
 
+    // A changed menu keeps the entry of the open page chosen, wherever that entry now stands.
+    void menuMessageKeepsTheEntryOfTheOpenPage()
+    {
+        CDlgSubMenu* menu = openAt(-1);
+        QVERIFY(ClickMenuRow(menu, 3));
+        QCOMPARE(menu->GetCurPageAction(), std::string("OpenSubPage(dss_key_2)"));
+        QFile original(FixturePath(QStringLiteral("menus/sub_settings.xml")));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QByteArray xml = original.readAll();
+        xml.replace("<item id=\"s1\"", "<item id=\"s0\" display=\"Status\" click=\"OpenPage(sub_status.xml)\"/>\n  <item id=\"s1\"");
+        QVERIFY(m_root->writeMenu(QStringLiteral("sub_settings.xml"), xml));
+        Host_DispatchMsg(2623);
+        CMenuView* view = menu->GetMenuView();
+        QCOMPARE(view->count(), 9);
+        QCOMPARE(view->currentRow(), 4);
+        QCOMPARE(view->currentItem()->text(), QStringLiteral("DSS Key"));
+        QCOMPARE(menu->GetCurPageAction(), std::string("OpenSubPage(dss_key_2)"));
+        // Without an entry for the page the first entry is chosen.
+        QVERIFY(m_root->writeMenu(QStringLiteral("sub_settings.xml"),
+                                  "<?xml version=\"1.0\"?>\n<menu title=\"Settings\" view=\"list\">\n"
+                                  "  <item id=\"a\" display=\"One\" click=\"OpenSubPage(dnd)\"/>\n"
+                                  "  <item id=\"b\" display=\"Two\" click=\"OpenSubPage(language)\"/>\n</menu>\n"));
+        Host_DispatchMsg(2623);
+        QCOMPARE(view->currentRow(), 0);
+    }
+
     void subMenuListFollowsLifetimes()
     {
         QPointer<CDlgSubMenu> a = openAt(-1);

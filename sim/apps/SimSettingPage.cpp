@@ -4,6 +4,7 @@
 #include "host/CheckBox.h"
 #include "host/ConfigParser.h"
 #include "host/LanguageHelper.h"
+#include "host/MsgBox.h"
 #include "host/PswLineEdit.h"
 
 CSimSettingPage::CSimSettingPage(QWidget* parent) : CDlgBaseSubPage(parent) {}
@@ -98,8 +99,11 @@ bool CSimSettingPage::SavePageData()
     std::vector<std::pair<std::string, std::string>> values;
     for (const Binding& b : m_vecBinding)
         values.emplace_back(b.key, b.read().toStdString());
-    if (!configParser_SetConfigStrings(values))
+    if (!configParser_SetConfigStrings(values)) {
+        // The page stays open with what was typed; the user must know nothing was stored.
+        MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText("Save failed!"), POPUPBOX_TYPE_ERROR, 3000);
         return false;
+    }
     for (Binding& b : m_vecBinding)
         b.stored = b.read();
     AfterSave();

@@ -23,6 +23,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen PHONE_
 if(rc)
   message(FATAL_ERROR "the installed library did not run: ${rc}")
 endif()
+# The installed phone-sim starts on the installed libraries alone.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen
+                        PHONE_ROOT=${WORK_DIR}/root ${prefix}/bin/phone-sim --gallery list
+                RESULT_VARIABLE rc OUTPUT_VARIABLE sim_out ERROR_VARIABLE sim_err)
+if(rc)
+  message(FATAL_ERROR "the installed phone-sim did not start: ${rc} ${sim_err}")
+endif()
 file(GLOB_RECURSE pc_files ${prefix}/*/baseui.pc)
 if(NOT pc_files)
   message(FATAL_ERROR "no pkg-config file installed")
