@@ -50,9 +50,10 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The host reads PHONE_ROOT when it first resolves a path: set it before anything loads.
+    // The library read its first device files while loading, under $PHONE_ROOT or "/": a root
+    // chosen here goes through Host_SetRoot, after which the configuration is read from it.
     if (qEnvironmentVariableIsEmpty("PHONE_ROOT"))
-        qputenv("PHONE_ROOT", EXAMPLE_DEVICE_DIR);
+        Host_SetRoot(QStringLiteral(EXAMPLE_DEVICE_DIR));
     QApplication app(argc, argv);
     // A tree without the example's menus would show an empty main menu: say so instead.
     const QString menuFile = Host_ResolvePath("/phone/resource/menu/example_menu.xml");
