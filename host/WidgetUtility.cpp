@@ -1,12 +1,27 @@
 #include "host/WidgetUtility.h"
 
+#include "host/AppLog.h"
 #include "host/ImageManager.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <QEvent>
 #include <QObject>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
+
+namespace {
+// Registered when the host loads, so that the name is known before the first variant is made.
+[[maybe_unused]] const int s_nStdStringType = Host_RegisterStdStringMetaType();
+}
+
+int Host_RegisterStdStringMetaType()
+{
+    return qRegisterMetaType<std::string>("std::string");
+}
 
 bool isChildOf(QObject* a, QObject* b)
 {
@@ -95,5 +110,54 @@ void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold)
         f.setPixelSize(pixelSize);
     f.setWeight(bold ? QFont::Bold : weight);
     widget->setFont(f);
+}
+}
+
+namespace qComboBoxUtility {
+void SetUpComboBox(QComboBox* combo)
+{
+    if (!combo)
+        return;
+    combo->setEditable(false);
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->setMaxVisibleItems(5);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+bool SetComboBoxSelectText(QComboBox* combo, const QString& text)
+{
+    if (!combo)
+        return false;
+    const int index = combo->findText(text, Qt::MatchExactly);
+    if (index < 0) {
+        app_log(50, 4, "SetComboBoxSelectText: no entry \"%s\"", text.toUtf8().constData());
+        return false;
+    }
+    combo->setCurrentIndex(index);
+    return true;
+}
+}
+
+namespace qLineEditUtility {
+int GetMaxLength(EDIT_TYPE eType)
+{
+    switch (eType) {
+    case EDIT_TYPE_NAME: return 99;
+    case EDIT_TYPE_NUMBER: return 32;
+    case EDIT_TYPE_ACCOUNT: return 99;
+    case EDIT_TYPE_PASSWORD: return 99;
+    case EDIT_TYPE_SERVER: return 99;
+    case EDIT_TYPE_PORT: return 5;
+    case EDIT_TYPE_IP: return 15;
+    case EDIT_TYPE_URL: return 511;
+    case EDIT_TYPE_NONE: break;
+    }
+    return 32767;
+}
+
+void SetMaxLength(QLineEdit* edit, EDIT_TYPE eType)
+{
+    if (edit)
+        edit->setMaxLength(GetMaxLength(eType));
 }
 }

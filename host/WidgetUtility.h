@@ -2,10 +2,18 @@
 #include <QColor>
 // Small host widget helpers.
 #include <QFontMetrics>
+#include <QMetaType>
 #include <QString>
+#include <string>
 
+class QComboBox;
+class QLineEdit;
 class QObject;
 class QWidget;
+
+// Byte strings travel in QVariants (combo box item data, row records) under the name "std::string".
+Q_DECLARE_METATYPE(std::string)
+int Host_RegisterStdStringMetaType();
 
 // True when a lies inside b (a is b or one of its descendants).
 bool isChildOf(QObject* a, QObject* b);
@@ -21,4 +29,31 @@ const QColor kNoThemeSelection(58, 108, 176);
 // Paints the widget's background from a theme picture (device path), scaled to the widget.
 void SetBackGround(QWidget* widget, const char* picture, bool autoFill = false);
 void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold);
+}
+
+namespace qComboBoxUtility {
+// Prepares a combo box of a form row: not editable, takes the focus from keys and touch, and
+// opens a list a finger can use.
+void SetUpComboBox(QComboBox* combo);
+// Selects the entry shown as `text`; false (logged, selection kept) when there is none.
+bool SetComboBoxSelectText(QComboBox* combo, const QString& text);
+}
+
+// Kinds of edit field, each with the longest text it takes.
+enum EDIT_TYPE {
+    EDIT_TYPE_NONE = 0,     // no limit of its own (Qt's default)
+    EDIT_TYPE_NAME,         // a person's or account's name
+    EDIT_TYPE_NUMBER,       // a telephone number
+    EDIT_TYPE_ACCOUNT,      // user or register name
+    EDIT_TYPE_PASSWORD,
+    EDIT_TYPE_SERVER,       // host name or address
+    EDIT_TYPE_PORT,
+    EDIT_TYPE_IP,
+    EDIT_TYPE_URL,
+};
+
+namespace qLineEditUtility {
+// The longest text an edit of that kind takes; 32767 (Qt's default) for EDIT_TYPE_NONE and unknown kinds.
+int GetMaxLength(EDIT_TYPE eType);
+void SetMaxLength(QLineEdit* edit, EDIT_TYPE eType);
 }

@@ -3,12 +3,14 @@
 #include "sim/Gallery.h"
 #include "sim/SimKeys.h"
 #include "sim/SimShell.h"
+#include "sim/apps/SimDirectory.h"
 #include "sim/apps/SimSettingPage.h"
 
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/FrameList.h"
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
+#include "host/ContactDirectory.h"
 #include "host/MainWnd.h"
 #include "host/MsgBox.h"
 #include "host/UIManager.h"
@@ -215,7 +217,7 @@ void SimScript::next()
         QTimer::singleShot(wait, this, [this, line]() {
             const QString verb = line.section(QLatin1Char(' '), 0, 0);
             if (verb != QLatin1String("shot") && verb != QLatin1String("answer") && verb != QLatin1String("expect")
-                && verb != QLatin1String("log"))
+                && verb != QLatin1String("log") && verb != QLatin1String("contact"))
                 screenshot(QStringLiteral("step-%1").arg(verb));
             next();
         });
@@ -319,10 +321,37 @@ int SimScript::runStep(const QString& line)
         } else if (what == QLatin1String("box")) {
             if (!boxTexts().contains(value))
                 fail(QStringLiteral("no box said '%1' (boxes: %2)").arg(value, boxTexts().join(QStringLiteral(" | "))));
+        } else if (what == QLatin1String("value")) {
+            const QString name = w.value(2);
+            const QString text = line.section(QLatin1Char(' '), 3);
+            CBaseDialog* top = UIManager_GetTopWindow();
+            const QVariant v = top ? top->property(name.toUtf8().constData()) : QVariant();
+            if (!v.isValid())
+                fail(QStringLiteral("the top dialog has no value '%1'").arg(name));
+            else if (v.toString() != text)
+                fail(QStringLiteral("value %1 is '%2', expected '%3'").arg(name, v.toString(), text));
         } else {
             fail(QStringLiteral("unknown expectation '%1'").arg(what));
         }
         return 0;
+    }
+    if (verb == QLatin1String("contact")) {
+        const QStringList f = rest.split(QLatin1Char(';'));
+        ContactRecord rec;
+        rec.strName = f.value(0).trimmed();
+        rec.strOfficeNumber = f.value(1).trimmed();
+        rec.strMobileNumber = f.value(2).trimmed();
+        rec.strOtherNumber = f.value(3).trimmed();
+        rec.strGroup = f.value(4).trimmed();
+        rec.strRingtone = f.value(5).trimmed();
+        if (rec.strName.isEmpty() || CContactDirectory::GetInstance().Add(rec) < 0)
+            fail(QStringLiteral("cannot add the contact '%1'").arg(rest));
+        return 0;
+    }
+    if (verb == QLatin1String("directory")) {
+        if (!Sim_OpenDirectory(rest))
+            fail(QStringLiteral("the directory did not open"));
+        return 100;
     }
     if (verb == QLatin1String("firststart")) {
         if (!Sim_StartFirstStart())

@@ -13,9 +13,14 @@
 //   expect title TEXT    fails the run unless the title bar reads TEXT
 //   expect top CLASS     fails the run unless the top dialog is of class (or instance) CLASS ("none")
 //   expect box TEXT      fails the run unless a message box has said TEXT
+//   expect value NAME TEXT  fails the run unless the top dialog's property NAME reads TEXT
+//                        (what an application's screen reports it shows, e.g. "contacts")
 //   expect rows A|B|...  fails unless the rows on the page of the list with the focus read A, B ...
 //                        (each row's accessible name; the selected row in brackets: [B]; * any row)
 //   firststart           starts the first-start setup
+//   contact NAME;OFFICE;MOBILE;OTHER;GROUP;RINGTONE
+//                        adds a contact to the phone's directory (empty fields may be left out)
+//   directory [GROUP]    opens the directory's contact list (of one group)
 //   log TEXT             writes TEXT to the log
 #include <QObject>
 #include <QPixmap>

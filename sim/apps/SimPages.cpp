@@ -1,6 +1,7 @@
 // The pages of phone-sim's applications: language, date and time, do not disturb, account,
 // network, and the first-start setup that runs two of them as stages.
 #include "sim/apps/SimSettingPage.h"
+#include "sim/apps/SimDirectory.h"
 #include "sim/apps/SimDialing.h"
 
 #include "BaseUI/modBaseUI.h"
@@ -227,6 +228,7 @@ void Sim_RegisterApps()
     CDialogFactory::RegisterDialog(QStringLiteral("CDlgAccount"), &CDlgAccount::CreateInstance);
     CDialogFactory::RegisterDialog(QStringLiteral("CDlgNetworkWANPort"), &CDlgNetworkWANPort::CreateInstance);
     Host_SetZeroStageHandler(onZeroStage);
+    Sim_RegisterDirectory();
     Sim_RegisterDialing();
 }
 

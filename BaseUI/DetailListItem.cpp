@@ -1,0 +1,77 @@
+#include "BaseUI/DetailListItem.h"
+
+#include "host/WidgetUtility.h"
+
+#include <QStyle>
+#include <QStylePainter>
+
+CDetailListItemBase::CDetailListItemBase(QWidget* parent, IListItemAction* pAction)
+    : CListItem(GetDetailListItemBaseType(), parent, pAction), m_rcTitle(DETAIL_DEFAULT_TITLE_RECT)
+{
+    setGeometry(0, 0, 0, DETAIL_ITEM_HEIGHT);
+    qWidgetUtility::setFontStyle(this, 16, 50, true);
+}
+
+CDetailListItemBase::~CDetailListItemBase() = default;
+
+void CDetailListItemBase::SetTitle(const char* pTitle)
+{
+    m_strTitle = pTitle ? QString::fromUtf8(pTitle) : QString();
+}
+
+void CDetailListItemBase::SetValue(const QString&) {}
+
+QString CDetailListItemBase::GetValue() const
+{
+    return QString();
+}
+
+void CDetailListItemBase::SetValue(const char* pValue)
+{
+    SetValue(pValue ? QString::fromUtf8(pValue) : QString());
+}
+
+void CDetailListItemBase::SetItemHeight(int nHeight)
+{
+    const QRect rc = geometry();
+    setGeometry(rc.x(), rc.y(), rc.width(), nHeight);
+}
+
+void CDetailListItemBase::PaintTitle(QStylePainter& painter)
+{
+    style()->drawItemText(&painter, m_rcTitle, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                          m_strTitle + QLatin1Char(':'), QPalette::NoRole);
+}
+
+bool CDetailListItemBase::GetListContentLeft(int& nLeft) const
+{
+    IListItemDelegate* delegate = GetListDelegate();
+    if (!delegate)
+        return false;
+    int right = 0;
+    nLeft = 0;
+    delegate->GetContentPos(nLeft, right);
+    return true;
+}
+
+CDetailListItem::CDetailListItem(QWidget* parent, IListItemAction* pAction)
+    : CDetailListItemBase(parent, pAction), m_rcValue(DETAIL_DEFAULT_VALUE_RECT)
+{
+    m_nType |= GetDetailListItemType() & LIST_ITEM_SUB_TYPE_MASK;
+}
+
+CDetailListItem::~CDetailListItem() = default;
+
+void CDetailListItem::SetValuePos(int x)
+{
+    m_rcValue = QRect(QPoint(x, 0), QPoint(width() - 1, height() - 1));
+}
+
+void CDetailListItem::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    PaintDownBg(painter, nullptr, QRect());
+    PaintTitle(painter);
+    style()->drawItemText(&painter, m_rcValue, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), m_strValue,
+                          QPalette::NoRole);
+}

@@ -1,0 +1,1039 @@
+#include "sim/apps/SimDirectory.h"
+
+#include "BaseUI/BaseUIDefine.h"
+#include "BaseUI/ComboBoxListItem.h"
+#include "BaseUI/ContactBaseItem.h"
+#include "BaseUI/DetailListItem.h"
+#include "BaseUI/EditListItem.h"
+#include "BaseUI/FrameList.h"
+#include "BaseUI/FrameListDelegate.h"
+#include "BaseUI/FrameListTitle.h"
+#include "BaseUI/MenuListItem.h"
+#include "BaseUI/SimpleInfoListItem.h"
+#include "UICommon/InputMethod/InputMethod.h"
+#include "host/AppLog.h"
+#include "host/BaseDialog.h"
+#include "host/ContactDirectory.h"
+#include "host/LanguageHelper.h"
+#include "host/MainWnd.h"
+#include "host/MenuController.h"
+#include "host/MsgBox.h"
+#include "host/UIManager.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <vector>
+
+namespace {
+const int CONTACTS_PER_PAGE = 7;
+const int SAVED_NOTE_MS = 1500;
+
+QString tr_(const char* text)
+{
+    return GetLanguageHelper()->TranslateText(text);
+}
+
+CSoftKeyBarData softkey(const char* action, const char* title, const char* icon = nullptr)
+{
+    CSoftKeyBarData key;
+    key.m_strSoftkeyAction = action;
+    key.m_strSoftkeyTitle = title ? tr_(title) : QString();
+    if (icon)
+        key.m_strIconPath = QString::fromUtf8(icon);
+    return key;
+}
+
+// The frame list every directory screen uses: the settings look, rows numbered by page.
+CFrameList* makeList(QWidget* parent, int nPerPage)
+{
+    auto* list = new CFrameList(parent);
+    list->setGeometry(4, 0, 792, 480 - CMainWnd::kTitleHeight - CMainWnd::kSoftkeyHeight);
+    list->SetMaxPageItemCount(nPerPage);
+    list->SetGridLine(true, true);
+    list->SetContentPos(16, 16);
+    list->SetGridLineColor(QColor(162, 161, 161, 255));
+    list->SetItemClickBG(THEME1_ROOT "list_item_click_bg.png");
+    list->SetItemSelectBG(THEME1_ROOT "setting_list_select_top.png", THEME1_ROOT "setting_list_select_middle.png",
+                          THEME1_ROOT "setting_list_select_bottom.png");
+    list->SetLinePosY(1);
+    list->SetLineHeight(1);
+    list->SetItemSpace(0);
+    list->SetLineImage(THEME1_ROOT "list_right_line.png");
+    list->SetDefaultSelect(true);
+    list->setFocusPolicy(Qt::StrongFocus);
+    return list;
+}
+
+// A light page, as the settings screens have.
+void lightPage(QWidget* w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(236, 238, 242));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void redraw(CBaseDialog* dlg)
+{
+    if (UIManager_GetTopWindow() == dlg)
+        UIManager_UpdateWnd(dlg);
+}
+
+QString firstNumber(const ContactRecord& rec)
+{
+    for (const QString& n : {rec.strMobileNumber, rec.strOfficeNumber, rec.strOtherNumber})
+        if (!n.isEmpty())
+            return n;
+    return QString();
+}
+
+QString presenceText(int nPresence)
+{
+    switch (nPresence) {
+    case 0:
+    case 1: return tr_("Online");
+    case 2:
+    case 3: return tr_("Away");
+    case 4: return tr_("Busy");
+    case 5: return tr_("Offline");
+    default: return tr_("Unknown");
+    }
+}
+
+// A number may hold digits, the keypad's * and #, a leading +, blanks, dashes, dots and brackets.
+bool validNumber(const QString& number)
+{
+    static const QRegularExpression re(QStringLiteral("^\\+?[0-9*#() .-]*$"));
+    return re.match(number).hasMatch();
+}
+
+// Rows that stay their screen's own; the list shows a page of them.
+class CRowPages : public CFrameListDelegate
+{
+public:
+    std::vector<CListItem*> rows;
+    IListItemAction* sink = nullptr;
+
+    void OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount) override
+    {
+        if (!pList)
+            return;
+        const int total = int(rows.size());
+        pList->DetachAllItem(false);
+        pList->SetTotalDataCount(total);
+        for (int i = nDataIndex; i >= 0 && i < total && i < nDataIndex + nDataCount; ++i) {
+            CListItem* row = rows[size_t(i)];
+            row->SetDataIndex(i);
+            if (pList->AddItem(row, false))
+                row->SetAction(sink ? sink : this);
+        }
+        SetPageDataIndex(nDataIndex);
+    }
+    void OnItemAction(CFrameListBase*, CListItem*, int) override {}
+};
+
+// ---- the detail page ----
+
+class CDlgSimContactDetail : public CBaseDialog, public IListItemAction
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgSimContactDetail(); }
+
+    CDlgSimContactDetail()
+    {
+        lightPage(this);
+        m_pList = makeList(this, 7);
+        m_pName = addEdit("Name", EDIT_TYPE_NAME, "Abc,abc,ABC,123", "Abc");
+        m_pOffice = addEdit("Office", EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
+        m_pMobile = addEdit("Mobile", EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
+        m_pOther = addEdit("Other", EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
+        m_pGroup = addCombo("Group");
+        m_pRing = addCombo("Ring Tone");
+        m_pPresence = new CDetailListItem(this);
+        m_pPresence->SetTitle(tr_("Presence"));
+        addRow(m_pPresence, "Presence");
+        m_source.sink = this;
+        m_source.SetFrameList(m_pList);
+    }
+
+    ~CDlgSimContactDetail() override
+    {
+        for (CEditListItem* edit : {m_pName, m_pOffice, m_pMobile, m_pOther})
+            qUninstallIME(edit->GetLineEdit());
+        m_source.SetFrameList(nullptr);
+    }
+
+    // Shows the contact of that id; -1 (or an id the directory does not know) a new contact.
+    void Load(qint64 nId)
+    {
+        m_rec = ContactRecord();
+        if (nId >= 0 && !CContactDirectory::GetInstance().Get(nId, m_rec)) {
+            app_log(50, 4, "directory: no contact %lld, showing a new one", static_cast<long long>(nId));
+            m_rec = ContactRecord();
+        }
+        m_pName->SetValue(m_rec.strName);
+        m_pOffice->SetValue(m_rec.strOfficeNumber);
+        m_pMobile->SetValue(m_rec.strMobileNumber);
+        m_pOther->SetValue(m_rec.strOtherNumber);
+
+        m_pGroup->ClearValue();
+        m_pGroup->AddValue(tr_("None"), QVariant::fromValue(std::string()));
+        QStringList groups = CContactDirectory::GetInstance().Groups();
+        // A group the list does not know would be lost on saving: offer it too.
+        if (!m_rec.strGroup.isEmpty() && !groups.contains(m_rec.strGroup))
+            groups << m_rec.strGroup;
+        for (const QString& g : groups)
+            m_pGroup->AddValue(g, QVariant::fromValue(g.toStdString()));
+        m_pGroup->SetItemData(m_rec.strGroup.toStdString(), 0);
+        m_pGroup->CheckOnlyShowText(true);
+
+        m_pRing->ClearValue();
+        m_pRing->AddValue(tr_("Default"), QVariant::fromValue(std::string()));
+        QStringList tones;
+        for (int i = 1; i <= 5; ++i)
+            tones << QStringLiteral("Ring%1.wav").arg(i);
+        if (!m_rec.strRingtone.isEmpty() && !tones.contains(m_rec.strRingtone))
+            tones << m_rec.strRingtone;
+        for (const QString& t : tones)
+            m_pRing->AddValue(t, QVariant::fromValue(t.toStdString()));
+        m_pRing->SetItemData(m_rec.strRingtone.toStdString(), 0);
+
+        m_pPresence->SetValue(m_rec.nId < 0 ? QStringLiteral("-") : presenceText(m_rec.nPresence));
+        m_strWindowTitle = m_rec.nId < 0 ? tr_("New Contact") : m_rec.strName;
+        m_pList->RefreshData(0);
+        FocusRow(0);
+    }
+
+    qint64 GetId() const { return m_rec.nId; }
+
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const int row = rowOfWidget(target);
+            if (row >= 0 && row != m_nFocus)
+                FocusRow(row, false);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return CBaseDialog::eventFilter(target, event);
+        auto* combo = qobject_cast<CComboBoxListItem*>(rowAt(m_nFocus));
+        // An open combo list takes its own keys.
+        if (combo && combo->GetComboBox()->view() && combo->GetComboBox()->view()->isVisible())
+            return false;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+            FocusRow(m_nFocus - 1);
+            return true;
+        case Qt::Key_Down:
+            FocusRow(m_nFocus + 1);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (combo && !combo->IsOnlyShowText()) {
+                QComboBox* box = combo->GetComboBox();
+                const int step = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Right ? 1 : -1;
+                if (box->count() > 0)
+                    box->setCurrentIndex((box->currentIndex() + step + box->count()) % box->count());
+                updateState();
+                return true;
+            }
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Save();
+            return true;
+        case Qt::Key_F13:
+            Back();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void OnSoftKeyAction(qSoftButton* pButton) override
+    {
+        if (!pButton)
+            return;
+        if (pButton->m_strButtonName == QLatin1String("IME")) {
+            qOnIMEButtonClicked(this, pButton);
+            return;
+        }
+        if (pButton->m_strButtonName == QLatin1String("IMEDELETE")) {
+            qOnBackspaceClicked(this);
+            updateState();
+            return;
+        }
+        OnAction(pButton->m_strButtonName);
+    }
+
+    bool OnAction(const QString& action) override
+    {
+        if (action == QLatin1String("Exit") || action == QLatin1String("Back")) {
+            Back();
+            return true;
+        }
+        if (action == QLatin1String("SaveData")) {
+            Save();
+            return true;
+        }
+        return false;
+    }
+
+    void OnFocusChanged(bool bFocus) override
+    {
+        if (bFocus)
+            FocusRow(m_nFocus, false);
+    }
+
+    // Rows report taps: a tap on a row puts the focus on its field.
+    void OnItemAction(CFrameListBase*, CListItem* pItem, int nAction) override
+    {
+        if (nAction != LIST_ITEM_ACTION_CLICK)
+            return;
+        const int row = rowIndex(pItem);
+        if (row >= 0)
+            FocusRow(row);
+    }
+
+    void FocusRow(int nRow, bool bMoveFocus = true)
+    {
+        const int count = int(m_source.rows.size());
+        if (count == 0)
+            return;
+        m_nFocus = (nRow % count + count) % count;
+        m_pList->SelectByDataIndex(m_nFocus);
+        CListItem* row = rowAt(m_nFocus);
+        if (bMoveFocus) {
+            if (auto* edit = qobject_cast<CEditListItem*>(row))
+                edit->SetEditFocus();
+            else if (auto* combo = qobject_cast<CComboBoxListItem*>(row); combo && !combo->IsOnlyShowText())
+                combo->GetComboBox()->setFocus(Qt::OtherFocusReason);
+            else
+                m_pList->setFocus(Qt::OtherFocusReason);
+        }
+        UpdateSoftkeys();
+        updateState();
+    }
+
+    void UpdateSoftkeys()
+    {
+        m_vecSoftkey.assign(4, CSoftKeyBarData());
+        m_vecSoftkey[0] = softkey("Exit", "Back");
+        if (auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus))) {
+            m_vecSoftkey[1] = softkey("IME", nullptr);
+            m_vecSoftkey[1].m_strSoftkeyTitle = QString::fromUtf8(qGetCurrentIMETitle(edit->GetLineEdit()).c_str());
+            m_vecSoftkey[2] = softkey("IMEDELETE", "Delete", THEME_COMMON "softkey/ime_delete.png");
+        }
+        m_vecSoftkey[3] = softkey("SaveData", "Save", THEME_COMMON "softkey/save.png");
+        redraw(this);
+    }
+
+    void Back()
+    {
+        commitInput();
+        if (IsChanged()
+            && MsgBox_PopupMessageBox(tr_("Do you want to discard your change?"), POPUPBOX_TYPE_QUESTION, -1) != 1)
+            return;
+        UIManager_PutPrivateDlg(this);
+    }
+
+    bool IsChanged() const
+    {
+        const ContactRecord now = collect();
+        return now.strName != m_rec.strName || now.strOfficeNumber != m_rec.strOfficeNumber
+               || now.strMobileNumber != m_rec.strMobileNumber || now.strOtherNumber != m_rec.strOtherNumber
+               || now.strGroup != m_rec.strGroup || now.strRingtone != m_rec.strRingtone;
+    }
+
+    void Save()
+    {
+        commitInput();
+        ContactRecord rec = collect();
+        if (rec.strName.isEmpty()) {
+            refuse(tr_("Name cannot be empty!"), m_pName);
+            return;
+        }
+        for (CEditListItem* number : {m_pOffice, m_pMobile, m_pOther}) {
+            if (!validNumber(number->GetValue().trimmed())) {
+                refuse(tr_("Invalid number!"), number);
+                return;
+            }
+        }
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        const bool ok = rec.nId < 0 ? (rec.nId = dir.Add(rec)) >= 0 : dir.Update(rec);
+        if (!ok) {
+            app_log(50, 3, "directory: saving contact \"%s\" failed", rec.strName.toUtf8().constData());
+            MsgBox_PopupMessageBox(tr_("Save failed!"), POPUPBOX_TYPE_ERROR, -1);
+            return;
+        }
+        m_rec = rec;
+        app_log(50, 6, "directory: contact %lld saved", static_cast<long long>(rec.nId));
+        MsgBox_PopupMessageBox(tr_("Success Saved!"), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
+        UIManager_PutPrivateDlg(this);
+    }
+
+private:
+    CEditListItem* addEdit(const char* title, EDIT_TYPE type, const char* imes, const char* ime)
+    {
+        auto* row = new CEditListItem(this);
+        row->SetTitle(tr_(title));
+        row->SetInputInfo(type, imes, ime);
+        addRow(row, title);
+        row->GetLineEdit()->installEventFilter(this);
+        return row;
+    }
+
+    CComboBoxListItem* addCombo(const char* title)
+    {
+        auto* row = new CComboBoxListItem(this);
+        row->SetTitle(tr_(title));
+        addRow(row, title);
+        row->InstallComboBoxFilter(this);
+        return row;
+    }
+
+    void addRow(CDetailListItemBase* row, const char* key)
+    {
+        if (auto* edit = qobject_cast<CEditListItem*>(row)) {
+            edit->SetTitleWidth(150);
+            edit->SetLayout(true);
+        } else if (auto* combo = qobject_cast<CComboBoxListItem*>(row)) {
+            combo->SetTitleWidth(150);
+            combo->SetLayout(true);
+        } else if (auto* detail = qobject_cast<CDetailListItem*>(row)) {
+            // The list gives each of its seven rows an equal share of its height.
+            const int h = m_pList->height() / 7;
+            detail->SetTitleRect(16, 0, 150, h);
+            detail->SetValueRect(16 + 150, 0, 400, h);
+        }
+        row->setProperty("key", QString::fromUtf8(key));
+        row->hide();
+        m_source.rows.push_back(row);
+    }
+
+    CListItem* rowAt(int nRow) const
+    {
+        return nRow >= 0 && nRow < int(m_source.rows.size()) ? m_source.rows[size_t(nRow)] : nullptr;
+    }
+
+    int rowIndex(const CListItem* row) const
+    {
+        for (size_t i = 0; i < m_source.rows.size(); ++i)
+            if (m_source.rows[i] == row)
+                return int(i);
+        return -1;
+    }
+
+    int rowOfWidget(QObject* w) const
+    {
+        for (size_t i = 0; i < m_source.rows.size(); ++i) {
+            CListItem* row = m_source.rows[i];
+            if (auto* edit = qobject_cast<CEditListItem*>(row); edit && edit->GetLineEdit() == w)
+                return int(i);
+            if (auto* combo = qobject_cast<CComboBoxListItem*>(row); combo && combo->GetComboBox() == w)
+                return int(i);
+        }
+        return -1;
+    }
+
+    void commitInput()
+    {
+        for (CEditListItem* edit : {m_pName, m_pOffice, m_pMobile, m_pOther})
+            edit->ReturnAllInput();
+    }
+
+    ContactRecord collect() const
+    {
+        ContactRecord rec = m_rec;
+        rec.strName = m_pName->GetValue().trimmed();
+        rec.strOfficeNumber = m_pOffice->GetValue().trimmed();
+        rec.strMobileNumber = m_pMobile->GetValue().trimmed();
+        rec.strOtherNumber = m_pOther->GetValue().trimmed();
+        rec.strGroup = QString::fromStdString(m_pGroup->GetItemStringData());
+        rec.strRingtone = QString::fromStdString(m_pRing->GetItemStringData());
+        return rec;
+    }
+
+    void refuse(const QString& text, CEditListItem* row)
+    {
+        MsgBox_PopupMessageBox(text, POPUPBOX_TYPE_ERROR, -1);
+        FocusRow(rowIndex(row));
+    }
+
+    void updateState()
+    {
+        CListItem* row = rowAt(m_nFocus);
+        setProperty("field", row ? row->property("key").toString() : QString());
+        QStringList values;
+        for (CListItem* r : m_source.rows)
+            if (auto* d = qobject_cast<CDetailListItemBase*>(r))
+                values << r->property("key").toString() + QLatin1Char('=') + d->GetValue();
+        setProperty("values", values.join(QStringLiteral("; ")));
+    }
+
+    CFrameList* m_pList = nullptr;
+    CRowPages m_source;
+    CEditListItem* m_pName = nullptr;
+    CEditListItem* m_pOffice = nullptr;
+    CEditListItem* m_pMobile = nullptr;
+    CEditListItem* m_pOther = nullptr;
+    CComboBoxListItem* m_pGroup = nullptr;
+    CComboBoxListItem* m_pRing = nullptr;
+    CDetailListItem* m_pPresence = nullptr;
+    ContactRecord m_rec;
+    int m_nFocus = 0;
+};
+
+bool openDetail(qint64 nId)
+{
+    auto* dlg = qobject_cast<CDlgSimContactDetail*>(UIManager_CreatePrivateDlg(SIM_CONTACT_DETAIL_CLASS, "", true));
+    if (!dlg) {
+        app_log(50, 3, "directory: the detail page did not open");
+        return false;
+    }
+    UIManager_SetTopWindow(dlg);
+    dlg->Load(nId);
+    UIManager_UpdateWnd(dlg);
+    return true;
+}
+
+// ---- the contact list ----
+
+class CDlgSimDirectory;
+
+class CContactSource : public CFrameListDelegate, public IFrameTitleAction
+{
+public:
+    explicit CContactSource(CDlgSimDirectory* pDlg) : m_pDlg(pDlg) {}
+    void OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount) override;
+    void OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction) override;
+    void OnTitleAction(QObject* pList, CFrameListTitle* pTitle, int nAction) override;
+
+private:
+    CDlgSimDirectory* m_pDlg;
+};
+
+class CDlgSimDirectory : public CBaseDialog
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgSimDirectory(); }
+
+    CDlgSimDirectory() : m_source(this)
+    {
+        lightPage(this);
+        m_pList = makeList(this, CONTACTS_PER_PAGE);
+        m_source.SetFrameList(m_pList);
+        SetGroup(QString());
+    }
+    ~CDlgSimDirectory() override { m_source.SetFrameList(nullptr); }
+
+    void SetGroup(const QString& strGroup)
+    {
+        m_strGroup = strGroup;
+        m_setChecked.clear();
+        // Another list: it starts on its first page, at its first contact.
+        m_pList->SetSelectedIndex(-1);
+        m_pList->RefreshData(0);
+        m_strWindowTitle = m_strGroup.isEmpty() ? tr_("Local Directory") : m_strGroup;
+        SetEdit(false);
+    }
+
+    // The records of the list, from nStart; the whole count in nTotal.
+    QList<ContactRecord> Records(int nStart, int nCount, int& nTotal) const
+    {
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        if (m_strGroup.isEmpty()) {
+            nTotal = dir.Count();
+            return nCount > 0 ? dir.List(nStart, nCount) : QList<ContactRecord>();
+        }
+        const QList<ContactRecord> all = dir.ListGroup(m_strGroup);
+        nTotal = all.size();
+        return all.mid(nStart, nCount);
+    }
+
+    bool IsEdit() const { return m_bEdit; }
+    bool IsChecked(qint64 nId) const { return m_setChecked.contains(nId); }
+    qint64 IdOf(CListItem* pRow) const { return pRow ? pRow->property("contactId").toLongLong() : -1; }
+
+    void SetEdit(bool bEdit)
+    {
+        m_bEdit = bEdit;
+        if (!m_bEdit)
+            m_setChecked.clear();
+        if (m_bEdit) {
+            auto* title = new CFrameSelectTitle(m_pList, &m_source);
+            m_pList->SetFrameListTitle(title);
+            m_pSelectTitle = title;
+        } else {
+            m_pList->SetFrameListTitle(nullptr);
+            m_pSelectTitle = nullptr;
+        }
+        Reload();
+        UpdateSoftkeys();
+    }
+
+    // Loads the page again (the directory may have changed), keeping the selected place.
+    void Reload()
+    {
+        const int selected = m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : 0;
+        int total = 0;
+        Records(0, 0, total);
+        const int lastStart = total > 0 ? ((total - 1) / CONTACTS_PER_PAGE) * CONTACTS_PER_PAGE : 0;
+        const int start = qMin(m_pList->GetPageDataIndex(), lastStart);
+        m_pList->RefreshData(start - start % CONTACTS_PER_PAGE);
+        if (m_pList->GetTotalItemCount() > 0)
+            m_pList->SelectByDataIndex(qBound(m_pList->GetPageDataIndex(), selected,
+                                              m_pList->GetPageDataIndex() + m_pList->GetTotalItemCount() - 1));
+        updateTitle();
+        updateState();
+    }
+
+    void Toggle(CContactBaseItem* row, bool bFromRow)
+    {
+        if (!row || !m_bEdit)
+            return;
+        const qint64 id = IdOf(row);
+        if (!bFromRow)
+            row->SetChecked(!row->IsChecked(), true);
+        if (row->IsChecked())
+            m_setChecked.insert(id);
+        else
+            m_setChecked.remove(id);
+        updateTitle();
+        updateState();
+    }
+
+    void CheckAll(bool bAll)
+    {
+        m_setChecked.clear();
+        if (bAll) {
+            int total = 0;
+            Records(0, 0, total);
+            for (const ContactRecord& rec : Records(0, total, total))
+                m_setChecked.insert(rec.nId);
+        }
+        for (CListItem* item : m_pList->GetListItem())
+            if (auto* row = qobject_cast<CContactBaseItem*>(item))
+                row->SetChecked(m_setChecked.contains(IdOf(row)), true);
+        updateTitle();
+        updateState();
+    }
+
+    void DeleteChecked()
+    {
+        if (m_setChecked.isEmpty()) {
+            MsgBox_PopupMessageBox(tr_("Please select contacts first!"), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
+            return;
+        }
+        if (MsgBox_PopupMessageBox(tr_("Delete the selected contacts?"), POPUPBOX_TYPE_QUESTION, -1) != 1)
+            return;
+        const QList<qint64> ids = m_setChecked.values();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        if (!dir.Remove(ids)) {
+            // The directory removes the ids it knows even then: keep checked only what is left.
+            app_log(50, 3, "directory: removing %d contacts failed", int(ids.size()));
+            for (qint64 id : ids) {
+                ContactRecord rec;
+                if (!dir.Get(id, rec))
+                    m_setChecked.remove(id);
+            }
+            MsgBox_PopupMessageBox(tr_("Delete failed!"), POPUPBOX_TYPE_ERROR, -1);
+            Reload();
+            return;
+        }
+        app_log(50, 6, "directory: %d contacts removed", int(ids.size()));
+        SetEdit(false);
+    }
+
+    void OpenSelected()
+    {
+        CListItem* row = m_pList->GetSelectItem();
+        if (row)
+            openDetail(IdOf(row));
+    }
+
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return CBaseDialog::eventFilter(target, event);
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const bool used = m_pList->eventFilter(m_pList, event);
+            updateState();
+            return used;
+        }
+        case Qt::Key_Left:
+            m_pList->OnPrePage();
+            updateState();
+            return true;
+        case Qt::Key_Right:
+            m_pList->OnNextPage();
+            updateState();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            OnAction(QStringLiteral("Enter"));
+            return true;
+        case Qt::Key_F13:
+            OnAction(QStringLiteral("Exit"));
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool OnAction(const QString& action) override
+    {
+        if (action == QLatin1String("Exit") || action == QLatin1String("Cancel")) {
+            if (m_bEdit)
+                SetEdit(false);
+            else
+                UIManager_PutPrivateDlg(this);
+            return true;
+        }
+        if (action == QLatin1String("Enter")) {
+            if (m_bEdit)
+                Toggle(qobject_cast<CContactBaseItem*>(m_pList->GetSelectItem()), false);
+            else
+                OpenSelected();
+            return true;
+        }
+        if (action == QLatin1String("Edit")) {
+            SetEdit(true);
+            return true;
+        }
+        if (action == QLatin1String("CheckAll")) {
+            int total = 0;
+            Records(0, 0, total);
+            CheckAll(m_setChecked.size() < total);
+            return true;
+        }
+        if (action == QLatin1String("Delete")) {
+            DeleteChecked();
+            return true;
+        }
+        if (action == QLatin1String("DirMenu"))
+            return openMenu();
+        return false;
+    }
+
+protected:
+    // Shown again when the detail page or the menu above it goes: the directory may have changed.
+    void showEvent(QShowEvent* pEvent) override
+    {
+        CBaseDialog::showEvent(pEvent);
+        Reload();
+        m_pList->setFocus(Qt::OtherFocusReason);
+    }
+
+public:
+
+    void UpdateSoftkeys()
+    {
+        m_vecSoftkey.assign(4, CSoftKeyBarData());
+        if (m_bEdit) {
+            m_vecSoftkey[0] = softkey("Cancel", "Cancel");
+            m_vecSoftkey[1] = softkey("CheckAll", "All");
+            m_vecSoftkey[2] = softkey("Delete", "Delete");
+            m_vecSoftkey[3] = softkey("Enter", "Check");
+        } else {
+            m_vecSoftkey[0] = softkey("Exit", "Back");
+            m_vecSoftkey[1] = softkey("DirMenu", "Menu");
+            m_vecSoftkey[2] = softkey("Edit", "Edit");
+            m_vecSoftkey[3] = softkey("Enter", "Enter");
+        }
+        redraw(this);
+    }
+
+private:
+    bool openMenu();
+
+    void updateTitle()
+    {
+        if (!m_pSelectTitle)
+            return;
+        int total = 0;
+        Records(0, 0, total);
+        m_pSelectTitle->SetTotalAmount(total, false);
+        m_pSelectTitle->SetSelectAmount(m_setChecked.size(), true);
+    }
+
+    void updateState()
+    {
+        QStringList names;
+        for (CListItem* item : m_pList->GetListItem())
+            if (auto* row = qobject_cast<CContactBaseItem*>(item))
+                names << row->GetTitle();
+        int total = 0;
+        Records(0, 0, total);
+        const int pages = qMax(1, (total + CONTACTS_PER_PAGE - 1) / CONTACTS_PER_PAGE);
+        auto* selected = qobject_cast<CContactBaseItem*>(m_pList->GetSelectItem());
+        setProperty("contacts", names.join(QStringLiteral(", ")));
+        setProperty("page", QStringLiteral("%1/%2").arg(m_pList->GetPageDataIndex() / CONTACTS_PER_PAGE + 1).arg(pages));
+        setProperty("selected", selected ? selected->GetTitle() : QString());
+        setProperty("checked", QString::number(m_setChecked.size()));
+        setProperty("total", QString::number(total));
+        setProperty("mode", m_bEdit ? QStringLiteral("edit") : QStringLiteral("list"));
+    }
+
+    friend class CContactSource;
+    CContactSource m_source;
+    CFrameList* m_pList = nullptr;
+    QPointer<CFrameSelectTitle> m_pSelectTitle;
+    QString m_strGroup;
+    bool m_bEdit = false;
+    QSet<qint64> m_setChecked;
+};
+
+void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount)
+{
+    if (!pList)
+        return;
+    pList->ClearContent(false);
+    int total = 0;
+    const QList<ContactRecord> records = m_pDlg->Records(qMax(0, nDataIndex), nDataCount, total);
+    pList->SetTotalDataCount(total);
+    int index = qMax(0, nDataIndex);
+    for (const ContactRecord& rec : records) {
+        auto* row = new CContactBaseItem(pList, this);
+        row->SetTitle(rec.strName);
+        row->SetInfo(firstNumber(rec));
+        row->SetIcon(rec.strPhoto.toStdString());
+        row->SetId(int(rec.nId));
+        row->setProperty("contactId", rec.nId);
+        row->SetEdit(m_pDlg->IsEdit());
+        row->SetDetail(!m_pDlg->IsEdit());
+        row->SetChecked(m_pDlg->IsChecked(rec.nId), false);
+        row->SetDataIndex(index++);
+        if (!pList->AddItem(row, false))
+            row->Release();
+    }
+    SetPageDataIndex(qMax(0, nDataIndex));
+}
+
+void CContactSource::OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction)
+{
+    if (!pList || !pItem)
+        return;
+    switch (nAction) {
+    case LIST_ITEM_ACTION_CLICK:
+        pList->SelectByDataIndex(pItem->GetDataIndex());
+        m_pDlg->updateState();
+        break;
+    case LIST_ITEM_ACTION_CHECK:
+        m_pDlg->Toggle(qobject_cast<CContactBaseItem*>(pItem), true);
+        break;
+    case LIST_ITEM_ACTION_DETAIL:
+        pList->SelectByDataIndex(pItem->GetDataIndex());
+        openDetail(m_pDlg->IdOf(pItem));
+        break;
+    default:
+        break;
+    }
+}
+
+void CContactSource::OnTitleAction(QObject*, CFrameListTitle* pTitle, int nAction)
+{
+    auto* title = qobject_cast<CFrameSelectTitle*>(pTitle);
+    if (title && nAction == FRAME_LIST_TITLE_ACTION_CHECK)
+        m_pDlg->CheckAll(title->IsCheck());
+}
+
+// ---- the directory's menu ----
+
+class CDlgSimDirectoryMenu : public CBaseDialog, public IListItemAction
+{
+    Q_OBJECT
+public:
+    static CBaseDialog* CreateInstance() { return new CDlgSimDirectoryMenu(); }
+
+    CDlgSimDirectoryMenu()
+    {
+        lightPage(this);
+        m_pList = makeList(this, 6);
+        m_strWindowTitle = tr_("Directory Menu");
+        m_source.sink = this;
+        m_vecSoftkey.assign(4, CSoftKeyBarData());
+        m_vecSoftkey[0] = softkey("Exit", "Back");
+        m_vecSoftkey[3] = softkey("Enter", "Enter");
+    }
+    ~CDlgSimDirectoryMenu() override { m_source.SetFrameList(nullptr); }
+
+    void Load(CDlgSimDirectory* pList)
+    {
+        m_pDirectory = pList;
+        addIconMenu("New Contact", THEME_COMMON "menu/Directory.png", QStringLiteral("new"));
+        addIconMenu("Delete Contacts", THEME_COMMON "menu/Reset.png", QStringLiteral("delete"));
+        addMenu(tr_("All Contacts"), QStringLiteral("group:"));
+        const QStringList groups = CContactDirectory::GetInstance().Groups();
+        for (const QString& g : groups)
+            addMenu(g, QStringLiteral("group:") + g);
+        auto* info = new CSimpleInfoListItem(this);
+        info->SetTitle(tr_("Local Directory"));
+        info->SetInfo(tr_("%1 contacts, %2 groups")
+                          .arg(CContactDirectory::GetInstance().Count())
+                          .arg(groups.size()));
+        info->SetIcon(THEME_COMMON "menu/Status.png");
+        info->hide();
+        m_source.rows.push_back(info);
+        m_source.SetFrameList(m_pList);
+        m_pList->RefreshData(0);
+        updateState();
+    }
+
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return CBaseDialog::eventFilter(target, event);
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const bool used = m_pList->eventFilter(m_pList, event);
+            updateState();
+            return used;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Run(m_pList->GetSelectItem());
+            return true;
+        case Qt::Key_F13:
+            UIManager_PutPrivateDlg(this);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool OnAction(const QString& action) override
+    {
+        if (action == QLatin1String("Exit")) {
+            UIManager_PutPrivateDlg(this);
+            return true;
+        }
+        if (action == QLatin1String("Enter")) {
+            Run(m_pList->GetSelectItem());
+            return true;
+        }
+        return false;
+    }
+
+    void OnFocusChanged(bool bFocus) override
+    {
+        if (bFocus)
+            m_pList->setFocus(Qt::OtherFocusReason);
+    }
+
+    void OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction) override
+    {
+        if (pList && pItem && nAction == LIST_ITEM_ACTION_CLICK) {
+            pList->SelectByDataIndex(pItem->GetDataIndex());
+            updateState();
+            Run(pItem);
+        }
+    }
+
+    void Run(CListItem* pItem)
+    {
+        if (!pItem)
+            return;
+        const QString what = pItem->property("run").toString();
+        if (what.isEmpty())
+            return;
+        QPointer<CDlgSimDirectory> directory = m_pDirectory;
+        UIManager_PutPrivateDlg(this);
+        if (what == QLatin1String("new")) {
+            openDetail(-1);
+        } else if (what == QLatin1String("delete")) {
+            if (directory)
+                directory->SetEdit(true);
+        } else if (what.startsWith(QLatin1String("group:"))) {
+            if (directory)
+                directory->SetGroup(what.mid(6));
+        }
+        if (directory)
+            redraw(directory);
+    }
+
+private:
+    void addIconMenu(const char* text, const char* icon, const QString& run)
+    {
+        auto* row = new CIconMenuListItem(this);
+        row->SetMenu(tr_(text));
+        row->SetIconPath(icon);
+        row->setProperty("run", run);
+        row->hide();
+        m_source.rows.push_back(row);
+    }
+
+    void addMenu(const QString& text, const QString& run)
+    {
+        auto* row = new CMenuListItem(this);
+        row->SetMenu(text);
+        row->setProperty("run", run);
+        row->hide();
+        m_source.rows.push_back(row);
+    }
+
+    void updateState()
+    {
+        CListItem* row = m_pList->GetSelectItem();
+        QString text;
+        if (auto* menu = qobject_cast<CMenuListItem*>(row))
+            text = menu->GetMenu();
+        else if (auto* info = qobject_cast<CSimpleInfoListItem*>(row))
+            text = info->GetTitle();
+        setProperty("selected", text);
+    }
+
+    CFrameList* m_pList = nullptr;
+    CRowPages m_source;
+    QPointer<CDlgSimDirectory> m_pDirectory;
+};
+
+bool CDlgSimDirectory::openMenu()
+{
+    auto* dlg = qobject_cast<CDlgSimDirectoryMenu*>(UIManager_CreatePrivateDlg(SIM_DIRECTORY_MENU_CLASS, "", true));
+    if (!dlg)
+        return false;
+    dlg->Load(this);
+    UIManager_SetTopWindow(dlg);
+    UIManager_UpdateWnd(dlg);
+    return true;
+}
+}
+
+void Sim_RegisterDirectory()
+{
+    CDialogFactory::RegisterDialog(QStringLiteral(SIM_DIRECTORY_CLASS), &CDlgSimDirectory::CreateInstance);
+    CDialogFactory::RegisterDialog(QStringLiteral(SIM_CONTACT_DETAIL_CLASS), &CDlgSimContactDetail::CreateInstance);
+    CDialogFactory::RegisterDialog(QStringLiteral(SIM_DIRECTORY_MENU_CLASS), &CDlgSimDirectoryMenu::CreateInstance);
+    NS_MENU::CMenuController::GetInstance()->SetActionRunner(
+        "OpenDirectory", [](const std::string&, const std::string& argument) {
+            const QString arg = QString::fromStdString(argument);
+            return Sim_OpenDirectory(arg.startsWith(QLatin1String("group:")) ? arg.mid(6) : QString());
+        });
+}
+
+bool Sim_OpenDirectory(const QString& strGroup)
+{
+    auto* dlg = qobject_cast<CDlgSimDirectory*>(UIManager_CreatePrivateDlg(SIM_DIRECTORY_CLASS, SIM_DIRECTORY_CLASS, true));
+    if (!dlg) {
+        app_log(50, 3, "directory: the contact list did not open");
+        return false;
+    }
+    UIManager_SetTopWindow(dlg);
+    dlg->SetGroup(strGroup);
+    UIManager_UpdateWnd(dlg);
+    return true;
+}
+
+#include "SimDirectory.moc"

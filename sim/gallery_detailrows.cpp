@@ -1,0 +1,236 @@
+// Gallery pages "detailrows" and "inforows": the detail rows (read-only value, combo box, edit)
+// and the info and menu rows (info, contact, menu, icon menu) in a frame list, each kind in its
+// states: pressed, selected, edit mode, checked, only-text combo box, read-only edit.
+#include "BaseUI/BaseUIDefine.h"
+#include "BaseUI/ComboBoxListItem.h"
+#include "BaseUI/ContactBaseItem.h"
+#include "BaseUI/DetailListItem.h"
+#include "BaseUI/EditListItem.h"
+#include "BaseUI/FrameList.h"
+#include "BaseUI/FrameListDelegate.h"
+#include "BaseUI/MenuListItem.h"
+#include "BaseUI/SimpleInfoListItem.h"
+#include "UICommon/InputMethod/InputMethod.h"
+#include "host/AppLog.h"
+#include "sim/Gallery.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+// Hands the list a page of rows that stay the page's own.
+class CRowSet : public CFrameListDelegate
+{
+public:
+    void SetRows(const std::vector<CListItem*>& rows) { m_vecRows = rows; }
+
+    void OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount) override
+    {
+        if (!pList)
+            return;
+        const int total = int(m_vecRows.size());
+        pList->DetachAllItem(true);
+        pList->SetTotalDataCount(total);
+        for (int i = nDataIndex; i >= 0 && i < total && i < nDataIndex + nDataCount; ++i) {
+            CListItem* row = m_vecRows[size_t(i)];
+            row->SetDataIndex(i);
+            if (pList->AddItem(row, false))
+                row->SetAction(this);
+        }
+        pList->AdjustChildWidget();
+        SetPageDataIndex(nDataIndex);
+    }
+
+    void OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction) override
+    {
+        if (!pList || !pItem)
+            return;
+        app_log(50, 6, "gallery rows: row %d action %d", pItem->GetDataIndex(), nAction);
+        if (nAction == LIST_ITEM_ACTION_CLICK)
+            pList->SelectByDataIndex(pItem->GetDataIndex());
+    }
+
+private:
+    std::vector<CListItem*> m_vecRows;
+};
+
+class CRowGalleryPage : public QWidget
+{
+public:
+    CRowGalleryPage(QWidget* parent, int nPerPage) : QWidget(parent)
+    {
+        setGeometry(parent ? parent->rect() : QRect(0, 0, 800, 379));
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(236, 238, 242));
+        setPalette(pal);
+        m_pList = new CFrameList(this);
+        m_pList->setGeometry(rect().adjusted(4, 0, -4, 0));
+        m_pList->SetMaxPageItemCount(nPerPage);
+        m_pList->SetGridLine(true, true);
+        m_pList->SetContentPos(16, 16);
+        m_pList->SetGridLineColor(QColor(162, 161, 161, 255));
+        m_pList->SetItemClickBG(THEME1_ROOT "list_item_click_bg.png");
+        m_pList->SetItemSelectBG(THEME1_ROOT "setting_list_select_top.png", THEME1_ROOT "setting_list_select_middle.png",
+                                 THEME1_ROOT "setting_list_select_bottom.png");
+        m_pList->SetLinePosY(1);
+        m_pList->SetLineHeight(1);
+        m_pList->SetItemSpace(0);
+        m_pList->SetLineImage(THEME1_ROOT "list_right_line.png");
+        m_pList->setFocusPolicy(Qt::StrongFocus);
+    }
+    ~CRowGalleryPage() override
+    {
+        for (QLineEdit* edit : m_vecEdits)
+            qUninstallIME(edit);
+        m_source.SetFrameList(nullptr);
+    }
+
+protected:
+    // Shows the rows, selects one, and holds another down as a finger would.
+    void Start(const std::vector<CListItem*>& rows, int nSelected, int nPressed)
+    {
+        for (CListItem* row : rows)
+            row->hide();
+        m_source.SetRows(rows);
+        m_source.SetFrameList(m_pList);
+        m_pList->RefreshData(0);
+        if (nSelected >= 0)
+            m_pList->SelectByDataIndex(nSelected);
+        if (nPressed >= 0 && nPressed < int(rows.size())) {
+            CListItem* row = rows[size_t(nPressed)];
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 20), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            row->ProcessMousePress(&press);
+        }
+    }
+
+    CRowSet m_source;
+    CFrameList* m_pList = nullptr;
+    std::vector<QLineEdit*> m_vecEdits;
+};
+
+class CDetailRowsPage : public CRowGalleryPage
+{
+public:
+    explicit CDetailRowsPage(QWidget* parent) : CRowGalleryPage(parent, 8)
+    {
+        std::vector<CListItem*> rows;
+        auto* name = new CDetailListItem(this);
+        name->SetTitle("Name");
+        name->SetValue("Alice Archer");
+        rows.push_back(name);
+        auto* pressed = new CDetailListItem(this);
+        pressed->SetTitle("Pressed");
+        pressed->SetValue("030 1234 567");
+        rows.push_back(pressed);
+
+        auto* ring = new CComboBoxListItem(this);
+        ring->SetTitle("Ring Tone");
+        ring->AddValue("Default", QVariant::fromValue(std::string("Default")));
+        ring->AddValue("Ring1.wav", QVariant::fromValue(std::string("Ring1.wav")));
+        ring->AddValue("Ring2.wav", QVariant::fromValue(std::string("Ring2.wav")));
+        ring->SetItemData(std::string("Ring1.wav"), 0);
+        rows.push_back(ring);
+        auto* only = new CComboBoxListItem(this);
+        only->SetTitle("Group");
+        only->AddValue("Friends", 1);
+        only->CheckOnlyShowText(true);
+        rows.push_back(only);
+
+        auto* edit = new CEditListItem(this);
+        edit->SetTitle("Mobile");
+        edit->SetValue("0170 555 0101");
+        edit->SetInputInfo(EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
+        rows.push_back(edit);
+        m_vecEdits.push_back(edit->GetLineEdit());
+        m_pFocused = new CEditListItem(this);
+        m_pFocused->SetTitle("Focused");
+        m_pFocused->SetValue("Alice");
+        m_pFocused->SetInputInfo(EDIT_TYPE_NAME, "Abc,abc,ABC,123", "Abc");
+        rows.push_back(m_pFocused);
+        m_vecEdits.push_back(m_pFocused->GetLineEdit());
+        auto* readOnly = new CEditListItem(this);
+        readOnly->SetTitle("Read-only");
+        readOnly->SetValue("Cannot change");
+        readOnly->SetReadOnly(true);
+        rows.push_back(readOnly);
+        auto* byList = new CEditListItem(this);
+        byList->SetTitle("By list");
+        byList->SetValue("laid out by the list, title 140");
+        byList->SetLayout(true);
+        byList->SetTitleWidth(140);
+        rows.push_back(byList);
+        for (CListItem* row : rows)
+            row->setFixedHeight(47);
+        Start(rows, 2, 1);
+        QTimer::singleShot(0, m_pFocused, [edit = m_pFocused]() { edit->SetEditFocus(); });
+    }
+
+private:
+    CEditListItem* m_pFocused = nullptr;
+};
+
+class CInfoRowsPage : public CRowGalleryPage
+{
+public:
+    explicit CInfoRowsPage(QWidget* parent) : CRowGalleryPage(parent, 6)
+    {
+        std::vector<CListItem*> rows;
+        auto* info = new CSimpleInfoListItem(this);
+        info->SetTitle(QStringLiteral("Simple info row"));
+        info->SetInfo(QStringLiteral("An icon, a bold title and a smaller line"));
+        info->SetIcon(THEME_COMMON "menu/Status.png");
+        rows.push_back(info);
+
+        auto* contact = new CContactBaseItem(this);
+        contact->SetTitle(QStringLiteral("Alice Archer (selected)"));
+        contact->SetInfo(QStringLiteral("030 1234 567"));
+        contact->SetDetail(true);
+        rows.push_back(contact);
+        auto* pressed = new CContactBaseItem(this);
+        pressed->SetTitle(QStringLiteral("Bob Baker (pressed)"));
+        pressed->SetInfo(QStringLiteral("0170 555 0101"));
+        pressed->SetIcon("/config/contacts/photo/none.png"); // not there: the default photo
+        pressed->SetDetail(true);
+        rows.push_back(pressed);
+        auto* edit = new CContactBaseItem(this);
+        edit->SetTitle(QStringLiteral("Carol Clark (edit mode)"));
+        edit->SetInfo(QStringLiteral("089 765 4321"));
+        edit->SetEdit(true);
+        rows.push_back(edit);
+        auto* checked = new CContactBaseItem(this);
+        checked->SetTitle(QStringLiteral("Dave Dunn (checked)"));
+        checked->SetInfo(QStringLiteral("040 111 2222"));
+        checked->SetEdit(true);
+        checked->SetChecked(true, false);
+        rows.push_back(checked);
+        auto* menu = new CMenuListItem(this);
+        menu->SetMenu(QStringLiteral("Menu row"));
+        rows.push_back(menu);
+        // Page 2.
+        auto* iconMenu = new CIconMenuListItem(this);
+        iconMenu->SetMenu(QStringLiteral("Icon menu row"));
+        iconMenu->SetIconPath(THEME_COMMON "menu/Directory.png");
+        rows.push_back(iconMenu);
+        auto* noIcon = new CIconMenuListItem(this);
+        noIcon->SetMenu(QStringLiteral("Icon menu row, icon missing"));
+        noIcon->SetIconPath(THEME_COMMON "menu/none.png");
+        rows.push_back(noIcon);
+        auto* bare = new CContactBaseItem(this);
+        bare->SetTitle(QStringLiteral("Contact without detail button"));
+        bare->SetInfo(QStringLiteral("no number"));
+        rows.push_back(bare);
+        Start(rows, 1, 2);
+    }
+};
+
+static GalleryRegistrar s_regDetail("detailrows", "Detail rows: read-only values, combo boxes and edits in their states",
+                                    [](QWidget* parent) -> QWidget* { return new CDetailRowsPage(parent); });
+static GalleryRegistrar s_regInfo("inforows", "Info, contact and menu rows in their states, six a page",
+                                  [](QWidget* parent) -> QWidget* { return new CInfoRowsPage(parent); });
+}

@@ -1,0 +1,370 @@
+// phone-sim's directory end to end. With the keys alone (the script, played by phone-sim): the
+// list, edit mode, two contacts checked and deleted after the question, a detail edit saved and
+// shown again, and on a new start of phone-sim what was saved is there. With touches (real mouse
+// events through the window stack, in this process): the same road, and the directory checked
+// after each step and again after it was opened anew.
+#include "BaseUI/ComboBoxListItem.h"
+#include "BaseUI/ContactBaseItem.h"
+#include "BaseUI/EditListItem.h"
+#include "BaseUI/FrameList.h"
+#include "BaseUI/FrameListTitle.h"
+#include "BaseUI/MenuListItem.h"
+#include "SubMenuFixture.h"
+#include "host/ContactDirectory.h"
+#include "host/MainWnd.h"
+#include "host/MsgBox.h"
+#include "host/UIManager.h"
+#include "sim/apps/SimDirectory.h"
+#include "support/TestSupport.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+QStringList directoryNames()
+{
+    CContactDirectory& dir = CContactDirectory::GetInstance();
+    QStringList names;
+    for (const ContactRecord& rec : dir.List(0, dir.Count()))
+        names << rec.strName;
+    return names;
+}
+
+ContactRecord byName(const QString& name)
+{
+    CContactDirectory& dir = CContactDirectory::GetInstance();
+    for (const ContactRecord& rec : dir.List(0, dir.Count()))
+        if (rec.strName == name)
+            return rec;
+    return ContactRecord();
+}
+
+void seed()
+{
+    const char* const rows[][4] = {
+        {"Alice Archer", "030 1111", "0170 1111", "Friends"}, {"Bob Baker", "030 2222", "", "Work"},
+        {"Carol Clark", "", "0171 3333", "Friends"},          {"Dave Dunn", "030 4444", "", ""},
+        {"Eve Evans", "", "0172 5555", "Work/Sales"},         {"Frank Fox", "030 6666", "", ""},
+        {"Grace Green", "", "0173 7777", ""},                 {"Heidi Hill", "030 8888", "", ""},
+        {"Ivan Ives", "", "0174 9999", ""},
+    };
+    for (const auto& r : rows) {
+        ContactRecord rec;
+        rec.strName = QString::fromUtf8(r[0]);
+        rec.strOfficeNumber = QString::fromUtf8(r[1]);
+        rec.strMobileNumber = QString::fromUtf8(r[2]);
+        rec.strGroup = QString::fromUtf8(r[3]);
+        QVERIFY(CContactDirectory::GetInstance().Add(rec) >= 0);
+    }
+}
+
+// A private device tree with an empty contact directory (the staged tree may carry one).
+struct EmptyDirectoryRoot : ScopedPhoneRoot {
+    EmptyDirectoryRoot()
+    {
+        QDir(file(QStringLiteral("/config/contacts"))).removeRecursively();
+        CContactDirectory::GetInstance().Reopen();
+    }
+    ~EmptyDirectoryRoot() { CContactDirectory::GetInstance().Reopen(); }
+};
+
+int runSim(const QString& root, const QString& script, QByteArray* out)
+{
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::MergedChannels);
+    sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--root"), root, QStringLiteral("--script"), script});
+    if (!sim.waitForFinished(120000))
+        return -1;
+    *out = sim.readAll();
+    return sim.exitStatus() == QProcess::NormalExit ? sim.exitCode() : -1;
+}
+
+template <class T>
+T* topAs()
+{
+    return qobject_cast<T*>(UIManager_GetTopWindow());
+}
+
+QStringList rowNames(CFrameList* list)
+{
+    QStringList names;
+    for (CListItem* item : list->GetListItem())
+        if (auto* row = qobject_cast<CContactBaseItem*>(item))
+            names << row->GetTitle();
+    return names;
+}
+
+CContactBaseItem* rowNamed(CFrameList* list, const QString& name)
+{
+    for (CListItem* item : list->GetListItem())
+        if (auto* row = qobject_cast<CContactBaseItem*>(item); row && row->GetTitle() == name)
+            return row;
+    return nullptr;
+}
+
+void tapSoftkey(int index)
+{
+    qSoftButton* button = GetMainWndInstance()->SoftButton(index);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void tap(QWidget* w, const QPoint& p)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+    QCoreApplication::processEvents();
+}
+}
+
+class tst_sim_directory : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Sim_RegisterDirectory(); }
+
+    void cleanup()
+    {
+        MsgBox_SetResponder(nullptr);
+        while (CBaseDialog* top = UIManager_GetTopWindow())
+            UIManager_PutPrivateDlg(top);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The key-only script, then the directory as the script left it, then a new start.
+    void keysAloneAndRestart()
+    {
+        EmptyDirectoryRoot root;
+        QByteArray out;
+        QCOMPARE(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory.txt"), &out), 0);
+        CContactDirectory::GetInstance().Reopen();
+        // Exactly Bob and Carol are gone; Dave's edit and the new contact are stored.
+        QCOMPARE(directoryNames(), (QStringList{"Aa", "Alice Archer", "Dave Dunne", "Eve Evans", "Frank Fox",
+                                                "Grace Green", "Heidi Hill", "Ivan Ives"}));
+        const ContactRecord dave = byName(QStringLiteral("Dave Dunne"));
+        QCOMPARE(dave.strOfficeNumber, QStringLiteral("030 5678"));
+        QCOMPARE(dave.strGroup, QStringLiteral("Friends"));
+        QCOMPARE(dave.strRingtone, QStringLiteral("Ring2.wav"));
+        QCOMPARE(byName(QStringLiteral("Aa")).strMobileNumber, QStringLiteral("0123"));
+        QCOMPARE(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-restart.txt"), &out), 0);
+        CContactDirectory::GetInstance().Reopen();
+    }
+
+    // Every screen plays with the keys in each language, and what it draws differs by language.
+    void everyScreenInThreeLanguages()
+    {
+        QMap<QString, QImage> lists;
+        for (const QString& language : {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Hebrew")}) {
+            EmptyDirectoryRoot root;
+            seed();
+            CContactDirectory::GetInstance().Reopen();
+            QFile ini(root.file(QStringLiteral("/config/system.ini")));
+            QVERIFY(ini.open(QIODevice::ReadOnly));
+            QByteArray text = ini.readAll();
+            ini.close();
+            text.replace("Language=English", "Language=" + language.toUtf8());
+            QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), text));
+            QTemporaryDir shots;
+            QProcess sim;
+            sim.setProcessChannelMode(QProcess::MergedChannels);
+            sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--root"), root.path(), QStringLiteral("--script"),
+                                                  QStringLiteral(SIM_SCRIPTS "/directory-look.txt"),
+                                                  QStringLiteral("--screenshot"), shots.path()});
+            QVERIFY(sim.waitForFinished(120000));
+            QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
+            const QStringList match = QDir(shots.path()).entryList({QStringLiteral("*-look-edit.png")});
+            QCOMPARE(match.size(), 1);
+            lists.insert(language, QImage(shots.filePath(match.first())));
+            QCOMPARE(lists.value(language).size(), QSize(800, 480));
+        }
+        // The soft keys and the select title are translated: the screens differ.
+        QVERIFY(lists.value(QStringLiteral("English")) != lists.value(QStringLiteral("Deutsch")));
+        QVERIFY(lists.value(QStringLiteral("English")) != lists.value(QStringLiteral("Hebrew")));
+    }
+
+    // The same road by touch.
+    void touchEndToEnd()
+    {
+        EmptyDirectoryRoot root;
+        seed();
+        QStringList boxes;
+        MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {
+            boxes << req.text;
+            return 1;
+        });
+        QVERIFY(ActivateMainWnd());
+        QVERIFY(Sim_OpenDirectory());
+        CBaseDialog* dirDlg = UIManager_GetTopWindow();
+        QVERIFY(dirDlg);
+        QCOMPARE(QString::fromLatin1(dirDlg->metaObject()->className()), QStringLiteral(SIM_DIRECTORY_CLASS));
+        auto* list = dirDlg->findChild<CFrameList*>();
+        QVERIFY(list);
+        QCOMPARE(list->GetTotalItemCount(), 7);
+        QCOMPARE(list->GetTotalDataCount(), 9);
+        QCOMPARE(GetMainWndInstance()->GetTitle(), QStringLiteral("Local Directory"));
+
+        // "Edit": check marks and the select title; tap Bob and Carol.
+        QCOMPARE(GetMainWndInstance()->SoftButton(2)->m_strButtonName, QStringLiteral("Edit"));
+        tapSoftkey(2);
+        auto* title = qobject_cast<CFrameSelectTitle*>(list->GetFrameListTitle());
+        QVERIFY(title);
+        QCOMPARE(title->GetTotalAmount(), 9);
+        QCOMPARE(title->GetSelectAmount(), 0);
+        for (const char* name : {"Bob Baker", "Carol Clark"}) {
+            CContactBaseItem* row = rowNamed(list, QString::fromUtf8(name));
+            QVERIFY(row);
+            QVERIFY(row->IsEdit());
+            QVERIFY(!row->IsDetail());
+            tap(row, QPoint(200, row->height() / 2));
+            QVERIFY(row->IsChecked());
+        }
+        QCOMPARE(title->GetSelectAmount(), 2);
+        // Delete, answered yes: both gone from the list and the directory, nothing else.
+        QCOMPARE(GetMainWndInstance()->SoftButton(2)->m_strButtonName, QStringLiteral("Delete"));
+        tapSoftkey(2);
+        QCOMPARE(boxes, QStringList{"Delete the selected contacts?"});
+        QCOMPARE(rowNames(list), (QStringList{"Alice Archer", "Dave Dunn", "Eve Evans", "Frank Fox", "Grace Green",
+                                              "Heidi Hill", "Ivan Ives"}));
+        QCOMPARE(list->GetTotalDataCount(), 7);
+        QCOMPARE(directoryNames(), (QStringList{"Alice Archer", "Dave Dunn", "Eve Evans", "Frank Fox", "Grace Green",
+                                                "Heidi Hill", "Ivan Ives"}));
+        QVERIFY(!list->GetFrameListTitle());
+
+        // The detail button of Dave opens his page; a new mobile number typed and saved.
+        CContactBaseItem* dave = rowNamed(list, QStringLiteral("Dave Dunn"));
+        QVERIFY(dave && dave->IsDetail());
+        tap(dave, dave->GetDetailRect().center());
+        CBaseDialog* detail = UIManager_GetTopWindow();
+        QVERIFY(detail && detail != dirDlg);
+        QCOMPARE(GetMainWndInstance()->GetTitle(), QStringLiteral("Dave Dunn"));
+        CEditListItem* mobile = nullptr;
+        CComboBoxListItem* ring = nullptr;
+        for (CEditListItem* e : detail->findChildren<CEditListItem*>())
+            if (e->GetTitle() == QLatin1String("Mobile"))
+                mobile = e;
+        for (CComboBoxListItem* c : detail->findChildren<CComboBoxListItem*>())
+            if (c->GetTitle() == QLatin1String("Ring Tone"))
+                ring = c;
+        QVERIFY(mobile && ring);
+        tap(mobile->GetLineEdit(), QPoint(20, 10));
+        QVERIFY(mobile->GetLineEdit()->hasFocus());
+        QCOMPARE(detail->property("field").toString(), QStringLiteral("Mobile"));
+        // The IME keys are on the soft key bar while an edit has the focus.
+        QCOMPARE(GetMainWndInstance()->SoftButton(1)->m_strButtonName, QStringLiteral("IME"));
+        for (char c : QByteArray("0175"))
+            QTest::keyClick(mobile->GetLineEdit(), c);
+        QCoreApplication::processEvents();
+        ring->GetComboBox()->setFocus();
+        QTest::keyClick(ring->GetComboBox(), Qt::Key_Right);
+        QCOMPARE(ring->GetValue(), QStringLiteral("Ring1.wav"));
+        QCOMPARE(GetMainWndInstance()->SoftButton(3)->m_strButtonName, QStringLiteral("SaveData"));
+        tapSoftkey(3);
+        QVERIFY(boxes.contains(QStringLiteral("Success Saved!")));
+        QCOMPARE(UIManager_GetTopWindow(), dirDlg);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Shown again in the list and stored in the directory.
+        dave = rowNamed(list, QStringLiteral("Dave Dunn"));
+        QVERIFY(dave);
+        QCOMPARE(dave->GetInfo(), QStringLiteral("0175"));
+        ContactRecord rec = byName(QStringLiteral("Dave Dunn"));
+        QCOMPARE(rec.strMobileNumber, QStringLiteral("0175"));
+        QCOMPARE(rec.strOfficeNumber, QStringLiteral("030 4444"));
+        QCOMPARE(rec.strRingtone, QStringLiteral("Ring1.wav"));
+        // And after the directory is opened anew.
+        CContactDirectory::GetInstance().Reopen();
+        rec = byName(QStringLiteral("Dave Dunn"));
+        QCOMPARE(rec.strMobileNumber, QStringLiteral("0175"));
+        QCOMPARE(rec.strRingtone, QStringLiteral("Ring1.wav"));
+        QCOMPARE(directoryNames().size(), 7);
+
+        // The menu by touch: the group Friends.
+        tapSoftkey(1);
+        CBaseDialog* menu = UIManager_GetTopWindow();
+        QVERIFY(menu && menu != dirDlg);
+        auto* menuList = menu->findChild<CFrameList*>();
+        QVERIFY(menuList);
+        CMenuListItem* friends = nullptr;
+        for (CListItem* item : menuList->GetListItem())
+            if (auto* m = qobject_cast<CMenuListItem*>(item); m && m->GetMenu() == QLatin1String("Friends"))
+                friends = m;
+        QVERIFY(friends);
+        tap(friends, QPoint(100, friends->height() / 2));
+        QCOMPARE(UIManager_GetTopWindow(), dirDlg);
+        QCOMPARE(GetMainWndInstance()->GetTitle(), QStringLiteral("Friends"));
+        QCOMPARE(rowNames(list), QStringList{"Alice Archer"});
+        CContactDirectory::GetInstance().Reopen();
+    }
+
+    // A contact removed elsewhere while it was checked: the delete is reported as failed, the
+    // other checked contact is gone all the same, and nothing stays checked that no longer exists.
+    void deleteWhileRemovedElsewhere()
+    {
+        EmptyDirectoryRoot root;
+        seed();
+        QStringList boxes;
+        MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {
+            boxes << req.text;
+            return 1;
+        });
+        QVERIFY(ActivateMainWnd());
+        QVERIFY(Sim_OpenDirectory());
+        CBaseDialog* dirDlg = UIManager_GetTopWindow();
+        auto* list = dirDlg->findChild<CFrameList*>();
+        tapSoftkey(2); // Edit
+        for (const char* name : {"Bob Baker", "Carol Clark"}) {
+            CContactBaseItem* row = rowNamed(list, QString::fromUtf8(name));
+            QVERIFY(row);
+            tap(row, QPoint(200, row->height() / 2));
+        }
+        QCOMPARE(dirDlg->property("checked").toString(), QStringLiteral("2"));
+        QVERIFY(CContactDirectory::GetInstance().Remove({byName(QStringLiteral("Bob Baker")).nId}));
+        tapSoftkey(2); // Delete
+        QCOMPARE(boxes, (QStringList{"Delete the selected contacts?", "Delete failed!"}));
+        QVERIFY(!directoryNames().contains(QStringLiteral("Carol Clark")));
+        QCOMPARE(directoryNames().size(), 7);
+        QCOMPARE(dirDlg->property("checked").toString(), QStringLiteral("0"));
+        QCOMPARE(rowNames(list).size(), 7);
+        QVERIFY(!rowNames(list).contains(QStringLiteral("Bob Baker")));
+        QVERIFY(!rowNames(list).contains(QStringLiteral("Carol Clark")));
+    }
+
+    // A refused save keeps the page and changes nothing; a failing directory is reported, not hidden.
+    void refusedSave()
+    {
+        EmptyDirectoryRoot root;
+        seed();
+        QStringList boxes;
+        MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {
+            boxes << req.text;
+            return 0;
+        });
+        QVERIFY(ActivateMainWnd());
+        QVERIFY(Sim_OpenDirectory());
+        CBaseDialog* dirDlg = UIManager_GetTopWindow();
+        auto* list = dirDlg->findChild<CFrameList*>();
+        CContactBaseItem* alice = rowNamed(list, QStringLiteral("Alice Archer"));
+        QVERIFY(alice);
+        tap(alice, alice->GetDetailRect().center());
+        CBaseDialog* detail = UIManager_GetTopWindow();
+        QVERIFY(detail != dirDlg);
+        CEditListItem* office = nullptr;
+        for (CEditListItem* e : detail->findChildren<CEditListItem*>())
+            if (e->GetTitle() == QLatin1String("Office"))
+                office = e;
+        QVERIFY(office);
+        office->SetValue(QStringLiteral("030 x"));
+        tapSoftkey(3);
+        QCOMPARE(boxes, QStringList{"Invalid number!"});
+        QCOMPARE(UIManager_GetTopWindow(), detail);
+        QCOMPARE(detail->property("field").toString(), QStringLiteral("Office"));
+        QCOMPARE(byName(QStringLiteral("Alice Archer")).strOfficeNumber, QStringLiteral("030 1111"));
+        // Back with the change: the question, answered no, keeps the page.
+        tapSoftkey(0);
+        QCOMPARE(boxes.last(), QStringLiteral("Do you want to discard your change?"));
+        QCOMPARE(UIManager_GetTopWindow(), detail);
+        CContactDirectory::GetInstance().Reopen();
+    }
+};
+
+QTEST_MAIN(tst_sim_directory)
+#include "tst_sim_directory.moc"
