@@ -10,6 +10,7 @@
 #include "host/WidgetUtility.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -196,12 +197,13 @@ void CDlgBaseSubPage::OnFrameListAttach(CFrameListBase*) {}
 
 void CDlgBaseSubPage::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount)
 {
-    HideAllItem();
     if (!m_pFrameList) {
+        HideAllItem();
         app_log(50, 4, "CDlgBaseSubPage::OnLoadData: the page has no list");
         return;
     }
     if (pList && pList != m_pFrameList) {
+        HideAllItem();
         app_log(50, 4, "CDlgBaseSubPage::OnLoadData: asked by a list that is not the page's");
         return;
     }
@@ -209,18 +211,25 @@ void CDlgBaseSubPage::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDat
         app_log(50, 4, "CDlgBaseSubPage::OnLoadData: negative data index %d, loading from 0", nDataIndex);
         nDataIndex = 0;
     }
+    // The rows of the last page leave it hidden; any other row still shown is hidden (a flag test for
+    // the rest), and rows join the list as they are added to it: a page turn costs about the same on a
+    // long page as on a short one.
+    // A field of the last page that has the focus would hand it along the focus chain as its row is
+    // hidden, out of the page (the menu on the left repaints for it); the list holds it meanwhile.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != m_pFrameList && isChildOf(focus, m_pFrameList))
+        m_pFrameList->setFocus(Qt::OtherFocusReason);
+    m_pFrameList->DetachAllItem(true);
+    for (CSettingItem* item : m_vecItems)
+        if (item && !item->isHidden())
+            item->hide();
     const int nRows = static_cast<int>(m_vecItems.size());
     if (nDataIndex > nRows) {
         // The rows are hidden: the list must not keep them as its page either.
         app_log(50, 4, "CDlgBaseSubPage::OnLoadData: data index %d beyond the %d rows", nDataIndex, nRows);
-        m_pFrameList->DetachAllItem(true);
         return;
     }
 
-    m_pFrameList->DetachAllItem(true);
-    for (CSettingItem* item : m_vecItems)
-        if (item->parentWidget() != m_pFrameList)
-            item->setParent(m_pFrameList);
     m_pFrameList->SetTotalDataCount(nRows);
 
     const int nMax = m_pFrameList->GetMaxPageItemCount();
@@ -267,7 +276,9 @@ void CDlgBaseSubPage::AddWidget(QVector<QWidgetPair>& vecPairs, bool)
         if (pair.pWidget && Setting_ISConfigReadOnly(pair.strConfigId))
             pair.pWidget->setEnabled(false);
         pair.nDataIndex = nDataIndex;
-        CSettingItem* item = CSettingItemManager::GetInstance()->CreateItemByType(pair.nItemType, this, pair);
+        // Made on the list, so that loading a page need not move every row there.
+        CSettingItem* item = CSettingItemManager::GetInstance()->CreateItemByType(
+            pair.nItemType, m_pFrameList ? static_cast<QWidget*>(m_pFrameList) : this, pair);
         if (!item) {
             app_log(50, 4, "CDlgBaseSubPage::AddWidget: no row for type %d (label '%s')", pair.nItemType,
                     pair.strLabel.toUtf8().constData());
@@ -531,7 +542,8 @@ bool CDlgBaseSubPage::IsTopPage()
 
 bool CDlgBaseSubPage::IsComboOpen(QComboBox* pCombo) const
 {
-    QAbstractItemView* view = pCombo ? pCombo->view() : nullptr;
+    // view() would build the popup list of a combo box never opened, which cannot be open.
+    QAbstractItemView* view = pCombo ? pCombo->findChild<QAbstractItemView*>() : nullptr;
     return view && view->isVisible();
 }
 

@@ -4,6 +4,7 @@
 #include "host/CheckBox.h"
 #include "host/WidgetUtility.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -139,8 +140,10 @@ void CSettingItem::AdoptWidget(QWidget* pWidget)
         return;
     m_pWidget = pWidget;
     m_nCheckBoxHeight = pWidget->height();
-    pWidget->setParent(this);
+    m_bColourApplied = false;
+    // Filtered from before the move, which already changes the widget's font.
     pWidget->installEventFilter(this);
+    pWidget->setParent(this);
     if (isVisible())
         pWidget->show();
 }
@@ -151,11 +154,16 @@ QWidget* CSettingItem::TakeWidget()
     if (widget)
         widget->removeEventFilter(this);
     m_pWidget = nullptr;
+    m_bColourApplied = false;
     return widget;
 }
 
 void CSettingItem::SetSelectWhiteWord(bool bWhite)
 {
+    // Asked on every paint: the palettes are set only when the colour changes.
+    if (m_bColourApplied && m_bWhiteText == bWhite)
+        return;
+    m_bColourApplied = true;
     m_bWhiteText = bWhite;
     const QColor& clr = bWhite ? SETTING_ITEM_PRESS_COLOR : SETTING_ITEM_NORMAL_COLOR;
     if (m_pLabel) {
@@ -181,6 +189,8 @@ void CSettingItem::ChangeStyleByPressAndSelectedState()
 void CSettingItem::SetSelected(bool bSelected)
 {
     CListItem::SetSelected(bSelected);
+    if (isVisible())
+        ChangeStyleByPressAndSelectedState();
     if (!bSelected)
         return;
     QWidget* widget = m_pWidget;
@@ -228,6 +238,16 @@ void CSettingItem::Relayout()
 
 bool CSettingItem::eventFilter(QObject* pObj, QEvent* pEvent)
 {
+    // A combo box builds its whole popup list to hand it a new font. The row's font reaches it when
+    // the row adopts it; the list, built when first opened, takes the combo box's font then.
+    if (pEvent && pObj && pObj == m_pWidget && pEvent->type() == QEvent::FontChange) {
+        auto* combo = qobject_cast<QComboBox*>(m_pWidget.data());
+        if (combo && !combo->isEditable() && !combo->findChild<QAbstractItemView*>()) {
+            combo->updateGeometry();
+            combo->update();
+            return true;
+        }
+    }
     // Focus reaching the field by touch or by the page selects its row.
     if (pEvent && pObj && pObj == m_pWidget && pEvent->type() == QEvent::FocusIn && !IsSelected())
         SetSelect(true);
@@ -245,6 +265,9 @@ void CSettingItem::paintEvent(QPaintEvent*)
 
 void CSettingItem::showEvent(QShowEvent* pEvent)
 {
+    // The colours are set before the first paint (set while painting, they would paint the row a
+    // second time) and only for rows shown: each colour set costs the widgets a palette of their own.
+    ChangeStyleByPressAndSelectedState();
     CListItem::showEvent(pEvent);
     if (m_pWidget)
         m_pWidget->show();

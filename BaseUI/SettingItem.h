@@ -182,5 +182,6 @@ private:
     void InitFromTexts(const QString& strLabel, QWidget* pWidget, int nDataIndex);
 
     bool m_bWhiteText = false;
+    bool m_bColourApplied = false; // the palettes carry m_bWhiteText's colour
     int m_nCheckBoxHeight = 0;
 };

@@ -56,7 +56,8 @@ bool comboPopupAbove(const QWidget* w)
     const auto* combo = qobject_cast<const QComboBox*>(w);
     if (!combo)
         return false;
-    const QAbstractItemView* view = combo->view();
+    // view() would build the popup of a combo box never opened, which is not up.
+    const QAbstractItemView* view = combo->findChild<const QAbstractItemView*>();
     if (!view || !view->isActiveWindow())
         return false;
     return view->mapToGlobal(QPoint(0, 0)).y() < combo->mapToGlobal(QPoint(0, 0)).y();

@@ -246,8 +246,8 @@ void CFrameListBase::OnSelectChange(CListItem* pItem, bool bSelect)
             m_nSelectIndex = -1;
         if (m_bLoading)
             m_bSelectChosen = true;
+        // The row repaints its own band.
         pItem->SetSelected(false);
-        update();
     }
 }
 
@@ -281,7 +281,7 @@ void CFrameListBase::OnClearContent() {}
 
 void CFrameListBase::OnSelectItem()
 {
-    update();
+    // The rows whose selection changed have asked for their own repaint already.
 }
 
 std::string CFrameListBase::GetSelectBg(int)
@@ -366,9 +366,9 @@ void CFrameListBase::SetSelectedIndex(int nIndex)
     if (m_bLoading)
         m_bSelectChosen = true;
     m_nSelectIndex = nIndex;
+    // Only the rows whose state changes repaint: the one selected before and the one selected now.
     for (int i = 0; i < m_listItem.size(); ++i)
         m_listItem.at(i)->SetSelected(i == nIndex);
-    update();
 }
 
 void CFrameListBase::SetContentPos(int nLeft, int nRight)

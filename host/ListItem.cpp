@@ -135,8 +135,9 @@ bool CListItem::ProcessMouseRelease(QMouseEvent* pEvent, bool bClick)
 void CListItem::RefreshUI()
 {
     update();
+    // The list paints the row's background across its whole width.
     if (QWidget* parent = parentWidget())
-        parent->update(geometry());
+        parent->update(QRect(0, y(), parent->width(), height()));
 }
 
 void CListItem::mousePressEvent(QMouseEvent* pEvent)

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QWidget>
 
 namespace {
@@ -59,17 +60,30 @@ public:
     void setPath(QWidget* w, const QString& path)
     {
         m_path = path;
+        m_applied = QSize();
         apply(w);
     }
 
 private:
     void apply(QWidget* w)
     {
-        const QPixmap px = GetThemeManager()->GetPixmap(m_path.toUtf8().constData());
+        // A resize to the size painted already needs nothing new.
+        if (w->size() == m_applied && !m_applied.isEmpty())
+            return;
+        const QPixmap px = GetThemeManager()->GetPixmap(m_path);
         QPalette pal = w->palette();
         if (!px.isNull() && w->width() > 0 && w->height() > 0) {
-            pal.setBrush(QPalette::Window, QBrush(px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+            // Smooth scaling costs most of opening a dialog: each picture is scaled once for a size.
+            // The key names the loaded picture, so a picture loaded anew is scaled anew.
+            const QString key = QStringLiteral("bg:%1:%2x%3").arg(px.cacheKey()).arg(w->width()).arg(w->height());
+            QPixmap scaled;
+            if (!QPixmapCache::find(key, &scaled)) {
+                scaled = px.size() == w->size() ? px : px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                QPixmapCache::insert(key, scaled);
+            }
+            pal.setBrush(QPalette::Window, QBrush(scaled));
             w->setAutoFillBackground(true);
+            m_applied = w->size();
         } else if (px.isNull()) {
             // Without the theme's picture the dark window would show through under texts meant
             // for a light page: a plain light page keeps them readable.
@@ -80,6 +94,7 @@ private:
     }
 
     QString m_path;
+    QSize m_applied;
 };
 }
 

@@ -10,6 +10,7 @@
 #include "host/SettingService.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -453,6 +454,39 @@ private slots:
         QVERIFY(combo->isHidden());
         row.show();
         QVERIFY(combo->isVisible());
+    }
+
+    // The row's font reaches its combo box without building the popup list; opened, the list shows
+    // the items in that font, and the row's font changed later reaches the open list too.
+    void comboPopupTakesRowFontWhenOpened()
+    {
+        QWidget page;
+        page.resize(536, 47);
+        auto* combo = new QComboBox(&page);
+        combo->addItems({QStringLiteral("English"), QStringLiteral("Deutsch")});
+        CSettingItem row(&page, QStringLiteral("Language"), combo, QString(), 0, false);
+        row.resize(536, 47);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(combo->font().pixelSize(), row.font().pixelSize());
+        QCOMPARE(combo->font().bold(), row.font().bold());
+        QVERIFY(!combo->findChild<QAbstractItemView*>());
+
+        combo->showPopup();
+        QAbstractItemView* view = combo->findChild<QAbstractItemView*>();
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->font().pixelSize(), row.font().pixelSize());
+        QCOMPARE(view->font().bold(), row.font().bold());
+        const QRect itemRect = view->visualRect(view->model()->index(1, 0));
+        QVERIFY(itemRect.height() >= QFontMetrics(row.font()).height());
+        combo->hidePopup();
+
+        QFont bigger = row.font();
+        bigger.setPixelSize(20);
+        row.setFont(bigger);
+        QCOMPARE(combo->font().pixelSize(), 20);
+        QCOMPARE(view->font().pixelSize(), 20);
     }
 
     // The records' configuration ids as the settings service answers them.

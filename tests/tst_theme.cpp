@@ -1,4 +1,6 @@
 // The theme pictures staged by theme-gen: present, loadable and of the sizes the drawing code relies on.
+#include "host/HostPaths.h"
+#include "host/WidgetUtility.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -6,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QWidget>
 #include <QtTest>
 
 class TestTheme : public QObject
@@ -28,6 +31,35 @@ private slots:
         QVERIFY2(index.open(QIODevice::ReadOnly), qPrintable(index.fileName()));
         m_listIndex = QString::fromUtf8(index.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(!m_listIndex.isEmpty());
+    }
+
+    // A dialog's background picture is stretched to the dialog at every size it takes, and a
+    // picture given anew replaces the old one at the same size.
+    void backgroundFollowsSize()
+    {
+        Host_SetRoot(m_strRoot);
+        auto texture = [](const QWidget& w) { return w.palette().brush(QPalette::Window).texture(); };
+        QWidget dialog;
+        dialog.resize(792, 336);
+        qWidgetUtility::SetBackGround(&dialog, "/phone/resource/theme/WrenImage/common/general/submenu_bg.png");
+        QVERIFY(dialog.autoFillBackground());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(texture(dialog).size(), QSize(792, 336));
+        const QImage native = texture(dialog).toImage();
+        dialog.resize(800, 480);
+        QCOMPARE(texture(dialog).size(), QSize(800, 480));
+        dialog.resize(400, 240);
+        QCOMPARE(texture(dialog).size(), QSize(400, 240));
+        dialog.resize(792, 336);
+        QCOMPARE(texture(dialog).size(), QSize(792, 336));
+        QCOMPARE(texture(dialog).toImage(), native);
+
+        qWidgetUtility::SetBackGround(&dialog, "/phone/resource/theme/WrenImage/common/general/Menu_bg.png");
+        const QImage menu = QImage(themeFile(QStringLiteral("common/general/Menu_bg.png")))
+                                .scaled(792, 336, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(texture(dialog).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), menu);
     }
 
     void indexedPicturesLoad()

@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QString>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 unsigned short* pwText_123[IME_KEY_COUNT] = {};
 unsigned short* pwText_abc[IME_KEY_COUNT] = {};
@@ -62,34 +64,45 @@ void CIMETextReader::Feed(const unsigned char* data, size_t size)
 {
     if (!data)
         return;
-    for (size_t i = 0; i < size; ++i) {
-        const unsigned char b = data[i];
-        if (m_nBytes < 2) {
-            // The first two bytes are the byte-order mark, or are dropped when they are none.
-            m_arrBom[m_nBytes++] = b;
-            if (m_nBytes == 2) {
-                if (m_arrBom[0] == 0xFE && m_arrBom[1] == 0xFF) {
-                    app_log(46, 6, "IME Text is BigEndian\n\n");
-                    m_eByteOrder = BigEndian;
-                } else if (m_arrBom[0] == 0xFF && m_arrBom[1] == 0xFE) {
-                    app_log(46, 6, "IME Text is LittleEndian\n\n");
-                    m_eByteOrder = LittleEndian;
-                } else {
-                    m_eByteOrder = BigEndian;
-                }
+    size_t i = 0;
+    for (; i < size && m_nBytes < 2; ++i) {
+        // The first two bytes are the byte-order mark, or are dropped when they are none.
+        m_arrBom[m_nBytes++] = data[i];
+        if (m_nBytes == 2) {
+            if (m_arrBom[0] == 0xFE && m_arrBom[1] == 0xFF) {
+                app_log(46, 6, "IME Text is BigEndian\n\n");
+                m_eByteOrder = BigEndian;
+            } else if (m_arrBom[0] == 0xFF && m_arrBom[1] == 0xFE) {
+                app_log(46, 6, "IME Text is LittleEndian\n\n");
+                m_eByteOrder = LittleEndian;
+            } else {
+                m_eByteOrder = BigEndian;
             }
-            continue;
+            m_vecLine.reserve(IME_LINE_MAX_UNITS + 1);
         }
-        ++m_nBytes;
-        if (m_nPendingByte < 0) {
-            m_nPendingByte = b;
-            continue;
-        }
+    }
+    if (i < size && m_nPendingByte >= 0) {
+        // The second byte of a unit begun in the last piece.
         const unsigned first = static_cast<unsigned>(m_nPendingByte);
+        const unsigned b = data[i++];
         m_nPendingByte = -1;
-        const unsigned short unit = m_eByteOrder == BigEndian ? static_cast<unsigned short>((first << 8) | b)
-                                                              : static_cast<unsigned short>((b << 8) | first);
-        takeUnit(unit);
+        ++m_nBytes;
+        takeUnit(m_eByteOrder == BigEndian ? static_cast<unsigned short>((first << 8) | b)
+                                           : static_cast<unsigned short>((b << 8) | first));
+    }
+    // Whole units straight from the bytes, two at a time.
+    const size_t nPairs = (size - i) / 2;
+    m_nBytes += nPairs * 2;
+    if (m_eByteOrder == BigEndian) {
+        for (size_t k = 0; k < nPairs; ++k, i += 2)
+            takeUnit(static_cast<unsigned short>((data[i] << 8) | data[i + 1]));
+    } else {
+        for (size_t k = 0; k < nPairs; ++k, i += 2)
+            takeUnit(static_cast<unsigned short>((data[i + 1] << 8) | data[i]));
+    }
+    if (i < size) {
+        m_nPendingByte = data[i];
+        ++m_nBytes;
     }
 }
 
@@ -138,57 +151,96 @@ void CIMETextReader::parseLine(const std::vector<unsigned short>& units, bool bH
         --n;
         bLineEnd = true;
     }
-    const chReferenceStringT<char> line = ETL_MiscHelper::chW2UTF8(chReferenceStringT<unsigned short>(units.data(), n));
-    if (line.size() > IME_LINE_MAX_UTF8) {
-        app_log(46, 6, "IME line %d too long (%zu bytes), ignored\n", m_nLineNo, line.size());
+    // One conversion a line into a buffer kept from line to line; the parts are read in place.
+    // A line of ASCII (most of the file) is its own UTF-8.
+    bool bAscii = true;
+    for (size_t i = 0; i < n && bAscii; ++i)
+        bAscii = units[i] < 0x80;
+    QByteArray converted;
+    const char* data = nullptr;
+    size_t size = n;
+    if (bAscii) {
+        m_strLine.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            m_strLine[i] = static_cast<char>(units[i]);
+        data = m_strLine.data();
+    } else {
+        converted = QString::fromRawData(reinterpret_cast<const QChar*>(units.data()), static_cast<int>(n)).toUtf8();
+        data = converted.constData();
+        size = static_cast<size_t>(converted.size());
+    }
+    if (size > IME_LINE_MAX_UTF8) {
+        app_log(46, 6, "IME line %d too long (%zu bytes), ignored\n", m_nLineNo, size);
         ++m_nRejected;
         return;
     }
-    for (int s = 0; s < IME_SECTION_COUNT; ++s) {
-        if (line.find(chReferenceStringT<char>(s_arrSectionName[s])) != chReferenceStringT<char>::npos) {
-            m_nSection = s;
-            return;
+    const std::string_view line(data, size);
+    // Every section name begins with '['.
+    if (line.find('[') != std::string_view::npos) {
+        for (int s = 0; s < IME_SECTION_COUNT; ++s) {
+            if (line.find(s_arrSectionName[s]) != std::string_view::npos) {
+                m_nSection = s;
+                return;
+            }
         }
     }
-    if (line.empty() || m_nSection < 0)
+    if (size == 0 || m_nSection < 0)
         return;
     const int slot = IME_KeySlot(line[0]);
     if (slot < 0)
         return;
-    const size_t q1 = line.find('"', 1);
-    if (q1 == chReferenceStringT<char>::npos)
+    const size_t p1 = line.find('"', 1);
+    if (p1 == std::string_view::npos)
         return;
-    const size_t q2 = line.find('"', q1 + 1);
-    if (q2 == chReferenceStringT<char>::npos)
+    const size_t p2 = line.find('"', p1 + 1);
+    if (p2 == std::string_view::npos)
         return; // no closing quote: no text
-    const chReferenceStringT<char> first = line.substr(q1 + 1, q2 - q1 - 1);
-    if (first.empty())
+    const int q1 = static_cast<int>(p1);
+    const int q2 = static_cast<int>(p2);
+    const int nFirst = q2 - q1 - 1;
+    if (nFirst == 0)
         return;
-    if (first.size() > IME_PART_MAX_UTF8) {
+    if (nFirst > IME_PART_MAX_UTF8) {
         app_log(46, 6, "IME line %d: key text too long, ignored\n", m_nLineNo);
         ++m_nRejected;
         return;
     }
-    chReferenceStringT<char> text = first;
-    const chReferenceStringT<char> rest = line.substr(q2 + 1);
-    if (rest.empty()) {
+    // The text: the first part, then a quote and the second part where the line has one.
+    const int nRest = static_cast<int>(size) - q2 - 1;
+    const char* rest = data + q2 + 1;
+    int nSecond = -1; // -1: no quote and no second part
+    if (nRest == 0) {
         // Closing quote at the line end gives the text; at the very end of the file a quote follows.
         if (!bLineEnd)
-            text += '"';
+            nSecond = 0;
     } else if (rest[0] == '"') {
-        text += '"';
+        nSecond = 0;
     } else if (rest[0] != '\r') {
-        const size_t q3 = rest.find('"');
-        const chReferenceStringT<char> second = q3 == chReferenceStringT<char>::npos ? rest : rest.substr(0, q3);
-        if (second.size() > IME_PART_MAX_UTF8) {
+        const void* q3 = std::memchr(rest, '"', static_cast<size_t>(nRest));
+        nSecond = q3 ? static_cast<int>(static_cast<const char*>(q3) - rest) : nRest;
+        if (nSecond > IME_PART_MAX_UTF8) {
             app_log(46, 6, "IME line %d: key text too long, ignored\n", m_nLineNo);
             ++m_nRejected;
             return;
         }
-        text += '"';
-        text += second;
     }
-    m_arrText[m_nSection][slot] = ETL_MiscHelper::chUTF82W(text);
+    if (bAscii) {
+        m_vecText.assign(data + q1 + 1, data + q2);
+        if (nSecond >= 0) {
+            m_vecText.push_back('"');
+            m_vecText.insert(m_vecText.end(), rest, rest + nSecond);
+        }
+        m_arrText[m_nSection][slot] = chReferenceStringT<unsigned short>(m_vecText.data(), m_vecText.size());
+    } else {
+        // The line is valid UTF-8 (made from UTF-16 above) and a quote never splits a character.
+        QString text = QString::fromUtf8(data + q1 + 1, nFirst);
+        if (nSecond >= 0) {
+            text += QLatin1Char('"');
+            text += QString::fromUtf8(rest, nSecond);
+        }
+        m_arrText[m_nSection][slot] = chReferenceStringT<unsigned short>(
+            reinterpret_cast<const unsigned short*>(text.utf16()), static_cast<size_t>(text.size()));
+    }
     m_arrSet[m_nSection][slot] = true;
 }
 

@@ -5,6 +5,7 @@
 #include "host/ETLString.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #define IME_KEY_COUNT 12
@@ -73,6 +74,8 @@ private:
     int m_nPendingByte = -1;
     ByteOrder m_eByteOrder = BigEndian;
     std::vector<unsigned short> m_vecLine;
+    std::string m_strLine;                // the line's UTF-8 when it is ASCII, kept for the next
+    std::vector<unsigned short> m_vecText; // a key's text being put together
     size_t m_nLineUnits = 0;   // units of the physical line, LF included
     bool m_bLineCut = false;   // a zero unit ended the line's content
     int m_nLineNo = 0;

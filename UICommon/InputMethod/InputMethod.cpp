@@ -543,6 +543,7 @@ IMEManager::~IMEManager()
         delete item;
     }
     m_listImeItem.clear();
+    m_mapItemOfWidget.clear();
 }
 
 IMEManager* getIMEManager()
@@ -564,10 +565,8 @@ imeItem* IMEManager::findImeItem(QWidget* widget) const
 {
     if (!widget)
         return nullptr;
-    for (imeItem* item : m_listImeItem)
-        if (item->m_pHostWidget == widget)
-            return item;
-    return nullptr;
+    const auto it = m_mapItemOfWidget.find(widget);
+    return it == m_mapItemOfWidget.end() ? nullptr : *it->second;
 }
 
 imeItem* IMEManager::getIMEItem(QWidget* widget)
@@ -578,6 +577,7 @@ imeItem* IMEManager::getIMEItem(QWidget* widget)
         return item;
     auto* item = new imeItem();
     m_listImeItem.push_back(item);
+    m_mapItemOfWidget[widget] = std::prev(m_listImeItem.end());
     item->SetHostWidget(widget);
     // A widget destroyed without UninstallIME takes its record with it.
     item->m_connHostDestroyed = QObject::connect(widget, &QObject::destroyed, [item]() {
@@ -588,10 +588,11 @@ imeItem* IMEManager::getIMEItem(QWidget* widget)
 
 void IMEManager::OnHostDestroyed(imeItem* item)
 {
-    auto it = std::find(m_listImeItem.begin(), m_listImeItem.end(), item);
-    if (it == m_listImeItem.end())
+    const auto found = item ? m_mapItemOfWidget.find(item->m_pHostWidget) : m_mapItemOfWidget.end();
+    if (found == m_mapItemOfWidget.end() || *found->second != item)
         return;
-    m_listImeItem.erase(it);
+    m_listImeItem.erase(found->second);
+    m_mapItemOfWidget.erase(found);
     item->m_pHostWidget = nullptr; // its filters and connections went with it
     delete item;
 }
@@ -624,20 +625,19 @@ void IMEManager::UninstallIME(QWidget* widget)
 {
     if (!widget)
         return;
-    for (auto it = m_listImeItem.begin(); it != m_listImeItem.end();) {
-        imeItem* item = *it;
-        if (item->m_pHostWidget != widget) {
-            ++it;
-            continue;
-        }
-        if (item->m_bNameFormat)
-            item->SetNameFormat(false);
-        widget->removeEventFilter(item);
-        if (!item->m_strPreedit.empty())
-            item->clearShownPreedit(); // the pending character is dropped: do not leave it shown
-        it = m_listImeItem.erase(it);
-        delete item;
-    }
+    const auto found = m_mapItemOfWidget.find(widget);
+    if (found == m_mapItemOfWidget.end())
+        return;
+    const auto inList = found->second;
+    imeItem* item = *inList;
+    if (item->m_bNameFormat)
+        item->SetNameFormat(false);
+    widget->removeEventFilter(item);
+    if (!item->m_strPreedit.empty())
+        item->clearShownPreedit(); // the pending character is dropped: do not leave it shown
+    m_listImeItem.erase(inList);
+    m_mapItemOfWidget.erase(widget);
+    delete item;
 }
 
 IMEKeyMap* IMEManager::name2Keys(const chReferenceStringT<char>& name)

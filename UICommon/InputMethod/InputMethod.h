@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 class QDialog;
 class QEvent;
@@ -153,6 +154,8 @@ public:
 
 private:
     std::list<imeItem*> m_listImeItem;
+    // The record of each bound widget, found without walking the list (asked on every key).
+    std::unordered_map<const QWidget*, std::list<imeItem*>::iterator> m_mapItemOfWidget;
     std::map<chReferenceStringT<char>, IMEKeyMap> m_mapKeyMaps;
 };
 

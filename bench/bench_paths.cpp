@@ -1,0 +1,852 @@
+// The user paths of the library, each beside the plain-Qt code a Qt developer would write instead,
+// measured in the same process: median wall time per run after warm-up and, under callgrind
+// (--collect-atstart=no), the instructions of each run (one dump per case and side). tools/run-bench.sh
+// builds in release mode, runs this twice (timed, then under callgrind) and prints the table.
+//   bench_paths [--only CASE] [--side b|p] [--runs PERCENT]
+// Lines "TIME<TAB>case<TAB>side<TAB>microseconds" and "HEAP<TAB>case<TAB>side<TAB>bytes" are the figures;
+// side is "b" for BaseUI, "p" for plain Qt. Nothing here asserts anything about time.
+#include "BaseUI/CDlgBaseSubPage.h"
+#include "BaseUI/DlgMenu.h"
+#include "BaseUI/DlgSubMenu.h"
+#include "BaseUI/VireoStyle.h"
+#include "BaseUI/modBaseUI.h"
+#include "UICommon/InputMethod/IMEText.h"
+#include "UICommon/InputMethod/InputMethod.h"
+#include "host/CheckBox.h"
+#include "host/HostPaths.h"
+#include "host/ImageManager.h"
+#include "host/MainWnd.h"
+#include "host/UIManager.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyleFactory>
+#include <QTextStream>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(x)
+#endif
+
+namespace {
+
+const char* kImes = "2aB,abc,ABC,123";
+const QStringList kChoices = {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Francais"),
+                              QStringLiteral("Italiano")};
+
+// Lets every posted event through, the paint of the frame included.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Row i of a page: combo box, edit with input methods, check box, combo box, edit, check box, label.
+enum RowKind { ROW_COMBO, ROW_EDIT, ROW_CHECK, ROW_LABEL };
+RowKind rowKind(int i)
+{
+    switch (i % 7) {
+    case 0: case 3: return ROW_COMBO;
+    case 1: case 4: return ROW_EDIT;
+    case 2: case 5: return ROW_CHECK;
+    default: return ROW_LABEL;
+    }
+}
+
+// ---- BaseUI: a settings page as an application writes it ----
+
+class CBenchPage : public CDlgBaseSubPage
+{
+public:
+    explicit CBenchPage(int rows) : m_nRows(rows) {}
+    bool LoadPageData() override
+    {
+        for (int i = 0; i < m_nRows; ++i) {
+            QWidgetPair pair;
+            pair.strLabel = QStringLiteral("Setting %1").arg(i + 1);
+            pair.strConfigId = "BenchRow" + std::to_string(i % 7);
+            switch (rowKind(i)) {
+            case ROW_COMBO: {
+                auto* combo = new QComboBox(this);
+                combo->addItems(kChoices);
+                combo->setCurrentIndex(i % kChoices.size());
+                pair.pWidget = combo;
+                break;
+            }
+            case ROW_EDIT: {
+                auto* edit = new QLineEdit(this);
+                edit->setText(QStringLiteral("value %1").arg(i));
+                qInstallIME(edit, kImes);
+                pair.pWidget = edit;
+                break;
+            }
+            case ROW_CHECK: {
+                auto* check = new qCheckBox(this);
+                check->SetData(i % 2 == 0);
+                pair.pWidget = check;
+                break;
+            }
+            case ROW_LABEL:
+                pair.pWidget = new QLabel(QStringLiteral("read only %1").arg(i), this);
+                break;
+            }
+            m_vecWidgetPair.append(pair);
+        }
+        AddWidget(m_vecWidgetPair);
+        return true;
+    }
+    bool IsStatusChanged() override { return false; }
+    bool SavePageData() override { return true; }
+
+private:
+    int m_nRows;
+};
+
+CDlgSubMenu* openSettingsSubMenu()
+{
+    BaseUI_CreateSubMenu("OpenMenu(setting_list.xml)", 0);
+    settle();
+    return qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow());
+}
+
+void closeAll()
+{
+    UIManager_PutAllDlg();
+    settle();
+}
+
+void focusMainWnd()
+{
+    CMainWnd* wnd = GetMainWndInstance();
+    wnd->activateWindow();
+    (void)QTest::qWaitForWindowActive(wnd);
+}
+
+// ---- Plain Qt: the same screens as a Qt developer writes them ----
+
+// A form page: label and value widget a row; beyond a screen, in a scroll area.
+QWidget* makePlainPage(int rows, QWidget* parent)
+{
+    auto* form = new QWidget;
+    auto* layout = new QFormLayout(form);
+    for (int i = 0; i < rows; ++i) {
+        QWidget* w = nullptr;
+        switch (rowKind(i)) {
+        case ROW_COMBO: {
+            auto* combo = new QComboBox;
+            combo->addItems(kChoices);
+            combo->setCurrentIndex(i % kChoices.size());
+            w = combo;
+            break;
+        }
+        case ROW_EDIT:
+            w = new QLineEdit(QStringLiteral("value %1").arg(i));
+            break;
+        case ROW_CHECK: {
+            auto* check = new QCheckBox;
+            check->setChecked(i % 2 == 0);
+            w = check;
+            break;
+        }
+        case ROW_LABEL:
+            w = new QLabel(QStringLiteral("read only %1").arg(i));
+            break;
+        }
+        layout->addRow(QStringLiteral("Setting %1").arg(i + 1), w);
+    }
+    if (rows <= 7) {
+        form->setParent(parent);
+        return form;
+    }
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(form);
+    return scroll;
+}
+
+// Up and Down move between the fields of the page, as the keys do on the phone.
+class PlainKeys : public QObject
+{
+public:
+    explicit PlainKeys(QWidget* page) : m_page(page) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        QWidget* next = w;
+        do {
+            next = key == Qt::Key_Down ? next->nextInFocusChain() : next->previousInFocusChain();
+        } while (next != w && (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() || !next->isVisibleTo(m_page)
+                               || !m_page->isAncestorOf(next)));
+        next->setFocus(key == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (auto* scroll = qobject_cast<QScrollArea*>(m_page))
+            scroll->ensureWidgetVisible(next);
+        return true;
+    }
+    void watch()
+    {
+        for (QWidget* w : m_page->findChildren<QWidget*>())
+            if (w->focusPolicy() & Qt::TabFocus)
+                w->installEventFilter(this);
+    }
+
+private:
+    QWidget* m_page;
+};
+
+// The main window the plain screens are shown in, as the dialogs of the library are in CMainWnd.
+QWidget* plainMainWindow()
+{
+    static QWidget* w = []() {
+        auto* top = new QWidget;
+        top->resize(800, 480);
+        top->show();
+        return top;
+    }();
+    return w;
+}
+
+// The sub menu: background picture, the menu's entries on the left, the pages on the right.
+struct PlainShell {
+    std::unique_ptr<QWidget> window;
+    QListWidget* menu = nullptr;
+    QStackedWidget* pages = nullptr;
+
+    void make()
+    {
+        window = std::make_unique<QWidget>(plainMainWindow());
+        window->setGeometry(0, 0, 800, 480);
+        QPixmap bg(Host_ResolvePath("/phone/resource/theme/WrenImage/common/general/submenu_bg.png"));
+        QPalette pal = window->palette();
+        pal.setBrush(QPalette::Window, bg.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        window->setPalette(pal);
+        window->setAutoFillBackground(true);
+        auto* row = new QHBoxLayout(window.get());
+        menu = new QListWidget;
+        menu->setFixedWidth(256);
+        for (const char* t : {"Language", "Time & Date", "DND", "Account 1", "Network", "Status", "Features", "Reboot"})
+            menu->addItem(QString::fromLatin1(t));
+        menu->setCurrentRow(0);
+        pages = new QStackedWidget;
+        row->addWidget(menu);
+        row->addWidget(pages, 1);
+    }
+    void show()
+    {
+        window->show();
+        plainMainWindow()->activateWindow();
+        (void)QTest::qWaitForWindowActive(plainMainWindow());
+        settle();
+    }
+};
+
+// A multi-tap input written by hand: a key shows its next letter as pre-edit, a pause commits it.
+class PlainMultiTap : public QObject
+{
+public:
+    explicit PlainMultiTap(QLineEdit* edit) : m_edit(edit)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(800);
+        connect(&m_timer, &QTimer::timeout, this, [this]() { commit(); });
+        edit->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        static const char* const letters[] = {".,?!1", "abc2", "def3", "ghi4", "jkl5", "mno6", "pqrs7", "tuv8", "wxyz9"};
+        if (key < Qt::Key_1 || key > Qt::Key_9)
+            return false;
+        const QString set = QString::fromLatin1(letters[key - Qt::Key_1]);
+        if (key != m_key) {
+            commit();
+            m_key = key;
+            m_index = 0;
+        } else {
+            m_index = (m_index + 1) % set.size();
+        }
+        m_preedit = set.at(m_index);
+        QInputMethodEvent ev(m_preedit, {});
+        QCoreApplication::sendEvent(m_edit, &ev);
+        m_timer.start();
+        return true;
+    }
+    void commit()
+    {
+        if (m_preedit.isEmpty())
+            return;
+        QInputMethodEvent ev;
+        ev.setCommitString(m_preedit);
+        m_preedit.clear();
+        m_key = 0;
+        QCoreApplication::sendEvent(m_edit, &ev);
+    }
+
+private:
+    QLineEdit* m_edit;
+    QTimer m_timer;
+    int m_key = 0;
+    int m_index = 0;
+    QString m_preedit;
+};
+
+// A hand-written reader of the IME text file: UTF-16 through QTextStream, a section a header line,
+// `k = "text"` a key.
+int readPlainIme(const QByteArray& bytes)
+{
+    QTextStream in(bytes);
+    in.setAutoDetectUnicode(true);
+    QHash<QString, QString> keys;
+    QString section;
+    QString line;
+    while (in.readLineInto(&line)) {
+        if (line.startsWith(QLatin1Char('['))) {
+            section = line.trimmed();
+            continue;
+        }
+        if (section.isEmpty() || line.isEmpty())
+            continue;
+        const int q1 = line.indexOf(QLatin1Char('"'));
+        const int q2 = line.lastIndexOf(QLatin1Char('"'));
+        if (q1 < 0 || q2 <= q1 + 1)
+            continue;
+        keys.insert(section + line.at(0), line.mid(q1 + 1, q2 - q1 - 1));
+    }
+    return keys.size();
+}
+
+// ---- The run ----
+
+struct Side {
+    std::function<void()> setup, run, teardown;
+};
+
+struct Case {
+    const char* name;
+    int runs;      // timed runs; the callgrind run uses max(1, runs / 50)
+    Side base, plain;
+    int group = 1; // setup and teardown hold a state over this many runs: the total is a multiple of it
+};
+
+double medianMicros(std::vector<qint64>& ns)
+{
+    std::sort(ns.begin(), ns.end());
+    return ns.empty() ? 0.0 : double(ns[ns.size() / 2]) / 1000.0;
+}
+
+// BENCH_PAINTS=1: the widgets painted in each run, by class (what a path repaints, not its time).
+class PaintCounter : public QObject
+{
+public:
+    QMap<QString, int> counts;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            QString name = QString::fromLatin1(o->metaObject()->className());
+            if (auto* label = qobject_cast<QLabel*>(o))
+                name += QLatin1Char(' ') + label->text();
+            ++counts[name];
+        }
+        return false;
+    }
+};
+
+// One side of a case: its runs, a group at a time, so that the two sides take turns and meet the
+// same load of a shared machine.
+struct SideRun {
+    const Case& c;
+    char sideName;
+    const Side& side;
+    int total = 0, runs = 0;
+    std::vector<qint64> ns;
+    std::unique_ptr<PaintCounter> painted;
+
+    SideRun(const Case& cs, char name, const Side& sd, int total_, int runs_)
+        : c(cs), sideName(name), side(sd), total(total_), runs(runs_)
+    {
+        if (qEnvironmentVariableIsSet("BENCH_PAINTS"))
+            painted = std::make_unique<PaintCounter>();
+    }
+
+    void step(int from, int count)
+    {
+        const bool grind = RUNNING_ON_VALGRIND;
+        for (int i = from; i < from + count && i < total; ++i) {
+            if (side.setup)
+                side.setup();
+            const bool counted = i >= total - runs;
+            if (counted && grind) {
+                CALLGRIND_ZERO_STATS;
+                CALLGRIND_TOGGLE_COLLECT;
+            }
+            if (painted && i == total - 1) {
+                painted->counts.clear();
+                qApp->installEventFilter(painted.get());
+            }
+            QElapsedTimer t;
+            t.start();
+            side.run();
+            const qint64 e = t.nsecsElapsed();
+            if (painted && i == total - 1) {
+                qApp->removeEventFilter(painted.get());
+                int sum = 0;
+                for (auto it = painted->counts.cbegin(); it != painted->counts.cend(); ++it) {
+                    std::fprintf(stderr, "  %s %c painted %3d x %s\n", c.name, sideName, it.value(), qPrintable(it.key()));
+                    sum += it.value();
+                }
+                std::fprintf(stderr, "  %s %c painted %d widgets\n", c.name, sideName, sum);
+            }
+            if (counted && grind) {
+                CALLGRIND_TOGGLE_COLLECT;
+                const QByteArray tag = QByteArray(c.name) + '|' + sideName + '|' + QByteArray::number(i - (total - runs));
+                CALLGRIND_DUMP_STATS_AT(tag.constData());
+            }
+            if (counted)
+                ns.push_back(e);
+            if (side.teardown)
+                side.teardown();
+        }
+    }
+
+    void print()
+    {
+        if (!RUNNING_ON_VALGRIND)
+            std::printf("TIME\t%s\t%c\t%.2f\n", c.name, sideName, medianMicros(ns));
+        std::fflush(stdout);
+    }
+};
+
+void measure(const Case& c, bool base, bool plain, int runsScale)
+{
+    const bool grind = RUNNING_ON_VALGRIND;
+    const int runs = grind ? std::max(1, c.runs / 50) : std::max(1, c.runs * runsScale / 100);
+    const int warm = grind ? 1 : std::max(2, runs / 10);
+    const int total = (warm + runs + c.group - 1) / c.group * c.group;
+    // Turns of at least ten runs (or the case's group), BaseUI first.
+    const int turn = std::max(c.group, (10 + c.group - 1) / c.group * c.group);
+    SideRun b(c, 'b', c.base, total, runs);
+    SideRun p(c, 'p', c.plain, total, runs);
+    for (int from = 0; from < total; from += turn) {
+        if (base)
+            b.step(from, turn);
+        if (plain)
+            p.step(from, turn);
+    }
+    if (base)
+        b.print();
+    if (plain)
+        p.print();
+}
+
+size_t heapInUse()
+{
+    malloc_trim(0);
+    const struct mallinfo2 mi = mallinfo2();
+    return mi.uordblks + mi.hblkhd;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("PHONE_ROOT"))
+        Host_SetRoot(QStringLiteral(BASEUI_STAGED_SYSROOT));
+    // As on the phone: the whole application draws with the library's style.
+    QApplication::setStyle(new qVireoStyle);
+
+    const char* only = nullptr;
+    char sideOnly = 0; // for a profiler: one side alone
+    int scale = 100;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+            only = argv[++i];
+        else if (!std::strcmp(argv[i], "--side") && i + 1 < argc)
+            sideOnly = argv[++i][0];
+        else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
+            scale = std::max(1, atoi(argv[++i]));
+    }
+
+    BaseUI_RegisterDlgClass();
+    // The sub menu's first entry opens a 7-row page.
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgLanguage"), []() -> CBaseDialog* { return new CBenchPage(7); });
+    CMainWnd* wnd = GetMainWndInstance();
+    wnd->show();
+    focusMainWnd();
+
+    CDlgSubMenu* menu = nullptr;
+    PlainShell shell;
+    QPointer<CDlgBaseSubPage> page;
+
+    auto baseOpenMenu = [&]() { menu = openSettingsSubMenu(); };
+    auto plainShell = [&]() {
+        shell.make();
+        shell.show();
+    };
+    auto plainClose = [&]() {
+        shell.window.reset();
+        settle();
+    };
+    auto pageCase = [&](const char* name, int rows, int runs) {
+        Case c{name, runs, {}, {}};
+        c.base.setup = [&]() {
+            focusMainWnd();
+            baseOpenMenu();
+        };
+        c.base.run = [&, rows]() {
+            menu->SetSubPage(new CBenchPage(rows), "OpenSubPage(language)", 0);
+            settle();
+        };
+        c.base.teardown = closeAll;
+        c.plain.setup = plainShell;
+        c.plain.run = [&, rows]() {
+            QWidget* p = makePlainPage(rows, shell.pages);
+            shell.pages->addWidget(p);
+            shell.pages->setCurrentWidget(p);
+            settle();
+        };
+        c.plain.teardown = plainClose;
+        return c;
+    };
+
+    std::vector<Case> cases;
+    cases.push_back(pageCase("page7", 7, 200));
+    cases.push_back(pageCase("page100", 100, 60));
+    cases.push_back(pageCase("page1000", 1000, 15));
+
+    {
+        Case c{"submenu", 200, {}, {}};
+        c.base.setup = focusMainWnd;
+        c.base.run = baseOpenMenu;
+        c.base.teardown = closeAll;
+        c.plain.run = [&]() {
+            shell.make();
+            QWidget* p = makePlainPage(7, shell.pages);
+            shell.pages->addWidget(p);
+            shell.window->show();
+            settle();
+        };
+        c.plain.teardown = plainClose;
+        cases.push_back(c);
+    }
+
+    // Down and Up between the fields of a page; the step goes back before the last field.
+    struct Walk {
+        int step = 0;
+        int key() { return (step++ % 10) < 5 ? Qt::Key_Down : Qt::Key_Up; }
+    };
+    auto walk = std::make_shared<Walk>();
+    auto pressFocus = [](int key) {
+        QWidget* target = QApplication::focusWidget();
+        if (target)
+            QTest::keyClick(target, static_cast<Qt::Key>(key));
+        settle();
+    };
+    {
+        Case c{"down", 400, {}, {}};
+        c.group = 10;
+        c.base.setup = [&, walk]() {
+            focusMainWnd();
+            baseOpenMenu();
+            menu->SetSubPage(new CBenchPage(7), "OpenSubPage(language)", 0);
+            settle();
+            walk->step = 0;
+        };
+        // Ten steps a setup: five Down, five Up.
+        c.base.run = [&, walk, pressFocus]() { pressFocus(walk->key()); };
+        c.base.teardown = [&, walk]() {
+            if (walk->step % 10 == 0)
+                closeAll();
+        };
+        // Setup and teardown around ten runs.
+        auto baseSetup = c.base.setup;
+        c.base.setup = [baseSetup, walk]() {
+            if (walk->step % 10 == 0)
+                baseSetup();
+        };
+        auto plainKeys = std::make_shared<std::unique_ptr<PlainKeys>>();
+        c.plain.setup = [&, walk, plainKeys]() {
+            if (walk->step % 10 != 0)
+                return;
+            plainShell();
+            QWidget* p = makePlainPage(7, shell.pages);
+            shell.pages->addWidget(p);
+            *plainKeys = std::make_unique<PlainKeys>(p);
+            (*plainKeys)->watch();
+            settle();
+            p->findChild<QComboBox*>()->setFocus();
+            settle();
+        };
+        c.plain.run = c.base.run;
+        c.plain.teardown = [&, walk, plainKeys]() {
+            if (walk->step % 10 == 0) {
+                plainKeys->reset();
+                plainClose();
+            }
+        };
+        cases.push_back(c);
+    }
+    {
+        // On a 100-row page: Down from the sixth field to the seventh turns the page, Up turns it back.
+        Case c{"down-page", 200, {}, {}};
+        c.group = 2;
+        auto state = std::make_shared<int>(0);
+        c.base.setup = [&, state]() {
+            if (*state % 2)
+                return;
+            focusMainWnd();
+            baseOpenMenu();
+            menu->SetSubPage(new CBenchPage(100), "OpenSubPage(language)", 0);
+            settle();
+            page = menu->GetCurrentSubPage();
+            page->SetDefaultIndex(5);
+            settle();
+        };
+        c.base.run = [state, pressFocus]() { pressFocus((*state)++ % 2 ? Qt::Key_Up : Qt::Key_Down); };
+        c.base.teardown = [state]() {
+            if (*state % 2 == 0)
+                closeAll();
+        };
+        auto plainKeys = std::make_shared<std::unique_ptr<PlainKeys>>();
+        c.plain.setup = [&, state, plainKeys]() {
+            if (*state % 2)
+                return;
+            plainShell();
+            QWidget* p = makePlainPage(100, shell.pages);
+            shell.pages->addWidget(p);
+            *plainKeys = std::make_unique<PlainKeys>(p);
+            (*plainKeys)->watch();
+            settle();
+            // The sixth field, at the bottom of the first screen: five Down from the first.
+            plainMainWindow()->activateWindow();
+            (void)QTest::qWaitForWindowActive(plainMainWindow());
+            p->findChild<QComboBox*>()->setFocus();
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
+                std::fprintf(stderr, "focus %s\n", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+            settle();
+        };
+        c.plain.run = c.base.run;
+        c.plain.teardown = [&, state, plainKeys]() {
+            if (*state % 2 == 0) {
+                plainKeys->reset();
+                plainClose();
+            }
+        };
+        cases.push_back(c);
+    }
+
+    // Repaint of the sub menu with a 7-row page; plain Qt twice: Fusion, and the same code in qVireoStyle.
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto repaintCase = [&](const char* name, QStyle* plainStyle) {
+        Case c{name, 400, {}, {}};
+        c.base.setup = [&]() {
+            baseOpenMenu();
+            settle();
+        };
+        c.base.run = [&]() { menu->repaint(); };
+        c.base.teardown = closeAll;
+        c.plain.setup = [&, plainStyle]() {
+            plainShell();
+            QWidget* p = makePlainPage(7, shell.pages);
+            shell.pages->addWidget(p);
+            if (plainStyle) {
+                shell.window->setStyle(plainStyle);
+                for (QWidget* w : shell.window->findChildren<QWidget*>())
+                    w->setStyle(plainStyle);
+            }
+            settle();
+        };
+        c.plain.run = [&]() { shell.window->repaint(); };
+        c.plain.teardown = plainClose;
+        return c;
+    };
+    cases.push_back(repaintCase("repaint", nullptr));
+    cases.push_back(repaintCase("repaint-fusion", fusion.get()));
+
+    {
+        // The main menu: its grid of icons over the background picture.
+        Case c{"mainmenu", 400, {}, {}};
+        c.base.setup = [&]() {
+            BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true);
+            settle();
+        };
+        c.base.run = []() { UIManager_GetTopWindow()->repaint(); };
+        c.base.teardown = closeAll;
+        auto plainMain = std::make_shared<std::unique_ptr<QListWidget>>();
+        c.plain.setup = [plainMain]() {
+            auto grid = std::make_unique<QListWidget>(plainMainWindow());
+            grid->setGeometry(0, 0, 800, 480);
+            grid->setViewMode(QListView::IconMode);
+            grid->setIconSize(QSize(96, 96));
+            grid->setGridSize(QSize(199, 150));
+            QPalette pal = grid->viewport()->palette();
+            pal.setBrush(QPalette::Base,
+                         QPixmap(Host_ResolvePath("/phone/resource/theme/WrenImage/common/general/Menu_bg.png")).scaled(grid->size()));
+            grid->viewport()->setPalette(pal);
+            for (const char* icon : {"Status", "Features", "Directory", "History", "Message", "Setting", "Display", "Sound"})
+                grid->addItem(new QListWidgetItem(
+                    QIcon(Host_ResolvePath(QStringLiteral("/phone/resource/theme/WrenImage/common/menu/%1.png").arg(QLatin1String(icon)))),
+                    QString::fromLatin1(icon)));
+            grid->show();
+            settle();
+            *plainMain = std::move(grid);
+        };
+        // The list's own repaint leaves its viewport, where the icons are, alone.
+        c.plain.run = [plainMain]() { (*plainMain)->viewport()->repaint(); };
+        c.plain.teardown = [plainMain]() {
+            plainMain->reset();
+            settle();
+        };
+        if (qEnvironmentVariableIsSet("BENCH_DEBUG")) {
+            c.plain.teardown = [plainMain]() {
+                (*plainMain)->grab().save(QStringLiteral("/tmp/bench-main-plain.png"));
+                plainMain->reset();
+            };
+            c.base.teardown = []() {
+                GetMainWndInstance()->grab().save(QStringLiteral("/tmp/bench-main-base.png"));
+                closeAll();
+            };
+        }
+        cases.push_back(c);
+    }
+
+    {
+        // A keypad key in an edit with input methods, to its pre-edit shown.
+        Case c{"keypad", 400, {}, {}};
+        c.group = 50;
+        auto edit = std::make_shared<std::unique_ptr<QLineEdit>>();
+        auto tap = std::make_shared<std::unique_ptr<PlainMultiTap>>();
+        auto count = std::make_shared<int>(0);
+        auto makeEdit = [edit]() {
+            *edit = std::make_unique<QLineEdit>();
+            (*edit)->resize(300, 40);
+            (*edit)->show();
+            (*edit)->activateWindow();
+            (void)QTest::qWaitForWindowActive(edit->get());
+            (*edit)->setFocus();
+            settle();
+        };
+        c.base.setup = [edit, count, makeEdit]() {
+            if ((*count)++ % 50)
+                return;
+            makeEdit();
+            qInstallIME(edit->get(), "abc");
+        };
+        c.base.run = [edit]() {
+            QTest::keyClick(edit->get(), Qt::Key_2);
+            settle();
+        };
+        c.base.teardown = [edit, count]() {
+            if (*count % 50)
+                return;
+            qUninstallIME(edit->get());
+            edit->reset();
+        };
+        c.plain.setup = [edit, tap, count, makeEdit]() {
+            if ((*count)++ % 50)
+                return;
+            makeEdit();
+            *tap = std::make_unique<PlainMultiTap>(edit->get());
+        };
+        c.plain.run = c.base.run;
+        c.plain.teardown = [edit, tap, count]() {
+            if (*count % 50)
+                return;
+            tap->reset();
+            edit->reset();
+        };
+        cases.push_back(c);
+    }
+
+    // The IME text file once, ten and a hundred times over.
+    QFile imeFile(Host_ResolvePath("/phone/factory/ime/ime.txt"));
+    QByteArray ime1;
+    if (imeFile.open(QIODevice::ReadOnly))
+        ime1 = imeFile.readAll();
+    auto imeCase = [&](const char* name, int times, int runs) {
+        QByteArray bytes = ime1.left(2);
+        for (int i = 0; i < times; ++i)
+            bytes += ime1.mid(2);
+        Case c{name, runs, {}, {}};
+        c.base.run = [bytes]() {
+            CIMETextReader reader;
+            reader.Feed(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+            reader.Finish();
+        };
+        c.plain.run = [bytes]() { readPlainIme(bytes); };
+        return c;
+    };
+    cases.push_back(imeCase("ime-x1", 1, 2000));
+    cases.push_back(imeCase("ime-x10", 10, 500));
+    cases.push_back(imeCase("ime-x100", 100, 100));
+
+    for (Case& c : cases) {
+        if (only && std::strcmp(only, c.name))
+            continue;
+        std::fprintf(stderr, "%s ...\n", c.name);
+        measure(c, sideOnly != 'p', sideOnly != 'b', scale);
+    }
+
+    // Heap per settings row: a 1000-row page, shown, against the plain form of 1000 rows.
+    if (!RUNNING_ON_VALGRIND && (!only || !std::strcmp(only, "heap"))) {
+        const int rows = 1000;
+        focusMainWnd();
+        baseOpenMenu();
+        size_t before = heapInUse();
+        menu->SetSubPage(new CBenchPage(rows), "OpenSubPage(language)", 0);
+        settle();
+        const size_t base = heapInUse() - before;
+        closeAll();
+        plainShell();
+        before = heapInUse();
+        QWidget* p = makePlainPage(rows, shell.pages);
+        shell.pages->addWidget(p);
+        shell.pages->setCurrentWidget(p);
+        settle();
+        const size_t plain = heapInUse() - before;
+        plainClose();
+        std::printf("HEAP\theap\tb\t%.0f\n", double(base) / rows);
+        std::printf("HEAP\theap\tp\t%.0f\n", double(plain) / rows);
+    }
+    return 0;
+}

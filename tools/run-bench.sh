@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in release mode (build dir build-bench, or BENCH_BUILD_DIR) and prints the table
+# of the user paths: BaseUI beside plain Qt, median wall time and, where valgrind is installed, the
+# instructions of one run under callgrind, with the ratio of each. Arguments go to bench_paths
+# (e.g. --only page7, --runs 50 for half the runs). Without arguments the other benchmarks of bench/
+# (search, tree, ...) run afterwards and print their own figures.
+set -euo pipefail
+SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${BENCH_BUILD_DIR:-$SRC_DIR/build-bench}
+cmake -S "$SRC_DIR" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBASEUI_BUILD_TESTS=OFF >/dev/null
+OTHERS=()
+for src in "$SRC_DIR"/bench/bench_*.cpp; do
+  name=$(basename "$src" .cpp)
+  [ "$name" = bench_paths ] || OTHERS+=("$name")
+done
+TARGETS=(bench_paths)
+[ $# -eq 0 ] && TARGETS+=("${OTHERS[@]}")
+cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}" --target "${TARGETS[@]}" >/dev/null
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+OUT=$(mktemp -d)
+trap 'rm -rf "$OUT"' EXIT
+
+"$BUILD/bench/bench_paths" "$@" >"$OUT/time.txt" 2>"$OUT/time.log"
+
+if command -v valgrind >/dev/null; then
+  # Collected only between the toggles around each run; one dump a run, named case|side|run.
+  valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$OUT/cg.out" \
+    "$BUILD/bench/bench_paths" "$@" >/dev/null 2>"$OUT/cg.log" || true
+  for f in "$OUT"/cg.out.*; do
+    [ -e "$f" ] || continue
+    awk '/^desc: Trigger: Client Request: /{sub(/^desc: Trigger: Client Request: /,""); name=$0}
+         /^(summary|totals): /{ir=$2} END{if (name != "") print name, ir}' "$f"
+  done | awk '{split($1, k, "|"); key = k[1] "\t" k[2]; sum[key] += $2; n[key]++}
+              END{for (key in sum) printf "INSN\t%s\t%.0f\n", key, sum[key] / n[key]}' >"$OUT/insn.txt"
+else
+  : >"$OUT/insn.txt"
+fi
+
+awk -F'\t' '
+  function fmt(us) { return us >= 1000 ? sprintf("%.2f ms", us / 1000) : sprintf("%.1f us", us) }
+  function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
+  function label(c) {
+    if (c == "page7") return "open a settings page in a sub menu, 7 rows, to the painted frame";
+    if (c == "page100") return "the same, 100 rows (plain Qt: a scroll area form)";
+    if (c == "page1000") return "the same, 1000 rows";
+    if (c == "submenu") return "open a sub menu (with its first page, 7 rows)";
+    if (c == "down") return "Down (and Up) within a page, to the painted frame";
+    if (c == "down-page") return "Down (and Up) across a page boundary, 100 rows";
+    if (c == "repaint") return "repaint sub menu + 7-row page (plain Qt in qVireoStyle)";
+    if (c == "repaint-fusion") return "repaint sub menu + 7-row page (plain Qt in Fusion)";
+    if (c == "mainmenu") return "repaint the main menu";
+    if (c == "keypad") return "keypad press to pre-edit shown";
+    if (c == "ime-x1") return "reading the IME text file (2.7 KB)";
+    if (c == "ime-x10") return "reading the IME text file x10";
+    if (c == "ime-x100") return "reading the IME text file x100";
+    if (c == "heap") return "heap per settings row (1000-row page)";
+    return c;
+  }
+  $1 == "TIME" || $1 == "HEAP" || $1 == "INSN" {
+    if (!($2 in seen)) { seen[$2] = 1; order[++n] = $2 }
+    v[$1, $2, $3] = $4
+  }
+  END {
+    printf "| path | BaseUI | plain Qt | ratio (time) | BaseUI instr. | plain Qt instr. | ratio (instr.) |\n"
+    printf "|---|---|---|---|---|---|---|\n"
+    for (i = 1; i <= n; ++i) {
+      c = order[i]
+      if (c == "heap") {
+        printf "| %s | %.2f KB | %.2f KB | %s | - | - | - |\n", label(c), v["HEAP", c, "b"] / 1024, v["HEAP", c, "p"] / 1024, ratio(v["HEAP", c, "b"], v["HEAP", c, "p"])
+        continue
+      }
+      if (!(("TIME", c, "b") in v)) continue
+      ib = v["INSN", c, "b"]; ip = v["INSN", c, "p"]
+      printf "| %s | %s | %s | %s | %s | %s | %s |\n", label(c), fmt(v["TIME", c, "b"]), fmt(v["TIME", c, "p"]),
+             ratio(v["TIME", c, "b"], v["TIME", c, "p"]), ib == "" ? "-" : ib, ip == "" ? "-" : ip, ratio(ib, ip)
+    }
+  }' "$OUT/time.txt" "$OUT/insn.txt"
+
+if [ $# -eq 0 ]; then
+  for name in "${OTHERS[@]}"; do
+    printf '\n### %s\n\n```\n' "$name"
+    "$BUILD/bench/$name" 2>/dev/null || echo "($name failed)"
+    printf '```\n'
+  done
+fi
