@@ -289,15 +289,17 @@ void CFrameList::paintEvent(QPaintEvent*)
 
     const QList<CListItem*> items = GetListItem();
     const int n = GetMaxPageItemCount();
+    // The backgrounds stop at the page control: it stands beside the rows, not on them.
+    const int right = m_pPageCtrl && m_pPageCtrl->isVisibleTo(this) ? m_pPageCtrl->geometry().left() - 1 : W - 1;
     for (int i = 0; i < n && i < items.size(); ++i) {
         CListItem* item = items.at(i);
         if (!item)
             continue;
         const QRect rcItem = item->geometry();
-        const QRect rcWide(rcItem.left(), rcItem.top(), W, rcItem.height());
+        const QRect rcWide(QPoint(rcItem.left(), rcItem.top()), QPoint(qMax(rcItem.left(), right), rcItem.bottom()));
         if (item->IsDown()) {
             if (item->IsNeedDrawClickBg())
-                DrawScaled(painter, GetPaintClickBg(i), QRect(1, rcItem.top(), W - 2, rcItem.height()));
+                DrawScaled(painter, GetPaintClickBg(i), QRect(QPoint(1, rcItem.top()), QPoint(qMin(W - 2, right), rcItem.bottom())));
         } else if (item->IsSelected()) {
             DrawScaled(painter, GetPaintSelectBg(i), rcWide);
         }

@@ -54,13 +54,14 @@ void CPageCtrl::UpdatePageText()
 void CPageCtrl::SetPageInfo(int nCount, int nPageNo)
 {
     m_nPageCount = qMax(nCount, 1);
-    m_nPageNo = qMax(nPageNo, 0);
+    // Never past the last page: a list whose total shrank without a reload would read "3/2".
+    m_nPageNo = qBound(0, nPageNo, m_nPageCount - 1);
     UpdatePageText();
 }
 
 void CPageCtrl::SetPageNo(int nPageNo)
 {
-    m_nPageNo = qMax(nPageNo, 0);
+    m_nPageNo = qBound(0, nPageNo, m_nPageCount - 1);
     UpdatePageText();
     update();
 }

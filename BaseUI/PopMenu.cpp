@@ -4,7 +4,9 @@
 #include "host/ImageManager.h"
 #include "host/LanguageHelper.h"
 
+#include <QActionEvent>
 #include <QBitmap>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -14,16 +16,63 @@ constexpr int kMenuWidth = 240;
 constexpr int kRowHeight = 36;
 }
 
+namespace {
+// Row t of n taken from a picture of pn rows: the first half from the picture's top, the second
+// from its bottom; what the picture lacks in the middle repeats its middle row.
+int shapeSource(int t, int n, int pn)
+{
+    const int half = pn / 2;
+    const int src = t < (n + 1) / 2 ? qMin(t, half) : qMax(pn - (n - t), half);
+    return qBound(0, src, pn - 1);
+}
+}
+
+QBitmap PopMenu_ShapeMask(const QImage& picture, const QSize& size)
+{
+    if (picture.isNull() || size.isEmpty())
+        return QBitmap();
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage shape(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(shapeSource(y, size.height(), source.height())));
+        QRgb* out = reinterpret_cast<QRgb*>(shape.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            out[x] = in[shapeSource(x, size.width(), source.width())];
+    }
+    return QBitmap::fromImage(shape.createAlphaMask());
+}
+
 CPopMenu::CPopMenu(QWidget* parent) : QMenu(parent)
 {
     setAutoFillBackground(true);
-    // The menu takes the outline of its background picture.
+    // The menu takes the outline of its background picture, fitted to its size as it changes.
+    UpdateMask();
+}
+
+void CPopMenu::UpdateMask()
+{
     const QPixmap bg = GetImageManager()->GetPixmap(kOptionBackground);
-    if (!bg.isNull()) {
-        const QBitmap mask = bg.mask();
-        if (!mask.isNull())
-            setMask(mask);
-    }
+    const QSize shown = size().isEmpty() ? sizeHint() : size();
+    const QBitmap mask = PopMenu_ShapeMask(bg.toImage(), shown);
+    if (mask.isNull())
+        clearMask();
+    else
+        setMask(mask);
+}
+
+void CPopMenu::resizeEvent(QResizeEvent* event)
+{
+    QMenu::resizeEvent(event);
+    UpdateMask();
+}
+
+void CPopMenu::actionEvent(QActionEvent* event)
+{
+    QMenu::actionEvent(event);
+    // A hidden or shown action changes the size: the menu and its outline follow.
+    if (isVisible())
+        adjustSize();
+    UpdateMask();
 }
 
 CPopMenu::~CPopMenu() = default;
@@ -133,8 +182,14 @@ void CPopMenu::GetSoftKeyData(std::vector<CSoftKeyBarData>& vecSoftKey)
 
 QSize CPopMenu::sizeHint() const
 {
-    // Hidden actions keep their row.
-    return QSize(kMenuWidth, kRowHeight * m_vecActionNames.size());
+    // The rows QMenu lays out: a hidden action has none.
+    int rows = 0;
+    for (const QString& name : m_vecActionNames) {
+        const QAction* action = m_mapActions.value(name, nullptr);
+        if (action && action->isVisible())
+            ++rows;
+    }
+    return QSize(kMenuWidth, kRowHeight * rows);
 }
 
 void CPopMenu::keyPressEvent(QKeyEvent* event)

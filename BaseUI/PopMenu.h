@@ -4,6 +4,7 @@
 #include "host/BaseDialog.h"
 
 #include <QMap>
+#include <QBitmap>
 #include <QMenu>
 #include <QString>
 #include <QVector>
@@ -42,6 +43,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
 
 private slots:
     void OnOkTriggered();
@@ -53,4 +56,11 @@ private:
     QMap<QString, QAction*> m_mapActions;
     QVector<QString> m_vecActionNames;
     bool m_bPressedInside = false;
+
+    // The window mask: the background picture's outline fitted to the menu's real size.
+    void UpdateMask();
 };
+
+// The outline of `picture` (its pixels with alpha) fitted to `size`: corners and edges as in the
+// picture, the middle rows and columns repeated or left out. Empty for a null picture or size.
+QBitmap PopMenu_ShapeMask(const QImage& picture, const QSize& size);

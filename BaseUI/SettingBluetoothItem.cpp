@@ -14,13 +14,18 @@ namespace {
 // Registered when the library loads, so that records can carry the data in a QVariant at once.
 [[maybe_unused]] const int s_nBluetoothAddDataType = BluetoothAddData_RegisterMetaType();
 
-void paintText(QStylePainter& painter, QWidget* row, const QRect& rc, int nAlign, int nPointSize,
-               const QString& text)
+QFont textFont(const QWidget* row, int nPointSize)
 {
     QFont font = row->font();
     font.setPointSize(nPointSize);
     font.setWeight(QFont::Normal);
-    painter.setFont(font);
+    return font;
+}
+
+void paintText(QStylePainter& painter, QWidget* row, const QRect& rc, int nAlign, int nPointSize,
+               const QString& text)
+{
+    painter.setFont(textFont(row, nPointSize));
     row->style()->drawItemText(&painter, rc, nAlign, row->palette(), row->isEnabled(), text, QPalette::NoRole);
 }
 }
@@ -45,17 +50,33 @@ BluetoothAddData BluetoothAddData_FromVariant(const QVariant& var, bool* pOk)
     return var.value<BluetoothAddData>();
 }
 
-SettingBluetoothItemLayout SettingBluetoothItem_Layout(const QSize& row, int nLeft)
+SettingBluetoothItemLayout SettingBluetoothItem_Layout(const QSize& row, int nLeft, int nRight,
+                                                       const SettingBluetoothItemTexts& texts)
 {
     SettingBluetoothItemLayout layout;
     const int W = row.width();
+    const int H = row.height();
     layout.rcIcon = QRect(nLeft, 8, 30, 30);
     layout.rcDetailButton = QRect(W - 51, 8, 30, 30);
-    layout.rcDetailTouch = QRect(W - 76, 0, 76, row.height());
+    layout.rcDetailTouch = QRect(W - 76, 0, 76, H);
     layout.rcDetailPaint = QRect(QPoint(W - 51, 8), QPoint(W - 22, 37));
-    layout.rcTitle = QRect(QPoint(nLeft + 40, 6), QPoint(W + 28, 35));
-    layout.rcInfo = QRect(QPoint(nLeft + 40, 17), QPoint(W + 28, 46));
-    layout.rcNote = QRect(QPoint(265, 10), QPoint(464, 39));
+
+    // The text column: from beside the icon to the detail button's touch area (or the row's inset),
+    // and to the note when one is shown.
+    const int textLeft = nLeft + 40;
+    const int columnRight = (texts.bShowDetail ? layout.rcDetailTouch.left() : W - nRight) - 5;
+    const int noteLeft = 265;
+    const int textRight = qMax(textLeft, texts.bHasNote ? qMin(columnRight, noteLeft - 9) : columnRight);
+    layout.rcNote = QRect(QPoint(noteLeft, 10), QPoint(qMax(noteLeft, qMin(464, columnRight)), 39));
+
+    const int gap = 2;
+    const int hTitle = qMax(1, texts.nTitleHeight);
+    const int hInfo = qMax(1, texts.nInfoHeight);
+    const int total = texts.bHasInfo ? hTitle + gap + hInfo : hTitle;
+    const int top = qMax(0, (H - total) / 2);
+    layout.rcTitle = QRect(textLeft, top, textRight - textLeft + 1, hTitle);
+    layout.rcInfo = QRect(textLeft, top + hTitle + gap, textRight - textLeft + 1, hInfo);
+    layout.rcLabel = QRect(QPoint(textLeft, 11), QPoint(textRight, 34));
     return layout;
 }
 
@@ -112,17 +133,35 @@ bool CSettingBluetoothItem::IsNoteTimerActive() const
 void CSettingBluetoothItem::RemoveNote()
 {
     m_strNote.clear();
+    // Without the note the title has its room back.
+    Relayout();
     update();
+}
+
+SettingBluetoothItemLayout CSettingBluetoothItem::TextLayout() const
+{
+    int left = 0, right = 0;
+    GetContentInsets(left, right);
+    SettingBluetoothItemTexts texts;
+    texts.bShowDetail = m_bShowDetail;
+    texts.bHasNote = !m_strNote.empty();
+    texts.bHasInfo = !m_strInfo.empty();
+    texts.nTitleHeight = QFontMetrics(textFont(this, 16)).height();
+    texts.nInfoHeight = QFontMetrics(textFont(this, 13)).height();
+    return SettingBluetoothItem_Layout(size(), left, right, texts);
 }
 
 void CSettingBluetoothItem::Relayout()
 {
-    int left = 0, right = 0;
-    GetContentInsets(left, right);
-    const SettingBluetoothItemLayout layout = SettingBluetoothItem_Layout(size(), left);
+    const SettingBluetoothItemLayout layout = TextLayout();
     // The detail button takes its whole touch area here, not only once it has been painted,
     // so that a touch means the same before and after the first paint.
     m_btnDetail.SetRect(m_bShowDetail ? layout.rcDetailTouch : layout.rcDetailButton);
+    // The label stands beside the icon; a title, when there is one, takes its place.
+    if (m_pLabel) {
+        m_pLabel->setGeometry(layout.rcLabel);
+        m_pLabel->setVisible(m_strTitle.isEmpty() && !m_strLabel.isEmpty());
+    }
 }
 
 void CSettingBluetoothItem::mousePressEvent(QMouseEvent* pEvent)
@@ -165,9 +204,7 @@ void CSettingBluetoothItem::paintEvent(QPaintEvent*)
     PaintDownBg(painter, ClickBgOrNull(), QRect());
     ChangeStyleByPressAndSelectedState();
 
-    int left = 0, right = 0;
-    GetContentInsets(left, right);
-    const SettingBluetoothItemLayout layout = SettingBluetoothItem_Layout(size(), left);
+    const SettingBluetoothItemLayout layout = TextLayout();
     const bool down = IsDown();
 
     const QPixmap icon = GetThemeManager()->GetPixmap(SettingBluetoothItem_IconPicture(m_bShowDetail, m_bAutoIcon, down));
@@ -183,11 +220,11 @@ void CSettingBluetoothItem::paintEvent(QPaintEvent*)
 
     painter.setPen(down ? SETTING_ITEM_PRESS_COLOR : SETTING_ITEM_NORMAL_COLOR);
     if (!m_strTitle.isEmpty())
-        paintText(painter, this, layout.rcTitle, Qt::AlignTop | Qt::AlignLeft, 16, m_strTitle);
+        paintText(painter, this, layout.rcTitle, Qt::AlignVCenter | Qt::AlignLeft, 16, m_strTitle);
     if (!m_strInfo.empty())
-        paintText(painter, this, layout.rcInfo, Qt::AlignBottom | Qt::AlignLeft, 13, toQString(m_strInfo));
+        paintText(painter, this, layout.rcInfo, Qt::AlignVCenter | Qt::AlignLeft, 13, toQString(m_strInfo));
     if (!m_strNote.empty()) {
-        paintText(painter, this, layout.rcNote, Qt::AlignLeft, 16, toQString(m_strNote));
+        paintText(painter, this, layout.rcNote, Qt::AlignLeft | Qt::AlignVCenter, 16, toQString(m_strNote));
         // The note lives from its first paint; later paints do not prolong it.
         if (!m_bKeepNote && m_pNoteTimer && !m_pNoteTimer->isActive())
             m_pNoteTimer->start();

@@ -39,8 +39,20 @@ struct SettingBluetoothItemLayout {
     QRect rcTitle;
     QRect rcInfo;
     QRect rcNote;
+    QRect rcLabel; // the row's label, in the text column (shown when there is no title)
 };
-SettingBluetoothItemLayout SettingBluetoothItem_Layout(const QSize& row, int nLeft);
+// The texts stay clear of the detail button (when shown) and of the note (when there is one);
+// title and information line, of the given font heights, stand one above the other with a gap,
+// centred in the row; a title alone is centred.
+struct SettingBluetoothItemTexts {
+    bool bShowDetail = false;
+    bool bHasNote = false;
+    bool bHasInfo = true;
+    int nTitleHeight = 25;
+    int nInfoHeight = 20;
+};
+SettingBluetoothItemLayout SettingBluetoothItem_Layout(const QSize& row, int nLeft, int nRight = 0,
+                                                       const SettingBluetoothItemTexts& texts = SettingBluetoothItemTexts());
 
 // The icon: the automatic-connection one only for rows with a detail button.
 const char* SettingBluetoothItem_IconPicture(bool bShowDetail, bool bAutoIcon, bool bDown);
@@ -82,6 +94,7 @@ private slots:
     void RemoveNote();
 
 private:
+    SettingBluetoothItemLayout TextLayout() const;
     void InitCommon();
 
     bool m_bFlag = false;          // kept from the constructor, not used by the row

@@ -39,7 +39,9 @@ SettingItemLayout SettingItem_Layout(const QSize& row, int nLeft, int nRight, bo
     const int H = row.height();
     if (bHasWidget) {
         layout.rcLabel = QRect(QPoint(nLeft, LABEL_TOP), QPoint(LABEL_RIGHT_WITH_WIDGET, LABEL_BOTTOM));
-        const int top = (H - nWidgetHeight) / 2;
+        // A check box takes the row's whole height from its top, so that its box, centred in it,
+        // stands level with the label.
+        const int top = bFullHeight ? 0 : (H - nWidgetHeight) / 2;
         layout.rcWidget = QRect(QPoint(WIDGET_LEFT, top),
                                 QPoint(WIDGET_RIGHT, top + (bFullHeight ? H : nWidgetHeight) - 1));
     } else {
@@ -141,6 +143,8 @@ void CSettingItem::AdoptWidget(QWidget* pWidget)
     m_pWidget = pWidget;
     m_nCheckBoxHeight = pWidget->height();
     m_bColourApplied = false;
+    QWidget* owner = pWidget->parentWidget();
+    m_pWidgetOwner = owner != this ? owner : nullptr;
     // Filtered from before the move, which already changes the widget's font.
     pWidget->installEventFilter(this);
     pWidget->setParent(this);
@@ -151,10 +155,16 @@ void CSettingItem::AdoptWidget(QWidget* pWidget)
 QWidget* CSettingItem::TakeWidget()
 {
     QWidget* widget = m_pWidget;
-    if (widget)
-        widget->removeEventFilter(this);
     m_pWidget = nullptr;
     m_bColourApplied = false;
+    if (widget) {
+        widget->removeEventFilter(this);
+        // Taken back, the widget is no longer the row's child: it must not die with the row.
+        // It returns, hidden, to whom it belonged (the page); without one it is the taker's alone.
+        widget->hide();
+        widget->setParent(m_pWidgetOwner.data());
+    }
+    m_pWidgetOwner = nullptr;
     return widget;
 }
 

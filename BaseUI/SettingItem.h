@@ -139,7 +139,8 @@ public:
     QString GetLabText() const { return m_strLabel; }
     QLabel* GetLabel() const { return m_pLabel; }
     QWidget* GetWidget() const { return m_pWidget; }
-    // The value widget leaves the row's care (it stays where it is); null when none.
+    // The value widget leaves the row: hidden, it goes back to the parent it had before the row
+    // adopted it (or has none), so that it outlives the row; null when none.
     QWidget* TakeWidget();
     QString GetActionText() const { return m_strAction; }
     void SetActionText(const QString& strAction) { m_strAction = strAction; }
@@ -184,4 +185,6 @@ private:
     bool m_bWhiteText = false;
     bool m_bColourApplied = false; // the palettes carry m_bWhiteText's colour
     int m_nCheckBoxHeight = 0;
+    // Who the value widget belonged to before the row adopted it: it goes back there when taken.
+    QPointer<QWidget> m_pWidgetOwner;
 };

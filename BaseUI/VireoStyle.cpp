@@ -5,8 +5,11 @@
 #include "host/TextDirection.h"
 #include "host/WidgetUtility.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStyledItemDelegate>
 #include <QStyleOption>
 #include <QWidget>
 #include <cmath>
@@ -36,28 +39,107 @@ bool PixelMetricValue(QStyle::PixelMetric metric, int& value)
     }
 }
 
-QString DisplayText(const QString& text)
+namespace {
+const QChar kEllipsis(0x2026);
+const QChar kLeftToRightOverride(0x202D);
+
+bool turnsText(const QString& translated)
+{
+    // The character test first: it is cheap, the Hebrew switch reads the configuration.
+    return IsStringContainRTLChar(translated) && CommonUnits_GetEnableHebrew();
+}
+
+Qt::LayoutDirection paragraphOf(const QString& text, Qt::LayoutDirection dir)
+{
+    if (dir == Qt::LayoutDirectionAuto)
+        return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    return dir;
+}
+
+// A translated text in display order; already ordered, the override keeps QPainter's own bidi
+// pass from turning it back.
+QString displayOrder(QString translated, Qt::LayoutDirection dir)
+{
+    if (!turnsText(translated))
+        return translated;
+    ReverseRTLMaskString(translated, paragraphOf(translated, dir));
+    translated.prepend(kLeftToRightOverride);
+    return translated;
+}
+
+// Cuts a translated text to `width`: a text that is not turned as Qt cuts it (at the right); a turned
+// one at its logical end, the ellipsis going with it, ordered in the text's own direction so that a
+// right-to-left text keeps its beginning (on the right) and shows "…" on its left.
+QString fitTranslated(const QString& translated, const QFontMetrics& fm, int width, Qt::LayoutDirection dir)
+{
+    if (width <= 0)
+        return QString();
+    if (!turnsText(translated))
+        return CutOffText(translated, fm, width);
+    const QString whole = displayOrder(translated, dir);
+    if (fm.horizontalAdvance(whole) <= width)
+        return whole;
+    const Qt::LayoutDirection own = translated.isRightToLeft() ? Qt::RightToLeft : paragraphOf(translated, dir);
+    auto candidate = [&](int n) { return displayOrder(translated.left(n) + kEllipsis, own); };
+    // The longest logical beginning that fits with its ellipsis; never half a surrogate pair.
+    int lo = 0, hi = translated.size() - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (fm.horizontalAdvance(candidate(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    if (lo > 0 && translated.at(lo - 1).isHighSurrogate())
+        --lo;
+    const QString cut = candidate(lo);
+    return fm.horizontalAdvance(cut) <= width ? cut : QString();
+}
+}
+
+QString DisplayText(const QString& text, Qt::LayoutDirection dir)
 {
     if (text.isEmpty())
         return text;
-    QString out = GetLanguageHelper()->ParseLangText(text);
-    // The character test first: it is cheap, the Hebrew switch reads the configuration.
-    if (IsStringContainRTLChar(out) && CommonUnits_GetEnableHebrew()) {
-        ReverseRTLMaskString(out);
-        // Already in display order: the override keeps QPainter's own bidi pass from turning it back.
-        out.prepend(QChar(0x202D));
-    }
-    return out;
+    return displayOrder(GetLanguageHelper()->ParseLangText(text), dir);
 }
 
-QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width)
+QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width, Qt::LayoutDirection dir)
 {
-    QString out = DisplayText(text);
+    if (text.isEmpty())
+        return text;
+    const QString translated = GetLanguageHelper()->ParseLangText(text);
+    // A wrapped text's display order depends on where its lines break, which only the layout
+    // knows: Qt's own bidirectional layout orders it line by line. A right-to-left text is embedded
+    // as such, so that it reads in its own direction in a left-to-right widget too.
+    if (flags & Qt::TextWordWrap) {
+        if (turnsText(translated) && translated.isRightToLeft())
+            return QChar(0x202B) + translated + QChar(0x202C);
+        return translated;
+    }
+    const QString shown = displayOrder(translated, dir);
     // A text that fits stays whole (a label sized to its text would otherwise lose its end);
     // one that does not is cut 3 pixels short of the edge.
-    if (!(flags & Qt::TextWordWrap) && fm.horizontalAdvance(out) > width)
-        out = CutOffText(out, fm, width - 3);
-    return out;
+    if (fm.horizontalAdvance(shown) <= width)
+        return shown;
+    return fitTranslated(translated, fm, width - 3, dir);
+}
+
+QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir)
+{
+    if (text.isEmpty())
+        return text;
+    return fitTranslated(GetLanguageHelper()->ParseLangText(text), fm, width, dir);
+}
+
+int DisplayTextGrowth(const QString& text, const QFontMetrics& fm)
+{
+    if (text.isEmpty())
+        return 0;
+    QString written = text;
+    written.remove(QLatin1Char('&'));
+    const QString shown = DisplayText(written);
+    return shown == written ? 0 : qMax(0, fm.horizontalAdvance(shown) - fm.horizontalAdvance(written));
 }
 
 QRect FieldPictureRect(const QRect& field, const QSize& picture)
@@ -79,10 +161,10 @@ QRect ComboArrowRect(const QRect& common, int widgetWidth)
     return r;
 }
 
-QRect ComboEditFieldRect(const QRect& common)
+QRect ComboEditFieldRect(const QRect& common, int arrowLeft)
 {
     QRect r = common;
-    r.setRight(common.right() - 51);
+    r.setRight(qMax(common.left(), arrowLeft) - 1);
     return r;
 }
 
@@ -98,50 +180,64 @@ int ComboArrowPicture(bool popupShown, bool popupAbove)
     return popupAbove ? STOCK_COMBO_ARROW_ABOVE : STOCK_COMBO_ARROW_BELOW;
 }
 
-QRect ScrollBarSubLineRect(const QRect& common)
+QRect ScrollBarSubLineRect(const QRect& common, Qt::Orientation orientation)
 {
     QRect r = common;
-    r.setBottom(common.bottom() - 23);
+    if (orientation == Qt::Horizontal)
+        r.setRight(common.right() - 23);
+    else
+        r.setBottom(common.bottom() - 23);
     return r;
 }
 
-QRect ScrollBarAddLineRect(const QRect& common)
+QRect ScrollBarAddLineRect(const QRect& common, Qt::Orientation orientation)
 {
     QRect r = common;
-    r.setTop(common.top() + 23);
+    if (orientation == Qt::Horizontal)
+        r.setLeft(common.left() + 23);
+    else
+        r.setTop(common.top() + 23);
     return r;
 }
 
-int SliderLength(qint64 range, int commonHeight)
+int SliderLength(qint64 range, int commonLength)
 {
     if (range <= 0)
-        return commonHeight;
+        return commonLength;
     if (range < 5)
         return int(100 / range);
     return int(500 / range);
 }
 
-QRect SliderRect(const QRect& common, qint64 minimum, qint64 maximum, int value, int widgetHeight)
+QRect SliderRect(const QRect& common, qint64 minimum, qint64 maximum, int value, int widgetLength,
+                 Qt::Orientation orientation)
 {
+    const bool horizontal = orientation == Qt::Horizontal;
     // 64-bit: the full int range must not overflow; an inverted range counts as none.
     const qint64 range = maximum - minimum;
-    const int length = SliderLength(range, common.height());
+    const int length = SliderLength(range, horizontal ? common.width() : common.height());
     int pos = 0;
     if (range > 0) {
-        const float f = float((widgetHeight - length) - 8) / float(range) * float(value);
+        const float f = float((widgetLength - length) - 8) / float(range) * float(qint64(value) - minimum);
         // Out-of-range values (a hand-made option) are clamped before the conversion.
         pos = std::isfinite(f) ? int(qBound(-1.0e9f, f, 1.0e9f)) : 0;
     }
+    if (horizontal)
+        return QRect(QPoint(pos, common.top() + 1), QPoint(pos + length, common.bottom() + 1));
     return QRect(QPoint(common.left() + 1, pos), QPoint(common.right() + 1, pos + length));
 }
 
-QRect SliderPictureRect(const QRect& slider)
+QRect SliderPictureRect(const QRect& slider, Qt::Orientation orientation)
 {
+    if (orientation == Qt::Horizontal)
+        return QRect(slider.left() + 3, slider.top() - 1, slider.right() - slider.left() + 1, 4);
     return QRect(slider.left() - 1, slider.top() + 3, 4, slider.bottom() - slider.top() + 1);
 }
 
-QRect GrooveRect(const QRect& bar)
+QRect GrooveRect(const QRect& bar, Qt::Orientation orientation)
 {
+    if (orientation == Qt::Horizontal)
+        return QRect(bar.left() + 4, bar.top() + 1, bar.right() - bar.left() - 7, 2);
     return QRect(bar.left() + 1, bar.top() + 4, 2, bar.bottom() - bar.top() - 7);
 }
 
@@ -202,6 +298,28 @@ QPixmap ScaledPixmap(const QPixmap& source, const QSize& size)
 
 using namespace VireoStyle;
 
+namespace {
+// The rows of a combo box's open list: painted by the style (translated, cut, themed) instead of
+// Qt's own combo delegate, and high enough for a finger.
+class CVireoComboListDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(qMax(size.height(), COMBO_LIST_ROW_HEIGHT));
+        return size;
+    }
+};
+
+bool isComboListView(const QWidget* w)
+{
+    const QWidget* container = w ? w->parentWidget() : nullptr;
+    return container && container->parentWidget() && container->parentWidget()->inherits("QComboBox");
+}
+}
+
 qVireoStyle::qVireoStyle() = default;
 qVireoStyle::~qVireoStyle() = default;
 
@@ -211,6 +329,16 @@ void qVireoStyle::polish(QWidget* widget)
     // Scroll bars paint only a thin groove and slider here; what lies around them is the parent's.
     if (widget && widget->inherits("QScrollBar"))
         widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QAbstractItemView* view = combo->view();
+        // Only Qt's own delegate is replaced: one the application set stays.
+        const char* const delegateClass = view && view->itemDelegate() ? view->itemDelegate()->metaObject()->className() : "";
+        if (view && (qstrcmp(delegateClass, "QComboBoxDelegate") == 0 || qstrcmp(delegateClass, "QComboMenuDelegate") == 0))
+            combo->setItemDelegate(new CVireoComboListDelegate(combo));
+        // The list lies on the popup's pictures.
+        if (view && view->viewport())
+            view->viewport()->setAutoFillBackground(false);
+    }
 }
 
 int qVireoStyle::pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* widget) const
@@ -231,19 +359,69 @@ int qVireoStyle::styleHint(StyleHint sh, const QStyleOption* opt, const QWidget*
 
 QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& contentsSize, const QWidget* widget) const
 {
-    if (ct != CT_MenuItem)
-        return QCommonStyle::sizeFromContents(ct, opt, contentsSize, widget);
-    if (!widget)
-        return QSize(-1, -1);
-    // A QMenu asks for its items' sizes from inside its own sizeHint(); a nested request
-    // takes the content width instead of recursing without end.
-    static bool s_bInSizeHint = false;
-    if (s_bInSizeHint)
-        return QSize(QCommonStyle::sizeFromContents(ct, opt, contentsSize, widget).width(), 36);
-    s_bInSizeHint = true;
-    const int width = widget->sizeHint().width();
-    s_bInSizeHint = false;
-    return QSize(width, 36);
+    // Sizes come from the texts as they will be drawn: translated, not as written.
+    switch (ct) {
+    case CT_MenuItem: {
+        if (!widget)
+            return QSize(-1, -1);
+        // A QMenu asks for its items' sizes from inside its own sizeHint(); a nested request
+        // takes the content width instead of recursing without end.
+        static bool s_bInSizeHint = false;
+        if (s_bInSizeHint) {
+            QSize size = contentsSize;
+            if (const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(opt))
+                size.rwidth() += DisplayTextGrowth(mi->text.section(QLatin1Char('\t'), 0, 0), mi->fontMetrics);
+            return QSize(QCommonStyle::sizeFromContents(ct, opt, size, widget).width(), 36);
+        }
+        s_bInSizeHint = true;
+        const int width = widget->sizeHint().width();
+        s_bInSizeHint = false;
+        return QSize(width, 36);
+    }
+    case CT_PushButton:
+    case CT_CheckBox:
+    case CT_RadioButton: {
+        QSize size = contentsSize;
+        if (const auto* btn = qstyleoption_cast<const QStyleOptionButton*>(opt))
+            size.rwidth() += DisplayTextGrowth(btn->text, btn->fontMetrics);
+        return QCommonStyle::sizeFromContents(ct, opt, size, widget);
+    }
+    case CT_ComboBox: {
+        const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(opt);
+        if (!cb)
+            break;
+        // The widest entry as written and as shown: QComboBox measured the written ones.
+        int written = cb->fontMetrics.horizontalAdvance(cb->currentText);
+        int shown = cb->fontMetrics.horizontalAdvance(DisplayText(cb->currentText));
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i) {
+                const QString text = combo->itemText(i);
+                written = qMax(written, cb->fontMetrics.horizontalAdvance(text));
+                shown = qMax(shown, cb->fontMetrics.horizontalAdvance(DisplayText(text)));
+            }
+        }
+        QSize size = contentsSize;
+        size.rwidth() += qMax(0, shown - written);
+        size = QCommonStyle::sizeFromContents(ct, opt, size, widget);
+        // The label (1-pixel inset each side, 3 pixels of cut allowance) and the arrow.
+        size.setWidth(qMax(size.width(), shown + 8 + COMBO_ARROW_WIDTH));
+        return size;
+    }
+    case CT_ItemViewItem: {
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opt);
+        if (!item)
+            break;
+        QStyleOptionViewItem copy = *item;
+        copy.text = DisplayText(item->text);
+        QSize size = QCommonStyle::sizeFromContents(ct, &copy, contentsSize, widget);
+        if (isComboListView(widget))
+            size.setHeight(qMax(size.height(), COMBO_LIST_ROW_HEIGHT));
+        return size;
+    }
+    default:
+        break;
+    }
+    return QCommonStyle::sizeFromContents(ct, opt, contentsSize, widget);
 }
 
 QRect qVireoStyle::subElementRect(SubElement r, const QStyleOption* opt, const QWidget* widget) const
@@ -257,23 +435,36 @@ QRect qVireoStyle::subElementRect(SubElement r, const QStyleOption* opt, const Q
 QRect qVireoStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc, const QWidget* w) const
 {
     const QRect common = QCommonStyle::subControlRect(cc, opt, sc, w);
-    if (cc == CC_ComboBox) {
-        switch (sc) {
-        case SC_ComboBoxArrow: return ComboArrowRect(common, w ? w->width() : -1);
-        case SC_ComboBoxEditField: return ComboEditFieldRect(common);
-        case SC_ComboBoxListBoxPopup: return ComboPopupRect(common);
-        default: return common;
-        }
+    if (cc == CC_ComboBox && opt && (sc == SC_ComboBoxArrow || sc == SC_ComboBoxEditField)) {
+        // Worked out left to right, then mirrored for a right-to-left box (arrow on the left).
+        const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(opt);
+        QStyleOptionComboBox ltr;
+        if (cb)
+            ltr = *cb;
+        else
+            ltr.QStyleOption::operator=(*opt);
+        ltr.direction = Qt::LeftToRight;
+        const int widgetWidth = w ? w->width() : -1;
+        const QRect arrow = ComboArrowRect(QCommonStyle::subControlRect(cc, &ltr, SC_ComboBoxArrow, w), widgetWidth);
+        const QRect r = sc == SC_ComboBoxArrow
+                            ? arrow
+                            : ComboEditFieldRect(QCommonStyle::subControlRect(cc, &ltr, SC_ComboBoxEditField, w), arrow.left());
+        return visualRect(opt->direction, opt->rect, r);
     }
+    if (cc == CC_ComboBox)
+        return sc == SC_ComboBoxListBoxPopup ? ComboPopupRect(common) : common;
     if (cc == CC_ScrollBar) {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+        const Qt::Orientation orientation = bar ? bar->orientation : Qt::Vertical;
         switch (sc) {
-        case SC_ScrollBarSubLine: return ScrollBarSubLineRect(common);
-        case SC_ScrollBarAddLine: return ScrollBarAddLineRect(common);
+        case SC_ScrollBarSubLine: return ScrollBarSubLineRect(common, orientation);
+        case SC_ScrollBarAddLine: return ScrollBarAddLineRect(common, orientation);
         case SC_ScrollBarSlider: {
-            const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
             if (!bar || !w)
                 return common;
-            return SliderRect(common, bar->minimum, bar->maximum, bar->sliderValue, w->height());
+            const bool horizontal = orientation == Qt::Horizontal;
+            return SliderRect(common, bar->minimum, bar->maximum, bar->sliderValue, horizontal ? w->width() : w->height(),
+                              orientation);
         }
         default: return common;
         }

@@ -84,32 +84,53 @@ enum StockPicture {
 // The style's own value of a metric; false for metrics left to QCommonStyle.
 bool PixelMetricValue(QStyle::PixelMetric metric, int& value);
 
-// Translated, and turned into display order when Hebrew is on and the text holds right-to-left characters.
-QString DisplayText(const QString& text);
-// The text as drawItemText draws it: the display text, cut to width - 3 unless word-wrapped.
-QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width);
+// Translated, and turned into display order when Hebrew is on and the text holds right-to-left
+// characters: the order Qt's own layout shows, in a paragraph of direction `dir` (Qt::LayoutDirectionAuto,
+// as Qt reads a text: the direction of its first strong character), fixed by a leading left-to-right
+// override so that painting keeps it.
+QString DisplayText(const QString& text, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+// The text as drawItemText draws it: the display text, cut to width - 3 with "…" unless it fits. A
+// right-to-left text is cut at its logical end, so "…" stands on its left. A word-wrapped text is
+// translated and left to Qt's layout to order line by line, a right-to-left one embedded as such.
+QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
+                 Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+// The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).
+QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+// How much wider the display text is than the text as written (0 when not wider): what a size
+// computed from the written text lacks.
+int DisplayTextGrowth(const QString& text, const QFontMetrics& fm);
+
+// Height of a row in a combo box's open list: one a finger can hit.
+constexpr int COMBO_LIST_ROW_HEIGHT = 40;
+// Width a combo box gives its arrow at the right (left when mirrored).
+constexpr int COMBO_ARROW_WIDTH = 52;
 
 // Where the field picture goes: unscaled one pixel down for the 246 by 36 field, else stretched.
 QRect FieldPictureRect(const QRect& field, const QSize& picture);
 // The field background is left to the widget when Base is the marker colour or a texture.
 bool FieldBackgroundWanted(const QBrush& base);
 
-// Combo box sub-controls from QCommonStyle's rectangle; widgetWidth < 0 when there is no widget.
+// Combo box sub-controls from QCommonStyle's left-to-right rectangle; widgetWidth < 0 when there is
+// no widget. The edit field runs up to the arrow. A right-to-left box mirrors both.
 QRect ComboArrowRect(const QRect& common, int widgetWidth);
-QRect ComboEditFieldRect(const QRect& common);
+QRect ComboEditFieldRect(const QRect& common, int arrowLeft);
 QRect ComboPopupRect(const QRect& common);
 int ComboArrowPicture(bool popupShown, bool popupAbove);
 
-// Scroll-bar buttons and the slider arithmetic.
-QRect ScrollBarSubLineRect(const QRect& common);
-QRect ScrollBarAddLineRect(const QRect& common);
-int SliderLength(qint64 range, int commonHeight);
-QRect SliderRect(const QRect& common, qint64 minimum, qint64 maximum, int value, int widgetHeight);
-QRect SliderPictureRect(const QRect& slider);
-QRect GrooveRect(const QRect& bar);
+// Scroll-bar buttons and the slider arithmetic. A horizontal bar takes the vertical rules turned by
+// 90 degrees: lengths along x, the widget's width in place of its height. The slider's place counts
+// from the minimum.
+QRect ScrollBarSubLineRect(const QRect& common, Qt::Orientation orientation = Qt::Vertical);
+QRect ScrollBarAddLineRect(const QRect& common, Qt::Orientation orientation = Qt::Vertical);
+int SliderLength(qint64 range, int commonLength);
+QRect SliderRect(const QRect& common, qint64 minimum, qint64 maximum, int value, int widgetLength,
+                 Qt::Orientation orientation = Qt::Vertical);
+QRect SliderPictureRect(const QRect& slider, Qt::Orientation orientation = Qt::Vertical);
+QRect GrooveRect(const QRect& bar, Qt::Orientation orientation = Qt::Vertical);
 
 // Indicator rectangles: the check box 28 by 30 at the top left; the radio 20 by 20 two pixels in,
-// moved down by (refHeight - 20) / 2, rounding down.
+// moved down by (refHeight - 20) / 2, rounding down (the style passes the indicator rectangle's
+// height, which QCommonStyle has already centred in the button).
 QRect CheckIndicatorRect(const QRect& opt);
 QRect RadioIndicatorRect(const QRect& opt, int refHeight);
 

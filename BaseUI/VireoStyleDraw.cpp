@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOption>
 #include <QWidget>
 #include <qdrawutil.h>
@@ -63,6 +64,19 @@ bool comboPopupAbove(const QWidget* w)
     return view->mapToGlobal(QPoint(0, 0)).y() < combo->mapToGlobal(QPoint(0, 0)).y();
 }
 
+QPixmap mirroredPicture(const QPixmap& picture)
+{
+    if (picture.isNull())
+        return picture;
+    const QString key = QStringLiteral("vireo-mirrored:%1").arg(picture.cacheKey());
+    QPixmap mirrored;
+    if (QPixmapCache::find(key, &mirrored))
+        return mirrored;
+    mirrored = QPixmap::fromImage(picture.toImage().mirrored(true, false));
+    QPixmapCache::insert(key, mirrored);
+    return mirrored;
+}
+
 bool widgetInherits(const QWidget* w, const char* className)
 {
     return w && w->inherits(className);
@@ -100,8 +114,9 @@ void qVireoStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QP
     case PE_IndicatorRadioButton:
         if (const auto* btn = qstyleoption_cast<const QStyleOptionButton*>(opt)) {
             QStyleOptionButton copy = *btn;
-            // Without a widget the option's own height is the reference.
-            copy.rect = RadioIndicatorRect(btn->rect, w ? w->height() : btn->rect.height());
+            // QCommonStyle has centred the indicator rectangle in the button already: centring it
+            // again by the button's height would put the mark low in a tall button.
+            copy.rect = RadioIndicatorRect(btn->rect, btn->rect.height());
             myDrawRadioButtonIndicator(pe, &copy, p, w);
         }
         return;
@@ -200,11 +215,14 @@ bool qVireoStyle::myDrawComboBoxLabel(const QStyleOption* opt, QPainter* p, cons
     const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(opt);
     if (!cb)
         return false;
-    const QString text = DisplayText(cb->currentText);
+    if (cb->currentText.isEmpty())
+        return false;
+    const QRect r = proxy()->subControlRect(CC_ComboBox, cb, SC_ComboBoxEditField, w).adjusted(1, 1, -1, -1);
+    // Cut to the field with "…", as every text the style draws.
+    const QString text = ItemText(cb->currentText, 0, p->fontMetrics(), r.width());
     if (text.isEmpty())
         return false;
     p->save();
-    const QRect r = proxy()->subControlRect(CC_ComboBox, cb, SC_ComboBoxEditField, w).adjusted(1, 1, -1, -1);
     if (!(cb->state & State_Enabled))
         p->setPen(Qt::darkGray);
     p->drawText(r, int(QStyle::visualAlignment(cb->direction, Qt::AlignLeft | Qt::AlignVCenter)), text);
@@ -236,9 +254,20 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
     }
 
     if (isComboList(w)) {
+        // Background and icon by QCommonStyle; the text translated, ordered and cut here, in the
+        // colours of the row's state.
         QStyleOptionViewItem copy = *item;
-        copy.text = DisplayText(item->text);
+        copy.text.clear();
         QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
+        const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, w);
+        p->save();
+        p->setFont(item->font);
+        const bool selected = item->state & State_Selected;
+        const QPalette::ColorGroup cg = (item->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        p->setPen(item->palette.color(cg, selected ? QPalette::HighlightedText : QPalette::Text));
+        const QString text = ItemText(item->text, 0, QFontMetrics(item->font), textRect.width());
+        p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)), text);
+        p->restore();
         return true;
     }
 
@@ -259,7 +288,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         const bool alwaysOn = list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
         p->save();
         p->setFont(item->font);
-        const QString text = CutOffText(DisplayText(item->text), QFontMetrics(item->font), SwitchPageTextWidth(list->width(), alwaysOn));
+        const QString text = FitText(item->text, QFontMetrics(item->font), SwitchPageTextWidth(list->width(), alwaysOn));
         p->setPen(item->index.row() == list->GetCurrentItemIndex() ? Qt::white : Qt::black);
         p->drawText(textRect, 0, text);
         p->restore();
@@ -292,8 +321,13 @@ void qVireoStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComple
         if (!cb)
             return;
         p->save();
-        if (cb->palette.brush(QPalette::Base).color() != WidgetTransparentColor)
-            drawScaled(p, cb->rect, themePicture((cb->state & State_HasFocus) ? PIC_FIELD_FOCUS : PIC_FIELD));
+        if (cb->palette.brush(QPalette::Base).color() != WidgetTransparentColor) {
+            QPixmap field = themePicture((cb->state & State_HasFocus) ? PIC_FIELD_FOCUS : PIC_FIELD);
+            // A mirrored box has its arrow on the left: its field picture is mirrored with it.
+            if (cb->direction == Qt::RightToLeft)
+                field = mirroredPicture(field);
+            drawScaled(p, cb->rect, field);
+        }
         myDrawComboBoxArrow(cc, cb, p, w);
         p->restore();
         return;
@@ -341,7 +375,8 @@ bool qVireoStyle::myDrawScrollBar(ComplexControl cc, const QStyleOptionComplex* 
         return false;
     p->save();
     const bool horizontal = bar->orientation == Qt::Horizontal;
-    bool drawn = drawScaled(p, GrooveRect(bar->rect), stockPicture(horizontal ? STOCK_HSCROLL_GROOVE : STOCK_VSCROLL_GROOVE));
+    bool drawn = drawScaled(p, GrooveRect(bar->rect, bar->orientation),
+                            stockPicture(horizontal ? STOCK_HSCROLL_GROOVE : STOCK_VSCROLL_GROOVE));
     if (bar->subControls & SC_ScrollBarSlider)
         drawn = myDrawScrollBarSlider(cc, bar, p, w) || drawn;
     p->restore();
@@ -357,7 +392,8 @@ bool qVireoStyle::myDrawScrollBarSlider(ComplexControl, const QStyleOptionComple
     if (slider.isEmpty())
         return false;
     const bool horizontal = bar->orientation == Qt::Horizontal;
-    return drawScaled(p, SliderPictureRect(slider), stockPicture(horizontal ? STOCK_HSCROLL_SLIDER : STOCK_VSCROLL_SLIDER));
+    return drawScaled(p, SliderPictureRect(slider, bar->orientation),
+                      stockPicture(horizontal ? STOCK_HSCROLL_SLIDER : STOCK_VSCROLL_SLIDER));
 }
 
 bool qVireoStyle::myDrawScrollBarSubLine(ComplexControl, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
@@ -398,7 +434,9 @@ bool qVireoStyle::myDrawMenuItem(ControlElement, const QStyleOption* opt, QPaint
     } else {
         QPalette pal = w ? w->palette() : mi->palette;
         pal.setBrush(QPalette::All, QPalette::WindowText, QColor(Qt::black));
-        proxy()->drawItemText(p, r.adjusted(4, 0, 0, 0), Qt::AlignJustify | Qt::TextHideMnemonic, pal, enabled, mi->text, QPalette::WindowText);
+        // Centred in the row's height as well: the row is 36 pixels, the text much less.
+        proxy()->drawItemText(p, r.adjusted(4, 0, 0, 0), Qt::AlignJustify | Qt::AlignVCenter | Qt::TextHideMnemonic, pal,
+                              enabled, mi->text, QPalette::WindowText);
     }
     p->restore();
     return true;

@@ -1,6 +1,11 @@
 #include "host/TextDirection.h"
 
+#include "host/AppLog.h"
 #include "host/ConfigParser.h"
+
+#include <fribidi.h>
+
+#include <vector>
 
 #include <algorithm>
 
@@ -14,13 +19,6 @@ bool isRtl(QChar c)
 {
     const QChar::Direction d = c.direction();
     return d == QChar::DirR || d == QChar::DirAL;
-}
-
-// Blanks and punctuation between right-to-left letters go with them; digits keep their order.
-bool isNeutral(QChar c)
-{
-    const QChar::Direction d = c.direction();
-    return d == QChar::DirWS || d == QChar::DirON || d == QChar::DirCS || d == QChar::DirES || d == QChar::DirET;
 }
 }
 
@@ -57,24 +55,21 @@ bool IsStringContainRTLChar(const QString& text)
 
 void ReverseRTLMaskString(QString& text)
 {
+    ReverseRTLMaskString(text, text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void ReverseRTLMaskString(QString& text, Qt::LayoutDirection paragraph)
+{
     if (!IsStringContainRTLChar(text))
         return;
-    const int n = text.size();
-    int i = 0;
-    while (i < n) {
-        if (!isRtl(text.at(i))) {
-            ++i;
-            continue;
-        }
-        // A run starts at an RTL character and ends at its last RTL character; neutrals between
-        // RTL characters belong to the run.
-        int end = i, j = i + 1;
-        while (j < n && (isRtl(text.at(j)) || isNeutral(text.at(j)))) {
-            if (isRtl(text.at(j)))
-                end = j;
-            ++j;
-        }
-        std::reverse(text.begin() + i, text.begin() + end + 1);
-        i = end + 1;
+    QVector<uint> logical = text.toUcs4();
+    const FriBidiStrIndex n = FriBidiStrIndex(logical.size());
+    std::vector<FriBidiChar> visual(size_t(n) + 1, 0);
+    FriBidiParType base = paragraph == Qt::RightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    if (!fribidi_log2vis(reinterpret_cast<const FriBidiChar*>(logical.constData()), n, &base, visual.data(),
+                         nullptr, nullptr, nullptr)) {
+        app_log(50, 4, "ReverseRTLMaskString: no display order for a text of %d characters, shown as stored", int(n));
+        return;
     }
+    text = QString::fromUcs4(reinterpret_cast<const char32_t*>(visual.data()), int(n));
 }

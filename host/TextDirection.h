@@ -16,7 +16,9 @@ bool IsStringContainRTLChar(const chReferenceStringT<unsigned short>& text);
 bool IsStringContainRTLChar(const QString& text);
 
 // Turns a text holding right-to-left characters into display order, in place, for painting that
-// does no bidirectional reordering of its own: each right-to-left run (with the blanks and
-// punctuation inside it) is reversed; digits and left-to-right runs keep their order.
-// (host/RTLText.cpp holds weak stand-ins of these; the definitions here take their place.)
+// does no bidirectional reordering of its own. The order is the Unicode bidirectional algorithm's,
+// the one Qt's own text layout shows, in a paragraph of the given direction (mirrored brackets
+// included); without a direction, the text's own (that of its first strong character), as Qt reads
+// it. A text without right-to-left characters is left as it is.
 void ReverseRTLMaskString(QString& text);
+void ReverseRTLMaskString(QString& text, Qt::LayoutDirection paragraph);

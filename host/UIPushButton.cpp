@@ -1,6 +1,7 @@
 #include "host/UIPushButton.h"
 
 #include <QPainter>
+#include <QStyle>
 
 qUIPushButton::qUIPushButton(QWidget* parent) : QPushButton(parent)
 {
@@ -21,5 +22,6 @@ void qUIPushButton::paintEvent(QPaintEvent*)
         p.fillRect(rect(), QColor(0, 0, 0, 60));
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
-    p.drawText(rect(), Qt::AlignCenter, text());
+    // Through the style, as every text on the phone: translated, turned for right-to-left, cut to fit.
+    style()->drawItemText(&p, rect(), Qt::AlignCenter, palette(), isEnabled(), text(), QPalette::NoRole);
 }

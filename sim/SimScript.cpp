@@ -11,6 +11,7 @@
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
 #include "host/ContactDirectory.h"
+#include "host/LanguageHelper.h"
 #include "host/MainWnd.h"
 #include "host/MsgBox.h"
 #include "host/UIManager.h"
@@ -116,7 +117,7 @@ SimScript::SimScript(const QStringList& lines, const QString& screenshotDir, QOb
 
 QStringList SimScript::BuiltInTour()
 {
-    return {
+    QStringList tour{
         QStringLiteral("# The main menu: two grid pages, a nested level, the password guard, touch and back."),
         QStringLiteral("menu OpenMenu(menu_list.xml)"),
         QStringLiteral("expect title Main Menu"),
@@ -162,15 +163,40 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("key back"),
         QStringLiteral("expect top none"),
         QStringLiteral("shot menu-closed"),
+        QStringLiteral("# Every gallery page in English, German and Hebrew."),
     };
+    for (const char* lang : {"English", "Deutsch", "Hebrew"}) {
+        tour << QStringLiteral("lang %1").arg(QLatin1String(lang));
+        for (const QString& page : Gallery_Names()) {
+            tour << QStringLiteral("gallery ") + page << QStringLiteral("wait 300")
+                 << QStringLiteral("shot gallery-%1-%2").arg(page, QLatin1String(lang));
+            // The rows' second page holds their other forms.
+            if (page == QLatin1String("rows"))
+                tour << QStringLiteral("tap 770 380") << QStringLiteral("shot gallery-rows-page2-%1").arg(QLatin1String(lang));
+        }
+    }
+    return tour;
+}
+
+namespace {
+// The screen: the main window and, over it, the popups that are up (an open combo box list, a menu).
+QPixmap grabScreen()
+{
+    CMainWnd* wnd = GetMainWndInstance();
+    QPixmap px = wnd->grab();
+    QPainter p(&px);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != wnd && w->isVisible() && w->windowType() == Qt::Popup)
+            p.drawPixmap(w->geometry().topLeft() - wnd->geometry().topLeft(), w->grab());
+    return px;
+}
 }
 
 void SimScript::ScreenshotWithBox(const QPixmap& box)
 {
     if (m_strShotDir.isEmpty() || box.isNull())
         return;
-    CMainWnd* wnd = GetMainWndInstance();
-    QPixmap screen = wnd->grab();
+    QPixmap screen = grabScreen();
     QPainter p(&screen);
     p.fillRect(screen.rect(), QColor(0, 0, 0, 122)); // the mask under a modal box
     p.drawPixmap((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2, box);
@@ -196,8 +222,7 @@ void SimScript::screenshot(const QString& name)
 {
     if (m_strShotDir.isEmpty())
         return;
-    CMainWnd* wnd = GetMainWndInstance();
-    const QPixmap px = wnd->grab();
+    const QPixmap px = grabScreen();
     const QString file = QStringLiteral("%1/%2-%3.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0')).arg(name);
     if (!px.save(file))
         fail(QStringLiteral("cannot write %1").arg(file));
@@ -361,6 +386,11 @@ int SimScript::runStep(const QString& line)
     if (verb == QLatin1String("log")) {
         app_log(50, 6, "script: %s", rest.toUtf8().constData());
         return 0;
+    }
+    if (verb == QLatin1String("lang")) {
+        if (!Sim_SetLanguage(rest))
+            fail(QStringLiteral("no language '%1'").arg(rest));
+        return 50;
     }
     if (verb == QLatin1String("quit"))
         return -1;

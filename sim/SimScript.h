@@ -22,6 +22,7 @@
 //                        adds a contact to the phone's directory (empty fields may be left out)
 //   directory [GROUP]    opens the directory's contact list (of one group)
 //   log TEXT             writes TEXT to the log
+//   lang NAME            shows every text in language NAME ("/phone/resource/lang/NAME.txt")
 #include <QObject>
 #include <QPixmap>
 #include <QStringList>

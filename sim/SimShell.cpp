@@ -5,12 +5,28 @@
 
 #include "BaseUI/modBaseUI.h"
 #include "host/BaseDialog.h"
+#include "host/LanguageHelper.h"
 #include "host/MainWnd.h"
 #include "host/UIManager.h"
 
+#include <QApplication>
+#include <QMap>
 #include <QVBoxLayout>
 
 namespace {
+// The title bar holds a short title (the descriptions are for --gallery list); the style translates it.
+QString GalleryTitle(const QString& name)
+{
+    static const QMap<QString, QString> s_titles{
+        {QStringLiteral("controls"), QStringLiteral("Controls")},   {QStringLiteral("framelist"), QStringLiteral("Frame list")},
+        {QStringLiteral("ime"), QStringLiteral("Input method")},     {QStringLiteral("popupbox"), QStringLiteral("Popup box")},
+        {QStringLiteral("rows"), QStringLiteral("Rows")},            {QStringLiteral("subpage"), QStringLiteral("Settings page")},
+        {QStringLiteral("detailrows"), QStringLiteral("Detail rows")}, {QStringLiteral("inforows"), QStringLiteral("Info rows")},
+        {QStringLiteral("tree"), QStringLiteral("Tree list")},      {QStringLiteral("search"), QStringLiteral("Search")},
+    };
+    return s_titles.value(name, name);
+}
+
 // The dialog that holds one gallery page.
 class CDlgGallery : public CBaseDialog
 {
@@ -39,7 +55,7 @@ public:
             content->setFocus();
         }
         m_pPage->show();
-        m_strWindowTitle = Gallery_Description(name);
+        m_strWindowTitle = GalleryTitle(name);
     }
 
     bool OnAction(const QString& action) override
@@ -77,3 +93,12 @@ bool Sim_ShowGallery(const QString& name)
 }
 
 #include "SimShell.moc"
+
+bool Sim_SetLanguage(const QString& language)
+{
+    // English is the texts' own language: it needs no table.
+    const bool ok = GetLanguageHelper()->SetLanguage(language) || language == QLatin1String("English");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->update();
+    return ok;
+}

@@ -2,6 +2,7 @@
 #include "sim/Gallery.h"
 
 #include "UICommon/InputMethod/InputMethod.h"
+#include "host/LanguageHelper.h"
 #include "host/MainWnd.h"
 #include "host/PswLineEdit.h"
 
@@ -26,7 +27,7 @@ void bindSoftkeys(QWidget* page)
         return;
     ime->m_strButtonName = QStringLiteral("IME");
     del->m_strButtonName = QStringLiteral("IMEDELETE");
-    del->SetTitle(QStringLiteral("Delete"));
+    del->SetTitle(GetLanguageHelper()->TranslateText("Delete"));
     ime->setEnabled(true);
     del->setEnabled(true);
     ime->SetTitle(toQString(qGetCurrentIMETitle(QApplication::focusWidget()), false));
@@ -37,6 +38,12 @@ void bindSoftkeys(QWidget* page)
     QObject::connect(qApp, &QApplication::focusChanged, page, [ime](QWidget*, QWidget* now) {
         ime->SetTitle(toQString(qGetCurrentIMETitle(now), false));
     });
+}
+
+// The form lays its labels out by their own text: they get it translated, as it will be drawn.
+QString shown(const char* text)
+{
+    return GetLanguageHelper()->TranslateText(text);
 }
 
 QWidget* makePage(QWidget* parent)
@@ -50,36 +57,36 @@ QWidget* makePage(QWidget* parent)
     auto* abc = new QLineEdit(page);
     abc->setObjectName(QStringLiteral("imeAbc"));
     qInstallIME(abc, "abc,ABC,123");
-    form->addRow(QStringLiteral("abc"), abc);
+    form->addRow(shown("abc"), abc);
 
     auto* name = new QLineEdit(page);
     name->setObjectName(QStringLiteral("imeName"));
     qInstallIME(name, "Abc,abc,123");
-    form->addRow(QStringLiteral("Name"), name);
+    form->addRow(shown("Name"), name);
 
     auto* number = new QLineEdit(page);
     number->setObjectName(QStringLiteral("imeNumber"));
     number->setMaxLength(16);
     qInstallIME(number, "123,abc");
-    form->addRow(QStringLiteral("Number"), number);
+    form->addRow(shown("Number"), number);
 
     auto* psw = new qPswLineEdit(page);
     psw->setObjectName(QStringLiteral("imePassword"));
     qInstallIME(psw, "abc,ABC,123");
-    form->addRow(QStringLiteral("Password"), psw);
+    form->addRow(shown("Password"), psw);
 
     auto* hebrew = new QLineEdit(page);
     hebrew->setObjectName(QStringLiteral("imeHebrew"));
     qInstallIME(hebrew, "Hebrew,2aB,123,abc,ABC");
-    form->addRow(QStringLiteral("Hebrew"), hebrew);
+    form->addRow(shown("Hebrew"), hebrew);
 
     auto* text = new QTextEdit(page);
     text->setObjectName(QStringLiteral("imeText"));
     text->setFixedHeight(80);
     qInstallIME(text, "abc,ABC,123");
-    form->addRow(QStringLiteral("Text"), text);
+    form->addRow(shown("Text"), text);
 
-    auto* hint = new QLabel(QStringLiteral("Keys 0-9 * # type; F1 switches the IME, F2 deletes."), page);
+    auto* hint = new QLabel(shown("Keys 0-9 * # type; F1 switches the IME, F2 deletes."), page);
     form->addRow(hint);
 
     // The edits unbind themselves when the page goes; the soft keys are taken after the dialog

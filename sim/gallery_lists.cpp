@@ -32,7 +32,7 @@ protected:
         // White on the selected or pressed background, black on the light page.
         painter.setPen(IsSelected() || IsDown() ? Qt::white : Qt::black);
         style()->drawItemText(&painter, rc, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
-                              CutOffText(m_strCaption, fontMetrics(), rc.width()), QPalette::NoRole);
+                              m_strCaption, QPalette::NoRole);
     }
 
 private:
@@ -51,7 +51,7 @@ public:
         pList->ClearContent(false);
         pList->SetTotalDataCount(ROW_COUNT);
         for (int i = nDataIndex; i < ROW_COUNT && i < nDataIndex + nDataCount; ++i) {
-            auto* row = new CCaptionRow(pList, QStringLiteral("Row %1").arg(i + 1));
+            auto* row = new CCaptionRow(pList, QStringLiteral("{{Row}} %1").arg(i + 1));
             row->SetDataIndex(i);
             if (pList->AddItem(row, false))
                 row->SetAction(this);

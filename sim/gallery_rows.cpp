@@ -10,6 +10,7 @@
 #include "BaseUI/SettingItemManager.h"
 #include "host/AppLog.h"
 #include "host/CheckBox.h"
+#include "host/LanguageHelper.h"
 #include "sim/Gallery.h"
 
 #include <QComboBox>
@@ -130,7 +131,8 @@ private:
         auto* combo = new QComboBox(this);
         combo->addItems({QStringLiteral("Automatic"), QStringLiteral("Manual")});
         combo->resize(246, 30);
-        auto* edit = new QLineEdit(QStringLiteral("Desk phone"), this);
+        // An edit shows its text as it is: the sample text goes in translated.
+        auto* edit = new QLineEdit(GetLanguageHelper()->TranslateText("Desk phone"), this);
         edit->resize(246, 30);
         auto* check = new qCheckBox(this);
         check->SetData(true);

@@ -4,6 +4,8 @@
 #include "host/ContactDirectory.h"
 #include "sim/Gallery.h"
 
+#include "host/LanguageHelper.h"
+
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -66,14 +68,16 @@ public:
         QFont f = legend->font();
         f.setPixelSize(16);
         legend->setFont(f);
-        legend->setText(QStringLiteral(
-            "Search table, six rows a page (7 results: 2 pages).\n\n"
-            "Row 1: a name equal to its number, one line.\n"
-            "Rows 2, 4, 5: photos from the directory.\n"
-            "Rows 3, 6: no photo, the default picture.\n"
-            "Presence: online, away, busy, offline, online (chatty); "
-            "row 1 has none.\nRow 6: a name too long for its row.\n\n"
-            "Up / Down move (row 2 is current), the page control pages."));
+        // A wrapped label shows its text as given: the lines go in translated.
+        QStringList lines;
+        for (const char* line : {"Search table, six rows a page (7 results: 2 pages).", "",
+                                 "Row 1: a name equal to its number, one line.", "Rows 2, 4, 5: photos from the directory.",
+                                 "Rows 3, 6: no photo, the default picture.",
+                                 "Presence: online, away, busy, offline, online (chatty); row 1 has none.",
+                                 "Row 6: a name too long for its row.", "",
+                                 "Up / Down move (row 2 is current), the page control pages."})
+            lines << (*line ? GetLanguageHelper()->TranslateText(line) : QString());
+        legend->setText(lines.join(QLatin1Char('\n')));
         m_pTable = new CSearchTable(this);
         m_pTable->setGeometry(20, 24, 285, 336);
         m_pTable->show();

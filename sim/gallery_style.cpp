@@ -3,6 +3,7 @@
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/PopMenu.h"
+#include "host/LanguageHelper.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -15,21 +16,29 @@
 #include <QTimer>
 
 namespace {
-QComboBox* makeCombo(QWidget* parent, const QRect& geometry, int current)
+// An edit shows its text as it is: the sample texts go in translated.
+QString shown(const char* text)
+{
+    return GetLanguageHelper()->TranslateText(text);
+}
+
+QComboBox* makeCombo(QWidget* parent, const QRect& geometry, int current, int count = 5)
 {
     auto* combo = new QComboBox(parent);
     combo->setGeometry(geometry);
     for (const char* t : {"English", "Deutsch", "Français", "Italiano", "Español"})
-        combo->addItem(QString::fromUtf8(t));
+        if (combo->count() < count)
+            combo->addItem(QString::fromUtf8(t));
     combo->setCurrentIndex(current);
     return combo;
 }
 
-QLabel* caption(QWidget* parent, const QString& text, int x, int y)
+// A label's own size comes from its text as written; the style draws it translated, so the
+// caption gets the width of its column instead.
+QLabel* caption(QWidget* parent, const QString& text, int x, int y, int width)
 {
     auto* label = new QLabel(text, parent);
-    label->move(x, y);
-    label->adjustSize();
+    label->setGeometry(x, y, width, 20);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, QColor(0x24, 0x3d, 0x60)); // a dark heading on the light page
     label->setPalette(pal);
@@ -52,26 +61,27 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
         auto* page = new QWidget(parent);
         page->resize(800, 379);
 
-        caption(page, QStringLiteral("Line edits"), 10, 4);
-        auto* edit = new QLineEdit(QStringLiteral("246 by 36"), page);
+        caption(page, QStringLiteral("Line edits"), 10, 4, 300);
+        auto* edit = new QLineEdit(shown("246 by 36"), page);
         edit->setGeometry(10, 24, 246, 36);
-        auto* wide = new QLineEdit(QStringLiteral("300 by 40"), page);
+        auto* wide = new QLineEdit(shown("300 by 40"), page);
         wide->setGeometry(10, 66, 300, 40);
-        auto* small = new QLineEdit(QStringLiteral("180 by 30"), page);
+        auto* small = new QLineEdit(shown("180 by 30"), page);
         small->setGeometry(10, 112, 180, 30);
-        auto* plain = new QLineEdit(QStringLiteral("marker colour: no field"), page);
+        auto* plain = new QLineEdit(shown("marker colour: no field"), page);
         plain->setGeometry(10, 148, 246, 36);
         QPalette pal = plain->palette();
         pal.setColor(QPalette::Base, WidgetTransparentColor);
         plain->setPalette(pal);
         edit->setFocus();
 
-        caption(page, QStringLiteral("Combo boxes"), 10, 192);
+        caption(page, QStringLiteral("Combo boxes"), 10, 192, 300);
         makeCombo(page, QRect(10, 212, 246, 36), 0);
-        QComboBox* below = makeCombo(page, QRect(10, 256, 246, 36), 1);
+        // Three entries: the list has room to open below the box.
+        QComboBox* below = makeCombo(page, QRect(10, 256, 246, 36), 1, 3);
         QComboBox* above = makeCombo(page, QRect(270, 336, 246, 36), 2);
 
-        caption(page, QStringLiteral("Check and radio"), 330, 4);
+        caption(page, QStringLiteral("Check and radio"), 330, 4, 260);
         auto* c1 = new QCheckBox(QStringLiteral("Auto answer"), page);
         c1->setGeometry(330, 24, 200, 30);
         c1->setChecked(true);
@@ -83,30 +93,47 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
         auto* r2 = new QRadioButton(QStringLiteral("Ring tone 2"), page);
         r2->setGeometry(330, 128, 200, 28);
 
-        caption(page, QStringLiteral("Scroll"), 540, 4);
+        caption(page, QStringLiteral("Scroll"), 604, 232, 186);
         auto* bar = new QScrollBar(Qt::Vertical, page);
-        bar->setGeometry(540, 24, 48, 300);
+        bar->setGeometry(740, 4, 48, 170);
         bar->setRange(0, 10);
         bar->setValue(5);
+        // Horizontal, over a range that does not start at 0.
+        auto* hbar = new QScrollBar(Qt::Horizontal, page);
+        hbar->setGeometry(604, 252, 186, 48);
+        hbar->setRange(100, 200);
+        hbar->setValue(150);
 
-        caption(page, QStringLiteral("Menu"), 604, 4);
+        caption(page, QStringLiteral("Menu"), 604, 4, 120);
         auto* menu = new QMenu(page);
         menu->addAction(QStringLiteral("Copy"));
         menu->addAction(QStringLiteral("Paste"));
         menu->addSeparator();
         menu->addAction(QStringLiteral("Delete"));
-        embedded(menu, QRect(QPoint(600, 24), menu->sizeHint()));
+        embedded(menu, QRect(QPoint(604, 24), menu->sizeHint()));
         menu->setActiveAction(menu->actions().first());
 
-        caption(page, QStringLiteral("Option menu"), 330, 166);
+        // A long text, cut at its end: on the right in English and German, on the left in Hebrew.
+        auto* longText = new QLabel(QStringLiteral("Forward incoming calls to voice mail?"), page);
+        longText->setGeometry(330, 300, 200, 28);
+        // Laid out right to left: the arrow on the left, the text at the right.
+        auto* mirrored = new QComboBox(page);
+        mirrored->setLayoutDirection(Qt::RightToLeft);
+        mirrored->addItems({QStringLiteral("Automatic"), QStringLiteral("Manual")});
+        mirrored->setGeometry(530, 336, 260, 36);
+        // Entries longer than the field: cut with an ellipsis up to the arrow.
+        auto* longCombo = new QComboBox(page);
+        longCombo->addItem(QStringLiteral("Wallpaper (icon missing)"));
+        longCombo->setGeometry(604, 184, 186, 36);
+
+        caption(page, QStringLiteral("Option menu"), 330, 166, 260);
         auto* option = new CPopMenu(page);
         option->AddAction(QStringLiteral("Call"), QStringLiteral("call"));
         option->AddAction(QStringLiteral("Edit"), QStringLiteral("edit"));
         option->AddAction(QStringLiteral("Delete"), QStringLiteral("delete"));
         embedded(option, QRect(330, 186, 0, 0));
+        // Its outline follows its size: shown in place it has the rounded corners of the popup.
         option->resize(option->sizeHint());
-        // Its outline mask is for the popup window; as a child here it would cut into the widgets below.
-        option->clearMask();
         option->SetFocusAction(QStringLiteral("edit"));
 
         // One popup can be open at a time: the box near the top opens below it, then the one at the

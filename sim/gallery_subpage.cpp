@@ -10,6 +10,7 @@
 #include "host/AppLog.h"
 #include "host/CheckBox.h"
 #include "host/ConfigParser.h"
+#include "host/LanguageHelper.h"
 #include "host/UIPushButton.h"
 #include "host/WidgetUtility.h"
 #include "sim/Gallery.h"
@@ -72,7 +73,8 @@ private:
     }
     void addEdit(const char* label, const char* imes, const char* text, const char* configId = "")
     {
-        auto* edit = new QLineEdit(QString::fromUtf8(text), this);
+        // An edit shows its text as it is: the sample text goes in translated.
+        auto* edit = new QLineEdit(GetLanguageHelper()->TranslateText(text), this);
         qInstallIME(edit, imes);
         addPair(label, edit, configId);
     }

@@ -6,6 +6,7 @@
 //   phone-sim --screenshot DIR      writes a PNG of the screen after each step
 //   phone-sim --first-start         starts with the first-start setup (two stages)
 //   phone-sim --root DIR            the device tree (default: $PHONE_ROOT, else the staged tree)
+//   phone-sim --lang NAME           every text in language NAME (e.g. Deutsch, Hebrew), not saved
 #include "sim/Gallery.h"
 #include "sim/SimKeys.h"
 #include "sim/SimScript.h"
@@ -103,7 +104,8 @@ int main(int argc, char** argv)
     const QCommandLineOption tourOpt(QStringLiteral("tour"), QStringLiteral("Plays the built-in tour (on a copy of the device tree)."));
     const QCommandLineOption zeroOpt(QStringLiteral("first-start"), QStringLiteral("Starts with the first-start setup."));
     const QCommandLineOption rootOpt(QStringLiteral("root"), QStringLiteral("The device tree to run on."), QStringLiteral("DIR"));
-    parser.addOptions({scriptOpt, shotOpt, galleryOpt, tourOpt, rootOpt, zeroOpt});
+    const QCommandLineOption langOpt(QStringLiteral("lang"), QStringLiteral("Shows every text in language NAME (not saved)."), QStringLiteral("NAME"));
+    parser.addOptions({scriptOpt, shotOpt, galleryOpt, tourOpt, rootOpt, zeroOpt, langOpt});
     parser.process(app);
 
     if (parser.value(galleryOpt) == QLatin1String("list")) {
@@ -113,6 +115,10 @@ int main(int argc, char** argv)
     }
 
     Sim_InstallHost();
+    if (parser.isSet(langOpt) && !Sim_SetLanguage(parser.value(langOpt))) {
+        std::fprintf(stderr, "phone-sim: no language '%s'\n", parser.value(langOpt).toUtf8().constData());
+        return 2;
+    }
     auto* keys = new SimKeyMapper(&app);
     app.installEventFilter(keys);
     CMainWnd* wnd = GetMainWndInstance();

@@ -264,6 +264,45 @@ private slots:
         list.SelectByIndex(1);
         QVERIFY(list.grab().toImage().pixelColor(inRow) != before.pixelColor(inRow));
     }
+
+    // The selected background stands on the row, not under the page control beside it.
+    void selectedBackgroundStopsAtThePageControl()
+    {
+        ScopedPhoneRoot root(false);
+        root.writeFile(QString::fromLatin1(MID), SolidPng(QSize(20, 20), QColor(250, 10, 10)));
+        CCountSource source(15);
+        CFrameList list;
+        list.resize(536, 7 * 47);
+        list.SetMaxPageItemCount(7);
+        list.SetItemSelectBG(MID);
+        source.SetFrameList(&list);
+        list.RefreshData(0);
+        CPageCtrl* ctrl = list.GetPageCtrl();
+        QVERIFY(ctrl->isVisibleTo(&list));
+        list.SelectByIndex(3);
+        const QImage img = list.grab().toImage();
+        const int y = list.GetItemByIndex(3)->geometry().center().y();
+        QCOMPARE(img.pixelColor(ctrl->geometry().left() - 1, y), QColor(250, 10, 10));
+        // The control's own pictures are missing here: what shows through it, and the margin beside
+        // it, is no selection.
+        for (int x : {ctrl->geometry().left(), ctrl->geometry().center().x(), 535})
+            QVERIFY2(img.pixelColor(x, y) != QColor(250, 10, 10), qPrintable(QString::number(x)));
+    }
+
+    // The total shrinks under the shown page without a reload: the control never reads past its count.
+    void shrinkingTotalWithoutReload()
+    {
+        CCountSource source(15);
+        CFrameList list;
+        list.resize(536, 336);
+        list.SetMaxPageItemCount(7);
+        source.SetFrameList(&list);
+        list.RefreshData(14);
+        QCOMPARE(list.GetPageCtrl()->GetPageText(), QStringLiteral("3/3"));
+        list.SetTotalDataCount(8);
+        QCOMPARE(list.GetPageCtrl()->GetPageText(), QStringLiteral("2/2"));
+        QVERIFY(list.GetPageCtrl()->GetPageNo() < list.GetPageCtrl()->GetPageCount());
+    }
 };
 
 QTEST_MAIN(TestFrameList)

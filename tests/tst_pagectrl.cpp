@@ -40,7 +40,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("nothing") << 0 << -3 << "1/1";
         QTest::newRow("first of three") << 3 << 0 << "1/3";
-        QTest::newRow("negative count") << -2 << 1 << "2/1";
+        // Never past the last page (a list whose total shrank would read "2/1", "3/2").
+        QTest::newRow("negative count") << -2 << 1 << "1/1";
+        QTest::newRow("page past the count") << 2 << 2 << "2/2";
         QTest::newRow("large") << 1000000 << 999999 << "1000000/1000000";
     }
     void pageText()

@@ -1,4 +1,5 @@
 #include "BaseUI/PopMenu.h"
+#include "BaseUI/VireoStyle.h"
 #include "host/AppLog.h"
 
 #include <QSignalSpy>
@@ -41,6 +42,8 @@ class TestPopMenu : public QObject
 {
     Q_OBJECT
 private slots:
+    // As on the phone: the themed style gives the rows their 36 pixels.
+    void initTestCase() { QApplication::setStyle(new qVireoStyle); }
     void init() { HostLog_Clear(); }
 
     void addAndRemove()
@@ -83,13 +86,75 @@ private slots:
         QCOMPARE(menu.defaultAction()->data().toString(), QStringLiteral("c"));
     }
 
-    void sizeHintCountsHiddenActions()
+    // A hidden action has no row: the menu is as high as its visible actions, without an empty strip.
+    void sizeHintCountsVisibleActions()
     {
         CPopMenu menu;
         fill(menu, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         QVERIFY(menu.SetActionVisible(QStringLiteral("b"), false));
         QVERIFY(!menu.actions().at(1)->isVisible());
+        QCOMPARE(menu.sizeHint(), QSize(240, 72));
+        QVERIFY(menu.SetActionVisible(QStringLiteral("b"), true));
         QCOMPARE(menu.sizeHint(), QSize(240, 108));
+    }
+
+    // The outline is the background picture's, fitted to the menu as shown: every row inside it,
+    // rounded corners at the bottom as at the top, for a short menu and one of more than ten rows.
+    void outlineFitsTheRows_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("hidden");
+        QTest::newRow("three") << 3 << -1;
+        QTest::newRow("twelve") << 12 << -1;
+        QTest::newRow("four, one hidden") << 4 << 2;
+    }
+    void outlineFitsTheRows()
+    {
+        QFETCH(int, count);
+        QFETCH(int, hidden);
+        CPopMenu menu;
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names << QStringLiteral("n%1").arg(i);
+        fill(menu, names);
+        if (hidden >= 0)
+            QVERIFY(menu.SetActionVisible(names.at(hidden), false));
+        showMenu(menu);
+        const int rows = count - (hidden >= 0 ? 1 : 0);
+        const int h = 36 * rows;
+        QCOMPARE(menu.size(), QSize(240, h));
+        const QRegion mask = menu.mask();
+        QCOMPARE(mask.boundingRect(), menu.rect());
+        for (const QPoint corner : {QPoint(0, 0), QPoint(239, 0), QPoint(0, h - 1), QPoint(239, h - 1)})
+            QVERIFY2(!mask.contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        QVERIFY(mask.contains(QPoint(120, h - 1)));
+        QVERIFY(mask.contains(QPoint(0, h / 2)));
+        // The last visible row ends at the bottom edge: nothing is cut, no strip is left empty.
+        const QAction* last = menu.actions().at(hidden == count - 1 ? count - 2 : count - 1);
+        QCOMPARE(menu.actionGeometry(const_cast<QAction*>(last)).bottom(), h - 1);
+        // Hiding a row while shown shrinks the menu and its outline with it.
+        QVERIFY(menu.SetActionVisible(names.at(0), false));
+        QTRY_COMPARE(menu.height(), h - 36);
+        QCOMPARE(menu.mask().boundingRect(), menu.rect());
+        menu.hide();
+    }
+
+    void shapeMaskOfAPicture()
+    {
+        // A 20 by 20 picture whose corner pixels are clear.
+        QImage picture(20, 20, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        for (const QPoint p : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 19), QPoint(19, 19)})
+            picture.setPixel(p, qRgba(0, 0, 0, 0));
+        for (const QSize size : {QSize(20, 8), QSize(20, 50), QSize(7, 7)}) {
+            const QRegion shape(PopMenu_ShapeMask(picture, size));
+            QCOMPARE(shape.boundingRect(), QRect(QPoint(0, 0), size));
+            QVERIFY(!shape.contains(QPoint(0, size.height() - 1)));
+            QVERIFY(!shape.contains(QPoint(size.width() - 1, 0)));
+            QVERIFY(shape.contains(QPoint(1, size.height() - 1)));
+        }
+        QVERIFY(PopMenu_ShapeMask(QImage(), QSize(10, 10)).isNull());
+        QVERIFY(PopMenu_ShapeMask(picture, QSize(0, 10)).isNull());
     }
 
     void returnKey_data()

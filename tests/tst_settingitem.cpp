@@ -187,7 +187,7 @@ private slots:
         QTest::newRow("edit of odd height") << QSize(536, 47) << true << 25 << false
                                             << QRect(QPoint(16, 11), QPoint(194, 34)) << QRect(205, 11, 246, 25);
         QTest::newRow("check box takes the row's height")
-            << QSize(536, 47) << true << 30 << true << QRect(QPoint(16, 11), QPoint(194, 34)) << QRect(205, 8, 246, 47);
+            << QSize(536, 47) << true << 30 << true << QRect(QPoint(16, 11), QPoint(194, 34)) << QRect(205, 0, 246, 47);
         QTest::newRow("label only") << QSize(536, 47) << false << 0 << false << QRect(16, 11, 503, 24) << QRect();
     }
     void layoutArithmetic()
@@ -208,7 +208,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QRect>("expected");
         QTest::newRow("combo box") << "combo" << QRect(205, 8, 246, 30);
-        QTest::newRow("check box") << "check" << QRect(205, 8, 246, 47);
+        QTest::newRow("check box") << "check" << QRect(205, 0, 246, 47);
         QTest::newRow("no widget") << "" << QRect();
     }
     void rowLaysOutItsWidget()
@@ -396,6 +396,8 @@ private slots:
         other->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), other);
         QCOMPARE(row.TakeWidget(), edit);
+        QCOMPARE(edit->parentWidget(), &page);
+        edit->show();
         edit->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), edit);
         QVERIFY(!row.IsSelected());
@@ -417,6 +419,47 @@ private slots:
         QVERIFY(guard); // forgotten, not deleted
         row.Relayout();
         QVERIFY(guard->geometry() != QRect());
+    }
+
+    // A value widget taken back is no longer the row's child: it goes back to its page, hidden,
+    // and outlives the row.
+    void takenWidgetOutlivesItsRow_data()
+    {
+        QTest::addColumn<bool>("viaClearContent");
+        QTest::newRow("TakeWidget") << false;
+        QTest::newRow("ClearContent") << true;
+    }
+    void takenWidgetOutlivesItsRow()
+    {
+        QFETCH(bool, viaClearContent);
+        QWidget page;
+        auto* combo = new QComboBox(&page);
+        QPointer<QComboBox> guard(combo);
+        auto* row = new CSettingItem(&page, QStringLiteral("Row"), combo, QStringLiteral("act"), 0, false);
+        QCOMPARE(combo->parentWidget(), static_cast<QWidget*>(row));
+        if (viaClearContent)
+            row->ClearContent();
+        else
+            QCOMPARE(row->TakeWidget(), static_cast<QWidget*>(combo));
+        QCOMPARE(combo->parentWidget(), &page);
+        QVERIFY(combo->isHidden());
+        delete row;
+        QVERIFY(guard);
+        // Another row adopts it again.
+        CSettingItem again(&page, QStringLiteral("Again"), combo, QString(), 1, false);
+        QCOMPARE(again.GetWidget(), static_cast<QWidget*>(combo));
+        QCOMPARE(combo->parentWidget(), static_cast<QWidget*>(&again));
+
+        // A widget that had no parent is the taker's alone.
+        auto* lone = new QLineEdit;
+        QPointer<QLineEdit> loneGuard(lone);
+        {
+            CSettingItem row2(&page, QStringLiteral("Row"), lone, QString(), 2, false);
+            QCOMPARE(row2.TakeWidget(), static_cast<QWidget*>(lone));
+            QVERIFY(!lone->parentWidget());
+        }
+        QVERIFY(loneGuard);
+        delete lone;
     }
 
     void valueWidgetDeletedByItsPage()

@@ -396,16 +396,51 @@ private slots:
                  QStringLiteral("/phone/resource/theme/WrenImage/common/blue/") + picture);
     }
 
+    // The texts keep clear of the detail button and the note, and the two lines do not meet.
+    void bluetoothLayout_data()
+    {
+        QTest::addColumn<bool>("detail");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<bool>("info");
+        QTest::addColumn<QRect>("title");
+        QTest::addColumn<QRect>("infoLine");
+        QTest::addColumn<QRect>("noteRect");
+        QTest::newRow("plain") << false << false << true << QRect(56, 0, 460, 25) << QRect(56, 27, 460, 20)
+                               << QRect(QPoint(265, 10), QPoint(464, 39));
+        QTest::newRow("detail button") << true << false << true << QRect(56, 0, 400, 25) << QRect(56, 27, 400, 20)
+                                       << QRect(QPoint(265, 10), QPoint(455, 39));
+        QTest::newRow("detail and note") << true << true << true << QRect(56, 0, 201, 25) << QRect(56, 27, 201, 20)
+                                         << QRect(QPoint(265, 10), QPoint(455, 39));
+        QTest::newRow("title alone, centred") << false << false << false << QRect(56, 11, 460, 25) << QRect(56, 38, 460, 20)
+                                              << QRect(QPoint(265, 10), QPoint(464, 39));
+    }
     void bluetoothLayout()
     {
-        const SettingBluetoothItemLayout layout = SettingBluetoothItem_Layout(QSize(536, 47), 16);
+        QFETCH(bool, detail);
+        QFETCH(bool, note);
+        QFETCH(bool, info);
+        QFETCH(QRect, title);
+        QFETCH(QRect, infoLine);
+        QFETCH(QRect, noteRect);
+        SettingBluetoothItemTexts texts;
+        texts.bShowDetail = detail;
+        texts.bHasNote = note;
+        texts.bHasInfo = info;
+        texts.nTitleHeight = 25;
+        texts.nInfoHeight = 20;
+        const SettingBluetoothItemLayout layout = SettingBluetoothItem_Layout(QSize(536, 47), 16, 16, texts);
         QCOMPARE(layout.rcIcon, QRect(16, 8, 30, 30));
         QCOMPARE(layout.rcDetailButton, QRect(485, 8, 30, 30));
         QCOMPARE(layout.rcDetailTouch, QRect(460, 0, 76, 47));
         QCOMPARE(layout.rcDetailPaint, QRect(QPoint(485, 8), QPoint(514, 37)));
-        QCOMPARE(layout.rcTitle, QRect(QPoint(56, 6), QPoint(564, 35)));
-        QCOMPARE(layout.rcInfo, QRect(QPoint(56, 17), QPoint(564, 46)));
-        QCOMPARE(layout.rcNote, QRect(QPoint(265, 10), QPoint(464, 39)));
+        QCOMPARE(layout.rcTitle, title);
+        QCOMPARE(layout.rcInfo, infoLine);
+        QCOMPARE(layout.rcNote, noteRect);
+        QCOMPARE(layout.rcLabel, QRect(QPoint(56, 11), QPoint(title.right(), 34)));
+        if (detail)
+            QVERIFY(layout.rcTitle.right() < layout.rcDetailTouch.left() && layout.rcNote.right() < layout.rcDetailTouch.left());
+        if (note)
+            QVERIFY(layout.rcTitle.right() < layout.rcNote.left());
     }
 
     // Touches on a Bluetooth row: where pressed, where released, which action the sink sees.

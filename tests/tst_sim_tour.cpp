@@ -113,6 +113,38 @@ private slots:
         QVERIFY(!config.contains("Time=9")); // the refused time was never stored
     }
 
+    // The gallery in another language: "--lang NAME" from the start, "lang NAME" as a script step.
+    void galleryInOtherLanguages()
+    {
+        QTemporaryDir shots;
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--gallery"), QStringLiteral("rows"), QStringLiteral("--lang"),
+                                              QStringLiteral("Hebrew"), QStringLiteral("--screenshot"), shots.path()});
+        QVERIFY(sim.waitForFinished(60000));
+        QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
+        QVERIFY(!QDir(shots.path()).entryList({QStringLiteral("*-gallery-rows.png")}).isEmpty());
+
+        QTemporaryDir dir;
+        QFile script(dir.filePath(QStringLiteral("lang.txt")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("lang Deutsch\ngallery controls\nlang no-such-language\n");
+        script.close();
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName()});
+        QVERIFY(run.waitForFinished(60000));
+        const QByteArray out = run.readAll();
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(out.contains("line 3: no language 'no-such-language'") && !out.contains("line 1"), out.constData());
+
+        QProcess unknown;
+        unknown.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--gallery"), QStringLiteral("rows"), QStringLiteral("--lang"),
+                                                  QStringLiteral("no-such-language")});
+        QVERIFY(unknown.waitForFinished(60000));
+        QCOMPARE(unknown.exitCode(), 2);
+    }
+
     void unknownGalleryPageFails()
     {
         QProcess sim;

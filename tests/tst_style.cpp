@@ -141,8 +141,9 @@ private slots:
         QTest::newRow("range 4") << 0 << 4 << 0 << 300 << 0 << 25;
         QTest::newRow("range 5") << 0 << 5 << 0 << 300 << 0 << 100;
         QTest::newRow("range 1000 single row") << 0 << 1000 << 500 << 300 << 146 << 146;
-        // The value is used as it is, not less the minimum.
-        QTest::newRow("minimum 10") << 10 << 20 << 15 << 300 << 363 << 413;
+        // The place counts from the minimum: the slider stays on the bar.
+        QTest::newRow("minimum 10") << 10 << 20 << 15 << 300 << 121 << 171;
+        QTest::newRow("minimum 100 at the maximum") << 100 << 200 << 200 << 300 << 287 << 292;
     }
     void sliderRect()
     {
@@ -217,8 +218,11 @@ private slots:
         QCOMPARE(myArrow.left(), 300 - 52);
         QCOMPARE(myArrow.right(), arrow.right());
         QCOMPARE(style.subControlRect(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxArrow, nullptr).left(), arrow.left() - 51);
+        // The edit field runs up to the arrow.
         const QRect edit = style.common(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxEditField, &combo);
-        QCOMPARE(style.subControlRect(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxEditField, &combo), edit.adjusted(0, 0, -51, 0));
+        QRect toArrow = edit;
+        toArrow.setRight(myArrow.left() - 1);
+        QCOMPARE(style.subControlRect(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxEditField, &combo), toArrow);
         const QRect popup = style.common(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxListBoxPopup, &combo);
         QCOMPARE(style.subControlRect(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxListBoxPopup, &combo), popup.adjusted(1, 0, -1, 0));
     }
@@ -341,10 +345,11 @@ private slots:
         QStyleOptionButton opt;
         opt.initFrom(button.get());
         const QRect indicator = style.subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, button.get());
-        const QRect expected = radio ? VireoStyle::RadioIndicatorRect(indicator, 40) : VireoStyle::CheckIndicatorRect(indicator);
+        // The radio mark is centred in the indicator rectangle, which is centred in the button.
+        const QRect expected = radio ? VireoStyle::RadioIndicatorRect(indicator, indicator.height()) : VireoStyle::CheckIndicatorRect(indicator);
         QCOMPARE(expected.size(), radio ? QSize(20, 20) : QSize(28, 30));
         if (radio)
-            QCOMPARE(expected.top(), indicator.top() + 10);
+            QCOMPARE(expected.center().y(), indicator.center().y());
         QCOMPARE(QColor(img.pixel(expected.center())), stockColor(picture));
         QCOMPARE(QColor(img.pixel(expected.topLeft())), stockColor(picture));
         QCOMPARE(QColor(img.pixel(expected.bottomRight())), stockColor(picture));
@@ -503,11 +508,12 @@ private slots:
         configParser_SetConfigInt("EnableHebrew", 0);
         QCOMPARE(VireoStyle::DisplayText(hebrew), hebrew);
         configParser_SetConfigInt("EnableHebrew", 1);
+        // Read as Qt reads it: a right-to-left paragraph (its first letter is Hebrew), the number
+        // before the word, that is on its right.
         const QString shown = VireoStyle::DisplayText(QStringLiteral("1 ") + hebrew);
         QString reversed = hebrew;
         std::reverse(reversed.begin(), reversed.end());
-        QVERIFY(shown.startsWith(QChar(0x202D)));
-        QVERIFY(shown.endsWith(reversed));
+        QCOMPARE(shown, QString(QChar(0x202D)) + reversed + QStringLiteral(" 1"));
         QCOMPARE(VireoStyle::DisplayText(QStringLiteral("Plain")), QStringLiteral("Plain"));
         GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
     }
