@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix, then builds and runs an application against it
-# with find_package(BaseUI) and checks the pkg-config file.
+# with find_package(BaseUI), checks the pkg-config file and the installed device tree, and builds
+# the example application against the prefix and runs its headless test there.
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P run.cmake
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
@@ -40,5 +41,54 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-co
 string(REGEX MATCH "-I([^ ]*/include/BaseUI)" _ "${cflags}")
 if(rc OR NOT EXISTS "${CMAKE_MATCH_1}/BaseUI/modBaseUI.h")
   message(FATAL_ERROR "pkg-config does not point at the installed headers: ${cflags}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --variable=devicedir baseui
+                OUTPUT_VARIABLE device_dir OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+get_filename_component(device_dir "${device_dir}" ABSOLUTE)
+if(rc OR NOT device_dir STREQUAL "${prefix}/share/BaseUI/device")
+  message(FATAL_ERROR "pkg-config does not point at the installed device tree: ${device_dir}")
+endif()
+
+# The device tree: what an application needs to run on a PC.
+foreach(f phone/resource/menu/menu_list.xml phone/factory/ime/ime.txt config/system.ini
+          phone/resource/theme/WrenImage/common/general/submenu_bg.png)
+  if(NOT EXISTS ${device_dir}/${f})
+    message(FATAL_ERROR "not installed: ${device_dir}/${f}")
+  endif()
+endforeach()
+file(GLOB translations ${device_dir}/phone/resource/lang/*)
+if(NOT translations)
+  message(FATAL_ERROR "no translations installed under ${device_dir}/phone/resource/lang")
+endif()
+if(EXISTS ${BUILD_DIR}/sysroot/config/contacts/contacts.db AND NOT EXISTS ${device_dir}/config/contacts/contacts.db)
+  message(FATAL_ERROR "the staged contact directory was not installed")
+endif()
+file(GLOB stray ${device_dir}/*.cmake ${device_dir}/*.stamp ${device_dir}/CMakeFiles)
+if(stray)
+  message(FATAL_ERROR "build files installed with the device tree: ${stray}")
+endif()
+
+# The example application, built on the installed package alone and run headless with key presses.
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/settings -B ${WORK_DIR}/example -G Ninja
+                        -DCMAKE_PREFIX_PATH=${prefix} RESULT_VARIABLE rc)
+if(rc)
+  message(FATAL_ERROR "configuring the example against the installed package failed: ${rc}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/example RESULT_VARIABLE rc)
+if(rc)
+  message(FATAL_ERROR "building the example against the installed package failed: ${rc}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT QT_QPA_PLATFORM=offscreen PHONE_LOG_LEVEL=0
+                        ${WORK_DIR}/example/tst_settings_example
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(rc)
+  message(FATAL_ERROR "the example application failed on the installed package:\n${out}")
+endif()
+# The program itself starts on its copy of the installed tree and waits for keys (until killed).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT QT_QPA_PLATFORM=offscreen PHONE_LOG_LEVEL=0
+                        ${WORK_DIR}/example/settings-example
+                TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc MATCHES "timeout")
+  message(FATAL_ERROR "settings-example did not start (${rc}):\n${out}")
 endif()
 message(STATUS "installed library works: ${prefix}")
