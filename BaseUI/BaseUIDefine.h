@@ -1,6 +1,7 @@
 #pragma once
 // Constants shared by every source file of the library, set when the library loads.
 #include "host/ConfigParser.h"
+#include "host/ThemePictures.h"
 
 #include <QColor>
 #include <QPoint>
@@ -39,6 +40,3 @@ inline const QColor MENU_SELECT_COLOR(Qt::white);
 inline const QColor MENU_UNSELECT_COLOR(Qt::black);
 
 // Theme roots.
-#define THEME_ROOT "/phone/resource/theme/WrenImage/"
-#define THEME1_ROOT THEME_ROOT "Theme1/"
-#define THEME_COMMON THEME_ROOT "common/"

@@ -3,6 +3,8 @@
 // in a paged list, moves the selection and the focus between the value widgets with the keys,
 // drives combo boxes and check boxes from Left and Right, and carries the page-data protocol
 // (load, changed, validate, save) with which the sub menu drives it.
+#include "BaseUI/BaseUIExport.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/FrameList.h"
 #include "BaseUI/SettingItem.h"
 #include "host/BaseDialog.h"
@@ -36,21 +38,21 @@ inline const QColor SUBPAGE_LINE_COLOR(162, 161, 161, 255);
 
 constexpr int SUBPAGE_ITEM_HEIGHT = 47;
 constexpr int SUBPAGE_PAGE_ITEM_COUNT = 7;
-#define SUBPAGE_ITEM_CLICK_BG "/phone/resource/theme/WrenImage/Theme1/list_item_click_bg.png"
-#define SUBPAGE_LINE_IMAGE "/phone/resource/theme/WrenImage/Theme1/list_right_line.png"
+#define SUBPAGE_ITEM_CLICK_BG ThemePicture::LIST_ITEM_CLICK_BG
+#define SUBPAGE_LINE_IMAGE ThemePicture::LIST_RIGHT_LINE
 
 // ---- Pure helpers (no widgets) ----
 
 // The next focusable entry from nFrom going by nStep (+1 or -1), nFrom included; -1 when none.
-int SubPage_FindFocusable(const std::vector<bool>& vecFocusable, int nFrom, int nStep);
+BASEUI_TEST_EXPORT int SubPage_FindFocusable(const std::vector<bool>& vecFocusable, int nFrom, int nStep);
 // Data index at which the page holding nIndex begins; -1 for a negative index or page size.
-int SubPage_PageStart(int nIndex, int nPageSize);
+BASEUI_TEST_EXPORT int SubPage_PageStart(int nIndex, int nPageSize);
 // Blanks the keys without an action, and "IME" and "IMEDELETE" unless bImeKeys; every key keeps its slot.
-void SubPage_TrimSoftKeys(std::vector<CSoftKeyBarData>& keys, bool bImeKeys);
+BASEUI_TEST_EXPORT void SubPage_TrimSoftKeys(std::vector<CSoftKeyBarData>& keys, bool bImeKeys);
 // Entry next to nCurrent in a list of nCount entries, wrapping around; -1 for an empty list.
-int SubPage_WrapIndex(int nCurrent, int nCount, int nStep);
+BASEUI_TEST_EXPORT int SubPage_WrapIndex(int nCurrent, int nCount, int nStep);
 
-class CDlgBaseSubPage : public CBaseDialog, public IFrameListDelegate, public IListItemAction
+class BASEUI_EXPORT CDlgBaseSubPage : public CBaseDialog, public IFrameListDelegate, public IListItemAction
 {
     Q_OBJECT
 public:
@@ -130,6 +132,16 @@ signals:
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
+
+    // The page's filter, key by key in the order of its checks: true when the key is taken.
+    bool FilterKeyPress(QObject* pTarget, int nKey);
+    bool FilterOkKey(QObject* pTarget, QWidget* pFocus);
+    bool FilterLeftRightKey(QWidget* pFocus, bool bLeft);
+    bool FilterUpDownKey(QWidget* pFocus, bool bUp);
+    bool FilterBackKey(QObject* pTarget, QWidget* pFocus);
+    void TurnPage(bool bUp);
+    // The page shown: focus on the selected row's field.
+    void OnFilterShow();
 
     // The row at page position nIndex of the list, or null.
     CSettingItem* ItemAtPosition(int nIndex) const;

@@ -1,6 +1,7 @@
 #pragma once
 // A detail row whose value is chosen in a combo box. The entries carry their data in
 // Qt::UserRole: integers, or byte strings as the meta type "std::string".
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/DetailListItem.h"
 
 #include <QVariant>
@@ -10,7 +11,7 @@ class QComboBox;
 
 inline const QRect COMBOBOX_ITEM_DEFAULT_RECT(QPoint(108, 1), QPoint(352, 36));
 
-class CComboBoxListItem : public CDetailListItemBase
+class BASEUI_EXPORT CComboBoxListItem : public CDetailListItemBase
 {
     Q_OBJECT
 public:

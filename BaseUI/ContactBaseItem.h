@@ -1,16 +1,18 @@
 #pragma once
 // The contact row of directory lists: photo, name and number, a detail button at the right,
 // and an edit mode in which a check mark stands in front and a tap checks or unchecks the row.
+#include "BaseUI/BaseUIExport.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/SimpleInfoListItem.h"
 #include "host/ButtonWrapper.h"
 
-#define CONTACT_ITEM_CHECK_SELECT "/phone/resource/theme/WrenImage/common/icon/check_select.png"
-#define CONTACT_ITEM_CHECK_NORMAL "/phone/resource/theme/WrenImage/common/icon/check_normal.png"
-#define CONTACT_ITEM_DEFAULT_PHOTO "/phone/resource/theme/WrenImage/common/contacts/icon/default.png"
-#define CONTACT_ITEM_DETAIL "/phone/resource/theme/WrenImage/Theme1/list_item_info.png"
-#define CONTACT_ITEM_DETAIL_CLICK "/phone/resource/theme/WrenImage/Theme1/list_item_info_click.png"
+#define CONTACT_ITEM_CHECK_SELECT ThemePicture::CHECK_SELECT
+#define CONTACT_ITEM_CHECK_NORMAL ThemePicture::CHECK_NORMAL
+#define CONTACT_ITEM_DEFAULT_PHOTO ThemePicture::CONTACT_DEFAULT
+#define CONTACT_ITEM_DETAIL ThemePicture::LIST_ITEM_INFO
+#define CONTACT_ITEM_DETAIL_CLICK ThemePicture::LIST_ITEM_INFO_CLICK
 
-class CContactBaseItem : public CSimpleInfoListItem
+class BASEUI_EXPORT CContactBaseItem : public CSimpleInfoListItem
 {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 //
 // Fixed positions by default: the title from x 6, 102 wide, the value from x 108 to 352. The
 // combo box and edit rows can take the list's content inset instead (SetLayout(true)).
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/SettingItem.h"
 
 #include <QRect>
@@ -19,7 +20,7 @@ constexpr int DETAIL_ITEM_HEIGHT = 43;
 inline const QRect DETAIL_DEFAULT_TITLE_RECT(QPoint(6, 0), QPoint(107, 42));
 inline const QRect DETAIL_DEFAULT_VALUE_RECT(QPoint(108, 3), QPoint(352, 38));
 
-class CDetailListItemBase : public CListItem
+class BASEUI_EXPORT CDetailListItemBase : public CListItem
 {
     Q_OBJECT
 public:
@@ -62,7 +63,7 @@ protected:
 };
 
 // A read-only value.
-class CDetailListItem : public CDetailListItemBase
+class BASEUI_EXPORT CDetailListItem : public CDetailListItemBase
 {
     Q_OBJECT
 public:

@@ -1,4 +1,5 @@
 #include "BaseUI/DlgBasePopupBox.h"
+#include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/MaskFrame.h"
@@ -122,7 +123,7 @@ CDlgBasePopupBox::CDlgBasePopupBox(CMaskFrame* pMaskFrame) : QDialog(nullptr, Qt
     AddTotal();
     m_pButtonSet = new CMsgBoxButtonSet(this);
     m_pButtonSet->SetMaxButtonCount(4);
-    m_pButtonSet->SetBackGround(THEME_COMMON "button/btn_message.png");
+    m_pButtonSet->SetBackGround(ThemePicture::BUTTON_ROW);
     m_pButtonSet->hide();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The base of the phone's modal popup boxes: a frameless box on a dimming mask, a count of
 // live boxes, the keys a box takes, and its row of buttons.
+#include "BaseUI/BaseUIExport.h"
 #include "host/UIPushButton.h"
 
 #include <QDialog>
@@ -12,7 +13,7 @@ class QAbstractButton;
 class QLabel;
 
 // Up to m_nMaxButtonCount buttons side by side in equal widths over a background picture.
-class CMsgBoxButtonSet : public QWidget
+class BASEUI_EXPORT CMsgBoxButtonSet : public QWidget
 {
     Q_OBJECT
 public:
@@ -44,7 +45,7 @@ private:
     std::vector<qUIPushButton*> m_vecButtons;
 };
 
-class CDlgBasePopupBox : public QDialog
+class BASEUI_EXPORT CDlgBasePopupBox : public QDialog
 {
     Q_OBJECT
 public:

@@ -1,4 +1,5 @@
 #include "BaseUI/DlgMenu.h"
+#include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/qIconView.h"
@@ -76,7 +77,7 @@ void CDlgMenu::InitData()
         // Navigation keys belong to the grid; keys it leaves (the back key) come back to the dialog.
         setFocusProxy(m_pIconView);
     }
-    qWidgetUtility::SetBackGround(this, THEME_COMMON "general/Menu_bg.png", false);
+    qWidgetUtility::SetBackGround(this, ThemePicture::MENU_BG, false);
     installEventFilter(this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The full-screen main menu: an icon grid of one menu level with a back history of 20 levels.
+#include "BaseUI/BaseUIExport.h"
 #include "host/BaseDialog.h"
 #include "host/MsgHandler.h"
 
@@ -9,7 +10,7 @@
 class CIconView;
 class qSoftButton;
 
-class CDlgMenu : public CBaseDialog
+class BASEUI_EXPORT CDlgMenu : public CBaseDialog
 {
     Q_OBJECT
 public:
@@ -62,8 +63,8 @@ private:
 };
 
 // Host message handler of the main menu.
-int OnFromMenuMsg(ETL_MsgQueueHelper::msgObject& msg);
+BASEUI_TEST_EXPORT int OnFromMenuMsg(ETL_MsgQueueHelper::msgObject& msg);
 
 // Opens the main menu on the menu of `action` ("OpenMenu(menu_list.xml)").
-bool BaseUI_CreateMenu(std::string action, bool setTop = true);
-void BaseUI_DestroyMenu();
+BASEUI_EXPORT bool BaseUI_CreateMenu(std::string action, bool setTop = true);
+BASEUI_EXPORT void BaseUI_DestroyMenu();

@@ -1,11 +1,12 @@
 #pragma once
 // A menu level shown as a settings page of the sub menu: one numbered menu row per entry.
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/CDlgBaseSubPage.h"
 #include "host/MenuController.h"
 
 #include <deque>
 
-class CDlgPageMenu : public CDlgBaseSubPage
+class BASEUI_EXPORT CDlgPageMenu : public CDlgBaseSubPage
 {
     Q_OBJECT
 public:

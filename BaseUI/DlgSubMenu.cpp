@@ -1,4 +1,5 @@
 #include "BaseUI/DlgSubMenu.h"
+#include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/DlgBasePopupBox.h"
@@ -20,6 +21,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 constexpr unsigned int kMsgMenuChanged = 2623;
 
@@ -32,6 +35,17 @@ std::string titleOf(const std::string& action)
 {
     return NS_MENU::CMenuController::GetInstance()->GetTitleByClickAction(action);
 }
+
+// Drops every cache entry that holds the page.
+void eraseCachedPage(std::map<std::string, CDlgBaseSubPage*>& cache, const CDlgBaseSubPage* pPage)
+{
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second == pPage)
+            it = cache.erase(it);
+        else
+            ++it;
+    }
+}
 }
 
 std::vector<CDlgSubMenu*> CDlgSubMenu::SubMenuList;
@@ -39,16 +53,16 @@ std::vector<CDlgSubMenu*> CDlgSubMenu::SubMenuList;
 CDlgSubMenu::CDlgSubMenu(QWidget* parent) : CBaseDialog(parent)
 {
     m_uFlags |= 0x1u;
-    qWidgetUtility::SetBackGround(this, THEME_COMMON "general/submenu_bg.png", true);
+    qWidgetUtility::SetBackGround(this, ThemePicture::SUBMENU_BG, true);
     m_pMenuView = new CMenuView(this);
     if (m_pMenuView) {
         m_pMenuView->setGeometry(MENUVIEW_GEOMETRY);
         m_pMenuView->setMatrixGrid(1, 7);
         m_pMenuView->setGridSize(MENUVIEW_ITEM_SIZE);
         m_pMenuView->SetItemSize(MENUVIEW_ITEM_SIZE);
-        m_pMenuView->SetSelectBg(QStringLiteral(THEME1_ROOT "setting_list_select_top.png"),
-                                 QStringLiteral(THEME1_ROOT "setting_list_select_middle.png"),
-                                 QStringLiteral(THEME1_ROOT "setting_list_select_bottom.png"));
+        m_pMenuView->SetSelectBg(QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_TOP),
+                                 QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_MIDDLE),
+                                 QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_BOTTOM));
         QFont font = m_pMenuView->font();
         font.setPointSize(16);
         font.setWeight(50);
@@ -86,20 +100,13 @@ void CDlgSubMenu::AddSubMenu(CDlgSubMenu* pMenu)
 {
     if (!pMenu)
         return;
-    for (CDlgSubMenu* m : SubMenuList)
-        if (m == pMenu)
-            return;
-    SubMenuList.push_back(pMenu);
+    if (std::find(SubMenuList.begin(), SubMenuList.end(), pMenu) == SubMenuList.end())
+        SubMenuList.push_back(pMenu);
 }
 
 void CDlgSubMenu::DeleteSubMenu(CDlgSubMenu* pMenu)
 {
-    for (auto it = SubMenuList.begin(); it != SubMenuList.end();) {
-        if (*it == pMenu)
-            it = SubMenuList.erase(it);
-        else
-            ++it;
-    }
+    SubMenuList.erase(std::remove(SubMenuList.begin(), SubMenuList.end(), pMenu), SubMenuList.end());
 }
 
 std::vector<CDlgSubMenu*> CDlgSubMenu::GetSubMenuList()
@@ -279,12 +286,7 @@ void CDlgSubMenu::forgetPage(CDlgBaseSubPage* pPage)
     if (m_pSubPage == pPage)
         m_pSubPage = nullptr;
     m_listSubPage.remove(pPage);
-    for (auto it = m_mapCacheDlg.begin(); it != m_mapCacheDlg.end();) {
-        if (it->second == pPage)
-            it = m_mapCacheDlg.erase(it);
-        else
-            ++it;
-    }
+    eraseCachedPage(m_mapCacheDlg, pPage);
 }
 
 void CDlgSubMenu::releasePage(CDlgBaseSubPage* pPage)
@@ -303,12 +305,7 @@ void CDlgSubMenu::releasePage(CDlgBaseSubPage* pPage)
         if (!key.empty())
             return;
     }
-    for (auto it = m_mapCacheDlg.begin(); it != m_mapCacheDlg.end();) {
-        if (it->second == pPage)
-            it = m_mapCacheDlg.erase(it);
-        else
-            ++it;
-    }
+    eraseCachedPage(m_mapCacheDlg, pPage);
     UIManager_PutPrivateDlg(pPage);
 }
 
@@ -442,9 +439,9 @@ void CDlgSubMenu::ReleaseCacheDlg()
 std::string CDlgSubMenu::GetIconByAction(const std::string& action)
 {
     if (action == "SaveData")
-        return THEME_COMMON "softkey/save.png";
+        return ThemePicture::SOFTKEY_SAVE;
     if (action == "IMEDELETE")
-        return THEME_COMMON "softkey/ime_delete.png";
+        return ThemePicture::SOFTKEY_IME_DELETE;
     return std::string();
 }
 
@@ -470,7 +467,7 @@ void CDlgSubMenu::SetSoftKeyBarData()
     } else if (m_ePageMode == PAGE_MODE_ZERO) {
         m_vecSoftkey[3].m_strSoftkeyAction = "NextPage";
         m_vecSoftkey[3].m_strSoftkeyTitle = translate("Next");
-        m_vecSoftkey[3].m_strIconPath = QStringLiteral(THEME_COMMON "softkey/softkey_zero_next.png");
+        m_vecSoftkey[3].m_strIconPath = QString::fromLatin1(ThemePicture::SOFTKEY_ZERO_NEXT);
     }
     m_pSubPage->GetSoftkeyData(m_vecSoftkey);
     m_pSubPage->ResetSetSoftKey(m_vecSoftkey);
@@ -517,75 +514,21 @@ bool CDlgSubMenu::OnUIAction(const QString& action, void* pData)
         app_log(50, 6, "subpage handed the strTemp[%s]\n", action.toUtf8().constData());
         return true;
     }
-    if (action == QLatin1String("SwitchPage")) {
-        const QString* clicked = static_cast<const QString*>(pData);
-        // The entry of the page already shown: the page stays as it is, changes included.
-        if (m_pSubPage && clicked && clicked->toStdString() == m_strCurPageAction && m_listSubPage.size() == 1)
-            return true;
-        if (m_pSubPage && clicked && clicked->toStdString() != m_strCurPageAction && !m_pSubPage->ShouldBeCache()
-            && m_pSubPage->IsStatusChanged() && ResultDiscardChange() != 1) {
-            DisconnectMenuView();
-            if (m_pMenuView)
-                m_pMenuView->RollackPreItem();
-            ConnectMenuView();
-            return false;
-        }
-        ClearSubPageStack();
-        if (!clicked)
-            return true;
-        const std::string target = clicked->toStdString();
-        const auto it = m_mapCacheDlg.find(target);
-        if (it != m_mapCacheDlg.end())
-            SetSubPage(it->second, target, 0);
-        else
-            NS_MENU::CMenuController::GetInstance()->DoAction(target);
+    if (action == QLatin1String("SwitchPage"))
+        return OnSwitchPageAction(static_cast<const QString*>(pData));
+    if (action == QLatin1String("Enter") && OnEnterAction())
         return true;
-    }
-    if (action == QLatin1String("Enter") && !m_pSubPage && m_pMenuView && m_pMenuView->currentItem()) {
-        // The host's Enter key with no page open enters the current menu entry.
-        auto* entry = dynamic_cast<CSwitchPageListViewItem*>(m_pMenuView->currentItem());
-        if (entry) {
-            OnMenuViewCurrentItemChange(entry->GetClickAction());
-            return true;
-        }
-    }
     // The host's first soft key carries "Exit": on a sub menu it goes back like the back key.
-    if (action == QLatin1String("Back") || action == QLatin1String("Exit")) {
-        // A changed page is never left without asking; "No" keeps it.
-        if (m_pSubPage && m_ePageMode == PAGE_MODE_NORMAL && !m_pSubPage->ShouldBeCache()
-            && m_pSubPage->IsStatusChanged() && ResultDiscardChange() != 1)
-            return true;
-        if (m_pSubPage)
-            m_pSubPage->OnBack();
-        if (m_ePageMode == PAGE_MODE_NORMAL)
-            OnBtnBackClick();
-        else
-            OnUIAction(QStringLiteral("RollackPage"), nullptr);
-        return true;
-    }
+    if (action == QLatin1String("Back") || action == QLatin1String("Exit"))
+        return OnBackAction();
     if (action == QLatin1String("SaveData")) {
         OnBtnSaveClick();
         return true;
     }
-    if (action == QLatin1String("NextPage")) {
-        if (m_pSubPage)
-            m_pSubPage->ReturnAllEdit();
-        if (SaveCacheDlgData()) {
-            TakeSubPage();
-            ReleaseCacheDlg();
-            zero_EnterNextStage(m_strSubMenuAction, "next");
-        }
-        return true;
-    }
-    if (action == QLatin1String("RollackPage")) {
-        if (m_pSubPage)
-            m_pSubPage->ReturnAllEdit();
-        TakeSubPage();
-        ReleaseCacheDlg();
-        m_pSubPage = nullptr;
-        zero_EnterNextStage(m_strSubMenuAction, "back");
-        return true;
-    }
+    if (action == QLatin1String("NextPage"))
+        return OnNextPageAction();
+    if (action == QLatin1String("RollackPage"))
+        return OnRollackPageAction();
     if (action == QLatin1String("IME")) {
         OnBtnIMEClick();
         return true;
@@ -596,6 +539,81 @@ bool CDlgSubMenu::OnUIAction(const QString& action, void* pData)
     }
     app_log(50, 4, "handleSoftKeyAction action error(%s)!\n", action.toUtf8().constData());
     return false;
+}
+
+bool CDlgSubMenu::OnSwitchPageAction(const QString* clicked)
+{
+    // The entry of the page already shown: the page stays as it is, changes included.
+    if (m_pSubPage && clicked && clicked->toStdString() == m_strCurPageAction && m_listSubPage.size() == 1)
+        return true;
+    if (m_pSubPage && clicked && clicked->toStdString() != m_strCurPageAction && !m_pSubPage->ShouldBeCache()
+        && m_pSubPage->IsStatusChanged() && ResultDiscardChange() != 1) {
+        DisconnectMenuView();
+        if (m_pMenuView)
+            m_pMenuView->RollackPreItem();
+        ConnectMenuView();
+        return false;
+    }
+    ClearSubPageStack();
+    if (!clicked)
+        return true;
+    const std::string target = clicked->toStdString();
+    const auto it = m_mapCacheDlg.find(target);
+    if (it != m_mapCacheDlg.end())
+        SetSubPage(it->second, target, 0);
+    else
+        NS_MENU::CMenuController::GetInstance()->DoAction(target);
+    return true;
+}
+
+bool CDlgSubMenu::OnEnterAction()
+{
+    // The host's Enter key with no page open enters the current menu entry.
+    if (m_pSubPage || !m_pMenuView || !m_pMenuView->currentItem())
+        return false;
+    auto* entry = dynamic_cast<CSwitchPageListViewItem*>(m_pMenuView->currentItem());
+    if (!entry)
+        return false;
+    OnMenuViewCurrentItemChange(entry->GetClickAction());
+    return true;
+}
+
+bool CDlgSubMenu::OnBackAction()
+{
+    // A changed page is never left without asking; "No" keeps it.
+    if (m_pSubPage && m_ePageMode == PAGE_MODE_NORMAL && !m_pSubPage->ShouldBeCache() && m_pSubPage->IsStatusChanged()
+        && ResultDiscardChange() != 1)
+        return true;
+    if (m_pSubPage)
+        m_pSubPage->OnBack();
+    if (m_ePageMode == PAGE_MODE_NORMAL)
+        OnBtnBackClick();
+    else
+        OnUIAction(QStringLiteral("RollackPage"), nullptr); // the page has its say first
+    return true;
+}
+
+bool CDlgSubMenu::OnNextPageAction()
+{
+    if (m_pSubPage)
+        m_pSubPage->ReturnAllEdit();
+    if (SaveCacheDlgData()) {
+        TakeSubPage();
+        ReleaseCacheDlg();
+        zero_EnterNextStage(m_strSubMenuAction, "next");
+    }
+    return true;
+}
+
+bool CDlgSubMenu::OnRollackPageAction()
+{
+    if (m_pSubPage)
+        m_pSubPage->ReturnAllEdit();
+    TakeSubPage();
+    ReleaseCacheDlg();
+    m_pSubPage = nullptr;
+    zero_EnterNextStage(m_strSubMenuAction, "back");
+    return true;
 }
 
 void CDlgSubMenu::OnBtnSaveClick()

@@ -1,6 +1,7 @@
 #pragma once
 // The settings dialog: a menu list on the left, the page of the selected entry on the right,
 // a stack of pages opened from one another and a cache of pages kept after leaving them.
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/CDlgBaseSubPage.h"
 #include "host/BaseDialog.h"
 #include "host/MsgHandler.h"
@@ -32,7 +33,7 @@ struct SubMenuData {
 inline const QRect MENUVIEW_GEOMETRY(QPoint(-2, -2), QPoint(254, 337));
 inline const QSize MENUVIEW_ITEM_SIZE(255, 48);
 
-class CDlgSubMenu : public CBaseDialog
+class BASEUI_EXPORT CDlgSubMenu : public CBaseDialog
 {
     Q_OBJECT
 public:
@@ -102,6 +103,12 @@ protected:
     void UnRegisterMsg();
 
 private:
+    // The actions of OnUIAction, each once the page has declined it.
+    bool OnSwitchPageAction(const QString* clicked);
+    bool OnEnterAction(); // false when there is no entry to enter
+    bool OnBackAction();
+    bool OnNextPageAction();
+    bool OnRollackPageAction();
     void connectPage(CDlgBaseSubPage* pPage);
     void disconnectPage(CDlgBaseSubPage* pPage);
     // A page that asks to be kept is detached and held in the cache; any other goes back to the host.
@@ -124,4 +131,4 @@ private:
     static std::vector<CDlgSubMenu*> SubMenuList;
 };
 
-int OnSubMenuMsg(ETL_MsgQueueHelper::msgObject& msg);
+BASEUI_TEST_EXPORT int OnSubMenuMsg(ETL_MsgQueueHelper::msgObject& msg);

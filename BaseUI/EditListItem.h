@@ -1,6 +1,8 @@
 #pragma once
 // A detail row whose value is typed into a line edit. The edit has a transparent base, so that
 // the row's picture behind it shows: the focused or plain field picture, or none while read-only.
+#include "BaseUI/BaseUIExport.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/DetailListItem.h"
 #include "host/WidgetUtility.h"
 
@@ -8,10 +10,10 @@
 
 class QLineEdit;
 
-#define EDIT_ITEM_BG_PICTURE "/phone/resource/theme/WrenImage/Theme1/edit_contact_info.png"
-#define EDIT_ITEM_BG_FOCUS_PICTURE "/phone/resource/theme/WrenImage/Theme1/edit_contact_info_focus.png"
+#define EDIT_ITEM_BG_PICTURE ThemePicture::EDIT_FIELD
+#define EDIT_ITEM_BG_FOCUS_PICTURE ThemePicture::EDIT_FIELD_FOCUS
 
-class CEditListItem : public CDetailListItemBase
+class BASEUI_EXPORT CEditListItem : public CDetailListItemBase
 {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #pragma once
 // Colours of the label font types: white on the dark areas of the theme, black on the light ones.
+#include "BaseUI/BaseUIExport.h"
 #include "host/FontType.h"
 
 #include <QPalette>
@@ -7,7 +8,7 @@
 
 class QWidget;
 
-class FontColorManager
+class BASEUI_EXPORT FontColorManager
 {
 public:
     // The font type's own colour; an unknown type falls back to white with a warning.
@@ -20,4 +21,4 @@ public:
     void SetWidgetColor(QWidget* pWidget, FONT_TYPE eType, Qt::GlobalColor color);
 };
 
-void SetWgtFontColor(QWidget* pWidget, FONT_TYPE eType, Qt::GlobalColor color = Qt::color0);
+BASEUI_EXPORT void SetWgtFontColor(QWidget* pWidget, FONT_TYPE eType, Qt::GlobalColor color = Qt::color0);

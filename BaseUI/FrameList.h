@@ -2,6 +2,7 @@
 // The paged list frame of settings pages and the tree list: the host list base plus an optional
 // title bar, a page control shown while there is more than one page, pressed and selected row
 // backgrounds (first, middle, last row) and grid lines between the rows.
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/FrameListTitle.h"
 #include "BaseUI/PageCtrl.h"
 #include "host/FrameListBase.h"
@@ -19,10 +20,10 @@ struct FrameListBgSet {
 
 // Picture for the row at page position nIndex of a page holding nRowCount rows, nPerPage a page.
 // bAllowTop: the first row may use the top picture (the list paints without it under a title).
-std::string FrameList_ChooseBg(const FrameListBgSet& set, int nIndex, int nRowCount, int nPerPage,
-                               bool bOneItemBGBottom, bool bAllowTop);
+BASEUI_TEST_EXPORT std::string FrameList_ChooseBg(const FrameListBgSet& set, int nIndex, int nRowCount, int nPerPage,
+                                                  bool bOneItemBGBottom, bool bAllowTop);
 
-class CFrameList : public CFrameListBase, public IPageCtrlNotify
+class BASEUI_EXPORT CFrameList : public CFrameListBase, public IPageCtrlNotify
 {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 // A delegate is attached to at most one list. Attaching elsewhere, setting another list, or
 // destroying the delegate first resets the old list's row actions and drops the delegate from
 // it; a list that dies first detaches itself, so neither side keeps a dead pointer.
+#include "BaseUI/BaseUIExport.h"
 #include "host/FrameListInterface.h"
 
 #include <QPointer>
@@ -12,7 +13,7 @@
 class CFrameList;
 class CFrameListBase;
 
-class CFrameListDelegateBase
+class BASEUI_EXPORT CFrameListDelegateBase
 {
 public:
     CFrameListDelegateBase();
@@ -46,7 +47,7 @@ protected:
 };
 
 // The default answers of a data source; subclasses add OnLoadData and OnItemAction.
-class CFrameListDelegate : public CFrameListDelegateBase, public IFrameListDelegate, public IListItemAction
+class BASEUI_EXPORT CFrameListDelegate : public CFrameListDelegateBase, public IFrameListDelegate, public IListItemAction
 {
 public:
     CFrameListDelegate();

@@ -1,4 +1,5 @@
 #include "BaseUI/FrameListTitle.h"
+#include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/FrameList.h"
@@ -62,7 +63,7 @@ void CFrameListTitle::PaintBG(QStylePainter& painter)
         return;
     if (!m_strBgPic.empty()) {
         // The title bars of this theme all share one background picture.
-        const QPixmap px = GetThemeManager()->GetPixmap(THEME1_ROOT "list_title_bg.png");
+        const QPixmap px = GetThemeManager()->GetPixmap(ThemePicture::LIST_TITLE_BG);
         if (!px.isNull()) {
             painter.drawPixmap(rect(), px);
             return;
@@ -201,7 +202,7 @@ QString CFrameSelectTitle::GetSelectText() const
 
 void CFrameSelectTitle::PaintCheckBox(QStylePainter& painter)
 {
-    const char* picture = m_bCheck ? THEME_COMMON "icon/check_select.png" : THEME_COMMON "icon/check_normal.png";
+    const char* picture = m_bCheck ? ThemePicture::CHECK_SELECT : ThemePicture::CHECK_NORMAL;
     const QPixmap px = GetThemeManager()->GetPixmap(picture);
     if (!px.isNull())
         painter.drawPixmap(QRect(QPoint(16, 16), QPoint(37, 38)), px);

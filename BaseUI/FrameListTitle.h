@@ -1,6 +1,7 @@
 #pragma once
 // Title bars over a frame list (tip, search result count, select-all with a check box) and the
 // painted icon-and-text button used inside such bars.
+#include "BaseUI/BaseUIExport.h"
 #include "host/ButtonWrapper.h"
 #include "host/InterfaceGuard.h"
 
@@ -22,7 +23,7 @@ enum FRAME_LIST_TITLE_TYPE {
 // Action the select title reports when its check box is toggled.
 #define FRAME_LIST_TITLE_ACTION_CHECK 1
 
-class IFrameTitleAction
+class BASEUI_EXPORT IFrameTitleAction
 {
 public:
     virtual ~IFrameTitleAction() {}
@@ -30,7 +31,7 @@ public:
     virtual void OnTitleAction(QObject* pList, CFrameListTitle* pTitle, int nAction) = 0;
 };
 
-class CFrameListTitle : public QWidget
+class BASEUI_EXPORT CFrameListTitle : public QWidget
 {
     Q_OBJECT
 public:
@@ -62,7 +63,7 @@ protected:
     std::string m_strBgPic;
 };
 
-class CFrameTipTitle : public CFrameListTitle
+class BASEUI_EXPORT CFrameTipTitle : public CFrameListTitle
 {
     Q_OBJECT
 public:
@@ -84,7 +85,7 @@ protected:
     QString m_strTip;
 };
 
-class CFrameSearchTitle : public CFrameTipTitle
+class BASEUI_EXPORT CFrameSearchTitle : public CFrameTipTitle
 {
     Q_OBJECT
 public:
@@ -96,7 +97,7 @@ public:
     void SetSearchAmount(int nAmount);
 };
 
-class CFrameSelectTitle : public CFrameListTitle
+class BASEUI_EXPORT CFrameSelectTitle : public CFrameListTitle
 {
     Q_OBJECT
 public:
@@ -130,7 +131,7 @@ private:
     bool m_bCheck = false;
 };
 
-class CTitleButton : public CButtonWrapper
+class BASEUI_EXPORT CTitleButton : public CButtonWrapper
 {
 public:
     explicit CTitleButton(QWidget* owner = nullptr);

@@ -1,10 +1,11 @@
 #pragma once
 // The dark translucent layer that popups put over the screen. It swallows the presses and
 // releases it filters and emits click() for a press followed by a release.
+#include "BaseUI/BaseUIExport.h"
 #include <QRect>
 #include <QWidget>
 
-class CMaskFrame : public QWidget
+class BASEUI_EXPORT CMaskFrame : public QWidget
 {
     Q_OBJECT
 public:

@@ -1,6 +1,8 @@
 #pragma once
 // Menu rows of frame lists: a text with an arrow at the right (CMenuListItem), and the same with
 // an icon in front (CIconMenuListItem). 55 pixels high; the list gives the width.
+#include "BaseUI/BaseUIExport.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/SettingItem.h"
 #include "host/ButtonWrapper.h"
 
@@ -11,10 +13,10 @@
 
 class QStylePainter;
 
-#define MENU_ITEM_ENTER_PICTURE "/phone/resource/theme/WrenImage/Theme1/list_item_enter.png"
+#define MENU_ITEM_ENTER_PICTURE ThemePicture::LIST_ITEM_ENTER
 constexpr int MENU_ITEM_HEIGHT = 55;
 
-class CMenuListItem : public CListItem
+class BASEUI_EXPORT CMenuListItem : public CListItem
 {
     Q_OBJECT
 public:
@@ -54,7 +56,7 @@ protected:
     CButtonWrapper m_btnEnter;
 };
 
-class CIconMenuListItem : public CMenuListItem
+class BASEUI_EXPORT CIconMenuListItem : public CMenuListItem
 {
     Q_OBJECT
 public:

@@ -1,11 +1,12 @@
 #pragma once
 // The paged menu list on the left of a sub menu: rows with a background by their place on the page,
 // separator marks and a page control.
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/PageCtrl.h"
 #include "host/MenuController.h"
 #include "host/SwitchPageList.h"
 
-class CMenuViewItem : public CSwitchPageListViewItem
+class BASEUI_EXPORT CMenuViewItem : public CSwitchPageListViewItem
 {
     Q_OBJECT
 public:
@@ -14,7 +15,7 @@ public:
     void SetItemData(MenuItemData* pData);
 };
 
-class CMenuView : public CSwitchPageList, public IPageCtrlNotify
+class BASEUI_EXPORT CMenuView : public CSwitchPageList, public IPageCtrlNotify
 {
     Q_OBJECT
 public:

@@ -1,4 +1,5 @@
 #include "BaseUI/PageCtrl.h"
+#include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "host/ImageManager.h"
@@ -128,15 +129,15 @@ void CPageCtrl::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     const int h = height();
-    DrawPicture(painter, THEME1_ROOT "page_ctrl_top.png", QRect(0, 0, 48, 28));
-    DrawPicture(painter, THEME1_ROOT "page_ctrl_mid.png", QRect(0, 27, 48, h - 56), QRect(0, 0, 48, 26));
-    DrawPicture(painter, THEME1_ROOT "page_ctrl_bottom.png", QRect(0, h - 29, 48, 28));
+    DrawPicture(painter, ThemePicture::PAGE_CTRL_TOP, QRect(0, 0, 48, 28));
+    DrawPicture(painter, ThemePicture::PAGE_CTRL_MID, QRect(0, 27, 48, h - 56), QRect(0, 0, 48, 26));
+    DrawPicture(painter, ThemePicture::PAGE_CTRL_BOTTOM, QRect(0, h - 29, 48, 28));
 
     const int arrowTop = (h / 2 - 16) / 2;
-    m_btnUp.PaintButton(painter, nullptr, THEME1_ROOT "page_ctrl_up_click.png");
-    DrawPicture(painter, THEME1_ROOT "page_ctrl_up.png", QRect(16, arrowTop, 16, 16));
-    m_btnDown.PaintButton(painter, nullptr, THEME1_ROOT "page_ctrl_down_click.png");
-    DrawPicture(painter, THEME1_ROOT "page_ctrl_down.png", QRect(16, h - 1 - arrowTop, 16, 16));
+    m_btnUp.PaintButton(painter, nullptr, ThemePicture::PAGE_CTRL_UP_CLICK);
+    DrawPicture(painter, ThemePicture::PAGE_CTRL_UP, QRect(16, arrowTop, 16, 16));
+    m_btnDown.PaintButton(painter, nullptr, ThemePicture::PAGE_CTRL_DOWN_CLICK);
+    DrawPicture(painter, ThemePicture::PAGE_CTRL_DOWN, QRect(16, h - 1 - arrowTop, 16, 16));
 
     style()->drawItemText(&painter, m_rcPage, Qt::AlignCenter, palette(), isEnabled(), m_strPage);
 }

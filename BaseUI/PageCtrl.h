@@ -1,6 +1,7 @@
 #pragma once
 // The page column at the right edge of a paged list: up button, page number, down button.
 // Taps and the Up / Down keys become page requests to its owner.
+#include "BaseUI/BaseUIExport.h"
 #include "host/ButtonWrapper.h"
 #include "host/InterfaceGuard.h"
 
@@ -8,7 +9,7 @@
 #include <QString>
 #include <QWidget>
 
-class IPageCtrlNotify
+class BASEUI_EXPORT IPageCtrlNotify
 {
 public:
     virtual ~IPageCtrlNotify() {}
@@ -16,7 +17,7 @@ public:
     virtual bool OnNotifyNextPage() = 0;
 };
 
-class CPageCtrl : public QWidget
+class BASEUI_EXPORT CPageCtrl : public QWidget
 {
     Q_OBJECT
 public:

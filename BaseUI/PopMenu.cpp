@@ -1,4 +1,5 @@
 #include "BaseUI/PopMenu.h"
+#include "host/ThemePictures.h"
 
 #include "host/AppLog.h"
 #include "host/ImageManager.h"
@@ -11,7 +12,7 @@
 #include <QMouseEvent>
 
 namespace {
-const char* const kOptionBackground = "/phone/resource/theme/WrenImage/common/widget/option_background.png";
+const char* const kOptionBackground = ThemePicture::OPTION_BACKGROUND;
 constexpr int kMenuWidth = 240;
 constexpr int kRowHeight = 36;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The option menu a screen pops up over itself: named actions, answered by OK (the action's name)
 // or by any other close (cancel). Cancel is the first and OK the fourth of its soft keys.
+#include "BaseUI/BaseUIExport.h"
 #include "host/BaseDialog.h"
 
 #include <QMap>
@@ -10,7 +11,7 @@
 #include <QVector>
 #include <vector>
 
-class CPopMenu : public QMenu
+class BASEUI_EXPORT CPopMenu : public QMenu
 {
     Q_OBJECT
 public:
@@ -63,4 +64,4 @@ private:
 
 // The outline of `picture` (its pixels with alpha) fitted to `size`: corners and edges as in the
 // picture, the middle rows and columns repeated or left out. Empty for a null picture or size.
-QBitmap PopMenu_ShapeMask(const QImage& picture, const QSize& size);
+BASEUI_TEST_EXPORT QBitmap PopMenu_ShapeMask(const QImage& picture, const QSize& size);

@@ -83,8 +83,8 @@ SettingBluetoothItemLayout SettingBluetoothItem_Layout(const QSize& row, int nLe
 const char* SettingBluetoothItem_IconPicture(bool bShowDetail, bool bAutoIcon, bool bDown)
 {
     if (bShowDetail && bAutoIcon)
-        return bDown ? BLUETOOTH_PICTURE_ROOT "auto_blue_icon_white.png" : BLUETOOTH_PICTURE_ROOT "auto_blue_icon.png";
-    return bDown ? BLUETOOTH_PICTURE_ROOT "blue_icon_white.png" : BLUETOOTH_PICTURE_ROOT "blue_icon.png";
+        return bDown ? ThemePicture::AUTO_BLUE_ICON_WHITE : ThemePicture::AUTO_BLUE_ICON;
+    return bDown ? ThemePicture::BLUE_ICON_WHITE : ThemePicture::BLUE_ICON;
 }
 
 CSettingBluetoothItem::CSettingBluetoothItem(QWidget* parent, const QString& strLabel, const QString& strAction,
@@ -213,8 +213,8 @@ void CSettingBluetoothItem::paintEvent(QPaintEvent*)
 
     if (m_bShowDetail) {
         m_btnDetail.SetRect(layout.rcDetailTouch);
-        const char* normal = down ? BLUETOOTH_PICTURE_ROOT "blue_more_white.png" : BLUETOOTH_PICTURE_ROOT "blue_more.png";
-        m_btnDetail.PaintButton(painter, normal, BLUETOOTH_PICTURE_ROOT "blue_more_press.png", normal,
+        const char* normal = down ? ThemePicture::BLUE_MORE_WHITE : ThemePicture::BLUE_MORE;
+        m_btnDetail.PaintButton(painter, normal, ThemePicture::BLUE_MORE_PRESS, normal,
                                 layout.rcDetailPaint);
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The Bluetooth rows of settings pages: a device row (icon, device name, second line, a note that
 // goes after two seconds, an optional detail button) and the plain row of device lists.
+#include "BaseUI/BaseUIExport.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/SettingItem.h"
 #include "host/ButtonWrapper.h"
 
@@ -8,7 +10,6 @@
 
 class QTimer;
 
-#define BLUETOOTH_PICTURE_ROOT "/phone/resource/theme/WrenImage/common/blue/"
 
 // Extra data of a Bluetooth row, carried in QWidgetPair::varData.
 struct BluetoothAddData {
@@ -23,10 +24,10 @@ Q_DECLARE_METATYPE(BluetoothAddData)
 
 // Registers the type under the name "BluetoothAddData" (done when the library loads; repeated
 // calls are harmless).
-int BluetoothAddData_RegisterMetaType();
+BASEUI_TEST_EXPORT int BluetoothAddData_RegisterMetaType();
 
 // The extra data a variant holds; a default one when it holds none or another type.
-BluetoothAddData BluetoothAddData_FromVariant(const QVariant& var, bool* pOk = nullptr);
+BASEUI_TEST_EXPORT BluetoothAddData BluetoothAddData_FromVariant(const QVariant& var, bool* pOk = nullptr);
 
 constexpr int BLUETOOTH_NOTE_TIME = 2000;
 
@@ -51,13 +52,13 @@ struct SettingBluetoothItemTexts {
     int nTitleHeight = 25;
     int nInfoHeight = 20;
 };
-SettingBluetoothItemLayout SettingBluetoothItem_Layout(const QSize& row, int nLeft, int nRight = 0,
-                                                       const SettingBluetoothItemTexts& texts = SettingBluetoothItemTexts());
+BASEUI_TEST_EXPORT SettingBluetoothItemLayout SettingBluetoothItem_Layout(const QSize& row, int nLeft, int nRight = 0,
+                                                                          const SettingBluetoothItemTexts& texts = SettingBluetoothItemTexts());
 
 // The icon: the automatic-connection one only for rows with a detail button.
-const char* SettingBluetoothItem_IconPicture(bool bShowDetail, bool bAutoIcon, bool bDown);
+BASEUI_TEST_EXPORT const char* SettingBluetoothItem_IconPicture(bool bShowDetail, bool bAutoIcon, bool bDown);
 
-class CSettingBluetoothItem : public CSettingItem
+class BASEUI_EXPORT CSettingBluetoothItem : public CSettingItem
 {
     Q_OBJECT
 public:
@@ -111,7 +112,7 @@ private:
     QTimer* m_pNoteTimer = nullptr;
 };
 
-class CSettingBluetoothDeviceListItem : public CSettingItem
+class BASEUI_EXPORT CSettingBluetoothDeviceListItem : public CSettingItem
 {
     Q_OBJECT
 public:

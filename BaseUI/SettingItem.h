@@ -1,6 +1,7 @@
 #pragma once
 // The settings row: a label on the left and the page's value widget on the right, the record
 // (QWidgetPair) from which pages describe their rows, and the type word every row carries.
+#include "BaseUI/BaseUIExport.h"
 #include "host/ListItem.h"
 
 #include <QColor>
@@ -80,7 +81,7 @@ struct QWidgetPair {
     QString strAction;
     int nDataIndex = -1;
     int nItemType = SETTING_ITEM_KIND_NORMAL;
-    std::string strIcon;     // under "/phone/resource/theme/WrenImage/common/menu/"
+    std::string strIcon;     // under ThemePicture::MENU_ICON_DIR
     bool bShowIcon = false;
     bool bAddIndex = false;
     bool bPressEffect = false;
@@ -96,10 +97,10 @@ inline const QColor SETTING_ITEM_NORMAL_COLOR(Qt::black);
 // ---- Pure helpers (no painting) ----
 
 // "n." before the text: a label X numbered 1 becomes "1.X".
-QString SettingItem_IndexedLabel(int nNumber, const QString& strText);
+BASEUI_TEST_EXPORT QString SettingItem_IndexedLabel(int nNumber, const QString& strText);
 
 // White texts while pressed (with the press effect), else while selected (with white words).
-bool SettingItem_IsWhiteText(bool bPressEffect, bool bDown, bool bSelectWhiteWord, bool bSelected);
+BASEUI_TEST_EXPORT bool SettingItem_IsWhiteText(bool bPressEffect, bool bDown, bool bSelectWhiteWord, bool bSelected);
 
 struct SettingItemLayout {
     QRect rcLabel;
@@ -108,10 +109,10 @@ struct SettingItemLayout {
 
 // Row of size `row` with content insets left and right; the value widget is nWidgetHeight high,
 // bFullHeight (check boxes) stretches it to the row's height from the same top.
-SettingItemLayout SettingItem_Layout(const QSize& row, int nLeft, int nRight, bool bHasWidget,
-                                     int nWidgetHeight, bool bFullHeight);
+BASEUI_TEST_EXPORT SettingItemLayout SettingItem_Layout(const QSize& row, int nLeft, int nRight, bool bHasWidget,
+                                                        int nWidgetHeight, bool bFullHeight);
 
-class CSettingItem : public CListItem
+class BASEUI_EXPORT CSettingItem : public CListItem
 {
     Q_OBJECT
 public:

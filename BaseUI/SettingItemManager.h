@@ -1,8 +1,9 @@
 #pragma once
 // The row factory of settings pages: a row of the record's kind, owned by the caller.
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/SettingItem.h"
 
-class CSettingItemManager
+class BASEUI_EXPORT CSettingItemManager
 {
 public:
     static CSettingItemManager* GetInstance();

@@ -67,7 +67,7 @@ CSettingMenuItem::CSettingMenuItem(QWidget* parent, QWidgetPair& pair)
     m_bShowIcon = pair.bShowIcon;
     m_bAlignRight = pair.bAlignRight;
     if (m_bShowIcon)
-        LoadIcon(SETTING_MENU_ICON_ROOT + pair.strIcon);
+        LoadIcon(ThemePicture::MENU_ICON_DIR + pair.strIcon);
     Relayout();
 }
 
@@ -87,7 +87,7 @@ void CSettingMenuItem::setData(MenuItemData* pData, bool bShowIcon)
         return;
     }
     if (bShowIcon)
-        LoadIcon(SETTING_MENU_ICON_ROOT + pData->m_strIconName);
+        LoadIcon(ThemePicture::MENU_ICON_DIR + pData->m_strIconName);
     m_strAction = toQString(pData->m_strClickAction, false);
     SetLabText(toQString(pData->m_strDisplayName, false));
 }
@@ -133,5 +133,5 @@ void CSettingMenuItem::paintEvent(QPaintEvent*)
         GetContentInsets(left, right);
         painter.drawPixmap(SettingMenuItem_IconRect(size(), left, m_pmIcon.size()), m_pmIcon);
     }
-    m_btnEnter.PaintButton(painter, SETTING_MENU_ENTER_PICTURE, SETTING_MENU_ENTER_PICTURE, SETTING_MENU_ENTER_PICTURE);
+    m_btnEnter.PaintButton(painter, ThemePicture::LIST_ITEM_ENTER, ThemePicture::LIST_ITEM_ENTER, ThemePicture::LIST_ITEM_ENTER);
 }

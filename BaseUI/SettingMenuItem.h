@@ -1,6 +1,8 @@
 #pragma once
 // The menu row of settings pages: label, optional menu icon, optional value and the arrow that
 // says the row opens a further page. Made from a page's record or from a menu entry.
+#include "BaseUI/BaseUIExport.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/SettingItem.h"
 #include "host/ButtonWrapper.h"
 
@@ -8,8 +10,6 @@
 
 struct MenuItemData;
 
-#define SETTING_MENU_ICON_ROOT "/phone/resource/theme/WrenImage/common/menu/"
-#define SETTING_MENU_ENTER_PICTURE "/phone/resource/theme/WrenImage/Theme1/list_item_enter.png"
 
 struct SettingMenuItemLayout {
     QRect rcLabel;
@@ -18,13 +18,13 @@ struct SettingMenuItemLayout {
 };
 
 // Row of size `row`, content insets left and right; bHasIcon only for an icon that loaded.
-SettingMenuItemLayout SettingMenuItem_Layout(const QSize& row, int nLeft, bool bHasIcon, bool bHasWidget,
-                                             int nWidgetHeight, bool bAlignRight);
+BASEUI_TEST_EXPORT SettingMenuItemLayout SettingMenuItem_Layout(const QSize& row, int nLeft, bool bHasIcon, bool bHasWidget,
+                                                                int nWidgetHeight, bool bAlignRight);
 // Where the icon of that size is drawn: at the content inset, at most 29 by 26, centred on a
 // 26-pixel band.
-QRect SettingMenuItem_IconRect(const QSize& row, int nLeft, const QSize& icon);
+BASEUI_TEST_EXPORT QRect SettingMenuItem_IconRect(const QSize& row, int nLeft, const QSize& icon);
 
-class CSettingMenuItem : public CSettingItem
+class BASEUI_EXPORT CSettingMenuItem : public CSettingItem
 {
     Q_OBJECT
 public:

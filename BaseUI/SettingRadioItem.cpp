@@ -49,7 +49,7 @@ void CSettingRadioItem::Init()
     m_pRadio = new QLabel(this);
     m_pRadio->setAutoFillBackground(true);
     m_pRadio->resize(RADIO_SIZE);
-    SetRadioPicture(RADIO_OFF_PICTURE);
+    SetRadioPicture(ThemePicture::RADIO_OFF);
 }
 
 void CSettingRadioItem::SetRadioPicture(const char* pPicture)
@@ -67,7 +67,7 @@ void CSettingRadioItem::SetRadioPicture(const char* pPicture)
 void CSettingRadioItem::SetSelected(bool bSelected)
 {
     CSettingItem::SetSelected(bSelected);
-    SetRadioPicture(bSelected ? RADIO_ON_PICTURE : RADIO_OFF_PICTURE);
+    SetRadioPicture(bSelected ? ThemePicture::RADIO_ON : ThemePicture::RADIO_OFF);
     update();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The radio row of settings pages: a radio mark that follows the row's selection, and a label.
+#include "BaseUI/BaseUIExport.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/SettingItem.h"
 
-#define RADIO_OFF_PICTURE "/phone/resource/theme/WrenImage/common/widget/radio_off.png"
-#define RADIO_ON_PICTURE "/phone/resource/theme/WrenImage/common/widget/radio_on.png"
 
 inline const QSize RADIO_SIZE(20, 20);
 
@@ -12,9 +12,9 @@ struct SettingRadioItemLayout {
     QRect rcLabel;
 };
 
-SettingRadioItemLayout SettingRadioItem_Layout(const QSize& row, int nLeft);
+BASEUI_TEST_EXPORT SettingRadioItemLayout SettingRadioItem_Layout(const QSize& row, int nLeft);
 
-class CSettingRadioItem : public CSettingItem
+class BASEUI_EXPORT CSettingRadioItem : public CSettingItem
 {
     Q_OBJECT
 public:
@@ -43,5 +43,5 @@ protected:
     QLabel* m_pRadio = nullptr;
 
 private:
-    const char* m_pRadioPicture = RADIO_OFF_PICTURE;
+    const char* m_pRadioPicture = ThemePicture::RADIO_OFF;
 };

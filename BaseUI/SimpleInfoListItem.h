@@ -2,6 +2,7 @@
 // Information rows of frame lists: an icon with a bold title line and a smaller information
 // line (CSimpleInfoListItem), and the contact row built on it (ContactBaseItem.h). 55 pixels
 // high; the list gives the width and the left content inset.
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/SettingItem.h"
 
 #include <QFont>
@@ -17,10 +18,10 @@ constexpr int INFO_ITEM_HEIGHT = 55;
 constexpr int INFO_ITEM_ICON_SIZE = 41;
 
 // Rectangles of the two text lines at text position q, `width` wide from q.
-QRect SimpleInfoListItem_TitleRect(const QPoint& q, int nWidth);
-QRect SimpleInfoListItem_InfoRect(const QPoint& q, int nWidth);
+BASEUI_TEST_EXPORT QRect SimpleInfoListItem_TitleRect(const QPoint& q, int nWidth);
+BASEUI_TEST_EXPORT QRect SimpleInfoListItem_InfoRect(const QPoint& q, int nWidth);
 
-class CSimpleInfoListItem : public CListItem
+class BASEUI_EXPORT CSimpleInfoListItem : public CListItem
 {
     Q_OBJECT
 public:

@@ -3,13 +3,14 @@
 // children and whether the row shows it expanded, and the two painting steps every tree row
 // uses, the expand mark and the row icon (21 pixels apiece, then the row paints its text).
 // The library makes no tree rows itself; concrete rows derive from this class.
+#include "BaseUI/BaseUIExport.h"
 #include "host/ListItem.h"
 
 #include <QPoint>
 
 class QStylePainter;
 
-class CTreeItem : public CListItem
+class BASEUI_EXPORT CTreeItem : public CListItem
 {
     Q_OBJECT
 public:

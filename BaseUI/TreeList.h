@@ -7,11 +7,12 @@
 // does not open it (at the first or last row they turn the page); OK clicks the selected row,
 // as a tap does. A data source marks the selection of a page it builds with SetSelectedIndex:
 // a selection through the row (SelectByIndex, the list's default selection) toggles the row.
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/FrameList.h"
 
 class CTreeItem;
 
-class CTreeList : public CFrameList
+class BASEUI_EXPORT CTreeList : public CFrameList
 {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 // puts them into m_mapTreeNode, the first shown ids (say the top level) into m_vecShowId, and
 // builds the rows of a page from m_vecShowId in LoadTreeData. A source that edits the two
 // containers in place without changing their sizes calls OnTreeDataChanged().
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/FrameListDelegate.h"
 #include "BaseUI/TreeModel.h"
 #include "host/FrameListBase.h"
@@ -18,7 +19,7 @@
 class CTreeItem;
 class CTreeList;
 
-class ITreeListDelegate : public IFrameListDelegate
+class BASEUI_EXPORT ITreeListDelegate : public IFrameListDelegate
 {
 public:
     ~ITreeListDelegate() override {}
@@ -27,7 +28,7 @@ public:
     virtual void OnItemCurl(CTreeList* pList, CTreeItem* pItem) = 0;
 };
 
-class CTreeListDelegate : public CFrameListDelegateBase, public IListItemAction, public ITreeListDelegate
+class BASEUI_EXPORT CTreeListDelegate : public CFrameListDelegateBase, public IListItemAction, public ITreeListDelegate
 {
 public:
     CTreeListDelegate();

@@ -13,12 +13,13 @@
 // The containers may be filled or changed directly by their owner. The index notices a change
 // of either container's size and builds itself again; after an edit that keeps both sizes
 // (a node replaced by another under the same id, ids rewritten in place) call Invalidate().
+#include "BaseUI/BaseUIExport.h"
 #include <cstddef>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
-class CTreeDataNode
+class BASEUI_EXPORT CTreeDataNode
 {
 public:
     CTreeDataNode(int nId, int nParentId, bool bHadChildren);
@@ -40,7 +41,7 @@ protected:
 
 using TreeNodeMap = std::map<int, CTreeDataNode*>;
 
-class CTreeNodeIndex
+class BASEUI_EXPORT CTreeNodeIndex
 {
 public:
     // Walks up the tree and collapse-all loops stop after this many steps.

@@ -1,4 +1,5 @@
 #include "BaseUI/VireoStyle.h"
+#include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "host/LanguageHelper.h"
@@ -16,12 +17,12 @@
 
 namespace VireoStyle {
 
-const char* const PIC_FIELD = "/phone/resource/theme/WrenImage/Theme1/edit_contact_info.png";
-const char* const PIC_FIELD_FOCUS = "/phone/resource/theme/WrenImage/Theme1/edit_contact_info_focus.png";
-const char* const PIC_LIST_LEFT_LINE = "/phone/resource/theme/WrenImage/Theme1/list_left_line.png";
-const char* const PIC_COMBO_LIST_UP = "/phone/resource/theme/WrenImage/Theme1/combo_list_up_backgroud.png";
-const char* const PIC_COMBO_LIST_MID = "/phone/resource/theme/WrenImage/Theme1/combo_list_mid_backgroud.png";
-const char* const PIC_COMBO_LIST_DOWN = "/phone/resource/theme/WrenImage/Theme1/combo_list_down_backgroud.png";
+const char* const PIC_FIELD = ThemePicture::EDIT_FIELD;
+const char* const PIC_FIELD_FOCUS = ThemePicture::EDIT_FIELD_FOCUS;
+const char* const PIC_LIST_LEFT_LINE = ThemePicture::LIST_LEFT_LINE;
+const char* const PIC_COMBO_LIST_UP = ThemePicture::COMBO_LIST_UP;
+const char* const PIC_COMBO_LIST_MID = ThemePicture::COMBO_LIST_MID;
+const char* const PIC_COMBO_LIST_DOWN = ThemePicture::COMBO_LIST_DOWN;
 
 bool PixelMetricValue(QStyle::PixelMetric metric, int& value)
 {

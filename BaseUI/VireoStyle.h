@@ -2,6 +2,7 @@
 // The phone's widget style: fields, combo boxes, check boxes, radio buttons, scroll bars, menus and
 // item views are painted from the theme's pictures; every text the style draws goes through the
 // display text rule (translated, turned for right-to-left, cut to fit).
+#include "BaseUI/BaseUIExport.h"
 #include <QCommonStyle>
 #include <QPixmap>
 #include <QRect>
@@ -9,7 +10,7 @@
 
 class QFontMetrics;
 
-class qVireoStyle : public QCommonStyle
+class BASEUI_EXPORT qVireoStyle : public QCommonStyle
 {
     Q_OBJECT
 public:
@@ -54,12 +55,12 @@ private:
 namespace VireoStyle {
 
 // Theme pictures (device paths) and stock picture numbers.
-extern const char* const PIC_FIELD;
-extern const char* const PIC_FIELD_FOCUS;
-extern const char* const PIC_LIST_LEFT_LINE;
-extern const char* const PIC_COMBO_LIST_UP;
-extern const char* const PIC_COMBO_LIST_MID;
-extern const char* const PIC_COMBO_LIST_DOWN;
+extern BASEUI_TEST_EXPORT const char* const PIC_FIELD;
+extern BASEUI_TEST_EXPORT const char* const PIC_FIELD_FOCUS;
+extern BASEUI_TEST_EXPORT const char* const PIC_LIST_LEFT_LINE;
+extern BASEUI_TEST_EXPORT const char* const PIC_COMBO_LIST_UP;
+extern BASEUI_TEST_EXPORT const char* const PIC_COMBO_LIST_MID;
+extern BASEUI_TEST_EXPORT const char* const PIC_COMBO_LIST_DOWN;
 enum StockPicture {
     STOCK_COMBO_ARROW = 4,
     STOCK_COMBO_ARROW_BELOW = 5,
@@ -82,23 +83,23 @@ enum StockPicture {
 };
 
 // The style's own value of a metric; false for metrics left to QCommonStyle.
-bool PixelMetricValue(QStyle::PixelMetric metric, int& value);
+BASEUI_TEST_EXPORT bool PixelMetricValue(QStyle::PixelMetric metric, int& value);
 
 // Translated, and turned into display order when Hebrew is on and the text holds right-to-left
 // characters: the order Qt's own layout shows, in a paragraph of direction `dir` (Qt::LayoutDirectionAuto,
 // as Qt reads a text: the direction of its first strong character), fixed by a leading left-to-right
 // override so that painting keeps it.
-QString DisplayText(const QString& text, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The text as drawItemText draws it: the display text, cut to width - 3 with "…" unless it fits. A
 // right-to-left text is cut at its logical end, so "…" stands on its left. A word-wrapped text is
 // translated and left to Qt's layout to order line by line, a right-to-left one embedded as such.
-QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
-                 Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+BASEUI_TEST_EXPORT QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
+                                    Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).
-QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+BASEUI_TEST_EXPORT QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // How much wider the display text is than the text as written (0 when not wider): what a size
 // computed from the written text lacks.
-int DisplayTextGrowth(const QString& text, const QFontMetrics& fm);
+BASEUI_TEST_EXPORT int DisplayTextGrowth(const QString& text, const QFontMetrics& fm);
 
 // Height of a row in a combo box's open list: one a finger can hit.
 constexpr int COMBO_LIST_ROW_HEIGHT = 40;
@@ -106,37 +107,37 @@ constexpr int COMBO_LIST_ROW_HEIGHT = 40;
 constexpr int COMBO_ARROW_WIDTH = 52;
 
 // Where the field picture goes: unscaled one pixel down for the 246 by 36 field, else stretched.
-QRect FieldPictureRect(const QRect& field, const QSize& picture);
+BASEUI_TEST_EXPORT QRect FieldPictureRect(const QRect& field, const QSize& picture);
 // The field background is left to the widget when Base is the marker colour or a texture.
-bool FieldBackgroundWanted(const QBrush& base);
+BASEUI_TEST_EXPORT bool FieldBackgroundWanted(const QBrush& base);
 
 // Combo box sub-controls from QCommonStyle's left-to-right rectangle; widgetWidth < 0 when there is
 // no widget. The edit field runs up to the arrow. A right-to-left box mirrors both.
-QRect ComboArrowRect(const QRect& common, int widgetWidth);
-QRect ComboEditFieldRect(const QRect& common, int arrowLeft);
-QRect ComboPopupRect(const QRect& common);
-int ComboArrowPicture(bool popupShown, bool popupAbove);
+BASEUI_TEST_EXPORT QRect ComboArrowRect(const QRect& common, int widgetWidth);
+BASEUI_TEST_EXPORT QRect ComboEditFieldRect(const QRect& common, int arrowLeft);
+BASEUI_TEST_EXPORT QRect ComboPopupRect(const QRect& common);
+BASEUI_TEST_EXPORT int ComboArrowPicture(bool popupShown, bool popupAbove);
 
 // Scroll-bar buttons and the slider arithmetic. A horizontal bar takes the vertical rules turned by
 // 90 degrees: lengths along x, the widget's width in place of its height. The slider's place counts
 // from the minimum.
-QRect ScrollBarSubLineRect(const QRect& common, Qt::Orientation orientation = Qt::Vertical);
-QRect ScrollBarAddLineRect(const QRect& common, Qt::Orientation orientation = Qt::Vertical);
-int SliderLength(qint64 range, int commonLength);
-QRect SliderRect(const QRect& common, qint64 minimum, qint64 maximum, int value, int widgetLength,
-                 Qt::Orientation orientation = Qt::Vertical);
-QRect SliderPictureRect(const QRect& slider, Qt::Orientation orientation = Qt::Vertical);
-QRect GrooveRect(const QRect& bar, Qt::Orientation orientation = Qt::Vertical);
+BASEUI_TEST_EXPORT QRect ScrollBarSubLineRect(const QRect& common, Qt::Orientation orientation = Qt::Vertical);
+BASEUI_TEST_EXPORT QRect ScrollBarAddLineRect(const QRect& common, Qt::Orientation orientation = Qt::Vertical);
+BASEUI_TEST_EXPORT int SliderLength(qint64 range, int commonLength);
+BASEUI_TEST_EXPORT QRect SliderRect(const QRect& common, qint64 minimum, qint64 maximum, int value, int widgetLength,
+                                    Qt::Orientation orientation = Qt::Vertical);
+BASEUI_TEST_EXPORT QRect SliderPictureRect(const QRect& slider, Qt::Orientation orientation = Qt::Vertical);
+BASEUI_TEST_EXPORT QRect GrooveRect(const QRect& bar, Qt::Orientation orientation = Qt::Vertical);
 
 // Indicator rectangles: the check box 28 by 30 at the top left; the radio 20 by 20 two pixels in,
 // moved down by (refHeight - 20) / 2, rounding down (the style passes the indicator rectangle's
 // height, which QCommonStyle has already centred in the button).
-QRect CheckIndicatorRect(const QRect& opt);
-QRect RadioIndicatorRect(const QRect& opt, int refHeight);
+BASEUI_TEST_EXPORT QRect CheckIndicatorRect(const QRect& opt);
+BASEUI_TEST_EXPORT QRect RadioIndicatorRect(const QRect& opt, int refHeight);
 
 // The separator line of a menu item and the text width of a switch-page row.
-QRect MenuSeparatorRect(const QRect& itemRect);
-int SwitchPageTextWidth(int widgetWidth, bool scrollBarAlwaysOn);
+BASEUI_TEST_EXPORT QRect MenuSeparatorRect(const QRect& itemRect);
+BASEUI_TEST_EXPORT int SwitchPageTextWidth(int widgetWidth, bool scrollBarAlwaysOn);
 
 // Combo popup pictures: {up, mid} when the popup opens above the box, else {mid, down}.
 struct PopupFramePieces {
@@ -145,10 +146,10 @@ struct PopupFramePieces {
     const char* second;
     QRect secondRect;
 };
-PopupFramePieces ComboPopupPieces(int width, int height, bool opensAbove);
+BASEUI_TEST_EXPORT PopupFramePieces ComboPopupPieces(int width, int height, bool opensAbove);
 
 // A picture scaled to size (aspect ratio ignored, fast), from QPixmapCache after the first time.
-QPixmap ScaledPixmap(const QPixmap& source, const QSize& size);
-QString ScaledPixmapKey(const QPixmap& source, const QSize& size);
+BASEUI_TEST_EXPORT QPixmap ScaledPixmap(const QPixmap& source, const QSize& size);
+BASEUI_TEST_EXPORT QString ScaledPixmapKey(const QPixmap& source, const QSize& size);
 
 }

@@ -1,4 +1,5 @@
 #include "BaseUI/qIconView.h"
+#include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "host/ImageManager.h"
@@ -13,7 +14,7 @@ CIconViewItem::CIconViewItem(MenuItemData* pData)
     SetClickAction(pData->m_strClickAction.c_str());
     setData(Qt::DisplayRole, GetLanguageHelper()->TranslateText(pData->m_strDisplayName.c_str()));
     setData(Qt::ForegroundRole, QColor(Qt::white));
-    const std::string path = std::string(THEME_COMMON "menu/") + pData->m_strIconName;
+    const std::string path = std::string(ThemePicture::MENU_ICON_DIR) + pData->m_strIconName;
     const QPixmap px = GetThemeManager()->GetPixmap(path.c_str());
     setData(Qt::DecorationRole, px.isNull() ? QIcon() : QIcon(px));
 }

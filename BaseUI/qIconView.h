@@ -1,9 +1,10 @@
 #pragma once
 // The main menu's icon grid: one icon per menu entry, a page at a time, and a signal for an entered icon.
+#include "BaseUI/BaseUIExport.h"
 #include "host/MenuController.h"
 #include "host/SwitchPageListView.h"
 
-class CIconViewItem : public CSwitchPageListViewItem
+class BASEUI_EXPORT CIconViewItem : public CSwitchPageListViewItem
 {
     Q_OBJECT
 public:
@@ -11,7 +12,7 @@ public:
     explicit CIconViewItem(MenuItemData* pData);
 };
 
-class CIconView : public CSwitchPageListView
+class BASEUI_EXPORT CIconView : public CSwitchPageListView
 {
     Q_OBJECT
 public:

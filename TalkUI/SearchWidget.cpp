@@ -1,4 +1,5 @@
 #include "TalkUI/SearchWidget.h"
+#include "host/ThemePictures.h"
 
 #include "host/AppLog.h"
 #include "host/ETLString.h"
@@ -19,13 +20,13 @@ namespace {
 const int LOG_MODULE = 4;
 const int ROW_HEIGHT = 56;
 const int COLUMN_WIDTH = 520;
-const char* const PIC_DEFAULT_CONTACT = "/phone/resource/theme/WrenImage/common/contacts/icon/default.png";
-const char* const PIC_ROW_CLICK = "/phone/resource/theme/WrenImage/Theme1/list_item_click_bg.png";
-const char* const PIC_SEPARATOR = "/phone/resource/theme/WrenImage/Theme1/dialing_separator.png";
-const char* const PIC_ONLINE = "/phone/resource/theme/WrenImage/common/icon/icon_presence_online.png";
-const char* const PIC_AWAY = "/phone/resource/theme/WrenImage/common/icon/icon_presence_away.png";
-const char* const PIC_BUSY = "/phone/resource/theme/WrenImage/common/icon/icon_presence_busy.png";
-const char* const PIC_OFFLINE = "/phone/resource/theme/WrenImage/common/icon/icon_presence_offline.png";
+const char* const PIC_DEFAULT_CONTACT = ThemePicture::CONTACT_DEFAULT;
+const char* const PIC_ROW_CLICK = ThemePicture::LIST_ITEM_CLICK_BG;
+const char* const PIC_SEPARATOR = ThemePicture::DIALING_SEPARATOR;
+const char* const PIC_ONLINE = ThemePicture::PRESENCE_ONLINE;
+const char* const PIC_AWAY = ThemePicture::PRESENCE_AWAY;
+const char* const PIC_BUSY = ThemePicture::PRESENCE_BUSY;
+const char* const PIC_OFFLINE = ThemePicture::PRESENCE_OFFLINE;
 
 QByteArray utf8(const QString& s)
 {

@@ -2,6 +2,7 @@
 // The contact search list of the call screens: for each key its owner passes in, the table asks
 // the search service for one page of six matches and shows them in six reused result cells with
 // photo, presence, name and number. While the key is empty it shows the owner's custom list.
+#include "BaseUI/BaseUIExport.h"
 #include "BaseUI/PageCtrl.h"
 #include "host/SuperSearch.h"
 #include "host/TaskAction.h"
@@ -28,11 +29,11 @@ struct SearchItemData {
 };
 
 // The presence icon of a presence state; empty for a value without one.
-QString PresenceTypeToPic(_PRESENCE_TYPE ePresence);
+BASEUI_TEST_EXPORT QString PresenceTypeToPic(_PRESENCE_TYPE ePresence);
 // Loads a picture file of any common format, whatever its extension says.
-bool LoadQpixmap(QPixmap& pixmap, QString strPath);
+BASEUI_TEST_EXPORT bool LoadQpixmap(QPixmap& pixmap, QString strPath);
 
-class CSearchResultFrame : public QFrame, public QTableWidgetItem
+class BASEUI_EXPORT CSearchResultFrame : public QFrame, public QTableWidgetItem
 {
     Q_OBJECT
 public:
@@ -70,7 +71,7 @@ enum SEARCH_SELECT_ITEM {
     SEARCH_SELECT_LAST = 2,
 };
 
-class CSearchTable : public QTableWidget, public NS_TA::CTaskActionCallbackBase, public IPageCtrlNotify
+class BASEUI_EXPORT CSearchTable : public QTableWidget, public NS_TA::CTaskActionCallbackBase, public IPageCtrlNotify
 {
     Q_OBJECT
 public:

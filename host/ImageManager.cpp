@@ -1,4 +1,5 @@
 #include "host/ImageManager.h"
+#include "host/ThemePictures.h"
 
 #include "host/AppLog.h"
 #include "host/HostPaths.h"
@@ -58,7 +59,7 @@ QWeakPointer<QPixmap> GetPxCache(int id, bool reload)
         if (it != c.constEnd())
             return it.value().toWeakRef();
     }
-    QPixmap px(Host_ResolvePath(QStringLiteral("/phone/resource/theme/WrenImage/common/stock/%1.png").arg(id)));
+    QPixmap px(Host_ResolvePath(QString::fromLatin1(ThemePicture::STOCK_DIR) + QString::number(id) + QStringLiteral(".png")));
     if (px.isNull()) {
         app_log(49, 4, "stock picture %d not loaded", id);
         c.remove(id);

@@ -21,7 +21,7 @@ private:
 CPictureManager* GetThemeManager();
 CPictureManager* GetImageManager();
 
-// Stock pictures by number, drawn by the theme: "/phone/resource/theme/WrenImage/common/stock/<id>.png".
+// Stock pictures by number, drawn by the theme: ThemePicture::STOCK_DIR "<id>.png".
 namespace myPxCache {
 QWeakPointer<QPixmap> GetPxCache(int id, bool reload = false);
 void Clear();

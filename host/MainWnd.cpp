@@ -1,4 +1,5 @@
 #include "host/MainWnd.h"
+#include "host/ThemePictures.h"
 
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
@@ -23,8 +24,7 @@ void qSoftButton::SetTitle(const QString& title)
 void qSoftButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap bg = GetThemeManager()->GetPixmap(isDown() ? "/phone/resource/theme/WrenImage/common/softkey/softkey_press.png"
-                                                             : "/phone/resource/theme/WrenImage/common/softkey/softkey_bg.png");
+    const QPixmap bg = GetThemeManager()->GetPixmap(isDown() ? ThemePicture::SOFTKEY_PRESS : ThemePicture::SOFTKEY_BG);
     if (!bg.isNull())
         p.drawPixmap(rect(), bg);
     else

@@ -1,5 +1,7 @@
 #include "host/SwitchPageList.h"
 
+#include "host/ListPaging.h"
+
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -72,7 +74,7 @@ void CSwitchPageList::SetCurrentItem(int index)
 {
     if (index < 0 || index >= count())
         return;
-    showPageIndex(index / ItemsPerPage());
+    showPageIndex(ListPaging::PageOfIndex(index, ItemsPerPage()));
     setCurrentRow(index);
 }
 

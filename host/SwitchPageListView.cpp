@@ -1,4 +1,7 @@
 #include "host/SwitchPageListView.h"
+
+#include "host/ListPaging.h"
+#include "host/ThemePictures.h"
 #include "host/WidgetUtility.h"
 
 #include "host/ImageManager.h"
@@ -25,7 +28,7 @@ public:
         const QSize icon = m_view->iconSize().isValid() ? m_view->iconSize() : QSize(64, 64);
         const QRect iconRect(cell.x() + (cell.width() - icon.width()) / 2, cell.y() + 14, icon.width(), icon.height());
         if (current) {
-            const QPixmap bg = GetThemeManager()->GetPixmap("/phone/resource/theme/WrenImage/common/menu/menu_icon_select.png");
+            const QPixmap bg = GetThemeManager()->GetPixmap(ThemePicture::MENU_ICON_SELECT);
             const QRect hl = cell.adjusted(24, 4, -24, -4);
             if (!bg.isNull())
                 p->drawPixmap(hl, bg);
@@ -144,8 +147,8 @@ int CSwitchPageListView::ItemsPerPage() const
 
 int CSwitchPageListView::GetPageCount()
 {
-    const int per = ItemsPerPage();
-    return qMax(1, (count() + per - 1) / per);
+    // One page even when empty, so that page numbers stay valid.
+    return qMax(1, ListPaging::PageCount(count(), ItemsPerPage()));
 }
 
 void CSwitchPageListView::ShowItems(int first, int number)

@@ -1,4 +1,5 @@
 #include "host/UIManager.h"
+#include "host/WidgetUtility.h"
 
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
@@ -57,7 +58,7 @@ public:
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             // The top dialog follows the focus of its widgets (soft keys); it never takes the event.
             CBaseDialog* top = UIManager_GetTopWindow();
-            if (top && target != top && target->isWidgetType() && isInside(target, top))
+            if (top && target != top && target->isWidgetType() && isChildOf(target, top))
                 top->eventFilter(target, event);
             return false;
         }
@@ -66,7 +67,7 @@ public:
             // the popup's, not the dialog's.
             QWidget* popup = QApplication::activePopupWidget();
             auto* key = static_cast<QKeyEvent*>(event);
-            if (popup && isInside(target, popup)) {
+            if (popup && isChildOf(target, popup)) {
                 m_nPopupKey = key->key();
                 m_ulPopupKeyTime = key->timestamp();
             }
@@ -87,14 +88,14 @@ public:
         if (QApplication::activeModalWidget() && !isInsideStack(target))
             return false; // a modal box above the dialogs has the keys
         CBaseDialog* top = UIManager_GetTopWindow();
-        if (top && isInside(target, top))
+        if (top && isChildOf(target, top))
             return target == top || isInsideBox(target, top) ? false : top->eventFilter(target, event);
         if (!isInsideStack(target))
             return false;
         // A dialog that is not on top never gets keys: they go to the one the person sees.
         if (top && !m_bForwarding) {
             QWidget* focus = top->focusWidget();
-            QWidget* to = focus && focus->isVisible() && isInside(focus, top) ? focus : top;
+            QWidget* to = focus && focus->isVisible() && isChildOf(focus, top) ? focus : top;
             auto* key = static_cast<QKeyEvent*>(event);
             QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
                            static_cast<ushort>(key->count()));
@@ -106,13 +107,6 @@ public:
     }
 
 private:
-    static bool isInside(QObject* a, QObject* b)
-    {
-        for (QObject* p = a; p; p = p->parent())
-            if (p == b)
-                return true;
-        return false;
-    }
     // A box (a dialog that is none of the stack's) shown inside a dialog takes its own keys.
     static bool isInsideBox(QObject* target, QObject* top)
     {
@@ -124,7 +118,7 @@ private:
     static bool isInsideStack(QObject* target)
     {
         for (const Entry& e : stack())
-            if (e.dialog() && isInside(target, e.dialog()))
+            if (e.dialog() && isChildOf(target, e.dialog()))
                 return true;
         return false;
     }

@@ -1,4 +1,5 @@
 #include "sim/DirectoryTree.h"
+#include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/TreeList.h"
@@ -11,10 +12,10 @@
 #include <QStylePainter>
 
 namespace {
-const char* const EXPAND_PIC = THEME_COMMON "icon/tree_expand.png";
-const char* const CURL_PIC = THEME_COMMON "icon/tree_curl.png";
-const char* const GROUP_PIC = THEME_COMMON "icon/tree_group.png";
-const char* const CONTACT_PIC = THEME_COMMON "icon/tree_contact.png";
+const char* const EXPAND_PIC = ThemePicture::TREE_EXPAND;
+const char* const CURL_PIC = ThemePicture::TREE_CURL;
+const char* const GROUP_PIC = ThemePicture::TREE_GROUP;
+const char* const CONTACT_PIC = ThemePicture::TREE_CONTACT;
 }
 
 CDirectoryTreeRow::CDirectoryTreeRow(QWidget* parent) : CTreeItem(parent) {}

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQueue>
@@ -372,181 +373,297 @@ void SimScript::next()
     emit finished(m_nFailures ? 1 : 0);
 }
 
+// The script's verbs, and what "expect" can check.
 int SimScript::runStep(const QString& line)
 {
-    const QStringList w = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString verb = w.value(0);
-    const QString rest = line.section(QLatin1Char(' '), 1).trimmed();
-    if (verb == QLatin1String("key")) {
-        QString text;
-        const int key = Sim_ParseKeyName(w.value(1), &text);
-        const int count = qMax(1, w.value(2, QStringLiteral("1")).toInt());
-        if (key == -1) {
-            fail(QStringLiteral("unknown key '%1'").arg(w.value(1)));
-            return 0;
-        }
-        for (int i = 0; i < count; ++i) {
-            if (key <= -100)
-                GetMainWndInstance()->PressSoftkey(-key - 100);
-            else
-                Sim_SendPhoneKey(key, text);
-            QApplication::processEvents();
-        }
-        return 50;
-    }
-    if (verb == QLatin1String("text")) {
-        for (const QChar c : rest) {
-            QString text;
-            const int key = Sim_ParseKeyName(QString(c), &text);
-            if (key >= 0)
-                Sim_SendPhoneKey(key, text);
-            QApplication::processEvents();
-        }
-        return 50;
-    }
-    if (verb == QLatin1String("tap") || verb == QLatin1String("longpress")) {
-        const QPoint pos(w.value(1).toInt(), w.value(2).toInt());
-        sendMouse(QEvent::MouseButtonPress, pos);
-        if (verb == QLatin1String("tap")) {
-            sendMouse(QEvent::MouseButtonRelease, pos);
-            return 50;
-        }
-        const int hold = w.size() > 3 ? w.value(3).toInt() : 1200;
-        QTimer::singleShot(hold, this, [pos]() { sendMouse(QEvent::MouseButtonRelease, pos); });
-        return hold + 50;
-    }
-    if (verb == QLatin1String("wait"))
-        return qMax(0, w.value(1).toInt());
-    if (verb == QLatin1String("shot")) {
-        screenshot(w.value(1, QStringLiteral("shot")));
+    static const QHash<QString, StepFn> s_steps = {
+        {QStringLiteral("key"), &SimScript::stepKey},
+        {QStringLiteral("text"), &SimScript::stepText},
+        {QStringLiteral("tap"), &SimScript::stepTouch},
+        {QStringLiteral("longpress"), &SimScript::stepTouch},
+        {QStringLiteral("wait"), &SimScript::stepWait},
+        {QStringLiteral("shot"), &SimScript::stepShot},
+        {QStringLiteral("menu"), &SimScript::stepMenu},
+        {QStringLiteral("gallery"), &SimScript::stepGallery},
+        {QStringLiteral("answer"), &SimScript::stepAnswer},
+        {QStringLiteral("expect"), &SimScript::stepExpect},
+        {QStringLiteral("open"), &SimScript::stepOpen},
+        {QStringLiteral("contact"), &SimScript::stepContact},
+        {QStringLiteral("directory"), &SimScript::stepDirectory},
+        {QStringLiteral("firststart"), &SimScript::stepFirstStart},
+        {QStringLiteral("log"), &SimScript::stepLog},
+        {QStringLiteral("lang"), &SimScript::stepLang},
+        {QStringLiteral("quit"), &SimScript::stepQuit},
+    };
+    Step step;
+    step.words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    step.rest = line.section(QLatin1Char(' '), 1).trimmed();
+    step.value = line.section(QLatin1Char(' '), 2);
+    const QString verb = step.words.value(0);
+    const auto it = s_steps.constFind(verb);
+    if (it == s_steps.constEnd()) {
+        fail(QStringLiteral("unknown step '%1'").arg(verb));
         return 0;
     }
-    if (verb == QLatin1String("menu")) {
-        if (!BaseUI_CreateMenu(rest.toStdString(), true))
-            fail(QStringLiteral("cannot open menu %1").arg(rest));
-        return 50;
+    return (this->*it.value())(step);
+}
+
+int SimScript::stepKey(const Step& step)
+{
+    QString text;
+    const int key = Sim_ParseKeyName(step.words.value(1), &text);
+    const int count = qMax(1, step.words.value(2, QStringLiteral("1")).toInt());
+    if (key == -1) {
+        fail(QStringLiteral("unknown key '%1'").arg(step.words.value(1)));
+        return 0;
     }
-    if (verb == QLatin1String("gallery")) {
-        if (!Sim_ShowGallery(rest))
-            fail(QStringLiteral("no gallery page '%1' (pages: %2)").arg(rest, Gallery_Names().join(QStringLiteral(", "))));
-        return 100;
-    }
-    if (verb == QLatin1String("answer")) {
-        if (w.value(1) == QLatin1String("password"))
-            Sim_QueueBoxAnswer(1, line.section(QLatin1Char(' '), 2));
+    for (int i = 0; i < count; ++i) {
+        if (key <= -100)
+            GetMainWndInstance()->PressSoftkey(-key - 100);
         else
-            Sim_QueueBoxAnswer(w.value(1) == QLatin1String("ok") ? 1 : 0);
-        return 0;
+            Sim_SendPhoneKey(key, text);
+        QApplication::processEvents();
     }
-    if (verb == QLatin1String("expect")) {
-        const QString what = w.value(1);
-        const QString value = line.section(QLatin1Char(' '), 2);
-        if (what == QLatin1String("title")) {
-            const QString title = GetMainWndInstance()->GetTitle();
-            if (title != value)
-                fail(QStringLiteral("title is '%1', expected '%2'").arg(title, value));
-        } else if (what == QLatin1String("top")) {
-            CBaseDialog* top = UIManager_GetTopWindow();
-            const QString cls = top ? QString::fromLatin1(top->metaObject()->className()) : QStringLiteral("none");
-            const QString name = top ? top->objectName() : QStringLiteral("none");
-            if (cls != value && name != value)
-                fail(QStringLiteral("top dialog is '%1' (%2), expected '%3'").arg(cls, name, value));
-        } else if (what == QLatin1String("focus")) {
-            if (!focusIs(value))
-                fail(QStringLiteral("focus is on %1, expected '%2'").arg(describeFocus(), value));
-        } else if (what == QLatin1String("softkeys")) {
-            const QString seen = softkeyText();
-            if (seen != normaliseSoftkeys(value))
-                fail(QStringLiteral("soft keys read '%1', expected '%2'").arg(seen, normaliseSoftkeys(value)));
-        } else if (what == QLatin1String("page") || what == QLatin1String("menupage")) {
-            QWidget* list = what == QLatin1String("page") ? focusList()
-                                                          : (topSubMenu() ? topSubMenu()->GetMenuView() : nullptr);
-            CPageCtrl* pc = pageCtrlOf(list);
-            const QString seen = pc ? pc->GetPageText() : QStringLiteral("none");
-            if (seen != value)
-                fail(QStringLiteral("page control reads '%1', expected '%2'").arg(seen, value));
-        } else if (what == QLatin1String("selected")) {
-            const QString seen = selectedText(focusList());
-            if (seen != value)
-                fail(QStringLiteral("selected row reads '%1', expected '%2'").arg(seen, value));
-        } else if (what == QLatin1String("entry")) {
-            QWidget* list = nullptr;
-            if (CDlgSubMenu* sub = topSubMenu())
-                list = sub->GetMenuView();
-            else if (auto* menu = qobject_cast<CDlgMenu*>(UIManager_GetTopWindow()))
-                list = menu->GetIconView();
-            const QString seen = selectedText(list);
-            if (seen != value)
-                fail(QStringLiteral("current menu entry reads '%1', expected '%2'").arg(seen, value));
-        } else if (what == QLatin1String("rows")) {
-            const QString rows = focusListRows();
-            // "*" stands for any one row text.
-            const QStringList want = value.trimmed().split(QLatin1Char('|'));
-            const QStringList got = rows.split(QLatin1Char('|'));
-            bool same = want.size() == got.size();
-            for (int i = 0; same && i < want.size(); ++i) {
-                const QString& w = want.at(i);
-                const QString& g = got.at(i);
-                same = w == g || w == QLatin1String("*") || (w == QLatin1String("[*]") && g.startsWith(QLatin1Char('[')));
-            }
-            if (!same)
-                fail(QStringLiteral("rows read '%1', expected '%2'").arg(rows, value.trimmed()));
-        } else if (what == QLatin1String("box")) {
-            if (!boxTexts().contains(value))
-                fail(QStringLiteral("no box said '%1' (boxes: %2)").arg(value, boxTexts().join(QStringLiteral(" | "))));
-        } else if (what == QLatin1String("value")) {
-            const QString name = w.value(2);
-            const QString text = line.section(QLatin1Char(' '), 3);
-            CBaseDialog* top = UIManager_GetTopWindow();
-            const QVariant v = top ? top->property(name.toUtf8().constData()) : QVariant();
-            if (!v.isValid())
-                fail(QStringLiteral("the top dialog has no value '%1'").arg(name));
-            else if (v.toString() != text)
-                fail(QStringLiteral("value %1 is '%2', expected '%3'").arg(name, v.toString(), text));
-        } else {
-            fail(QStringLiteral("unknown expectation '%1'").arg(what));
-        }
-        return 0;
+    return 50;
+}
+
+int SimScript::stepText(const Step& step)
+{
+    for (const QChar c : step.rest) {
+        QString text;
+        const int key = Sim_ParseKeyName(QString(c), &text);
+        if (key >= 0)
+            Sim_SendPhoneKey(key, text);
+        QApplication::processEvents();
     }
-    if (verb == QLatin1String("open")) {
-        if (!BaseUI_OpenSubPage(rest.toStdString(), nullptr, nullptr))
-            fail(QStringLiteral("cannot open page %1").arg(rest));
-        return 100;
-    }
-    if (verb == QLatin1String("contact")) {
-        const QStringList f = rest.split(QLatin1Char(';'));
-        ContactRecord rec;
-        rec.strName = f.value(0).trimmed();
-        rec.strOfficeNumber = f.value(1).trimmed();
-        rec.strMobileNumber = f.value(2).trimmed();
-        rec.strOtherNumber = f.value(3).trimmed();
-        rec.strGroup = f.value(4).trimmed();
-        rec.strRingtone = f.value(5).trimmed();
-        if (rec.strName.isEmpty() || CContactDirectory::GetInstance().Add(rec) < 0)
-            fail(QStringLiteral("cannot add the contact '%1'").arg(rest));
-        return 0;
-    }
-    if (verb == QLatin1String("directory")) {
-        if (!Sim_OpenDirectory(rest))
-            fail(QStringLiteral("the directory did not open"));
-        return 100;
-    }
-    if (verb == QLatin1String("firststart")) {
-        if (!Sim_StartFirstStart())
-            fail(QStringLiteral("the first-start setup did not open"));
-        return 100;
-    }
-    if (verb == QLatin1String("log")) {
-        app_log(50, 6, "script: %s", rest.toUtf8().constData());
-        return 0;
-    }
-    if (verb == QLatin1String("lang")) {
-        if (!Sim_SetLanguage(rest))
-            fail(QStringLiteral("no language '%1'").arg(rest));
+    return 50;
+}
+
+int SimScript::stepTouch(const Step& step)
+{
+    const QPoint pos(step.words.value(1).toInt(), step.words.value(2).toInt());
+    sendMouse(QEvent::MouseButtonPress, pos);
+    if (step.words.value(0) == QLatin1String("tap")) {
+        sendMouse(QEvent::MouseButtonRelease, pos);
         return 50;
     }
-    if (verb == QLatin1String("quit"))
-        return -1;
-    fail(QStringLiteral("unknown step '%1'").arg(verb));
+    const int hold = step.words.size() > 3 ? step.words.value(3).toInt() : 1200;
+    QTimer::singleShot(hold, this, [pos]() { sendMouse(QEvent::MouseButtonRelease, pos); });
+    return hold + 50;
+}
+
+int SimScript::stepWait(const Step& step)
+{
+    return qMax(0, step.words.value(1).toInt());
+}
+
+int SimScript::stepShot(const Step& step)
+{
+    screenshot(step.words.value(1, QStringLiteral("shot")));
     return 0;
+}
+
+int SimScript::stepMenu(const Step& step)
+{
+    if (!BaseUI_CreateMenu(step.rest.toStdString(), true))
+        fail(QStringLiteral("cannot open menu %1").arg(step.rest));
+    return 50;
+}
+
+int SimScript::stepGallery(const Step& step)
+{
+    if (!Sim_ShowGallery(step.rest))
+        fail(QStringLiteral("no gallery page '%1' (pages: %2)").arg(step.rest, Gallery_Names().join(QStringLiteral(", "))));
+    return 100;
+}
+
+int SimScript::stepAnswer(const Step& step)
+{
+    if (step.words.value(1) == QLatin1String("password"))
+        Sim_QueueBoxAnswer(1, step.value);
+    else
+        Sim_QueueBoxAnswer(step.words.value(1) == QLatin1String("ok") ? 1 : 0);
+    return 0;
+}
+
+int SimScript::stepExpect(const Step& step)
+{
+    static const QHash<QString, ExpectFn> s_checks = {
+        {QStringLiteral("title"), &SimScript::expectTitle},
+        {QStringLiteral("top"), &SimScript::expectTop},
+        {QStringLiteral("focus"), &SimScript::expectFocus},
+        {QStringLiteral("softkeys"), &SimScript::expectSoftkeys},
+        {QStringLiteral("page"), &SimScript::expectPage},
+        {QStringLiteral("menupage"), &SimScript::expectMenuPage},
+        {QStringLiteral("selected"), &SimScript::expectSelected},
+        {QStringLiteral("entry"), &SimScript::expectEntry},
+        {QStringLiteral("rows"), &SimScript::expectRows},
+        {QStringLiteral("box"), &SimScript::expectBox},
+        {QStringLiteral("value"), &SimScript::expectValue},
+    };
+    const QString what = step.words.value(1);
+    const auto it = s_checks.constFind(what);
+    if (it == s_checks.constEnd()) {
+        fail(QStringLiteral("unknown expectation '%1'").arg(what));
+        return 0;
+    }
+    const QString why = (this->*it.value())(step.value);
+    if (!why.isEmpty())
+        fail(why);
+    return 0;
+}
+
+int SimScript::stepOpen(const Step& step)
+{
+    if (!BaseUI_OpenSubPage(step.rest.toStdString(), nullptr, nullptr))
+        fail(QStringLiteral("cannot open page %1").arg(step.rest));
+    return 100;
+}
+
+int SimScript::stepContact(const Step& step)
+{
+    const QStringList f = step.rest.split(QLatin1Char(';'));
+    ContactRecord rec;
+    rec.strName = f.value(0).trimmed();
+    rec.strOfficeNumber = f.value(1).trimmed();
+    rec.strMobileNumber = f.value(2).trimmed();
+    rec.strOtherNumber = f.value(3).trimmed();
+    rec.strGroup = f.value(4).trimmed();
+    rec.strRingtone = f.value(5).trimmed();
+    if (rec.strName.isEmpty() || CContactDirectory::GetInstance().Add(rec) < 0)
+        fail(QStringLiteral("cannot add the contact '%1'").arg(step.rest));
+    return 0;
+}
+
+int SimScript::stepDirectory(const Step& step)
+{
+    if (!Sim_OpenDirectory(step.rest))
+        fail(QStringLiteral("the directory did not open"));
+    return 100;
+}
+
+int SimScript::stepFirstStart(const Step&)
+{
+    if (!Sim_StartFirstStart())
+        fail(QStringLiteral("the first-start setup did not open"));
+    return 100;
+}
+
+int SimScript::stepLog(const Step& step)
+{
+    app_log(50, 6, "script: %s", step.rest.toUtf8().constData());
+    return 0;
+}
+
+int SimScript::stepLang(const Step& step)
+{
+    if (!Sim_SetLanguage(step.rest))
+        fail(QStringLiteral("no language '%1'").arg(step.rest));
+    return 50;
+}
+
+int SimScript::stepQuit(const Step&)
+{
+    return -1;
+}
+
+QString SimScript::expectTitle(const QString& value)
+{
+    const QString title = GetMainWndInstance()->GetTitle();
+    return title == value ? QString() : QStringLiteral("title is '%1', expected '%2'").arg(title, value);
+}
+
+QString SimScript::expectTop(const QString& value)
+{
+    CBaseDialog* top = UIManager_GetTopWindow();
+    const QString cls = top ? QString::fromLatin1(top->metaObject()->className()) : QStringLiteral("none");
+    const QString name = top ? top->objectName() : QStringLiteral("none");
+    if (cls == value || name == value)
+        return QString();
+    return QStringLiteral("top dialog is '%1' (%2), expected '%3'").arg(cls, name, value);
+}
+
+QString SimScript::expectFocus(const QString& value)
+{
+    return focusIs(value) ? QString() : QStringLiteral("focus is on %1, expected '%2'").arg(describeFocus(), value);
+}
+
+QString SimScript::expectSoftkeys(const QString& value)
+{
+    const QString seen = softkeyText();
+    if (seen == normaliseSoftkeys(value))
+        return QString();
+    return QStringLiteral("soft keys read '%1', expected '%2'").arg(seen, normaliseSoftkeys(value));
+}
+
+namespace {
+QString pageControlReads(QWidget* list, const QString& value)
+{
+    CPageCtrl* pc = pageCtrlOf(list);
+    const QString seen = pc ? pc->GetPageText() : QStringLiteral("none");
+    return seen == value ? QString() : QStringLiteral("page control reads '%1', expected '%2'").arg(seen, value);
+}
+}
+
+QString SimScript::expectPage(const QString& value)
+{
+    return pageControlReads(focusList(), value);
+}
+
+QString SimScript::expectMenuPage(const QString& value)
+{
+    return pageControlReads(topSubMenu() ? topSubMenu()->GetMenuView() : nullptr, value);
+}
+
+QString SimScript::expectSelected(const QString& value)
+{
+    const QString seen = selectedText(focusList());
+    return seen == value ? QString() : QStringLiteral("selected row reads '%1', expected '%2'").arg(seen, value);
+}
+
+QString SimScript::expectEntry(const QString& value)
+{
+    QWidget* list = nullptr;
+    if (CDlgSubMenu* sub = topSubMenu())
+        list = sub->GetMenuView();
+    else if (auto* menu = qobject_cast<CDlgMenu*>(UIManager_GetTopWindow()))
+        list = menu->GetIconView();
+    const QString seen = selectedText(list);
+    return seen == value ? QString() : QStringLiteral("current menu entry reads '%1', expected '%2'").arg(seen, value);
+}
+
+QString SimScript::expectRows(const QString& value)
+{
+    const QString rows = focusListRows();
+    // "*" stands for any one row text.
+    const QStringList want = value.trimmed().split(QLatin1Char('|'));
+    const QStringList got = rows.split(QLatin1Char('|'));
+    bool same = want.size() == got.size();
+    for (int i = 0; same && i < want.size(); ++i) {
+        const QString& w = want.at(i);
+        const QString& g = got.at(i);
+        same = w == g || w == QLatin1String("*") || (w == QLatin1String("[*]") && g.startsWith(QLatin1Char('[')));
+    }
+    return same ? QString() : QStringLiteral("rows read '%1', expected '%2'").arg(rows, value.trimmed());
+}
+
+QString SimScript::expectBox(const QString& value)
+{
+    if (boxTexts().contains(value))
+        return QString();
+    return QStringLiteral("no box said '%1' (boxes: %2)").arg(value, boxTexts().join(QStringLiteral(" | ")));
+}
+
+QString SimScript::expectValue(const QString& value)
+{
+    // "NAME TEXT": a property of the top dialog and what it should read.
+    const QString name = value.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    const QString text = value.section(QLatin1Char(' '), 1);
+    CBaseDialog* top = UIManager_GetTopWindow();
+    const QVariant v = top ? top->property(name.toUtf8().constData()) : QVariant();
+    if (!v.isValid())
+        return QStringLiteral("the top dialog has no value '%1'").arg(name);
+    if (v.toString() != text)
+        return QStringLiteral("value %1 is '%2', expected '%3'").arg(name, v.toString(), text);
+    return QString();
 }

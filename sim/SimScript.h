@@ -56,6 +56,43 @@ signals:
 private:
     void next();
     int runStep(const QString& line); // ms to wait before the next step, -1 to stop
+
+    // One line: its words, what follows the verb, and what follows the verb's first argument.
+    struct Step {
+        QStringList words;
+        QString rest;
+        QString value;
+    };
+    using StepFn = int (SimScript::*)(const Step&);
+    // An "expect" check: empty when the phone shows what was expected, else what it shows.
+    using ExpectFn = QString (SimScript::*)(const QString&);
+    int stepKey(const Step& step);
+    int stepText(const Step& step);
+    int stepTouch(const Step& step); // tap and longpress
+    int stepWait(const Step& step);
+    int stepShot(const Step& step);
+    int stepMenu(const Step& step);
+    int stepGallery(const Step& step);
+    int stepAnswer(const Step& step);
+    int stepExpect(const Step& step);
+    int stepOpen(const Step& step);
+    int stepContact(const Step& step);
+    int stepDirectory(const Step& step);
+    int stepFirstStart(const Step& step);
+    int stepLog(const Step& step);
+    int stepLang(const Step& step);
+    int stepQuit(const Step& step);
+    QString expectTitle(const QString& value);
+    QString expectTop(const QString& value);
+    QString expectFocus(const QString& value);
+    QString expectSoftkeys(const QString& value);
+    QString expectPage(const QString& value);
+    QString expectMenuPage(const QString& value);
+    QString expectSelected(const QString& value);
+    QString expectEntry(const QString& value);
+    QString expectRows(const QString& value);
+    QString expectBox(const QString& value);
+    QString expectValue(const QString& value);
     void screenshot(const QString& name);
     void fail(const QString& why);
 

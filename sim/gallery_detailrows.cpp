@@ -2,6 +2,7 @@
 // and the info and menu rows (info, contact, menu, icon menu) in a frame list, each kind in its
 // states: pressed, selected, edit mode, checked, only-text combo box, read-only edit.
 #include "BaseUI/BaseUIDefine.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/ComboBoxListItem.h"
 #include "BaseUI/ContactBaseItem.h"
 #include "BaseUI/DetailListItem.h"
@@ -75,13 +76,13 @@ public:
         m_pList->SetGridLine(true, true);
         m_pList->SetContentPos(16, 16);
         m_pList->SetGridLineColor(QColor(162, 161, 161, 255));
-        m_pList->SetItemClickBG(THEME1_ROOT "list_item_click_bg.png");
-        m_pList->SetItemSelectBG(THEME1_ROOT "setting_list_select_top.png", THEME1_ROOT "setting_list_select_middle.png",
-                                 THEME1_ROOT "setting_list_select_bottom.png");
+        m_pList->SetItemClickBG(ThemePicture::LIST_ITEM_CLICK_BG);
+        m_pList->SetItemSelectBG(ThemePicture::SETTING_LIST_SELECT_TOP, ThemePicture::SETTING_LIST_SELECT_MIDDLE,
+                                 ThemePicture::SETTING_LIST_SELECT_BOTTOM);
         m_pList->SetLinePosY(1);
         m_pList->SetLineHeight(1);
         m_pList->SetItemSpace(0);
-        m_pList->SetLineImage(THEME1_ROOT "list_right_line.png");
+        m_pList->SetLineImage(ThemePicture::LIST_RIGHT_LINE);
         m_pList->setFocusPolicy(Qt::StrongFocus);
     }
     ~CRowGalleryPage() override

@@ -1,6 +1,7 @@
 // Gallery page "framelist": a frame list of 15 plain rows, seven a page, with a select title and
 // the page control, fed page by page by its data source; rows report their clicks to it.
 #include "BaseUI/BaseUIDefine.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/FrameList.h"
 #include "BaseUI/FrameListDelegate.h"
 #include "BaseUI/FrameListTitle.h"
@@ -91,13 +92,13 @@ public:
         m_pList->SetMaxPageItemCount(7);
         m_pList->SetGridLine(true, true);
         m_pList->SetContentPos(16, 16);
-        m_pList->SetItemClickBG(THEME1_ROOT "list_item_click_bg.png");
-        m_pList->SetItemSelectBG(THEME1_ROOT "setting_list_select_top.png", THEME1_ROOT "setting_list_select_middle.png",
-                                 THEME1_ROOT "setting_list_select_bottom.png");
+        m_pList->SetItemClickBG(ThemePicture::LIST_ITEM_CLICK_BG);
+        m_pList->SetItemSelectBG(ThemePicture::SETTING_LIST_SELECT_TOP, ThemePicture::SETTING_LIST_SELECT_MIDDLE,
+                                 ThemePicture::SETTING_LIST_SELECT_BOTTOM);
         m_pList->SetLinePosY(1);
         m_pList->SetLineHeight(1);
         m_pList->SetItemSpace(1);
-        m_pList->SetLineImage(THEME1_ROOT "list_right_line.png");
+        m_pList->SetLineImage(ThemePicture::LIST_RIGHT_LINE);
         auto* title = new CFrameSelectTitle(m_pList, &m_source);
         title->SetTotalAmount(CGallerySource::ROW_COUNT, false);
         title->SetSelectAmount(0, false);

@@ -4,6 +4,7 @@
 // Bluetooth device list); page 2 the other forms (radio off, menu without icon, menu whose icon
 // is missing, Bluetooth rows without detail button and with a kept note).
 #include "BaseUI/BaseUIDefine.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/FrameList.h"
 #include "BaseUI/FrameListDelegate.h"
 #include "BaseUI/SettingBluetoothItem.h"
@@ -93,13 +94,13 @@ public:
         m_pList->SetGridLine(true, true);
         m_pList->SetContentPos(16, 16);
         m_pList->SetGridLineColor(QColor(162, 161, 161, 255));
-        m_pList->SetItemClickBG(THEME1_ROOT "list_item_click_bg.png");
-        m_pList->SetItemSelectBG(THEME1_ROOT "setting_list_select_top.png", THEME1_ROOT "setting_list_select_middle.png",
-                                 THEME1_ROOT "setting_list_select_bottom.png");
+        m_pList->SetItemClickBG(ThemePicture::LIST_ITEM_CLICK_BG);
+        m_pList->SetItemSelectBG(ThemePicture::SETTING_LIST_SELECT_TOP, ThemePicture::SETTING_LIST_SELECT_MIDDLE,
+                                 ThemePicture::SETTING_LIST_SELECT_BOTTOM);
         m_pList->SetLinePosY(1);
         m_pList->SetLineHeight(1);
         m_pList->SetItemSpace(0);
-        m_pList->SetLineImage(THEME1_ROOT "list_right_line.png");
+        m_pList->SetLineImage(ThemePicture::LIST_RIGHT_LINE);
 
         BuildRows();
         m_source.SetFrameList(m_pList);
@@ -179,7 +180,7 @@ private:
             CSettingItem* row = CSettingItemManager::GetInstance()->CreateItemByType(pair.nItemType, this, pair);
             if (!row)
                 continue;
-            row->SetClickBg(THEME1_ROOT "list_item_click_bg.png");
+            row->SetClickBg(ThemePicture::LIST_ITEM_CLICK_BG);
             row->setFixedHeight(ROW_HEIGHT);
             row->hide();
             rows.push_back(row);

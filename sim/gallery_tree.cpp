@@ -2,6 +2,7 @@
 // their members), seven rows a page with the page control. OK or a tap opens and closes a group;
 // Up and Down move without opening anything.
 #include "BaseUI/BaseUIDefine.h"
+#include "host/ThemePictures.h"
 #include "BaseUI/TreeList.h"
 #include "sim/DirectoryTree.h"
 #include "sim/Gallery.h"
@@ -23,13 +24,13 @@ public:
         m_pList->SetMaxPageItemCount(7);
         m_pList->SetGridLine(true, true);
         m_pList->SetContentPos(16, 16);
-        m_pList->SetItemClickBG(THEME1_ROOT "list_item_click_bg.png");
-        m_pList->SetItemSelectBG(THEME1_ROOT "setting_list_select_top.png", THEME1_ROOT "setting_list_select_middle.png",
-                                 THEME1_ROOT "setting_list_select_bottom.png");
+        m_pList->SetItemClickBG(ThemePicture::LIST_ITEM_CLICK_BG);
+        m_pList->SetItemSelectBG(ThemePicture::SETTING_LIST_SELECT_TOP, ThemePicture::SETTING_LIST_SELECT_MIDDLE,
+                                 ThemePicture::SETTING_LIST_SELECT_BOTTOM);
         m_pList->SetLinePosY(1);
         m_pList->SetLineHeight(1);
         m_pList->SetItemSpace(1);
-        m_pList->SetLineImage(THEME1_ROOT "list_right_line.png");
+        m_pList->SetLineImage(ThemePicture::LIST_RIGHT_LINE);
         CContactDirectory& directory = CContactDirectory::GetInstance();
         m_source.Load(directory.Groups(), [&directory](const QString& group) {
             std::vector<CDirectoryTreeSource::Member> members;

@@ -43,6 +43,17 @@ bool hasArg(int argc, char** argv, const char* name)
     return false;
 }
 
+// The tour's scratch copy of the device tree: plain writes (QFile::copy syncs every file to disk,
+// seconds for the contact photos).
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = in.readAll();
+    return out.write(bytes) == bytes.size() && out.flush();
+}
+
 bool copyTree(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -51,7 +62,7 @@ bool copyTree(const QString& from, const QString& to)
         const QString dst = to + src.mid(from.size());
         QDir().mkpath(QFileInfo(dst).absolutePath());
         // A file another process replaced while we copied (a saved temporary) is no loss.
-        if (!QFile::copy(src, dst) && QFileInfo::exists(src))
+        if (!copyFile(src, dst) && QFileInfo::exists(src))
             return false;
     }
     return true;
@@ -156,8 +167,9 @@ int main(int argc, char** argv)
         BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true);
         return app.exec();
     }
+    // Headless without a directory: into the build folder (the binary's parent), which git ignores.
     if (headless && shotDir.isEmpty())
-        shotDir = QStringLiteral("phone-sim-screenshots");
+        shotDir = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../phone-sim-screenshots"));
     if (headless || !shotDir.isEmpty() || parser.isSet(scriptOpt) || parser.isSet(tourOpt))
         Sim_InstallScriptedBoxes();
 

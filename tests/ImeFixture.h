@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the input method tests: a spy on input method events, typing keys with the multi-tap
-// time-out, and the IME names as text.
+// time-out, the IME names as text, and a multi-tap clock the test drives.
 #include "UICommon/InputMethod/InputMethod.h"
 
 #include <QInputMethodEvent>
@@ -36,10 +36,16 @@ inline void deliver()
     QCoreApplication::processEvents();
 }
 
-inline void waitTimeout()
+class ManualClock;
+// The driven clock in use, or null: then multi-tap timers are Qt's and time-outs are waited for.
+inline ManualClock*& activeClock()
 {
-    QTest::qWait(IME_MULTITAP_TIMEOUT_MS + 250);
+    static ManualClock* s_pClock = nullptr;
+    return s_pClock;
 }
+
+// Lets the multi-tap time run out: on the driven clock when there is one, else a real wait.
+inline void waitTimeout();
 
 // Keys as typed: digits, '*', '#'; a blank waits for the multi-tap time-out.
 inline void type(QWidget* w, const QString& keys)
@@ -63,8 +69,16 @@ inline QString str(const chReferenceStringT<char>& s)
 class ManualClock : public IMultiTapClock
 {
 public:
-    ManualClock() { IME_SetMultiTapClock(this); }
-    ~ManualClock() override { IME_SetMultiTapClock(nullptr); }
+    ManualClock()
+    {
+        IME_SetMultiTapClock(this);
+        activeClock() = this;
+    }
+    ~ManualClock() override
+    {
+        IME_SetMultiTapClock(nullptr);
+        activeClock() = nullptr;
+    }
     int startTimer(QObject* receiver, int interval) override
     {
         m_timers[++m_nLastId] = Timer{QPointer<QObject>(receiver), interval, m_nNow + interval};
@@ -109,6 +123,16 @@ private:
     qint64 m_nNow = 0;
     int m_nLastId = 0;
 };
+
+inline void waitTimeout()
+{
+    if (ManualClock* clock = activeClock()) {
+        clock->advance(IME_MULTITAP_TIMEOUT_MS);
+        deliver();
+    } else {
+        QTest::qWait(IME_MULTITAP_TIMEOUT_MS + 250);
+    }
+}
 }
 
 using namespace ImeFixture;

@@ -238,3 +238,40 @@ inline const CSoftKeyBarData* SoftKey(const CBaseDialog* dlg, const std::string&
             return &k;
     return nullptr;
 }
+
+// The base of the sub menu, page menu and entry point tests: the application pages registered, a
+// fresh device tree with the sub menu fixtures and an empty box log for every test function,
+// reboots counted, and no dialog or page left after it. A test that needs more calls these first.
+class SubMenuTestBase : public QObject
+{
+    Q_OBJECT
+protected:
+    std::unique_ptr<MenuFixtureRoot> m_root;
+    BoxLog m_boxes;
+    int m_nReboots = 0;
+
+protected slots:
+    void initTestCase()
+    {
+        RegisterAppPages();
+        Host_SetRebootHandler([this]() { ++m_nReboots; });
+    }
+    void cleanupTestCase() { Host_SetRebootHandler({}); }
+    void init()
+    {
+        m_root = MakeSubMenuRoot();
+        m_boxes = BoxLog();
+        m_boxes.install();
+        m_nReboots = 0;
+        PageEvents().clear();
+        PageBehaviour().clear();
+    }
+    void cleanup()
+    {
+        UIManager_PutAllDlg();
+        FlushDeletes();
+        MsgBox_SetResponder({});
+        m_root.reset();
+        QCOMPARE(CAppPage::LiveCount(), 0);
+    }
+};

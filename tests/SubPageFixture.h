@@ -8,6 +8,7 @@
 #include "host/MainWnd.h"
 #include "host/UIManager.h"
 #include "host/WidgetUtility.h"
+#include "support/TestSupport.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -183,5 +184,27 @@ struct ShownPage {
         QVERIFY(target);
         QTest::keyClick(target, static_cast<Qt::Key>(k));
         QCoreApplication::processEvents();
+    }
+};
+
+// The base of the settings page tests: one private device tree for the test with the hidden and
+// read-only configuration ids, and the page a test function shows, gone after it.
+class SubPageTestBase : public QObject
+{
+    Q_OBJECT
+protected:
+    std::unique_ptr<ScopedPhoneRoot> m_root;
+    ShownPage m_shown;
+
+protected slots:
+    void initTestCase()
+    {
+        m_root = std::make_unique<ScopedPhoneRoot>();
+        SubPageTest_SetConfigIds();
+    }
+    void cleanup()
+    {
+        m_shown = ShownPage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

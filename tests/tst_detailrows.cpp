@@ -275,8 +275,8 @@ private slots:
         QTest::addColumn<bool>("focus");
         QTest::addColumn<QString>("own");
         QTest::addColumn<QString>("expected");
-        const QString plain = QStringLiteral(EDIT_ITEM_BG_PICTURE);
-        const QString focus = QStringLiteral(EDIT_ITEM_BG_FOCUS_PICTURE);
+        const QString plain = QString::fromLatin1(EDIT_ITEM_BG_PICTURE);
+        const QString focus = QString::fromLatin1(EDIT_ITEM_BG_FOCUS_PICTURE);
         const QString own = QStringLiteral("/phone/resource/theme/WrenImage/Theme1/list_item_click_bg.png");
         QTest::newRow("plain") << false << false << QString() << plain;
         QTest::newRow("focused") << false << true << QString() << focus;

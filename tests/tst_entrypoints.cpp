@@ -146,42 +146,26 @@ const TableCase kTable[] = {
 };
 }
 
-class TestEntryPoints : public QObject
+class TestEntryPoints : public SubMenuTestBase
 {
     Q_OBJECT
-    std::unique_ptr<MenuFixtureRoot> m_root;
-    BoxLog m_boxes;
-    int m_nReboots = 0;
 
 private slots:
     void initTestCase()
     {
-        RegisterAppPages();
+        SubMenuTestBase::initTestCase();
         CDialogFactory::RegisterDialog(QStringLiteral("CDlgPlainProbe"), []() -> CBaseDialog* { return new CBaseDialog(); });
-        Host_SetRebootHandler([this]() { ++m_nReboots; });
     }
-    void init()
-    {
-        m_root = MakeSubMenuRoot();
-        m_boxes = BoxLog();
-        m_boxes.install();
-        m_nReboots = 0;
-        PageEvents().clear();
-        PageBehaviour().clear();
-    }
-    void cleanup()
-    {
-        UIManager_PutAllDlg();
-        FlushDeletes();
-        MsgBox_SetResponder({});
-        m_root.reset();
-        QCOMPARE(CAppPage::LiveCount(), 0);
-    }
-    void cleanupTestCase() { Host_SetRebootHandler({}); }
 
-    // Kept first: the counters start at 0 when the library loads and never go back.
+    // The counters start at 0 when the library loads and never go back: checked in a process of
+    // its own, whatever ran here before.
     void instanceNamesCountOnAfterClosing()
     {
+        if (!InFreshProcess()) {
+            QByteArray output;
+            QVERIFY2(RunInFreshProcess(&output), output.constData());
+            return;
+        }
         QVERIFY(BaseUI_CreateSubMenu("OpenMenu(sub_settings.xml)", 0));
         QPointer<CDlgSubMenu> first = TopSubMenu();
         QVERIFY(first);

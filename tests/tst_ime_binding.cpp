@@ -1,5 +1,6 @@
 // The edit binding and the IME functions: name format, Hebrew direction, focus loss, backspace,
-// returning an edit's text, the IME soft key.
+// returning an edit's text, the IME soft key. Time-outs come from a driven clock, except where a
+// test runs on Qt's timers end to end.
 #include "UICommon/InputMethod/InputMethod.h"
 #include "host/AppLog.h"
 #include "host/ConfigParser.h"
@@ -45,6 +46,7 @@ private slots:
 
 private:
     std::unique_ptr<ScopedPhoneRoot> m_root;
+    std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<QDialog> m_dialog;
     QLineEdit* m_edit = nullptr;
     QLineEdit* m_other = nullptr;
@@ -58,6 +60,7 @@ void tst_ime_binding::initTestCase()
 
 void tst_ime_binding::init()
 {
+    m_clock = std::make_unique<ManualClock>();
     m_dialog = std::make_unique<QDialog>();
     auto* layout = new QVBoxLayout(m_dialog.get());
     m_edit = new QLineEdit(m_dialog.get());
@@ -76,6 +79,7 @@ void tst_ime_binding::cleanup()
     qUninstallIME(m_edit);
     qUninstallIME(m_other);
     m_dialog.reset();
+    m_clock.reset();
 }
 
 void tst_ime_binding::toNameFormat_data()
@@ -383,7 +387,9 @@ void tst_ime_binding::imeSoftKey()
 
 void tst_ime_binding::uninstallTakesPreeditOff()
 {
-    // The pending letter is dropped with the record, and is not left shown in the edit.
+    // The pending letter is dropped with the record, and is not left shown in the edit; its Qt
+    // timer goes with it.
+    m_clock.reset();
     qInstallIME(m_edit, "abc");
     ImeSpy spy(m_edit);
     type(m_edit, "2");

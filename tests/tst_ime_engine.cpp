@@ -1,4 +1,5 @@
 // The multi-tap key engine: key runs, the 800 ms commit, other keys, the length limit, switching.
+// Time-outs come from a driven clock; a few tests run on Qt's timers end to end.
 #include "UICommon/InputMethod/InputMethod.h"
 #include "host/AppLog.h"
 #include "host/ConfigParser.h"
@@ -47,7 +48,11 @@ private slots:
     void destroyedWidgetUnbinds();
 
 private:
+    // Without the clock, which a test drops at its start, the multi-tap timers are Qt's.
+    void useRealTimers() { m_clock.reset(); }
+
     std::unique_ptr<ScopedPhoneRoot> m_root;
+    std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<QWidget> m_window;
     QLineEdit* m_edit = nullptr;
     QLineEdit* m_other = nullptr;
@@ -64,6 +69,7 @@ void tst_ime_engine::initTestCase()
 
 void tst_ime_engine::init()
 {
+    m_clock = std::make_unique<ManualClock>();
     m_window = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(m_window.get());
     m_edit = new QLineEdit(m_window.get());
@@ -82,6 +88,7 @@ void tst_ime_engine::cleanup()
     qUninstallIME(m_edit);
     qUninstallIME(m_other);
     m_window.reset();
+    m_clock.reset();
     configParser_RemoveConfig("InstallHebrewForAllEdit");
 }
 
@@ -121,6 +128,7 @@ void tst_ime_engine::typing()
 
 void tst_ime_engine::threePressesThenTimeout()
 {
+    useRealTimers();
     qInstallIME(m_edit, "abc");
     ImeSpy spy(m_edit);
     for (const char* expected : {"a", "b", "c"}) {
@@ -493,6 +501,7 @@ void tst_ime_engine::keyMapsFromFileAndBuiltin()
 
 void tst_ime_engine::destroyedWidgetUnbinds()
 {
+    useRealTimers(); // the record's Qt timer must go with it
     auto* edit = new QLineEdit(m_window.get());
     edit->show();
     edit->setFocus();
@@ -502,7 +511,7 @@ void tst_ime_engine::destroyedWidgetUnbinds()
     QWidget* dangling = edit;
     delete edit;
     QVERIFY(!getIMEManager()->findImeItem(dangling));
-    waitTimeout(); // the record's timer went with it
+    waitTimeout();
     QCOMPARE(m_edit->text(), QString());
     // A new widget bound afterwards starts clean.
     qInstallIME(m_other, "123");

@@ -162,7 +162,7 @@ private slots:
         QTest::addColumn<bool>("withDefault");
         QTest::addColumn<QString>("shown");
         const QString photo = QStringLiteral("/phone/resource/theme/WrenImage/common/menu/Directory.png");
-        const QString def = QStringLiteral(CONTACT_ITEM_DEFAULT_PHOTO);
+        const QString def = QString::fromLatin1(CONTACT_ITEM_DEFAULT_PHOTO);
         QTest::newRow("loads") << photo << true << photo;
         QTest::newRow("missing file, default") << QStringLiteral("/config/contacts/photo/none.png") << true << def;
         QTest::newRow("missing file, no default") << QStringLiteral("/config/contacts/photo/none.png") << false << QString();

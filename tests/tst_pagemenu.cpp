@@ -22,11 +22,9 @@ QStringList rowLabels(const CDlgBaseSubPage* page)
 }
 }
 
-class TestPageMenu : public QObject
+class TestPageMenu : public SubMenuTestBase
 {
     Q_OBJECT
-    std::unique_ptr<MenuFixtureRoot> m_root;
-    BoxLog m_boxes;
 
     CDlgSubMenu* subMenuWithPageMenu(const std::string& action, int index = -1)
     {
@@ -39,25 +37,12 @@ class TestPageMenu : public QObject
     }
 
 private slots:
-    void initTestCase() { RegisterAppPages(); }
     void init()
     {
-        m_root = MakeSubMenuRoot();
+        SubMenuTestBase::init();
         for (const char* icon : {"accounts.png", "account.png", "language.png", "inbox.png", "outbox.png"})
-            m_root->writeFile(QStringLiteral(SETTING_MENU_ICON_ROOT) + QLatin1String(icon), SolidPng(QSize(16, 16), Qt::red));
-        m_boxes = BoxLog();
-        m_boxes.install();
-        PageEvents().clear();
-        PageBehaviour().clear();
+            m_root->writeFile(QLatin1String(ThemePicture::MENU_ICON_DIR) + QLatin1String(icon), SolidPng(QSize(16, 16), Qt::red));
         QVERIFY(ActivateMainWnd());
-    }
-    void cleanup()
-    {
-        UIManager_PutAllDlg();
-        FlushDeletes();
-        MsgBox_SetResponder({});
-        m_root.reset();
-        QCOMPARE(CAppPage::LiveCount(), 0);
     }
 
     void rowsAreNumberedTranslatedCopies()

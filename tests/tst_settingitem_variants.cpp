@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(row.GetLabText(), QStringLiteral("Auto"));
         QVERIFY(row.GetRadio());
         QCOMPARE(row.GetRadio()->size(), RADIO_SIZE);
-        QCOMPARE(QByteArray(row.GetRadioPicture()), QByteArray(RADIO_OFF_PICTURE));
+        QCOMPARE(QByteArray(row.GetRadioPicture()), QByteArray(ThemePicture::RADIO_OFF));
     }
 
     // The mark follows the list's selection: one on at a time.
@@ -301,16 +301,16 @@ private slots:
         auto onCount = [&rows]() {
             int n = 0;
             for (CSettingRadioItem* row : rows)
-                n += QByteArray(row->GetRadioPicture()) == RADIO_ON_PICTURE;
+                n += QByteArray(row->GetRadioPicture()) == ThemePicture::RADIO_ON;
             return n;
         };
         QCOMPARE(onCount(), 0);
         list.SelectByIndex(1);
-        QCOMPARE(QByteArray(rows[1]->GetRadioPicture()), QByteArray(RADIO_ON_PICTURE));
+        QCOMPARE(QByteArray(rows[1]->GetRadioPicture()), QByteArray(ThemePicture::RADIO_ON));
         QCOMPARE(onCount(), 1);
         list.SelectByIndex(2);
-        QCOMPARE(QByteArray(rows[1]->GetRadioPicture()), QByteArray(RADIO_OFF_PICTURE));
-        QCOMPARE(QByteArray(rows[2]->GetRadioPicture()), QByteArray(RADIO_ON_PICTURE));
+        QCOMPARE(QByteArray(rows[1]->GetRadioPicture()), QByteArray(ThemePicture::RADIO_OFF));
+        QCOMPARE(QByteArray(rows[2]->GetRadioPicture()), QByteArray(ThemePicture::RADIO_ON));
         QCOMPARE(onCount(), 1);
         // The brush is the picture itself: the mark shows what it says.
         const QImage on = rows[2]->GetRadio()->grab().toImage();

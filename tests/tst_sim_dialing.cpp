@@ -11,7 +11,7 @@ class tst_sim_dialing : public QObject
 private slots:
     void dialingScript()
     {
-        ScopedPhoneRoot root;
+        ScopedPhoneRoot root(true, true, true); // the found contacts show their photos
         QTemporaryDir shots;
         QProcess sim;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

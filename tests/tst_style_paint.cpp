@@ -1,5 +1,6 @@
 // Every primitive, control and complex control painted with default options, with the theme,
-// with the staged theme and with no theme at all; pictures that are missing draw nothing.
+// with the staged theme and with no theme at all; pictures that are missing draw nothing. Any
+// warning of the painter or the style fails the test; known gaps are expected failures.
 #include "BaseUI/VireoStyle.h"
 #include "StyleFixture.h"
 #include "host/ImageManager.h"
@@ -76,6 +77,39 @@ std::vector<std::shared_ptr<QStyleOptionComplex>> complexOptions(const QRect& re
     return v;
 }
 
+// The warnings Qt gives while one lives (the painter's, the style's), kept for the test to check.
+class WarningCatcher
+{
+public:
+    WarningCatcher() : m_previous(qInstallMessageHandler(&WarningCatcher::handle)) { s_pActive = this; }
+    ~WarningCatcher()
+    {
+        s_pActive = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    WarningCatcher(const WarningCatcher&) = delete;
+    WarningCatcher& operator=(const WarningCatcher&) = delete;
+
+    QStringList take()
+    {
+        QStringList w;
+        w.swap(m_warnings);
+        return w;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (s_pActive && (type == QtWarningMsg || type == QtCriticalMsg))
+            s_pActive->m_warnings << text;
+        else if (s_pActive && s_pActive->m_previous)
+            s_pActive->m_previous(type, context, text);
+    }
+    static inline WarningCatcher* s_pActive = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QStringList m_warnings;
+};
+
 // Widgets of the classes the style tells apart, and none.
 std::vector<QWidget*> sampleWidgets(QWidget* parent)
 {
@@ -91,8 +125,33 @@ std::vector<QWidget*> sampleWidgets(QWidget* parent)
 class TestStylePaint : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<WarningCatcher> m_warnings;
+
 private slots:
-    void init() { QPixmapCache::clear(); }
+    void init()
+    {
+        QPixmapCache::clear();
+        m_warnings = std::make_unique<WarningCatcher>();
+    }
+    void cleanup()
+    {
+        const QStringList warnings = m_warnings->take();
+        m_warnings.reset();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // Known gap: QCommonStyle has no sub-control rectangles for dials, and this style adds none.
+    void dialSubControls()
+    {
+        qVireoStyle style;
+        QStyleOptionSlider opt;
+        opt.rect = QRect(0, 0, 60, 60);
+        for (int sc = 1; sc <= 0x2000; sc <<= 1)
+            style.subControlRect(QStyle::CC_Dial, &opt, QStyle::SubControl(sc), nullptr);
+        const QStringList warnings = m_warnings->take();
+        QEXPECT_FAIL("", "QCommonStyle warns: no sub-control rectangles for dials", Continue);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
 
     void everyElement_data() { addThemeRows(); }
     void everyElement()
@@ -121,7 +180,7 @@ private slots:
             for (const auto& opt : complexOptions(rect)) {
                 for (int cc = QStyle::CC_SpinBox; cc <= int(QStyle::CC_MdiControls); ++cc) {
                     style.drawComplexControl(QStyle::ComplexControl(cc), opt.get(), &p, w);
-                    // QCommonStyle has no sub-control rectangles for dials (it warns).
+                    // Dials: dialSubControls.
                     for (int sc = 1; cc != QStyle::CC_Dial && sc <= 0x2000; sc <<= 1)
                         style.subControlRect(QStyle::ComplexControl(cc), opt.get(), QStyle::SubControl(sc), w);
                     ++painted;

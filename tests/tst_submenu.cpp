@@ -14,12 +14,9 @@ const QString kDiscard = QStringLiteral("2|-1|Aenderung verwerfen?");
 const QString kReboot = QStringLiteral("2|-1|Network configuration has changed, shall become effective after the restart?");
 }
 
-class TestSubMenu : public QObject
+class TestSubMenu : public SubMenuTestBase
 {
     Q_OBJECT
-    std::unique_ptr<MenuFixtureRoot> m_root;
-    BoxLog m_boxes;
-    int m_nReboots = 0;
     QStringList m_stages;
 
     // A sub menu of sub_settings.xml on top with the page of entry `row` opened by a click.
@@ -44,36 +41,26 @@ class TestSubMenu : public QObject
 private slots:
     void initTestCase()
     {
-        RegisterAppPages();
-        Host_SetRebootHandler([this]() { ++m_nReboots; });
+        SubMenuTestBase::initTestCase();
         Host_SetZeroStageHandler([this](const std::string& stage, const std::string& dir) {
             m_stages << QString::fromStdString(stage + " " + dir);
         });
     }
     void cleanupTestCase()
     {
-        Host_SetRebootHandler({});
+        SubMenuTestBase::cleanupTestCase();
         Host_SetZeroStageHandler({});
     }
     void init()
     {
-        m_root = MakeSubMenuRoot();
-        m_boxes = BoxLog();
-        m_boxes.install();
-        m_nReboots = 0;
+        SubMenuTestBase::init();
         m_stages.clear();
-        PageEvents().clear();
-        PageBehaviour().clear();
         GetNetworkChangeObjectInstance()->ClearChangeFlag();
         QVERIFY(ActivateMainWnd());
     }
     void cleanup()
     {
-        UIManager_PutAllDlg();
-        FlushDeletes();
-        MsgBox_SetResponder({});
-        m_root.reset();
-        QCOMPARE(CAppPage::LiveCount(), 0);
+        SubMenuTestBase::cleanup();
         QVERIFY(CDlgSubMenu::GetSubMenuList().empty());
     }
 

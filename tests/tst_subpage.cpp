@@ -8,13 +8,10 @@
 
 #include <QSignalSpy>
 
-class tst_subpage : public QObject
+class tst_subpage : public SubPageTestBase
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanup();
-
     void pureHelpers();
     void rowsFromRecords_data();
     void rowsFromRecords();
@@ -31,22 +28,7 @@ private slots:
     void destructionDetachesList();
     void isTopPage();
 
-private:
-    std::unique_ptr<ScopedPhoneRoot> m_root;
-    ShownPage m_shown;
 };
-
-void tst_subpage::initTestCase()
-{
-    m_root = std::make_unique<ScopedPhoneRoot>();
-    SubPageTest_SetConfigIds();
-}
-
-void tst_subpage::cleanup()
-{
-    m_shown = ShownPage();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void tst_subpage::pureHelpers()
 {

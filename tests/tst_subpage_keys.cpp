@@ -7,13 +7,10 @@
 
 #include <QAbstractItemView>
 
-class tst_subpage_keys : public QObject
+class tst_subpage_keys : public SubPageTestBase
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanup();
-
     void upDown_data();
     void upDown();
     void focusOutsideFieldsTurnsPage_data();
@@ -30,22 +27,7 @@ private slots:
     void returnOnComboStaysInPage();
     void emptyPageLeavesKeys();
 
-private:
-    std::unique_ptr<ScopedPhoneRoot> m_root;
-    ShownPage m_shown;
 };
-
-void tst_subpage_keys::initTestCase()
-{
-    m_root = std::make_unique<ScopedPhoneRoot>();
-    SubPageTest_SetConfigIds();
-}
-
-void tst_subpage_keys::cleanup()
-{
-    m_shown = ShownPage();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void tst_subpage_keys::upDown_data()
 {

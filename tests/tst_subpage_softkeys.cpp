@@ -42,13 +42,10 @@ public:
 };
 }
 
-class tst_subpage_softkeys : public QObject
+class tst_subpage_softkeys : public SubPageTestBase
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanup();
-
     void trimByFocus_data();
     void trimByFocus();
     void subMenuKeysFollowFocus();
@@ -58,22 +55,7 @@ private slots:
     void focusInMovesCursorAndRefreshes();
     void protocolDefaults();
 
-private:
-    std::unique_ptr<ScopedPhoneRoot> m_root;
-    ShownPage m_shown;
 };
-
-void tst_subpage_softkeys::initTestCase()
-{
-    m_root = std::make_unique<ScopedPhoneRoot>();
-    SubPageTest_SetConfigIds();
-}
-
-void tst_subpage_softkeys::cleanup()
-{
-    m_shown = ShownPage();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void tst_subpage_softkeys::trimByFocus_data()
 {

@@ -2,6 +2,7 @@
 #include "host/HostPaths.h"
 #include "host/WidgetUtility.h"
 #include "support/TestSupport.h"
+#include "host/ThemePictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,23 @@ private slots:
             seen << rel;
             QVERIFY2(!QPixmap(themeFile(rel)).isNull(), qPrintable(rel));
         }
+    }
+
+    // Every picture the code names: the tool drew it, and it loads.
+    void namedPicturesDrawn_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* path : THEME_PICTURES)
+            QTest::newRow(ThemePicture::UnderRoot(path)) << QString::fromLatin1(path);
+    }
+
+    void namedPicturesDrawn()
+    {
+        QFETCH(QString, path);
+        QVERIFY(path.startsWith(QLatin1String(THEME_ROOT)));
+        const QString rel = path.mid(int(sizeof(THEME_ROOT)) - 1);
+        QVERIFY2(m_listIndex.contains(rel), qPrintable(rel + " not drawn by theme-gen"));
+        QVERIFY2(!QPixmap(themeFile(rel)).isNull(), qPrintable(rel));
     }
 
     // Sizes that the drawing rules use as they stand (unscaled, a brush, a source rectangle, an icon size).

@@ -2,6 +2,7 @@
 // The IME text file "/config/ime/ime.txt": the characters of the twelve keypad keys for each input
 // method, UTF-16 with byte-order mark and CR LF line ends. InitIMEText reads it into the eight
 // tables below; freeIMEText empties them.
+#include "BaseUI/BaseUIExport.h"
 #include "host/ETLString.h"
 
 #include <cstddef>
@@ -18,34 +19,34 @@
 
 // Slot i holds the text of key '1'..'9' (0..8), '0' (9), '*' (10), '#' (11): zero-terminated UTF-16
 // in a block from malloc, or null when the key has no text.
-extern unsigned short* pwText_123[IME_KEY_COUNT];
-extern unsigned short* pwText_abc[IME_KEY_COUNT];
-extern unsigned short* pwText_ABC[IME_KEY_COUNT];
-extern unsigned short* pwText_2aB[IME_KEY_COUNT];
-extern unsigned short* pwText_123_Dial[IME_KEY_COUNT];
-extern unsigned short* pwText_123_IP[IME_KEY_COUNT];
-extern unsigned short* pwText_Abc[IME_KEY_COUNT];
-extern unsigned short* pwText_hebrew[IME_KEY_COUNT];
+extern BASEUI_EXPORT unsigned short* pwText_123[IME_KEY_COUNT];
+extern BASEUI_EXPORT unsigned short* pwText_abc[IME_KEY_COUNT];
+extern BASEUI_EXPORT unsigned short* pwText_ABC[IME_KEY_COUNT];
+extern BASEUI_EXPORT unsigned short* pwText_2aB[IME_KEY_COUNT];
+extern BASEUI_EXPORT unsigned short* pwText_123_Dial[IME_KEY_COUNT];
+extern BASEUI_EXPORT unsigned short* pwText_123_IP[IME_KEY_COUNT];
+extern BASEUI_EXPORT unsigned short* pwText_Abc[IME_KEY_COUNT];
+extern BASEUI_EXPORT unsigned short* pwText_hebrew[IME_KEY_COUNT];
 
 // 1 when the file was read to its end and gave at least one key text, 0 otherwise (the tables are
 // then untouched). A missing file is first copied with the rest of "/phone/factory/ime/" into
 // "/config/ime/"; a file that gives no key text at all (empty, cut before its first key, not
 // UTF-16) is kept as "ime.txt.bad" and replaced from the factory copy, which is read instead.
-int InitIMEText();
+BASEUI_EXPORT int InitIMEText();
 // Frees every text of the eight tables; safe when nothing is loaded.
-void freeIMEText();
+BASEUI_EXPORT void freeIMEText();
 
 // The section names in the order they are tested, and the table of each.
-const char* IME_SectionName(int section);
-unsigned short** IME_SectionTable(int section);
+BASEUI_TEST_EXPORT const char* IME_SectionName(int section);
+BASEUI_TEST_EXPORT unsigned short** IME_SectionTable(int section);
 // The slot of a key character of the file, or -1.
-int IME_KeySlot(char key);
+BASEUI_TEST_EXPORT int IME_KeySlot(char key);
 
 // Copies every file of "/phone/factory/ime/" into "/config/ime/" (replacing files of the same name).
-bool IME_CopyFactoryFiles();
+BASEUI_TEST_EXPORT bool IME_CopyFactoryFiles();
 
 // The reader itself, fed with the file's bytes in any pieces; it holds what it read until Apply().
-class CIMETextReader
+class BASEUI_TEST_EXPORT CIMETextReader
 {
 public:
     enum ByteOrder { BigEndian, LittleEndian };

@@ -129,6 +129,8 @@ void imeSendCommitContent(const chReferenceStringT<char>& text)
 
 // ---------------------------------------------------------------- imeItem
 
+IMultiTapClock::~IMultiTapClock() = default;
+
 void IME_SetMultiTapClock(IMultiTapClock* clock)
 {
     s_pMultiTapClock = clock;
@@ -182,8 +184,8 @@ bool imeItem::eventFilter(QObject* object, QEvent* event)
     case QEvent::KeyPress:
         return OnKeyPress(object, event);
     case QEvent::FocusOut:
-        if (!m_strPreedit.empty()) {
-            const QString text = toQString(m_strPreedit, false);
+        if (m_tap.isPending()) {
+            const QString text = toQString(m_tap.preedit(), false);
             // The pending character becomes ordinary text where the pre-edit was shown.
             clearShownPreedit();
             if (auto* le = qobject_cast<QLineEdit*>(m_pHostWidget))
@@ -191,8 +193,7 @@ bool imeItem::eventFilter(QObject* object, QEvent* event)
             else if (auto* te = qobject_cast<QTextEdit*>(m_pHostWidget))
                 te->insertPlainText(text);
         }
-        m_strPreedit.clear();
-        m_nKeyPressCount = 0;
+        m_tap.reset();
         stopTimer();
         return false;
     default:
@@ -212,7 +213,7 @@ void imeItem::AddKeymaps(IMEKeyMap* keymaps)
 void imeItem::SetCurrentkeymaps(IMEKeyMap* keymaps)
 {
     if (keymaps) {
-        if (keymaps != m_pCurrentKeyMaps && !m_strPreedit.empty()) {
+        if (keymaps != m_pCurrentKeyMaps && m_tap.isPending()) {
             // The character typed in the old IME is settled before the new IME's keys count.
             commitInput();
             stopTimer();
@@ -244,7 +245,7 @@ bool imeItem::OnKeyPress(QObject* object, QEvent* event)
     deliverQueuedInput(m_pHostWidget);
     auto it = m_pCurrentKeyMaps->find(key);
     if (it == m_pCurrentKeyMaps->end()) {
-        if (!m_strPreedit.empty()) {
+        if (m_tap.isPending()) {
             commitInput();
             stopTimer();
             if (isArrowKey(key))
@@ -290,37 +291,26 @@ bool imeItem::OnKeyPress(QObject* object, QEvent* event)
         }
     }
 
-    if (m_nKeyPressCount != 0 && key == m_nLastKey) {
-        ++m_nKeyPressCount;
-    } else {
-        commitInput();
-        m_nLastKey = key;
-        m_nKeyPressCount = 1;
-    }
-
-    if (sequence.length() == 0) {
+    const MultiTap::Press press = m_tap.press(key, sequence);
+    if (!press.commit.empty())
+        imeSendCommitContent(press.commit);
+    if (press.text.empty()) {
         stopTimer(); // nothing is pending now
         return true;
     }
-    if (sequence.length() == 1) {
-        sendCommitToEdit(sequence.GetKeyResult(1));
-        m_nKeyPressCount = 0;
+    if (!press.pending) {
+        sendCommitToEdit(press.text);
         stopTimer();
         return true;
     }
-    // A further press of the pending key replaces a character that was admitted when it was
-    // shown: it needs no new room, even if the limit was lowered meanwhile.
-    const bool bAdmitted = !m_strPreedit.empty();
-    m_strPreedit = sequence.GetKeyResult(m_nKeyPressCount);
-    if (bAdmitted) {
-        imeSendPreeditContent(m_strPreedit);
+    if (!press.needsRoom) {
+        imeSendPreeditContent(press.text);
         startTimer();
-    } else if (sendPreeditToEdit(m_strPreedit)) {
+    } else if (sendPreeditToEdit(press.text)) {
         startTimer();
     } else {
         // Nothing was shown: the next press of this key starts a new run.
-        m_strPreedit.clear();
-        m_nKeyPressCount = 0;
+        m_tap.refuse();
         stopTimer();
     }
     return true;
@@ -328,11 +318,10 @@ bool imeItem::OnKeyPress(QObject* object, QEvent* event)
 
 bool imeItem::commitInput()
 {
-    if (m_strPreedit.empty())
+    const chReferenceStringT<char> text = m_tap.settle();
+    if (text.empty())
         return false;
-    imeSendCommitContent(m_strPreedit);
-    m_strPreedit.clear();
-    m_nKeyPressCount = 0;
+    imeSendCommitContent(text);
     return true;
 }
 
@@ -380,7 +369,7 @@ bool imeItem::isTextOverflow() const
     }
     // A character just committed by this key press has not reached the widget yet; with fast
     // typing the queue may hold more than that one.
-    int queued = (m_nTimerId != -1 && m_nKeyPressCount == 1) ? 1 : 0;
+    int queued = (m_nTimerId != -1 && m_tap.settledByPress()) ? 1 : 0;
     queued = qMax(queued, QWSInputMethod::undeliveredCommitLength(m_pHostWidget));
     return length + queued >= limit;
 }
@@ -633,7 +622,7 @@ void IMEManager::UninstallIME(QWidget* widget)
     if (item->m_bNameFormat)
         item->SetNameFormat(false);
     widget->removeEventFilter(item);
-    if (!item->m_strPreedit.empty())
+    if (item->m_tap.isPending())
         item->clearShownPreedit(); // the pending character is dropped: do not leave it shown
     m_listImeItem.erase(inList);
     m_mapItemOfWidget.erase(widget);
@@ -866,12 +855,10 @@ void qOnBackspaceClicked(QWidget* dialog)
         return;
     deliverQueuedInput(w);
     imeItem* item = getIMEManager()->findImeItem(w);
-    if (item && !item->m_strPreedit.empty()) {
+    if (item && item->m_tap.drop()) {
         // The pending character is discarded; nothing before it is deleted.
         item->stopTimer();
         imeSendCommitContent(chReferenceStringT<char>());
-        item->m_strPreedit.clear();
-        item->m_nKeyPressCount = 0;
         return;
     }
     if (auto* le = qobject_cast<QLineEdit*>(w)) {
@@ -887,7 +874,7 @@ namespace {
 bool commitPending(QWidget* edit)
 {
     imeItem* item = getIMEManager()->findImeItem(edit);
-    if (!item || item->m_strPreedit.empty())
+    if (!item || !item->m_tap.isPending())
         return false;
     item->commitInput();
     item->stopTimer();

@@ -1,7 +1,9 @@
 #pragma once
 // The keypad input method: multi-tap key engine (IMEManager, imeItem), its output channel (IMFrame)
 // and the exported q... functions through which pages and applications use it.
+#include "BaseUI/BaseUIExport.h"
 #include "UICommon/InputMethod/IMEText.h"
+#include "UICommon/InputMethod/MultiTap.h"
 #include "host/ETLString.h"
 #include "host/QWSInputMethod.h"
 
@@ -20,7 +22,7 @@ class QWidget;
 class qSoftButton;
 
 // The characters of one key in one IME.
-class qKeySequence
+class BASEUI_EXPORT qKeySequence
 {
 public:
     // Replaces the sequence with the UTF-16 form of a UTF-8 text; null leaves it unchanged.
@@ -44,19 +46,19 @@ using IMEKeyMap = std::map<int, qKeySequence>;
 
 // Where the multi-tap timers come from: Qt timers of the record unless a test drives the time.
 // A clock delivers a due timer as a QTimerEvent with the id it handed out, as Qt does.
-class IMultiTapClock
+class BASEUI_TEST_EXPORT IMultiTapClock
 {
 public:
-    virtual ~IMultiTapClock() = default;
+    virtual ~IMultiTapClock();
     // Returns the id of a new repeating timer of the receiver (> 0), or 0 when none was started.
     virtual int startTimer(QObject* receiver, int interval) = 0;
     virtual void killTimer(QObject* receiver, int id) = 0;
 };
 // Null goes back to Qt's timers. Set it while no multi-tap timer runs.
-void IME_SetMultiTapClock(IMultiTapClock* clock);
+BASEUI_TEST_EXPORT void IME_SetMultiTapClock(IMultiTapClock* clock);
 
 // The input method record of one edit widget.
-class imeItem : public QObject
+class BASEUI_EXPORT imeItem : public QObject
 {
     Q_OBJECT
 public:
@@ -84,10 +86,9 @@ public:
 
     QWidget* m_pHostWidget = nullptr;
     IMEKeyMap* m_pCurrentKeyMaps = nullptr;
-    int m_nLastKey = 0;
-    int m_nKeyPressCount = 0;
+    // The key of the run, its presses and the pending character: what the keys decide.
+    MultiTap m_tap;
     int m_nTimerId = -1;
-    chReferenceStringT<char> m_strPreedit;
     std::list<IMEKeyMap*> m_listValidKeyMaps;
     int m_nMaxLength = IME_DEFAULT_TEXTEDIT_MAX;
     bool m_bNameFormat = false;
@@ -104,21 +105,21 @@ protected:
 };
 
 // True while a multi-tap character is pending (shown highlighted) in the record's widget.
-bool pImeHighlighting(imeItem& item);
+BASEUI_EXPORT bool pImeHighlighting(imeItem& item);
 
 // The window server input method through which pre-edit and commit texts reach the focus widget.
-class IMFrame : public QWSInputMethod
+class BASEUI_EXPORT IMFrame : public QWSInputMethod
 {
     Q_OBJECT
 public:
     ~IMFrame() override;
 };
 
-IMFrame* getInstanceIME();
-void imeSendPreeditContent(const chReferenceStringT<char>& text);
-void imeSendCommitContent(const chReferenceStringT<char>& text);
+BASEUI_EXPORT IMFrame* getInstanceIME();
+BASEUI_EXPORT void imeSendPreeditContent(const chReferenceStringT<char>& text);
+BASEUI_EXPORT void imeSendCommitContent(const chReferenceStringT<char>& text);
 
-class IMEManager
+class BASEUI_EXPORT IMEManager
 {
 public:
     IMEManager();
@@ -159,24 +160,24 @@ private:
     std::map<chReferenceStringT<char>, IMEKeyMap> m_mapKeyMaps;
 };
 
-IMEManager* getIMEManager();
+BASEUI_TEST_EXPORT IMEManager* getIMEManager();
 
 // The exported functions of the input method.
-void qInstallIME(QWidget* edit, const char* imeNames);
-void qUninstallIME(QWidget* edit);
-void qSetCurrentIME(QWidget* edit, const char* imeName);
-chReferenceStringT<char> qShift2NextIME(QWidget* edit);
-chReferenceStringT<char> qGetCurrentIMEName(QWidget* edit);
-chReferenceStringT<char> qGetCurrentIMETitle(QWidget* edit);
-chReferenceStringT<char> qGetAllIMEName(QWidget* edit);
-QString qGetIMEFirstChar(const char* imeName, int key);
-void qOnIMEButtonClicked(QDialog* dialog, qSoftButton* softKey);
-void qOnBackspaceClicked(QWidget* dialog);
-QString qReturnEdit(QWidget* edit);
-bool InputPreeditContent(QWidget* edit);
-bool qIsPreedit(QWidget* edit);
-bool qPassEventToEdit(QObject* object, QEvent* event);
-int qGetQTextEditMaxLength(QWidget* edit);
-bool qSetQTextEditMaxLength(QWidget* edit, int length);
-void qSetNameFormat(QWidget* edit, bool on);
-QString ToNameFormat(QString text);
+BASEUI_EXPORT void qInstallIME(QWidget* edit, const char* imeNames);
+BASEUI_EXPORT void qUninstallIME(QWidget* edit);
+BASEUI_EXPORT void qSetCurrentIME(QWidget* edit, const char* imeName);
+BASEUI_EXPORT chReferenceStringT<char> qShift2NextIME(QWidget* edit);
+BASEUI_EXPORT chReferenceStringT<char> qGetCurrentIMEName(QWidget* edit);
+BASEUI_EXPORT chReferenceStringT<char> qGetCurrentIMETitle(QWidget* edit);
+BASEUI_EXPORT chReferenceStringT<char> qGetAllIMEName(QWidget* edit);
+BASEUI_EXPORT QString qGetIMEFirstChar(const char* imeName, int key);
+BASEUI_EXPORT void qOnIMEButtonClicked(QDialog* dialog, qSoftButton* softKey);
+BASEUI_EXPORT void qOnBackspaceClicked(QWidget* dialog);
+BASEUI_EXPORT QString qReturnEdit(QWidget* edit);
+BASEUI_EXPORT bool InputPreeditContent(QWidget* edit);
+BASEUI_EXPORT bool qIsPreedit(QWidget* edit);
+BASEUI_EXPORT bool qPassEventToEdit(QObject* object, QEvent* event);
+BASEUI_EXPORT int qGetQTextEditMaxLength(QWidget* edit);
+BASEUI_EXPORT bool qSetQTextEditMaxLength(QWidget* edit, int length);
+BASEUI_EXPORT void qSetNameFormat(QWidget* edit, bool on);
+BASEUI_EXPORT QString ToNameFormat(QString text);

@@ -1,4 +1,5 @@
 #include "sim/apps/SimDirectory.h"
+#include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/ComboBoxListItem.h"
@@ -58,13 +59,13 @@ CFrameList* makeList(QWidget* parent, int nPerPage)
     list->SetGridLine(true, true);
     list->SetContentPos(16, 16);
     list->SetGridLineColor(QColor(162, 161, 161, 255));
-    list->SetItemClickBG(THEME1_ROOT "list_item_click_bg.png");
-    list->SetItemSelectBG(THEME1_ROOT "setting_list_select_top.png", THEME1_ROOT "setting_list_select_middle.png",
-                          THEME1_ROOT "setting_list_select_bottom.png");
+    list->SetItemClickBG(ThemePicture::LIST_ITEM_CLICK_BG);
+    list->SetItemSelectBG(ThemePicture::SETTING_LIST_SELECT_TOP, ThemePicture::SETTING_LIST_SELECT_MIDDLE,
+                          ThemePicture::SETTING_LIST_SELECT_BOTTOM);
     list->SetLinePosY(1);
     list->SetLineHeight(1);
     list->SetItemSpace(0);
-    list->SetLineImage(THEME1_ROOT "list_right_line.png");
+    list->SetLineImage(ThemePicture::LIST_RIGHT_LINE);
     list->SetDefaultSelect(true);
     list->setFocusPolicy(Qt::StrongFocus);
     return list;
@@ -329,9 +330,9 @@ public:
         if (auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus))) {
             m_vecSoftkey[1] = softkey("IME", nullptr);
             m_vecSoftkey[1].m_strSoftkeyTitle = QString::fromUtf8(qGetCurrentIMETitle(edit->GetLineEdit()).c_str());
-            m_vecSoftkey[2] = softkey("IMEDELETE", "Delete", THEME_COMMON "softkey/ime_delete.png");
+            m_vecSoftkey[2] = softkey("IMEDELETE", "Delete", ThemePicture::SOFTKEY_IME_DELETE);
         }
-        m_vecSoftkey[3] = softkey("SaveData", "Save", THEME_COMMON "softkey/save.png");
+        m_vecSoftkey[3] = softkey("SaveData", "Save", ThemePicture::SOFTKEY_SAVE);
         redraw(this);
     }
 

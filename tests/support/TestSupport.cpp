@@ -8,12 +8,16 @@
 #include "host/ImageManager.h"
 #include "host/LanguageHelper.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
 
 QString StagedSysroot()
 {
@@ -25,16 +29,66 @@ QString FixturePath(const QString& name)
     return QStringLiteral(BASEUI_TEST_FIXTURES) + QLatin1Char('/') + name;
 }
 
+namespace {
+const char* const kFreshProcess = "BASEUI_TEST_FRESH_PROCESS";
+}
+
+bool InFreshProcess()
+{
+    return qEnvironmentVariableIsSet(kFreshProcess);
+}
+
+bool RunInFreshProcess(QByteArray* output)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kFreshProcess), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+    const bool finished = child.waitForFinished(120000);
+    if (output)
+        *output = child.readAll();
+    return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+namespace {
+// A scratch copy: QFile::copy syncs every file to disk, which a tree of a few hundred files
+// (the contact photos) turns into seconds per test.
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = in.readAll();
+    return out.write(bytes) == bytes.size() && out.flush();
+}
+}
+
 bool CopyTree(const QString& from, const QString& to)
+{
+    return CopyTree(from, to, QStringList());
+}
+
+bool CopyTree(const QString& from, const QString& to, const QStringList& skip)
 {
     QDir().mkpath(to);
     bool ok = true;
+    QString madeDir = to;
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        ok = QFile::copy(src, dst) && ok;
+        const QString rel = src.mid(from.size());
+        if (std::any_of(skip.cbegin(), skip.cend(),
+                        [&rel](const QString& dir) { return rel.startsWith(QLatin1Char('/') + dir + QLatin1Char('/')); }))
+            continue;
+        const QString dst = to + rel;
+        const QString dir = QFileInfo(dst).absolutePath();
+        if (dir != madeDir) {
+            QDir().mkpath(dir);
+            madeDir = dir;
+        }
+        ok = copyFile(src, dst) && ok;
     }
     return ok;
 }
@@ -50,7 +104,7 @@ QByteArray SolidPng(const QSize& size, const QColor& colour)
     return bytes;
 }
 
-ScopedPhoneRoot::ScopedPhoneRoot(bool withStagedPhone, bool withStagedConfig)
+ScopedPhoneRoot::ScopedPhoneRoot(bool withStagedPhone, bool withStagedConfig, bool withContactPhotos)
     : m_dir(std::make_unique<QTemporaryDir>())
 {
     const QString root = m_dir->path();
@@ -59,7 +113,8 @@ ScopedPhoneRoot::ScopedPhoneRoot(bool withStagedPhone, bool withStagedConfig)
     else
         QDir().mkpath(root + QStringLiteral("/phone"));
     if (withStagedConfig)
-        CopyTree(StagedSysroot() + QStringLiteral("/config"), root + QStringLiteral("/config"));
+        CopyTree(StagedSysroot() + QStringLiteral("/config"), root + QStringLiteral("/config"),
+                 withContactPhotos ? QStringList() : QStringList{QStringLiteral("contacts/photo")});
     else
         QDir().mkpath(root + QStringLiteral("/config"));
     QDir().mkpath(root + QStringLiteral("/tmp"));

@@ -11,11 +11,12 @@
 #include "host/MenuController.h"
 
 // A private device tree for one test: "/phone" points at the staged tree (theme, menus, translations)
-// unless asked otherwise, and "/config" starts as a copy of the staged configuration.
+// unless asked otherwise, and "/config" starts as a copy of the staged configuration, the contact
+// directory's photos left out (a few hundred files, seconds for every tree) unless asked for.
 class ScopedPhoneRoot
 {
 public:
-    explicit ScopedPhoneRoot(bool withStagedPhone = true, bool withStagedConfig = true);
+    explicit ScopedPhoneRoot(bool withStagedPhone = true, bool withStagedConfig = true, bool withContactPhotos = false);
     ~ScopedPhoneRoot();
 
     QString path() const;                       // the root directory
@@ -28,8 +29,17 @@ private:
 
 // Copies every file below `from` to the same place below `to`; false when one does not copy.
 bool CopyTree(const QString& from, const QString& to);
+// The same, without what lies below the directories `skip` (relative to `from`).
+bool CopyTree(const QString& from, const QString& to, const QStringList& skip);
 // A PNG of one colour, for picture fixtures.
 QByteArray SolidPng(const QSize& size, const QColor& colour);
+
+// For a test function that needs the library as it is when it loads (counters from 0, nothing
+// opened before): InFreshProcess() is true in a process of the test binary that runs only the
+// current test function; elsewhere RunInFreshProcess() starts such a process and gives its output,
+// true when it passed.
+bool InFreshProcess();
+bool RunInFreshProcess(QByteArray* output);
 
 // Presses a phone key `count` times as the keypad does: through the main window to the widget
 // with the keyboard focus (or the open popup list), never to a widget chosen by the test.

@@ -3,9 +3,12 @@
 #include "Pictograms.h"
 #include "ThemeDraw.h"
 
+#include "host/ThemePictures.h"
+
 #include <QRadialGradient>
 
 using namespace theme;
+using ThemePicture::UnderRoot;
 
 namespace {
 
@@ -411,22 +414,22 @@ void treeContact(QPainter& p, const QRectF& r)
 
 } // namespace
 
-const std::vector<ThemePicture>& ThemePictures()
+const std::vector<CatalogPicture>& ThemePictures()
 {
-    static const std::vector<ThemePicture> pictures = {
+    static const std::vector<CatalogPicture> pictures = {
         // Backgrounds: main menu (drawn unscaled), sub menu (scaled to the dialog).
-        {"common/general/Menu_bg.png", {800, 379}, menuBackground},
-        {"common/general/submenu_bg.png", {792, 336}, subMenuBackground},
+        {UnderRoot(ThemePicture::MENU_BG), {800, 379}, menuBackground},
+        {UnderRoot(ThemePicture::SUBMENU_BG), {792, 336}, subMenuBackground},
 
         // Soft key buttons of the main window and the icons the sub menu puts on them (drawn 32 by 32).
-        {"common/softkey/softkey_bg.png", {200, 58}, softkeyBackground},
-        {"common/softkey/softkey_press.png", {200, 58}, softkeyPressed},
-        {"common/softkey/save.png", {32, 32}, softkeyIcon<pictogram::floppy>},
-        {"common/softkey/ime_delete.png", {32, 32}, softkeyIcon<pictogram::backspace>},
-        {"common/softkey/softkey_zero_next.png", {32, 32}, softkeyIcon<pictogram::nextArrow>},
+        {UnderRoot(ThemePicture::SOFTKEY_BG), {200, 58}, softkeyBackground},
+        {UnderRoot(ThemePicture::SOFTKEY_PRESS), {200, 58}, softkeyPressed},
+        {UnderRoot(ThemePicture::SOFTKEY_SAVE), {32, 32}, softkeyIcon<pictogram::floppy>},
+        {UnderRoot(ThemePicture::SOFTKEY_IME_DELETE), {32, 32}, softkeyIcon<pictogram::backspace>},
+        {UnderRoot(ThemePicture::SOFTKEY_ZERO_NEXT), {32, 32}, softkeyIcon<pictogram::nextArrow>},
 
         // Main menu grid: highlight behind the current icon (the cell less 24 and 4 pixels a side), icons 77 by 71.
-        {"common/menu/menu_icon_select.png", {152, 142}, menuIconSelect},
+        {UnderRoot(ThemePicture::MENU_ICON_SELECT), {152, 142}, menuIconSelect},
         {"common/menu/Setting.png", {77, 71}, menuIcon<pictogram::gear>},
         {"common/menu/Directory.png", {77, 71}, menuIcon<pictogram::addressBook>},
         {"common/menu/History.png", {77, 71}, menuIcon<pictogram::clockHistory>},
@@ -449,67 +452,67 @@ const std::vector<ThemePicture>& ThemePictures()
         {"common/menu/Ringtone.png", {77, 71}, menuIcon<pictogram::bell>},
 
         // Rows: pressed row (a search cell shows it unscaled, 266 by 56), sub menu selection (item 255 by 48).
-        {"Theme1/list_item_click_bg.png", {266, 56}, listItemClick},
-        {"Theme1/setting_list_select_top.png", {255, 48}, menuListSelect<TopCorners>},
-        {"Theme1/setting_list_select_middle.png", {255, 48}, menuListSelect<0>},
-        {"Theme1/setting_list_select_bottom.png", {255, 48}, menuListSelect<BottomCorners>},
+        {UnderRoot(ThemePicture::LIST_ITEM_CLICK_BG), {266, 56}, listItemClick},
+        {UnderRoot(ThemePicture::SETTING_LIST_SELECT_TOP), {255, 48}, menuListSelect<TopCorners>},
+        {UnderRoot(ThemePicture::SETTING_LIST_SELECT_MIDDLE), {255, 48}, menuListSelect<0>},
+        {UnderRoot(ThemePicture::SETTING_LIST_SELECT_BOTTOM), {255, 48}, menuListSelect<BottomCorners>},
         // Grid line of a settings page (its left columns are used, up to the list width of 536).
-        {"Theme1/list_right_line.png", {536, 1}, gridLine},
+        {UnderRoot(ThemePicture::LIST_RIGHT_LINE), {536, 1}, gridLine},
         // Line under marked menu view rows (scaled to the row width, 2 high).
-        {"Theme1/list_left_line.png", {255, 2}, groovedLine},
-        {"Theme1/list_title_bg.png", {536, 55}, listTitle},
-        {"Theme1/list_item_enter.png", {13, 17}, listItemEnter},
-        {"Theme1/list_item_info.png", {30, 30}, infoButton<Disc::Light, false>},
-        {"Theme1/list_item_info_click.png", {30, 30}, infoButton<Disc::Blue, true>},
-        {"Theme1/dialing_separator.png", {260, 1}, gridLine},
+        {UnderRoot(ThemePicture::LIST_LEFT_LINE), {255, 2}, groovedLine},
+        {UnderRoot(ThemePicture::LIST_TITLE_BG), {536, 55}, listTitle},
+        {UnderRoot(ThemePicture::LIST_ITEM_ENTER), {13, 17}, listItemEnter},
+        {UnderRoot(ThemePicture::LIST_ITEM_INFO), {30, 30}, infoButton<Disc::Light, false>},
+        {UnderRoot(ThemePicture::LIST_ITEM_INFO_CLICK), {30, 30}, infoButton<Disc::Blue, true>},
+        {UnderRoot(ThemePicture::DIALING_SEPARATOR), {260, 1}, gridLine},
 
         // Page control: column pieces 48 wide, pressed buttons (scaled), arrows 16 by 16.
-        {"Theme1/page_ctrl_top.png", {48, 28}, pageColumn<true, false>},
-        {"Theme1/page_ctrl_mid.png", {48, 26}, pageColumn<false, false>},
-        {"Theme1/page_ctrl_bottom.png", {48, 28}, pageColumn<false, true>},
-        {"Theme1/page_ctrl_up_click.png", {44, 160}, pageButtonPressed},
-        {"Theme1/page_ctrl_down_click.png", {44, 160}, pageButtonPressed},
-        {"Theme1/page_ctrl_up.png", {16, 16}, pageArrow<Qt::UpArrow>},
-        {"Theme1/page_ctrl_down.png", {16, 16}, pageArrow<Qt::DownArrow>},
+        {UnderRoot(ThemePicture::PAGE_CTRL_TOP), {48, 28}, pageColumn<true, false>},
+        {UnderRoot(ThemePicture::PAGE_CTRL_MID), {48, 26}, pageColumn<false, false>},
+        {UnderRoot(ThemePicture::PAGE_CTRL_BOTTOM), {48, 28}, pageColumn<false, true>},
+        {UnderRoot(ThemePicture::PAGE_CTRL_UP_CLICK), {44, 160}, pageButtonPressed},
+        {UnderRoot(ThemePicture::PAGE_CTRL_DOWN_CLICK), {44, 160}, pageButtonPressed},
+        {UnderRoot(ThemePicture::PAGE_CTRL_UP), {16, 16}, pageArrow<Qt::UpArrow>},
+        {UnderRoot(ThemePicture::PAGE_CTRL_DOWN), {16, 16}, pageArrow<Qt::DownArrow>},
 
         // Fields: natural size 246 by 36 (drawn unscaled for an edit of exactly that size); combo popup pieces.
-        {"Theme1/edit_contact_info.png", {246, 36}, editField<false>},
-        {"Theme1/edit_contact_info_focus.png", {246, 36}, editField<true>},
-        {"Theme1/combo_list_up_backgroud.png", {246, 30}, comboPopup<true, false>},
-        {"Theme1/combo_list_mid_backgroud.png", {246, 60}, comboPopup<false, false>},
-        {"Theme1/combo_list_down_backgroud.png", {246, 30}, comboPopup<false, true>},
+        {UnderRoot(ThemePicture::EDIT_FIELD), {246, 36}, editField<false>},
+        {UnderRoot(ThemePicture::EDIT_FIELD_FOCUS), {246, 36}, editField<true>},
+        {UnderRoot(ThemePicture::COMBO_LIST_UP), {246, 30}, comboPopup<true, false>},
+        {UnderRoot(ThemePicture::COMBO_LIST_MID), {246, 60}, comboPopup<false, false>},
+        {UnderRoot(ThemePicture::COMBO_LIST_DOWN), {246, 30}, comboPopup<false, true>},
 
         // Marks: title and contact check boxes (22 by 23), radio rows (a 20 by 20 brush, so exactly that size).
-        {"common/icon/check_normal.png", {22, 23}, checkPicture<false>},
-        {"common/icon/check_select.png", {22, 23}, checkPicture<true>},
-        {"common/widget/radio_off.png", {20, 20}, radioPicture<false>},
-        {"common/widget/radio_on.png", {20, 20}, radioPicture<true>},
+        {UnderRoot(ThemePicture::CHECK_NORMAL), {22, 23}, checkPicture<false>},
+        {UnderRoot(ThemePicture::CHECK_SELECT), {22, 23}, checkPicture<true>},
+        {UnderRoot(ThemePicture::RADIO_OFF), {20, 20}, radioPicture<false>},
+        {UnderRoot(ThemePicture::RADIO_ON), {20, 20}, radioPicture<true>},
 
         // Bluetooth rows: device icons and detail buttons, 30 by 30.
-        {"common/blue/blue_icon.png", {30, 30}, bluetoothIcon<false, false>},
-        {"common/blue/blue_icon_white.png", {30, 30}, bluetoothIcon<true, false>},
-        {"common/blue/auto_blue_icon.png", {30, 30}, bluetoothIcon<false, true>},
-        {"common/blue/auto_blue_icon_white.png", {30, 30}, bluetoothIcon<true, true>},
-        {"common/blue/blue_more.png", {30, 30}, moreButton<Disc::Light, false>},
-        {"common/blue/blue_more_white.png", {30, 30}, moreButton<Disc::Ring, true>},
-        {"common/blue/blue_more_press.png", {30, 30}, moreButton<Disc::Blue, true>},
+        {UnderRoot(ThemePicture::BLUE_ICON), {30, 30}, bluetoothIcon<false, false>},
+        {UnderRoot(ThemePicture::BLUE_ICON_WHITE), {30, 30}, bluetoothIcon<true, false>},
+        {UnderRoot(ThemePicture::AUTO_BLUE_ICON), {30, 30}, bluetoothIcon<false, true>},
+        {UnderRoot(ThemePicture::AUTO_BLUE_ICON_WHITE), {30, 30}, bluetoothIcon<true, true>},
+        {UnderRoot(ThemePicture::BLUE_MORE), {30, 30}, moreButton<Disc::Light, false>},
+        {UnderRoot(ThemePicture::BLUE_MORE_WHITE), {30, 30}, moreButton<Disc::Ring, true>},
+        {UnderRoot(ThemePicture::BLUE_MORE_PRESS), {30, 30}, moreButton<Disc::Blue, true>},
 
         // Popups: option menu (its alpha gives the menu's outline; 240 wide, room for ten rows), button row.
-        {"common/widget/option_background.png", {240, 360}, optionBackground},
-        {"common/button/btn_message.png", {400, 53}, buttonRow},
+        {UnderRoot(ThemePicture::OPTION_BACKGROUND), {240, 360}, optionBackground},
+        {UnderRoot(ThemePicture::BUTTON_ROW), {400, 53}, buttonRow},
 
         // Contacts: default photo (scaled to 39 or 41), presence marks 16 by 16.
-        {"common/contacts/icon/default.png", {41, 41}, contactDefault},
-        {"common/icon/icon_presence_online.png", {16, 16}, presenceIcon<Presence::Online>},
-        {"common/icon/icon_presence_away.png", {16, 16}, presenceIcon<Presence::Away>},
-        {"common/icon/icon_presence_busy.png", {16, 16}, presenceIcon<Presence::Busy>},
-        {"common/icon/icon_presence_offline.png", {16, 16}, presenceIcon<Presence::Offline>},
+        {UnderRoot(ThemePicture::CONTACT_DEFAULT), {41, 41}, contactDefault},
+        {UnderRoot(ThemePicture::PRESENCE_ONLINE), {16, 16}, presenceIcon<Presence::Online>},
+        {UnderRoot(ThemePicture::PRESENCE_AWAY), {16, 16}, presenceIcon<Presence::Away>},
+        {UnderRoot(ThemePicture::PRESENCE_BUSY), {16, 16}, presenceIcon<Presence::Busy>},
+        {UnderRoot(ThemePicture::PRESENCE_OFFLINE), {16, 16}, presenceIcon<Presence::Offline>},
 
         // Tree rows: expand marks, group and member icons, 16 by 16.
-        {"common/icon/tree_expand.png", {16, 16}, treeMark<true>},
-        {"common/icon/tree_curl.png", {16, 16}, treeMark<false>},
-        {"common/icon/tree_group.png", {16, 16}, treeGroup},
-        {"common/icon/tree_contact.png", {16, 16}, treeContact},
+        {UnderRoot(ThemePicture::TREE_EXPAND), {16, 16}, treeMark<true>},
+        {UnderRoot(ThemePicture::TREE_CURL), {16, 16}, treeMark<false>},
+        {UnderRoot(ThemePicture::TREE_GROUP), {16, 16}, treeGroup},
+        {UnderRoot(ThemePicture::TREE_CONTACT), {16, 16}, treeContact},
 
         // Stock pictures of the pixmap cache, by number.
         {"common/stock/4.png", {52, 36}, comboArrowClosed},            // combo arrow, closed (drawn unscaled)

@@ -5,10 +5,10 @@
 #include <QSize>
 #include <vector>
 
-struct ThemePicture {
-    const char* path; // relative to ".../phone/resource/theme/WrenImage/"
+struct CatalogPicture {
+    const char* path; // below the theme root THEME_ROOT (host/ThemePictures.h)
     QSize size;
     void (*draw)(QPainter&, const QRectF&);
 };
 
-const std::vector<ThemePicture>& ThemePictures();
+const std::vector<CatalogPicture>& ThemePictures();

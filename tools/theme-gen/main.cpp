@@ -13,11 +13,11 @@
 namespace {
 
 // A broken table is a programming error; catch it before anything is written.
-bool CheckTable(const std::vector<ThemePicture>& pictures)
+bool CheckTable(const std::vector<CatalogPicture>& pictures)
 {
     QSet<QString> seen;
     bool ok = true;
-    for (const ThemePicture& pic : pictures) {
+    for (const CatalogPicture& pic : pictures) {
         const QString path = QString::fromUtf8(pic.path ? pic.path : "");
         if (path.isEmpty() || !path.endsWith(QLatin1String(".png")) || path.startsWith(QLatin1Char('/')) || path.contains(QLatin1String(".."))) {
             std::fprintf(stderr, "theme-gen: bad picture path \"%s\"\n", qPrintable(path));
@@ -35,7 +35,7 @@ bool CheckTable(const std::vector<ThemePicture>& pictures)
     return ok;
 }
 
-QImage Render(const ThemePicture& pic)
+QImage Render(const CatalogPicture& pic)
 {
     QImage img(pic.size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: theme-gen ROOT\n");
         return 2;
     }
-    const std::vector<ThemePicture>& pictures = ThemePictures();
+    const std::vector<CatalogPicture>& pictures = ThemePictures();
     if (!CheckTable(pictures))
         return 1;
 
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     }
     QByteArray index;
     int failures = 0;
-    for (const ThemePicture& pic : pictures) {
+    for (const CatalogPicture& pic : pictures) {
         const QString file = base + QString::fromUtf8(pic.path);
         if (!Write(file, Render(pic))) {
             std::fprintf(stderr, "theme-gen: cannot write %s\n", qPrintable(QDir::toNativeSeparators(file)));
