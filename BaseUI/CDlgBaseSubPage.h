@@ -133,16 +133,6 @@ signals:
 protected:
     void showEvent(QShowEvent* pEvent) override;
 
-    // The page's filter, key by key in the order of its checks: true when the key is taken.
-    bool FilterKeyPress(QObject* pTarget, int nKey);
-    bool FilterOkKey(QObject* pTarget, QWidget* pFocus);
-    bool FilterLeftRightKey(QWidget* pFocus, bool bLeft);
-    bool FilterUpDownKey(QWidget* pFocus, bool bUp);
-    bool FilterBackKey(QObject* pTarget, QWidget* pFocus);
-    void TurnPage(bool bUp);
-    // The page shown: focus on the selected row's field.
-    void OnFilterShow();
-
     // The row at page position nIndex of the list, or null.
     CSettingItem* ItemAtPosition(int nIndex) const;
     // A row whose value widget exists, is no label and is enabled.
