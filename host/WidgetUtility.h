@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 // Small host widget helpers.
+#include <QFont>
 #include <QFontMetrics>
 #include <QMetaType>
 #include <QString>
@@ -28,7 +29,11 @@ const QColor kNoThemePage(226, 232, 240);
 const QColor kNoThemeSelection(58, 108, 176);
 // Paints the widget's background from a theme picture (device path), scaled to the widget.
 void SetBackGround(QWidget* widget, const char* picture, bool autoFill = false);
+// Font weights here are on the 0..99 scale of the phone's API (50 normal, 75 bold).
 void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold);
+// Such a weight as QFont takes it: the same number on Qt 5, the nearest of QFont's weights on
+// Qt 6, which counts 100..900 (50 is QFont::Normal, 75 QFont::Bold on both).
+QFont::Weight FontWeight(int weight);
 }
 
 namespace qComboBoxUtility {
