@@ -158,5 +158,6 @@ void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, QPixmap& pixmap, 
 void CSimpleInfoListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDefault(painter, QPoint(ContentLeft(), 0), 0, nullptr);
 }

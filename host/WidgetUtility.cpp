@@ -129,6 +129,11 @@ void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold)
     widget->setFont(f);
 }
 
+void SetUnfilteredPictures(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
 QFont::Weight FontWeight(int weight)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)

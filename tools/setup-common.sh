@@ -2,7 +2,7 @@
 #   BUILD_DIR        build directory (default: build)
 #   BASEUI_SANITIZE  1 for an AddressSanitizer + UndefinedBehaviorSanitizer build
 #   BASEUI_NO_APT    1 never calls apt-get (the packages are there already)
-#   BASEUI_QT_MAJOR  5 or 6: the Qt to build with (default: Qt 5; a build directory keeps its choice)
+#   BASEUI_QT_MAJOR  5 or 6: the Qt to build with (default: Qt 5); one Qt a build directory
 #   JOBS             parallel build jobs (default: the number of cores)
 set -euo pipefail
 

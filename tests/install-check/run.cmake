@@ -1,7 +1,7 @@
 # Installs the build into a scratch prefix, then builds and runs an application against it
 # with find_package(BaseUI), checks the pkg-config file and the installed device tree, and builds
 # the example application against the prefix and runs its headless test there.
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P run.cmake
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DQT_MAJOR=5|6 -DWORK_DIR=... -P run.cmake
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -41,6 +41,17 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-co
 string(REGEX MATCH "-I([^ ]*/include/BaseUI)" _ "${cflags}")
 if(rc OR NOT EXISTS "${CMAKE_MATCH_1}/BaseUI/modBaseUI.h")
   message(FATAL_ERROR "pkg-config does not point at the installed headers: ${cflags}")
+endif()
+# Both package files ask for the Qt the library was built with.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --print-requires baseui
+                OUTPUT_VARIABLE requires RESULT_VARIABLE rc)
+if(rc OR NOT requires MATCHES "^Qt${QT_MAJOR}Widgets ")
+  message(FATAL_ERROR "pkg-config does not ask for Qt ${QT_MAJOR}: ${requires}")
+endif()
+file(GLOB_RECURSE config_file ${prefix}/*/BaseUIConfig.cmake)
+file(READ "${config_file}" config)
+if(NOT config MATCHES "find_dependency\\(Qt${QT_MAJOR} ")
+  message(FATAL_ERROR "the CMake package does not ask for Qt ${QT_MAJOR}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --variable=devicedir baseui
                 OUTPUT_VARIABLE device_dir OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
