@@ -21,6 +21,11 @@ public:
 
     // Takes a catalogue's bytes; false (and an empty catalogue) when they are none.
     bool Load(const QByteArray& bytes);
+    // True when every table and record of a compiled catalogue that a lookup reads lies inside
+    // it. QTranslator reads them unchecked: a damaged catalogue would make it read out of bounds
+    // (or divide by zero) when a text is looked up. A catalogue that names others is refused too:
+    // the device's stand alone.
+    static bool IsSound(const QByteArray& bytes);
     void Clear();
     bool IsEmpty() const;
     // The translation of `source`; empty when the catalogue has none.

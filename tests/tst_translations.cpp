@@ -4,10 +4,12 @@
 #include "support/TestSupport.h"
 
 #include "host/AppLog.h"
+#include "host/LanguageCatalogue.h"
 #include "host/LanguageHelper.h"
 
 #include <QtTest>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 namespace {
 struct Message {
@@ -39,6 +41,50 @@ QList<Message> readTs(const QString& path)
         }
     }
     return xml.hasError() ? QList<Message>() : out;
+}
+
+// A compiled catalogue made by hand, block by block, to damage one table at a time.
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian(v, reinterpret_cast<uchar*>(b.data()));
+    return b;
+}
+
+QByteArray block(uchar tag, const QByteArray& data)
+{
+    return QByteArray(1, char(tag)) + be32(quint32(data.size())) + data;
+}
+
+QByteArray field(uchar tag, const QByteArray& data)
+{
+    return QByteArray(1, char(tag)) + be32(quint32(data.size())) + data;
+}
+
+quint32 elfHash(const char* text)
+{
+    quint32 h = 0;
+    for (const uchar* k = reinterpret_cast<const uchar*>(text); *k; ++k) {
+        h = (h << 4) + *k;
+        const quint32 g = h & 0xf0000000u;
+        if (g)
+            h ^= g >> 24;
+        h &= ~g;
+    }
+    return h ? h : 1;
+}
+
+const QByteArray kMagic("\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd", 16);
+
+// "Save" -> "Hi" in the context "BaseUI", as lrelease lays a record out.
+QByteArray saveRecord()
+{
+    return field(3, QByteArray("\0H\0i", 4)) + field(8, QByteArray()) + field(6, "Save") + field(7, "BaseUI") + QByteArray(1, '\1');
+}
+
+QByteArray handMade(const QByteArray& messages, quint32 offset = 0, const QByteArray& extra = QByteArray())
+{
+    return kMagic + extra + block(0x42, be32(elfHash("Save")) + be32(offset)) + block(0x69, messages);
 }
 
 QString tsFile(const QString& language)
@@ -178,6 +224,63 @@ private slots:
         QVERIFY(GetLanguageHelper()->IsTranslationOf(QStringLiteral("HEBREW"), QStringLiteral("Main Menu")));
         QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Hebrew")));
         QCOMPARE(GetLanguageHelper()->TranslateText("Main Menu"), QStringLiteral("HEBREW"));
+    }
+
+    // A catalogue whose tables point outside it is refused before anything reads them: QTranslator
+    // would read out of bounds (or divide by zero) when a text is looked up.
+    void unsoundCatalogueIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QFile found(FixturePath(QStringLiteral("lang/lookup-out-of-bounds.qm")));
+        QVERIFY(found.open(QIODevice::ReadOnly));
+        QTest::newRow("the fuzzer's find") << found.readAll();
+        QTest::newRow("offset past the messages") << handMade(saveRecord(), 4000);
+        QByteArray longTranslation = saveRecord();
+        longTranslation.replace(1, 4, be32(400));
+        QTest::newRow("translation longer than its block") << handMade(longTranslation);
+        QTest::newRow("source longer than its block")
+            << handMade(field(3, QByteArray("\0H", 2)) + QByteArray(1, '\6') + be32(64) + "Save");
+        QTest::newRow("source length cut") << handMade(field(3, QByteArray("\0H", 2)) + QByteArray("\6\0\0", 3));
+        QTest::newRow("empty comment at the block's end") << handMade(field(3, QByteArray("\0H", 2)) + field(8, QByteArray()));
+        QTest::newRow("context table of no slots") << handMade(saveRecord(), 0, block(0x2f, QByteArray("\0\0\0\0", 4)));
+        QTest::newRow("context chain past its table")
+            << handMade(saveRecord(), 0, block(0x2f, QByteArray("\0\1\0\1\6Ba", 7)));
+        QTest::newRow("hash table cut") << kMagic + block(0x42, be32(elfHash("Save")) + be32(0) + "xy") + block(0x69, saveRecord());
+        QTest::newRow("hashes without messages") << kMagic + block(0x42, be32(elfHash("Save")) + be32(0));
+        QTest::newRow("names another catalogue") << handMade(saveRecord(), 0, block(0x96, field(0, "Deutsch")));
+        QTest::newRow("block longer than the file") << kMagic + QByteArray(1, '\x42') + be32(1000) + be32(1);
+    }
+
+    void unsoundCatalogueIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!CLanguageCatalogue::IsSound(bytes));
+        CLanguageCatalogue catalogue;
+        QVERIFY(!catalogue.Load(bytes));
+        QVERIFY(catalogue.IsEmpty());
+        QCOMPARE(catalogue.Find(QStringLiteral("Save")), QString());
+
+        ScopedPhoneRoot root(false);
+        QVERIFY(root.writeFile(QStringLiteral("/phone/resource/lang/Deutsch.qm"), bytes));
+        HostLog_Clear();
+        QVERIFY(!GetLanguageHelper()->SetLanguage(QStringLiteral("Deutsch")));
+        QVERIFY(HostLog_Contains(QStringLiteral("translation catalogue Deutsch.qm is damaged; showing the source texts")));
+        for (const char* text : {"Save", "Advanced", "Back", "Main Menu"})
+            QCOMPARE(GetLanguageHelper()->TranslateText(text), QLatin1String(text));
+        QVERIFY(!GetLanguageHelper()->IsTranslationOf(QStringLiteral("Hi"), QStringLiteral("Save")));
+    }
+
+    // The hand-made catalogue itself is sound: the rows above differ from it in one table only.
+    void handMadeCatalogueTranslates()
+    {
+        const QByteArray bytes = handMade(saveRecord());
+        QVERIFY(CLanguageCatalogue::IsSound(bytes));
+        CLanguageCatalogue catalogue;
+        QVERIFY(catalogue.Load(bytes));
+        QCOMPARE(catalogue.Find(QStringLiteral("Save")), QStringLiteral("Hi"));
+        QCOMPARE(catalogue.Find(QStringLiteral("Back")), QString());
+        const QByteArray withContexts = handMade(saveRecord(), 0, block(0x2f, QByteArray("\0\1\0\1\0\0", 6) + "\6BaseUI" + QByteArray(1, '\0')));
+        QVERIFY(CLanguageCatalogue::IsSound(withContexts));
     }
 
     // The language names one file of the language folder: a name reaching out of it is refused.

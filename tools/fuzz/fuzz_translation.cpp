@@ -3,6 +3,8 @@
 // that are refused leave a catalogue that translates nothing.
 #include "host/LanguageCatalogue.h"
 
+#include <QStringList>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
