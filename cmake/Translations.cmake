@@ -22,8 +22,10 @@ add_dependencies(sysroot translations)
 
 # lupdate over the library's, the host's and phone-sim's sources and the menu files' texts into
 # every catalogue: new texts come in unfinished, texts no longer found are kept as vanished.
+set(BASEUI_LUPDATE_OPTIONS "" CACHE STRING "More lupdate options for update-translations (for example -no-obsolete)")
 add_custom_target(update-translations
   COMMAND ${CMAKE_COMMAND} -DLUPDATE=${BASEUI_LUPDATE} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
     -DWORK_DIR=${PROJECT_BINARY_DIR}/lupdate "-DTS_FILES=${BASEUI_TS_FILES}"
+    "-DLUPDATE_OPTIONS=${BASEUI_LUPDATE_OPTIONS}"
     -P ${PROJECT_SOURCE_DIR}/cmake/UpdateTranslations.cmake
   COMMENT "lupdate: the texts of the sources and menus into sysroot/lang/*.ts" VERBATIM)
