@@ -8,9 +8,10 @@ set -euo pipefail
 
 SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$SRC_DIR/build}
-# Both Qt 5.15 and Qt 6 (BASEUI_QT_MAJOR picks; Qt 6's with its Linguist tools and the
-# platform plugins, offscreen among them, which Qt 5 has in its base package).
+# Both Qt 5.15 and Qt 6 (BASEUI_QT_MAJOR picks), each with its Linguist tools (lrelease builds the
+# translation catalogues); Qt 6's platform plugins, offscreen among them, come in a package of their own.
 PACKAGES=(cmake g++ ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5sql5-sqlite
+  qttools5-dev-tools qttools5-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   fonts-dejavu-core libfribidi-dev)
 
