@@ -95,6 +95,10 @@ BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection 
 // translated and left to Qt's layout to order line by line, a right-to-left one embedded as such.
 BASEUI_TEST_EXPORT QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
                                     Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+// ItemText as a paint shows it: the same text, kept for the next paint of that text with the same
+// font metrics, width, flags and direction (a new language or Hebrew switch is a new text).
+BASEUI_TEST_EXPORT QString PaintedItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
+                                           Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).
 BASEUI_TEST_EXPORT QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // How much wider the display text is than the text as written (0 when not wider): what a size
