@@ -497,6 +497,48 @@ private slots:
                  CutOffText(shortText, fm, fm.horizontalAdvance(shortText) - 4));
     }
 
+    // The text a paint shows is kept for the next paint: a new language, width, font (changed in
+    // place) or Hebrew switch shows the new text, not the kept one.
+    void paintedTextFollowsChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"language", "width", "font", "hebrew"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void paintedTextFollowsChanges()
+    {
+        QFETCH(QString, change);
+        m_root->writeFile(QStringLiteral("/phone/resource/lang/First.txt"), "Label\tA long label in the first language\n");
+        m_root->writeFile(QStringLiteral("/phone/resource/lang/Second.txt"), "Label\tShort\n");
+        GetLanguageHelper()->SetLanguage(QStringLiteral("First"));
+        configParser_SetConfigInt("EnableHebrew", 1);
+        const QString text = change == QLatin1String("hebrew")
+                                 ? QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\x90\xd7\x91 12")
+                                 : QStringLiteral("Label");
+        QFont font(QStringLiteral("Sans"));
+        font.setPixelSize(14);
+        int width = 160;
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+        const QString before = VireoStyle::PaintedItemText(text, flags, QFontMetrics(font), width);
+        QCOMPARE(before, VireoStyle::ItemText(text, flags, QFontMetrics(font), width));
+        // Painted again unchanged: the same text.
+        QCOMPARE(VireoStyle::PaintedItemText(text, flags, QFontMetrics(font), width), before);
+
+        if (change == QLatin1String("language"))
+            GetLanguageHelper()->SetLanguage(QStringLiteral("Second"));
+        else if (change == QLatin1String("width"))
+            width = 70;
+        else if (change == QLatin1String("font"))
+            font.setPixelSize(24);
+        else
+            configParser_SetConfigInt("EnableHebrew", 0);
+        const QString after = VireoStyle::PaintedItemText(text, flags, QFontMetrics(font), width);
+        QCOMPARE(after, VireoStyle::ItemText(text, flags, QFontMetrics(font), width));
+        QVERIFY2(after != before, qPrintable(after));
+        configParser_SetConfigInt("EnableHebrew", 1);
+        GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
+    }
+
     void displayTextRule()
     {
         m_root->writeFile(QStringLiteral("/phone/resource/lang/English.txt"), "Delete\tEffacer\nYes\tOui\n");
