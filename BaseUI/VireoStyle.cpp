@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
@@ -131,27 +132,27 @@ QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int wid
 
 namespace {
 // What a paint showed, for the next paint of the same text: measuring a text is a text layout of
-// its own, as costly as drawing it, and rows repaint with the same texts on every selection change.
-// The key holds the font metrics, which keeps their font unchanged (a font shared with the cache is
-// copied before it changes), and the translated, turned text, so that a new language or a Hebrew
-// switch finds new entries.
+// its own, as costly as drawing it, and rows repaint with the same texts on every selection change
+// and page turn. The key is the font by value (with the pixel size it takes on its device) and the
+// translated, turned text, so that a new language or a Hebrew switch finds new entries.
 struct ShownTextKey {
     QString translated;
-    QFontMetrics fm;
+    QFont font;
+    int pixelSize;
     int width;
     int flags;
     Qt::LayoutDirection dir;
     bool turned;
     bool operator==(const ShownTextKey& o) const
     {
-        return width == o.width && flags == o.flags && dir == o.dir && turned == o.turned && fm == o.fm
-            && translated == o.translated;
+        return width == o.width && pixelSize == o.pixelSize && flags == o.flags && dir == o.dir && turned == o.turned
+            && translated == o.translated && font == o.font;
     }
 };
 
 uint qHash(const ShownTextKey& k, uint seed = 0)
 {
-    return ::qHash(k.translated, seed) ^ uint(k.width * 131 + k.flags * 7 + int(k.dir) * 3 + int(k.turned));
+    return ::qHash(k.translated, seed) ^ uint(k.width * 131 + k.pixelSize * 17 + k.flags * 7 + int(k.dir) * 3 + int(k.turned));
 }
 
 constexpr int kShownTextCacheSize = 512;
@@ -174,19 +175,19 @@ QHash<ShownTextKey, QString>* shownTextCache()
 }
 }
 
-QString PaintedItemText(const QString& text, int flags, const QFontMetrics& fm, int width, Qt::LayoutDirection dir)
+QString PaintedItemText(const QString& text, int flags, const QFont& font, int width, Qt::LayoutDirection dir)
 {
     QHash<ShownTextKey, QString>* cache = text.isEmpty() || (flags & Qt::TextWordWrap) ? nullptr : shownTextCache();
     if (!cache)
-        return ItemText(text, flags, fm, width, dir);
+        return ItemText(text, flags, QFontMetrics(font), width, dir);
     const QString translated = GetLanguageHelper()->ParseLangText(text);
-    ShownTextKey key{translated, fm, width, flags, dir, turnsText(translated)};
+    ShownTextKey key{translated, font, QFontInfo(font).pixelSize(), width, flags, dir, turnsText(translated)};
     const auto it = cache->constFind(key);
     if (it != cache->constEnd())
         return it.value();
     if (cache->size() >= kShownTextCacheSize)
         cache->clear();
-    const QString shown = ItemText(text, flags, fm, width, dir);
+    const QString shown = ItemText(text, flags, QFontMetrics(font), width, dir);
     cache->insert(std::move(key), shown);
     return shown;
 }
@@ -564,7 +565,7 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
 {
     if (!painter)
         return;
-    const QString shown = PaintedItemText(text, flags, painter->fontMetrics(), rect.width());
+    const QString shown = PaintedItemText(text, flags, painter->font(), rect.width());
     QStyle::drawItemText(painter, rect, flags, pal, enabled, shown, textRole);
 }
 

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+class QFont;
 class QFontMetrics;
 
 class BASEUI_EXPORT qVireoStyle : public QCommonStyle
@@ -95,9 +96,10 @@ BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection 
 // translated and left to Qt's layout to order line by line, a right-to-left one embedded as such.
 BASEUI_TEST_EXPORT QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
                                     Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
-// ItemText as a paint shows it: the same text, kept for the next paint of that text with the same
-// font metrics, width, flags and direction (a new language or Hebrew switch is a new text).
-BASEUI_TEST_EXPORT QString PaintedItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
+// ItemText with the metrics of `font` (a painter's font measures as the painter does), as a paint
+// shows it: kept for the next paint of that text in an equal font, width, flags and direction (a new
+// language or Hebrew switch is a new text).
+BASEUI_TEST_EXPORT QString PaintedItemText(const QString& text, int flags, const QFont& font, int width,
                                            Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).
 BASEUI_TEST_EXPORT QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);

@@ -519,10 +519,10 @@ private slots:
         font.setPixelSize(14);
         int width = 160;
         const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-        const QString before = VireoStyle::PaintedItemText(text, flags, QFontMetrics(font), width);
+        const QString before = VireoStyle::PaintedItemText(text, flags, font, width);
         QCOMPARE(before, VireoStyle::ItemText(text, flags, QFontMetrics(font), width));
         // Painted again unchanged: the same text.
-        QCOMPARE(VireoStyle::PaintedItemText(text, flags, QFontMetrics(font), width), before);
+        QCOMPARE(VireoStyle::PaintedItemText(text, flags, font, width), before);
 
         if (change == QLatin1String("language"))
             GetLanguageHelper()->SetLanguage(QStringLiteral("Second"));
@@ -532,7 +532,7 @@ private slots:
             font.setPixelSize(24);
         else
             configParser_SetConfigInt("EnableHebrew", 0);
-        const QString after = VireoStyle::PaintedItemText(text, flags, QFontMetrics(font), width);
+        const QString after = VireoStyle::PaintedItemText(text, flags, font, width);
         QCOMPARE(after, VireoStyle::ItemText(text, flags, QFontMetrics(font), width));
         QVERIFY2(after != before, qPrintable(after));
         configParser_SetConfigInt("EnableHebrew", 1);
