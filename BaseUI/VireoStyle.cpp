@@ -143,16 +143,18 @@ struct ShownTextKey {
     int flags;
     Qt::LayoutDirection dir;
     bool turned;
+    bool fit; // FitText's rule, else ItemText's
     bool operator==(const ShownTextKey& o) const
     {
         return width == o.width && pixelSize == o.pixelSize && flags == o.flags && dir == o.dir && turned == o.turned
-            && translated == o.translated && font == o.font;
+            && fit == o.fit && translated == o.translated && font == o.font;
     }
 };
 
 uint qHash(const ShownTextKey& k, uint seed = 0)
 {
-    return ::qHash(k.translated, seed) ^ uint(k.width * 131 + k.pixelSize * 17 + k.flags * 7 + int(k.dir) * 3 + int(k.turned));
+    return ::qHash(k.translated, seed)
+        ^ uint(k.width * 131 + k.pixelSize * 17 + k.flags * 7 + int(k.dir) * 3 + int(k.turned) + int(k.fit) * 1031);
 }
 
 constexpr int kShownTextCacheSize = 512;
@@ -173,23 +175,37 @@ QHash<ShownTextKey, QString>* shownTextCache()
     }
     return s_cache;
 }
-}
 
-QString PaintedItemText(const QString& text, int flags, const QFont& font, int width, Qt::LayoutDirection dir)
+QString paintedText(const QString& text, int flags, const QFont& font, int width, Qt::LayoutDirection dir, bool fit)
 {
+    auto measure = [&]() {
+        const QFontMetrics fm(font);
+        return fit ? FitText(text, fm, width, dir) : ItemText(text, flags, fm, width, dir);
+    };
     QHash<ShownTextKey, QString>* cache = text.isEmpty() || (flags & Qt::TextWordWrap) ? nullptr : shownTextCache();
     if (!cache)
-        return ItemText(text, flags, QFontMetrics(font), width, dir);
+        return measure();
     const QString translated = GetLanguageHelper()->ParseLangText(text);
-    ShownTextKey key{translated, font, QFontInfo(font).pixelSize(), width, flags, dir, turnsText(translated)};
+    ShownTextKey key{translated, font, QFontInfo(font).pixelSize(), width, flags, dir, turnsText(translated), fit};
     const auto it = cache->constFind(key);
     if (it != cache->constEnd())
         return it.value();
     if (cache->size() >= kShownTextCacheSize)
         cache->clear();
-    const QString shown = ItemText(text, flags, QFontMetrics(font), width, dir);
+    const QString shown = measure();
     cache->insert(std::move(key), shown);
     return shown;
+}
+}
+
+QString PaintedItemText(const QString& text, int flags, const QFont& font, int width, Qt::LayoutDirection dir)
+{
+    return paintedText(text, flags, font, width, dir, false);
+}
+
+QString PaintedFitText(const QString& text, const QFont& font, int width, Qt::LayoutDirection dir)
+{
+    return paintedText(text, 0, font, width, dir, true);
 }
 
 QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir)

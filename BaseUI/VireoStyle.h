@@ -103,6 +103,9 @@ BASEUI_TEST_EXPORT QString PaintedItemText(const QString& text, int flags, const
                                            Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).
 BASEUI_TEST_EXPORT QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+// FitText with the metrics of `font`, kept for the next paint as PaintedItemText is.
+BASEUI_TEST_EXPORT QString PaintedFitText(const QString& text, const QFont& font, int width,
+                                          Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // How much wider the display text is than the text as written (0 when not wider): what a size
 // computed from the written text lacks.
 BASEUI_TEST_EXPORT int DisplayTextGrowth(const QString& text, const QFontMetrics& fm);

@@ -288,7 +288,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         const bool alwaysOn = list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
         p->save();
         p->setFont(item->font);
-        const QString text = FitText(item->text, QFontMetrics(item->font), SwitchPageTextWidth(list->width(), alwaysOn));
+        const QString text = PaintedFitText(item->text, item->font, SwitchPageTextWidth(list->width(), alwaysOn));
         p->setPen(item->index.row() == list->GetCurrentItemIndex() ? Qt::white : Qt::black);
         p->drawText(textRect, 0, text);
         p->restore();

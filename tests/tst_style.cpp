@@ -502,12 +502,16 @@ private slots:
     void paintedTextFollowsChanges_data()
     {
         QTest::addColumn<QString>("change");
-        for (const char* change : {"language", "width", "font", "hebrew"})
-            QTest::newRow(change) << QString::fromLatin1(change);
+        QTest::addColumn<bool>("fit");
+        for (const char* change : {"language", "width", "font", "hebrew"}) {
+            QTest::addRow("%s, item text", change) << QString::fromLatin1(change) << false;
+            QTest::addRow("%s, fitted text", change) << QString::fromLatin1(change) << true;
+        }
     }
     void paintedTextFollowsChanges()
     {
         QFETCH(QString, change);
+        QFETCH(bool, fit);
         m_root->writeFile(QStringLiteral("/phone/resource/lang/First.txt"), "Label\tA long label in the first language\n");
         m_root->writeFile(QStringLiteral("/phone/resource/lang/Second.txt"), "Label\tShort\n");
         GetLanguageHelper()->SetLanguage(QStringLiteral("First"));
@@ -519,10 +523,17 @@ private slots:
         font.setPixelSize(14);
         int width = 160;
         const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-        const QString before = VireoStyle::PaintedItemText(text, flags, font, width);
-        QCOMPARE(before, VireoStyle::ItemText(text, flags, QFontMetrics(font), width));
+        auto painted = [&]() {
+            return fit ? VireoStyle::PaintedFitText(text, font, width) : VireoStyle::PaintedItemText(text, flags, font, width);
+        };
+        auto measured = [&]() {
+            return fit ? VireoStyle::FitText(text, QFontMetrics(font), width)
+                       : VireoStyle::ItemText(text, flags, QFontMetrics(font), width);
+        };
+        const QString before = painted();
+        QCOMPARE(before, measured());
         // Painted again unchanged: the same text.
-        QCOMPARE(VireoStyle::PaintedItemText(text, flags, font, width), before);
+        QCOMPARE(painted(), before);
 
         if (change == QLatin1String("language"))
             GetLanguageHelper()->SetLanguage(QStringLiteral("Second"));
@@ -532,8 +543,8 @@ private slots:
             font.setPixelSize(24);
         else
             configParser_SetConfigInt("EnableHebrew", 0);
-        const QString after = VireoStyle::PaintedItemText(text, flags, font, width);
-        QCOMPARE(after, VireoStyle::ItemText(text, flags, QFontMetrics(font), width));
+        const QString after = painted();
+        QCOMPARE(after, measured());
         QVERIFY2(after != before, qPrintable(after));
         configParser_SetConfigInt("EnableHebrew", 1);
         GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
