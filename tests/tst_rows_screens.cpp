@@ -72,8 +72,8 @@ private slots:
     {
         m_root = std::make_unique<ScopedPhoneRoot>(false);
         writeTheme(*m_root);
-        m_root->writeFile(QStringLiteral("/phone/resource/lang/Deutsch.txt"), kGerman);
-        m_root->writeFile(QStringLiteral("/phone/resource/lang/Hebrew.txt"), kHebrew);
+        m_root->writeCatalogue(QStringLiteral("Deutsch"), kGerman);
+        m_root->writeCatalogue(QStringLiteral("Hebrew"), kHebrew);
         configParser_SetConfigInt("EnableHebrew", 1);
         QPixmapCache::clear();
     }
