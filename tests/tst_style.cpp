@@ -512,8 +512,8 @@ private slots:
     {
         QFETCH(QString, change);
         QFETCH(bool, fit);
-        m_root->writeFile(QStringLiteral("/phone/resource/lang/First.txt"), "Label\tA long label in the first language\n");
-        m_root->writeFile(QStringLiteral("/phone/resource/lang/Second.txt"), "Label\tShort\n");
+        QVERIFY(m_root->writeCatalogue(QStringLiteral("First"), "Label\tA long label in the first language\n"));
+        QVERIFY(m_root->writeCatalogue(QStringLiteral("Second"), "Label\tShort\n"));
         GetLanguageHelper()->SetLanguage(QStringLiteral("First"));
         configParser_SetConfigInt("EnableHebrew", 1);
         const QString text = change == QLatin1String("hebrew")
