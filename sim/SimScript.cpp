@@ -1,6 +1,7 @@
 #include "sim/SimScript.h"
 
 #include "sim/Gallery.h"
+#include "sim/SimClock.h"
 #include "sim/SimKeys.h"
 #include "sim/SimShell.h"
 #include "sim/apps/SimDirectory.h"
@@ -237,6 +238,12 @@ SimScript::SimScript(const QStringList& lines, const QString& screenshotDir, QOb
         QDir().mkpath(m_strShotDir);
 }
 
+SimScript::~SimScript()
+{
+    if (runningScript() == this)
+        runningScript() = nullptr;
+}
+
 QStringList SimScript::BuiltInTour()
 {
     QStringList tour{
@@ -331,7 +338,27 @@ void SimScript::ScreenshotWithBox(const QPixmap& box)
 void SimScript::Start()
 {
     runningScript() = this;
+    m_pClock = std::make_unique<SimClock>();
     QTimer::singleShot(0, this, &SimScript::next);
+}
+
+void SimScript::runFor(int ms)
+{
+    if (m_pClock)
+        m_pClock->advance(ms);
+    // A few rounds: what a round does may queue more (a zero timer, a deferred delete).
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+void SimScript::finish()
+{
+    // A window left open after the script types on real time again: the pending character first.
+    runFor(IME_MULTITAP_TIMEOUT_MS);
+    m_pClock.reset();
+    emit finished(m_nFailures ? 1 : 0);
 }
 
 void SimScript::fail(const QString& why)
@@ -356,12 +383,14 @@ void SimScript::next()
         const QString line = m_lines.at(m_nLine++).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
+        m_nRealWait = 0;
         const int wait = runStep(line);
         if (wait < 0) {
-            emit finished(m_nFailures ? 1 : 0);
+            finish();
             return;
         }
-        QTimer::singleShot(wait, this, [this, line]() {
+        QTimer::singleShot(m_nRealWait, this, [this, line, wait]() {
+            runFor(wait);
             const QString verb = line.section(QLatin1Char(' '), 0, 0);
             if (verb != QLatin1String("shot") && verb != QLatin1String("answer") && verb != QLatin1String("expect")
                 && verb != QLatin1String("log") && verb != QLatin1String("contact"))
@@ -370,7 +399,7 @@ void SimScript::next()
         });
         return;
     }
-    emit finished(m_nFailures ? 1 : 0);
+    finish();
 }
 
 // The script's verbs, and what "expect" can check.
@@ -449,12 +478,16 @@ int SimScript::stepTouch(const Step& step)
     }
     const int hold = step.words.size() > 3 ? step.words.value(3).toInt() : 1200;
     QTimer::singleShot(hold, this, [pos]() { sendMouse(QEvent::MouseButtonRelease, pos); });
-    return hold + 50;
+    m_nRealWait = hold + 50;
+    return 50;
 }
 
 int SimScript::stepWait(const Step& step)
 {
-    return qMax(0, step.words.value(1).toInt());
+    const int ms = qMax(0, step.words.value(1).toInt());
+    if (step.words.value(2) == QLatin1String("real"))
+        m_nRealWait = ms;
+    return ms;
 }
 
 int SimScript::stepShot(const Step& step)

@@ -4,7 +4,12 @@
 //   text DIGITS          key presses for each character (multi-tap input)
 //   tap X Y              a touch at screen coordinates
 //   longpress X Y [MS]   a touch held for MS (default 1200) milliseconds
-//   wait MS              lets the phone run for MS milliseconds
+//   wait MS [real]       lets the phone run for MS milliseconds of script time; "real": of real time too
+// Script time: each step lets the phone run a moment (50 to 100 ms, "wait" as long as it says) on
+// the script's clock (SimClock): multi-tap time-outs and phone-sim's own timers fall due on it, and
+// what is queued is done before the next step, without real waiting. Timers of the phone's own on
+// the wall clock (the search table's delay after a key, a long press) need real time: "wait MS real";
+// a long press is held in real time.
 //   shot NAME            a screenshot named NAME (screenshots are also written after every step)
 //   menu ACTION          opens the main menu on ACTION, e.g. OpenMenu(menu_list.xml)
 //   gallery NAME         shows a gallery page
@@ -36,11 +41,16 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <memory>
+
+class SimClock;
+
 class SimScript : public QObject
 {
     Q_OBJECT
 public:
     SimScript(const QStringList& lines, const QString& screenshotDir, QObject* parent = nullptr);
+    ~SimScript() override;
 
     // Starts playing in the event loop; finished(exitCode) comes at the end.
     void Start();
@@ -55,7 +65,10 @@ signals:
 
 private:
     void next();
-    int runStep(const QString& line); // ms to wait before the next step, -1 to stop
+    int runStep(const QString& line); // ms of script time before the next step, -1 to stop
+    // Lets the phone run ms of script time: due multi-tap time-outs, then all that is queued.
+    void runFor(int ms);
+    void finish();
 
     // One line: its words, what follows the verb, and what follows the verb's first argument.
     struct Step {
@@ -101,6 +114,8 @@ private:
     int m_nLine = 0;
     int m_nShot = 0;
     int m_nFailures = 0;
+    int m_nRealWait = 0; // real milliseconds the step needs (a long press held)
+    std::unique_ptr<SimClock> m_pClock;
 };
 
 // Answers message boxes from the script's queue (used by SimScript; also for any headless run).
