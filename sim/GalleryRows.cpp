@@ -2,9 +2,8 @@
 
 #include "BaseUI/SettingItem.h"
 #include "host/AppLog.h"
-#include "host/ThemePictures.h"
+#include "sim/SimLook.h"
 
-#include <QPalette>
 #include <QWidget>
 
 void CGalleryRowSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount)
@@ -37,22 +36,6 @@ void CGalleryRowSource::OnItemAction(CFrameListBase* pList, CListItem* pItem, in
 
 CFrameList* Gallery_MakeRowList(QWidget* page, int nPerPage)
 {
-    page->setAutoFillBackground(true);
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, QColor(236, 238, 242));
-    page->setPalette(pal);
-    auto* list = new CFrameList(page);
-    list->setGeometry(page->rect().adjusted(4, 0, -4, 0));
-    list->SetMaxPageItemCount(nPerPage);
-    list->SetGridLine(true, true);
-    list->SetContentPos(16, 16);
-    list->SetGridLineColor(QColor(162, 161, 161, 255));
-    list->SetItemClickBG(ThemePicture::LIST_ITEM_CLICK_BG);
-    list->SetItemSelectBG(ThemePicture::SETTING_LIST_SELECT_TOP, ThemePicture::SETTING_LIST_SELECT_MIDDLE,
-                          ThemePicture::SETTING_LIST_SELECT_BOTTOM);
-    list->SetLinePosY(1);
-    list->SetLineHeight(1);
-    list->SetItemSpace(0);
-    list->SetLineImage(ThemePicture::LIST_RIGHT_LINE);
-    return list;
+    Sim_LightPage(page);
+    return Sim_MakeSettingsList(page, page->rect().adjusted(4, 0, -4, 0), nPerPage);
 }

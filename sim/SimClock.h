@@ -18,6 +18,8 @@ public:
     void killTimer(QObject* receiver, int id) override;
     // Moves the time on by ms, delivering each timer as often as it falls due, earliest first.
     void advance(qint64 ms);
+    // How many timers run on it.
+    int Running() const { return m_timers.size(); }
 
     // The clock of the script that plays, or null.
     static SimClock* Active();
