@@ -249,42 +249,43 @@ QStringList SimScript::BuiltInTour()
     QStringList tour{
         QStringLiteral("# The main menu: two grid pages, a nested level, the password guard, touch and back."),
         QStringLiteral("menu OpenMenu(menu_list.xml)"),
-        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("expect translated title Main Menu"),
         QStringLiteral("shot main-menu"),
         QStringLiteral("key right"),
         QStringLiteral("key right 2"),
         QStringLiteral("shot directory-selected"),
         QStringLiteral("key ok"),
-        QStringLiteral("expect title Directory"),
+        QStringLiteral("expect translated title Directory"),
         QStringLiteral("shot directory-level"),
         QStringLiteral("key back"),
-        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("expect translated title Main Menu"),
         QStringLiteral("shot back-to-main"),
         QStringLiteral("key right 9"),
         QStringLiteral("shot second-page"),
         QStringLiteral("key right"),
         QStringLiteral("answer password wrong"),
         QStringLiteral("key ok"),
-        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("expect translated title Main Menu"),
         QStringLiteral("shot advanced-refused"),
         QStringLiteral("key left 9"),
         QStringLiteral("shot first-page-again"),
         QStringLiteral("tap 500 150"),
-        QStringLiteral("expect title Directory"),
+        QStringLiteral("expect translated title Directory"),
         QStringLiteral("shot directory-by-touch"),
         QStringLiteral("key back"),
-        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("expect translated title Main Menu"),
         QStringLiteral("# The typical road: settings, the language entry, Right on the combo box, Save, back."),
         QStringLiteral("tap 300 300"),
         QStringLiteral("expect top CDlgSubMenu"),
-        QStringLiteral("expect title Settings"),
+        QStringLiteral("expect translated title Settings"),
         QStringLiteral("shot settings-sub-menu"),
         QStringLiteral("tap 120 65"),
-        QStringLiteral("expect title Language"),
+        QStringLiteral("expect translated title Language"),
         QStringLiteral("shot language-page"),
         QStringLiteral("key right"),
         QStringLiteral("shot language-changed"),
         QStringLiteral("key soft4"),
+        // Whatever language the tour started in, it has just saved German.
         QStringLiteral("expect box Erfolgreich gespeichert!"),
         QStringLiteral("wait 300"),
         QStringLiteral("expect top CDlgMenu"),
@@ -534,13 +535,29 @@ int SimScript::stepExpect(const Step& step)
         {QStringLiteral("box"), &SimScript::expectBox},
         {QStringLiteral("value"), &SimScript::expectValue},
     };
-    const QString what = step.words.value(1);
+    QString what = step.words.value(1);
+    QString value = step.value;
+    if (what == QLatin1String("translated")) {
+        // "expect translated WHAT TEXT": TEXT as the phone shows it in the language shown now.
+        static const QStringList s_texts{QStringLiteral("title"), QStringLiteral("box"), QStringLiteral("focus"),
+                                         QStringLiteral("softkeys"), QStringLiteral("selected"), QStringLiteral("entry"),
+                                         QStringLiteral("rows")};
+        what = step.words.value(2);
+        if (!s_texts.contains(what)) {
+            fail(QStringLiteral("'%1' is no text to translate").arg(what));
+            return 0;
+        }
+        QStringList parts = value.section(QLatin1Char(' '), 1).split(QLatin1Char('|'));
+        for (QString& part : parts)
+            part = GetLanguageHelper()->TranslateText(part.trimmed());
+        value = parts.join(QLatin1Char('|'));
+    }
     const auto it = s_checks.constFind(what);
     if (it == s_checks.constEnd()) {
         fail(QStringLiteral("unknown expectation '%1'").arg(what));
         return 0;
     }
-    const QString why = (this->*it.value())(step.value);
+    const QString why = (this->*it.value())(value);
     if (!why.isEmpty())
         fail(why);
     return 0;

@@ -27,6 +27,9 @@
 //                        row by its label, other rows by their accessible name)
 //   expect entry TEXT    fails unless the current entry of the top menu (menu list or icon grid) reads TEXT
 //   open PAGE            opens a page by its page name over what is shown (BaseUI_OpenSubPage)
+//   expect translated WHAT TEXT  as "expect WHAT" (title, box, focus, softkeys, selected, entry, rows)
+//                        with TEXT (each "|" part) translated into the language shown at that step,
+//                        so that one script holds in every language
 //   expect value NAME TEXT  fails the run unless the top dialog's property NAME reads TEXT
 //                        (what an application's screen reports it shows, e.g. "contacts")
 //   expect rows A|B|...  fails unless the rows on the page of the list with the focus read A, B ...

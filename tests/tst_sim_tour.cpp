@@ -63,6 +63,48 @@ private slots:
         QVERIFY2(again.exitCode() == 0, again.readAll().constData());
     }
 
+    // The tour's expectations hold in every language it can start in (English: above).
+    void tourInOtherLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Deutsch") << QStringLiteral("Deutsch");
+        QTest::newRow("Hebrew") << QStringLiteral("Hebrew");
+    }
+    void tourInOtherLanguages()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir shots;
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--tour"), QStringLiteral("--lang"), language,
+                                              QStringLiteral("--screenshot"), shots.path()});
+        QVERIFY(sim.waitForFinished(120000));
+        const QByteArray out = sim.readAll();
+        QVERIFY2(sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0, out.constData());
+        QVERIFY(!QDir(shots.path()).entryList({QStringLiteral("*-main-menu.png")}).isEmpty());
+    }
+
+    // "expect translated": the text as the phone shows it in the language shown; the plain form
+    // stays literal, and only texts are translated.
+    void translatedExpectations()
+    {
+        QTemporaryDir dir;
+        QFile script(dir.filePath(QStringLiteral("translated.txt")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("lang Deutsch\nmenu OpenMenu(menu_list.xml)\nexpect translated title Main Menu\n"
+                     "expect title Main Menu\nexpect translated top CDlgMenu\nexpect title Hauptmen\xc3\xbc\n");
+        script.close();
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName()});
+        QVERIFY(sim.waitForFinished(60000));
+        const QByteArray out = sim.readAll();
+        QCOMPARE(sim.exitCode(), 1);
+        QVERIFY2(out.contains("line 4: title is 'Hauptmen\xc3\xbc', expected 'Main Menu'"), out.constData());
+        QVERIFY2(out.contains("line 5: 'top' is no text to translate"), out.constData());
+        QVERIFY2(!out.contains("line 3") && !out.contains("line 6"), out.constData());
+    }
+
     // The tour plays on a copy: the device tree it was given stays as it was.
     void tourLeavesTheStagedTreeAlone()
     {
