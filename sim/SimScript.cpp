@@ -27,6 +27,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QHash>
+#include <QImageWriter>
+#include <QMutexLocker>
+#include <QThreadPool>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQueue>
@@ -309,6 +312,15 @@ QStringList SimScript::BuiltInTour()
 }
 
 namespace {
+// Lossless as ever, but with the fastest compression: encoding was half of what a run with
+// screenshots spends, and the files are only looked at.
+bool savePng(const QImage& img, const QString& file)
+{
+    QImageWriter writer(file, "png");
+    writer.setQuality(80); // zlib level 1
+    return writer.write(img);
+}
+
 // The screen: the main window and, over it, the popups that are up (an open combo box list, a menu).
 QPixmap grabScreen()
 {
@@ -331,9 +343,7 @@ void SimScript::ScreenshotWithBox(const QPixmap& box)
     p.fillRect(screen.rect(), QColor(0, 0, 0, 122)); // the mask under a modal box
     p.drawPixmap((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2, box);
     p.end();
-    const QString file = QStringLiteral("%1/%2-box.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0'));
-    if (!screen.save(file))
-        fail(QStringLiteral("cannot write %1").arg(file));
+    writeShot(screen.toImage(), QStringLiteral("%1/%2-box.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0')));
 }
 
 void SimScript::Start()
@@ -356,6 +366,12 @@ void SimScript::runFor(int ms)
 
 void SimScript::finish()
 {
+    m_shotPool.waitForDone();
+    for (const auto& error : m_vecShotErrors) {
+        ++m_nFailures;
+        std::fprintf(stderr, "phone-sim: line %d: %s\n", error.first, error.second.toUtf8().constData());
+    }
+    m_vecShotErrors.clear();
     // A window left open after the script types on real time again: the pending character first.
     runFor(IME_MULTITAP_TIMEOUT_MS);
     m_pClock.reset();
@@ -372,10 +388,21 @@ void SimScript::screenshot(const QString& name)
 {
     if (m_strShotDir.isEmpty())
         return;
-    const QPixmap px = grabScreen();
-    const QString file = QStringLiteral("%1/%2-%3.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0')).arg(name);
-    if (!px.save(file))
-        fail(QStringLiteral("cannot write %1").arg(file));
+    writeShot(grabScreen().toImage(),
+              QStringLiteral("%1/%2-%3.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0')).arg(name));
+}
+
+void SimScript::writeShot(const QImage& img, const QString& file)
+{
+    // Encoded beside the script (a picture is a value of its own), so that the phone plays on; a
+    // file that could not be written fails the step that took it, reported at the end.
+    const int line = m_nLine;
+    m_shotPool.start([this, img, file, line]() {
+        if (savePng(img, file))
+            return;
+        QMutexLocker lock(&m_shotMutex);
+        m_vecShotErrors.push_back({line, QStringLiteral("cannot write %1").arg(file)});
+    });
 }
 
 void SimScript::next()

@@ -40,11 +40,15 @@
 //   directory [GROUP]    opens the directory's contact list (of one group)
 //   log TEXT             writes TEXT to the log
 //   lang NAME            shows every text in language NAME ("/phone/resource/lang/NAME.txt")
+#include <QMutex>
 #include <QObject>
 #include <QPixmap>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class SimClock;
 
@@ -110,6 +114,7 @@ private:
     QString expectBox(const QString& value);
     QString expectValue(const QString& value);
     void screenshot(const QString& name);
+    void writeShot(const QImage& img, const QString& file);
     void fail(const QString& why);
 
     QStringList m_lines;
@@ -119,6 +124,9 @@ private:
     int m_nFailures = 0;
     int m_nRealWait = 0; // real milliseconds the step needs (a long press held)
     std::unique_ptr<SimClock> m_pClock;
+    QMutex m_shotMutex;
+    std::vector<std::pair<int, QString>> m_vecShotErrors; // line, why
+    QThreadPool m_shotPool; // last: gone first, when every screenshot is written
 };
 
 // Answers message boxes from the script's queue (used by SimScript; also for any headless run).

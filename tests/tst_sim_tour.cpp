@@ -235,6 +235,28 @@ private slots:
         QVERIFY2(sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0, out.constData());
     }
 
+    // A screenshot that cannot be written fails the run, named with its step, whatever else held.
+    void unwritableScreenshotsFail()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QFile script(dir.filePath(QStringLiteral("shots.txt")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("menu OpenMenu(menu_list.xml)\nexpect translated title Main Menu\nshot main\n");
+        script.close();
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName(), QStringLiteral("--screenshot"),
+                                              blocker.fileName() + QStringLiteral("/shots")});
+        QVERIFY(sim.waitForFinished(60000));
+        const QByteArray out = sim.readAll();
+        QCOMPARE(sim.exitCode(), 1);
+        QVERIFY2(out.contains("line 1: cannot write") && out.contains("line 3: cannot write") && !out.contains("line 2"),
+                 out.constData());
+    }
+
     void unknownGalleryPageFails()
     {
         QProcess sim;
@@ -244,5 +266,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSimTour)
+// phone-sim draws; the test only starts it and reads files and pictures: no GUI of its own.
+QTEST_GUILESS_MAIN(TestSimTour)
 #include "tst_sim_tour.moc"
