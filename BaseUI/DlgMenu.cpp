@@ -147,7 +147,7 @@ void CDlgMenu::SetData(void* pData)
     if (!pData)
         return;
     const std::string action = *static_cast<const std::string*>(pData);
-    const QString mainTitle = GetLanguageHelper()->TranslateText("Main Menu");
+    const QString mainTitle = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Main Menu"));
     if (m_arrMenuAction[0].empty()) {
         SetTitle(mainTitle);
         m_vecTitle.clear();

@@ -26,7 +26,8 @@
 namespace {
 constexpr unsigned int kMsgMenuChanged = 2623;
 
-QString translate(const std::string& text)
+// Not named translate(): lupdate would take the calls for QCoreApplication::translate.
+QString translated(const std::string& text)
 {
     return GetLanguageHelper()->TranslateText(text.c_str());
 }
@@ -155,7 +156,7 @@ void CDlgSubMenu::SetData(void* pData)
     const std::string action = *static_cast<const std::string*>(pData);
     m_strSubMenuAction = action;
     m_strWindowTitle.clear();
-    m_strWindowTitle = translate(titleOf(action));
+    m_strWindowTitle = translated(titleOf(action));
     SetSoftKeyBarData();
     if (m_pMenuView) {
         m_pMenuView->Clear();
@@ -384,7 +385,7 @@ QString CDlgSubMenu::entryTitle(const std::string& action) const
                 return entry->data(Qt::DisplayRole).toString();
         }
     }
-    return translate(titleOf(action));
+    return translated(titleOf(action));
 }
 
 void CDlgSubMenu::PushSubPage(CDlgBaseSubPage* pPage)
@@ -463,10 +464,10 @@ void CDlgSubMenu::SetSoftKeyBarData()
     m_vecSoftkey[2].m_strSoftkeyAction = "IMEDELETE";
     if (m_ePageMode == PAGE_MODE_NORMAL) {
         m_vecSoftkey[3].m_strSoftkeyAction = "SaveData";
-        m_vecSoftkey[3].m_strSoftkeyTitle = translate("Save");
+        m_vecSoftkey[3].m_strSoftkeyTitle = translated(QT_TRANSLATE_NOOP("BaseUI", "Save"));
     } else if (m_ePageMode == PAGE_MODE_ZERO) {
         m_vecSoftkey[3].m_strSoftkeyAction = "NextPage";
-        m_vecSoftkey[3].m_strSoftkeyTitle = translate("Next");
+        m_vecSoftkey[3].m_strSoftkeyTitle = translated(QT_TRANSLATE_NOOP("BaseUI", "Next"));
         m_vecSoftkey[3].m_strIconPath = QString::fromLatin1(ThemePicture::SOFTKEY_ZERO_NEXT);
     }
     m_pSubPage->GetSoftkeyData(m_vecSoftkey);
@@ -626,7 +627,7 @@ void CDlgSubMenu::OnBtnSaveClick()
         if (!m_pSubPage->SavePageData())
             return;
         if (m_pSubPage->SaveCompleted())
-            MsgBox_PopupMessageBox(translate("Success Saved!"), POPUPBOX_TYPE_NOTE, 1500);
+            MsgBox_PopupMessageBox(translated(QT_TRANSLATE_NOOP("BaseUI", "Success Saved!")), POPUPBOX_TYPE_NOTE, 1500);
         OnBtnBackClick();
         return;
     }
@@ -669,7 +670,7 @@ bool CDlgSubMenu::SaveCacheDlgData()
 
 int CDlgSubMenu::ResultDiscardChange()
 {
-    return MsgBox_PopupMessageBox(translate("Do you want to discard your change?"), POPUPBOX_TYPE_QUESTION, -1);
+    return MsgBox_PopupMessageBox(translated(QT_TRANSLATE_NOOP("BaseUI", "Do you want to discard your change?")), POPUPBOX_TYPE_QUESTION, -1);
 }
 
 void CDlgSubMenu::NetworkChangeToReboot()
@@ -678,7 +679,7 @@ void CDlgSubMenu::NetworkChangeToReboot()
     if (!change->GetNetworkChangeFlag())
         return;
     change->ClearChangeFlag();
-    if (MsgBox_PopupMessageBox(translate("Network configuration has changed, shall become effective after the restart?"),
+    if (MsgBox_PopupMessageBox(translated(QT_TRANSLATE_NOOP("BaseUI", "Network configuration has changed, shall become effective after the restart?")),
                                POPUPBOX_TYPE_QUESTION, -1)
         == 1)
         sysreboot();

@@ -143,7 +143,7 @@ void CFrameSearchTitle::SetSearchAmount(int nAmount)
         ETL_TraceHelper::etlWarningMessage("CFrameSearchTitle::SetSearchAmount: negative amount, showing 0", __FILE__, __LINE__);
         nAmount = 0;
     }
-    m_strTip = GetLanguageHelper()->TranslateText("Search Result") + QStringLiteral(": %1").arg(nAmount);
+    m_strTip = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Search Result")) + QStringLiteral(": %1").arg(nAmount);
 }
 
 // ---- CFrameSelectTitle
@@ -197,7 +197,7 @@ QString CFrameSelectTitle::GetSelectText() const
 {
     char buf[32];
     qsnprintf(buf, sizeof(buf), " (%d/%d)", m_nSelectAmount, m_nTotalAmount);
-    return GetLanguageHelper()->TranslateText("Select All") + QString::fromLatin1(buf);
+    return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Select All")) + QString::fromLatin1(buf);
 }
 
 void CFrameSelectTitle::PaintCheckBox(QStylePainter& painter)

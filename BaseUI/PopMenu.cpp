@@ -171,12 +171,12 @@ void CPopMenu::GetSoftKeyData(std::vector<CSoftKeyBarData>& vecSoftKey)
     vecSoftKey.assign(4, key);
 
     vecSoftKey[0].m_strSoftkeyAction = "Cancel";
-    vecSoftKey[0].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText("Cancel");
+    vecSoftKey[0].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Cancel"));
     vecSoftKey[0].m_strSlotName = SLOT(OnCancelTriggered());
     vecSoftKey[0].m_pReceiver = this;
 
     vecSoftKey[3].m_strSoftkeyAction = "OK";
-    vecSoftKey[3].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText("OK");
+    vecSoftKey[3].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "OK"));
     vecSoftKey[3].m_strSlotName = SLOT(OnOkTriggered());
     vecSoftKey[3].m_pReceiver = this;
 }

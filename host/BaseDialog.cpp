@@ -42,11 +42,11 @@ void CBaseDialog::InitSoftKeyData()
     m_vecSoftkey.assign(4, CSoftKeyBarData());
     m_vecDefaultTitle.clear();
     if (m_eSoftkeyType == SOFTKEY_TYPE_DEFAULT) {
-        m_vecDefaultTitle = {{"Exit", "Back"}, {"Enter", "Enter"}};
+        m_vecDefaultTitle = {{"Exit", QT_TRANSLATE_NOOP("BaseUI", "Back")}, {"Enter", QT_TRANSLATE_NOOP("BaseUI", "Enter")}};
         m_vecSoftkey[0].m_strSoftkeyAction = "Exit";
-        m_vecSoftkey[0].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText("Back");
+        m_vecSoftkey[0].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Back"));
         m_vecSoftkey[3].m_strSoftkeyAction = "Enter";
-        m_vecSoftkey[3].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText("Enter");
+        m_vecSoftkey[3].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Enter"));
     }
 }
 

@@ -3,10 +3,22 @@
 #include "host/AppLog.h"
 #include "host/ConfigParser.h"
 #include "host/HostPaths.h"
-#include "host/LanguageText.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+const char* const kLangDir = "/phone/resource/lang/";
+const char* const kSuffix = ".qm";
+
+// A language names one file of the language folder, nothing beside or above it.
+bool isLanguageName(const QString& language)
+{
+    return !language.isEmpty() && !language.startsWith(QLatin1Char('.')) && !language.contains(QLatin1Char('/'))
+        && !language.contains(QLatin1Char('\\'));
+}
+} // namespace
 
 CLanguageHelper* GetLanguageHelper()
 {
@@ -18,17 +30,22 @@ bool CLanguageHelper::SetLanguage(const QString& language)
 {
     m_bLoaded = true;
     m_strLanguage = language;
-    m_mapText.clear();
-    const QString path = Host_ResolvePath(QStringLiteral("/phone/resource/lang/") + language + QStringLiteral(".txt"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        app_log(50, 6, "no translation data for %s", language.toUtf8().constData());
+    m_catalogue.Clear();
+    m_mapOther.clear();
+    const QByteArray name = language.toUtf8();
+    if (!isLanguageName(language)) {
+        app_log(50, 4, "language \"%s\" is no file name; showing the source texts", name.constData());
         return false;
     }
-    bool latin1 = false;
-    m_mapText = ParseLanguageText(file.readAll(), &latin1);
-    if (latin1)
-        app_log(50, 4, "translation file %s.txt is not UTF-8; read as Latin-1", language.toUtf8().constData());
+    QFile file(Host_ResolvePath(QLatin1String(kLangDir) + language + QLatin1String(kSuffix)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        app_log(50, 6, "no translation data for %s", name.constData());
+        return false;
+    }
+    if (!m_catalogue.Load(file.readAll())) {
+        app_log(50, 3, "translation catalogue %s.qm is damaged; showing the source texts", name.constData());
+        return false;
+    }
     return true;
 }
 
@@ -36,17 +53,33 @@ bool CLanguageHelper::IsTranslationOf(const QString& text, const QString& key) c
 {
     if (text == key || TranslateText(key) == text)
         return true;
-    const QDir dir(Host_ResolvePath("/phone/resource/lang/"));
-    for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const auto table = ParseLanguageText(file.readAll());
-        const auto it = table.constFind(key);
-        if (it != table.constEnd() && it.value().trimmed() == text)
-            return true;
+    const QDir dir(Host_ResolvePath(kLangDir));
+    for (const QFileInfo& info : dir.entryInfoList({QLatin1String("*") + QLatin1String(kSuffix)}, QDir::Files)) {
+        OtherCatalogue& other = m_mapOther[info.filePath()];
+        if (!other.catalogue || other.modified != info.lastModified() || other.size != info.size()) {
+            other.modified = info.lastModified();
+            other.size = info.size();
+            other.catalogue = std::make_shared<CLanguageCatalogue>();
+            QFile file(info.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                other.catalogue->Load(file.readAll());
+        }
+        if (other.catalogue->Find(key).trimmed() == text)
+            return !text.isEmpty();
     }
     return false;
+}
+
+QStringList CLanguageHelper::GetLanguageList() const
+{
+    QStringList languages{QStringLiteral("English")};
+    const QDir dir(Host_ResolvePath(kLangDir));
+    for (const QString& f : dir.entryList({QLatin1String("*") + QLatin1String(kSuffix)}, QDir::Files, QDir::Name)) {
+        const QString name = f.chopped(int(qstrlen(kSuffix)));
+        if (!languages.contains(name))
+            languages << name;
+    }
+    return languages;
 }
 
 void CLanguageHelper::LoadConfiguredLanguage()
@@ -66,8 +99,8 @@ QString CLanguageHelper::TranslateText(const QString& text) const
 {
     if (!m_bLoaded)
         const_cast<CLanguageHelper*>(this)->LoadConfiguredLanguage();
-    const auto it = m_mapText.constFind(text);
-    return it == m_mapText.constEnd() ? text : it.value();
+    const QString translated = m_catalogue.Find(text);
+    return translated.isEmpty() ? text : translated;
 }
 
 QString CLanguageHelper::ParseLangText(const QString& text) const

@@ -70,11 +70,11 @@ QDialog* makeBox(const QString& text, bool withCancel, QLineEdit** pswEdit)
     }
     auto* row = new QHBoxLayout();
     if (withCancel) {
-        auto* cancel = new QPushButton(GetLanguageHelper()->TranslateText("Cancel"), box);
+        auto* cancel = new QPushButton(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Cancel")), box);
         QObject::connect(cancel, &QPushButton::clicked, box, &QDialog::reject);
         row->addWidget(cancel);
     }
-    auto* ok = new QPushButton(GetLanguageHelper()->TranslateText("OK"), box);
+    auto* ok = new QPushButton(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "OK")), box);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, box, &QDialog::accept);
     row->addWidget(ok);
@@ -139,13 +139,13 @@ int MsgBox_PopupPasswordBox(const QString& user)
     int pressed = 0;
     if (responder()) {
         MsgBoxRequest req;
-        req.text = GetLanguageHelper()->TranslateText("Please enter password");
+        req.text = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Please enter password"));
         req.type = -1;
         req.user = user;
         pressed = responder()(req, &typed);
     } else {
         QLineEdit* edit = nullptr;
-        QPointer<QDialog> box = makeBox(GetLanguageHelper()->TranslateText("Please enter password")
+        QPointer<QDialog> box = makeBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Please enter password"))
                                             + QStringLiteral(" (") + user + QStringLiteral(")"),
                                         true, &edit);
         edit->setFocus();

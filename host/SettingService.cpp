@@ -86,6 +86,6 @@ bool Setting_CheckUserPassword(const std::string& user, const QString& password)
 
 void SettingUI_ConfirmToReboot()
 {
-    if (MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText("Reboot the phone now?"), POPUPBOX_TYPE_QUESTION, -1) == 1)
+    if (MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Reboot the phone now?")), POPUPBOX_TYPE_QUESTION, -1) == 1)
         sysreboot();
 }

@@ -58,6 +58,15 @@ void CDirectoryTreeRow::paintEvent(QPaintEvent*)
                           CutOffText(m_strName, fontMetrics(), rc.width()), QPalette::NoRole);
 }
 
+namespace {
+// Group names are the directory's data, shown translated; these are the sample directory's
+// (tools/contacts-gen and the files of sysroot/contacts-import), named here for lupdate.
+[[maybe_unused]] const char* const kSampleGroups[] = {
+    QT_TRANSLATE_NOOP("BaseUI", "Family"), QT_TRANSLATE_NOOP("BaseUI", "Friends"), QT_TRANSLATE_NOOP("BaseUI", "Climbing"),
+    QT_TRANSLATE_NOOP("BaseUI", "Work"),   QT_TRANSLATE_NOOP("BaseUI", "Sales"),   QT_TRANSLATE_NOOP("BaseUI", "Support"),
+};
+} // namespace
+
 void CDirectoryTreeSource::Load(const QStringList& groups, const ListGroupFn& listGroup)
 {
     Clear();

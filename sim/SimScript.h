@@ -39,7 +39,7 @@
 //                        adds a contact to the phone's directory (empty fields may be left out)
 //   directory [GROUP]    opens the directory's contact list (of one group)
 //   log TEXT             writes TEXT to the log
-//   lang NAME            shows every text in language NAME ("/phone/resource/lang/NAME.txt")
+//   lang NAME            shows every text in language NAME ("/phone/resource/lang/NAME.qm")
 #include <QMutex>
 #include <QObject>
 #include <QPixmap>

@@ -19,11 +19,11 @@ namespace {
 QString GalleryTitle(const QString& name)
 {
     static const QMap<QString, QString> s_titles{
-        {QStringLiteral("controls"), QStringLiteral("Controls")},   {QStringLiteral("framelist"), QStringLiteral("Frame list")},
-        {QStringLiteral("ime"), QStringLiteral("Input method")},     {QStringLiteral("popupbox"), QStringLiteral("Popup box")},
-        {QStringLiteral("rows"), QStringLiteral("Rows")},            {QStringLiteral("subpage"), QStringLiteral("Settings page")},
-        {QStringLiteral("detailrows"), QStringLiteral("Detail rows")}, {QStringLiteral("inforows"), QStringLiteral("Info rows")},
-        {QStringLiteral("tree"), QStringLiteral("Tree list")},      {QStringLiteral("search"), QStringLiteral("Search")},
+        {QStringLiteral("controls"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Controls"))},   {QStringLiteral("framelist"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Frame list"))},
+        {QStringLiteral("ime"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Input method"))},     {QStringLiteral("popupbox"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Popup box"))},
+        {QStringLiteral("rows"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Rows"))},            {QStringLiteral("subpage"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Settings page"))},
+        {QStringLiteral("detailrows"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Detail rows"))}, {QStringLiteral("inforows"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Info rows"))},
+        {QStringLiteral("tree"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Tree list"))},      {QStringLiteral("search"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Search"))},
     };
     return s_titles.value(name, name);
 }

@@ -68,7 +68,7 @@ public:
     {
         std::vector<CListItem*> rows;
         auto* name = new CDetailListItem(this);
-        name->SetTitle("Name");
+        name->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "Name"));
         name->SetValue("Alice Archer");
         rows.push_back(name);
         auto* pressed = new CDetailListItem(this);
@@ -77,20 +77,20 @@ public:
         rows.push_back(pressed);
 
         auto* ring = new CComboBoxListItem(this);
-        ring->SetTitle("Ring Tone");
-        ring->AddValue("Default", QVariant::fromValue(std::string("Default")));
+        ring->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "Ring Tone"));
+        ring->AddValue(QT_TRANSLATE_NOOP("BaseUI", "Default"), QVariant::fromValue(std::string("Default")));
         ring->AddValue("Ring1.wav", QVariant::fromValue(std::string("Ring1.wav")));
         ring->AddValue("Ring2.wav", QVariant::fromValue(std::string("Ring2.wav")));
         ring->SetItemData(std::string("Ring1.wav"), 0);
         rows.push_back(ring);
         auto* only = new CComboBoxListItem(this);
-        only->SetTitle("Group");
-        only->AddValue("Friends", 1);
+        only->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "Group"));
+        only->AddValue(QT_TRANSLATE_NOOP("BaseUI", "Friends"), 1);
         only->CheckOnlyShowText(true);
         rows.push_back(only);
 
         auto* edit = new CEditListItem(this);
-        edit->SetTitle("Mobile");
+        edit->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "Mobile"));
         edit->SetValue("0170 555 0101");
         edit->SetInputInfo(EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
         rows.push_back(edit);

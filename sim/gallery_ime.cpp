@@ -27,7 +27,7 @@ void bindSoftkeys(QWidget* page)
         return;
     ime->m_strButtonName = QStringLiteral("IME");
     del->m_strButtonName = QStringLiteral("IMEDELETE");
-    del->SetTitle(GetLanguageHelper()->TranslateText("Delete"));
+    del->SetTitle(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Delete")));
     ime->setEnabled(true);
     del->setEnabled(true);
     ime->SetTitle(toQString(qGetCurrentIMETitle(QApplication::focusWidget()), false));
@@ -62,31 +62,31 @@ QWidget* makePage(QWidget* parent)
     auto* name = new QLineEdit(page);
     name->setObjectName(QStringLiteral("imeName"));
     qInstallIME(name, "Abc,abc,123");
-    form->addRow(shown("Name"), name);
+    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Name")), name);
 
     auto* number = new QLineEdit(page);
     number->setObjectName(QStringLiteral("imeNumber"));
     number->setMaxLength(16);
     qInstallIME(number, "123,abc");
-    form->addRow(shown("Number"), number);
+    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Number")), number);
 
     auto* psw = new qPswLineEdit(page);
     psw->setObjectName(QStringLiteral("imePassword"));
     qInstallIME(psw, "abc,ABC,123");
-    form->addRow(shown("Password"), psw);
+    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Password")), psw);
 
     auto* hebrew = new QLineEdit(page);
     hebrew->setObjectName(QStringLiteral("imeHebrew"));
     qInstallIME(hebrew, "Hebrew,2aB,123,abc,ABC");
-    form->addRow(shown("Hebrew"), hebrew);
+    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Hebrew")), hebrew);
 
     auto* text = new QTextEdit(page);
     text->setObjectName(QStringLiteral("imeText"));
     text->setFixedHeight(80);
     qInstallIME(text, "abc,ABC,123");
-    form->addRow(shown("Text"), text);
+    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Text")), text);
 
-    auto* hint = new QLabel(shown("Keys 0-9 * # type; F1 switches the IME, F2 deletes."), page);
+    auto* hint = new QLabel(shown(QT_TRANSLATE_NOOP("BaseUI", "Keys 0-9 * # type; F1 switches the IME, F2 deletes.")), page);
     form->addRow(hint);
 
     // The edits unbind themselves when the page goes; the soft keys are taken after the dialog

@@ -61,39 +61,39 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
         auto* page = new QWidget(parent);
         page->resize(800, 379);
 
-        caption(page, QStringLiteral("Line edits"), 10, 4, 300);
-        auto* edit = new QLineEdit(shown("246 by 36"), page);
+        caption(page, QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Line edits")), 10, 4, 300);
+        auto* edit = new QLineEdit(shown(QT_TRANSLATE_NOOP("BaseUI", "246 by 36")), page);
         edit->setGeometry(10, 24, 246, 36);
-        auto* wide = new QLineEdit(shown("300 by 40"), page);
+        auto* wide = new QLineEdit(shown(QT_TRANSLATE_NOOP("BaseUI", "300 by 40")), page);
         wide->setGeometry(10, 66, 300, 40);
-        auto* small = new QLineEdit(shown("180 by 30"), page);
+        auto* small = new QLineEdit(shown(QT_TRANSLATE_NOOP("BaseUI", "180 by 30")), page);
         small->setGeometry(10, 112, 180, 30);
-        auto* plain = new QLineEdit(shown("marker colour: no field"), page);
+        auto* plain = new QLineEdit(shown(QT_TRANSLATE_NOOP("BaseUI", "marker colour: no field")), page);
         plain->setGeometry(10, 148, 246, 36);
         QPalette pal = plain->palette();
         pal.setColor(QPalette::Base, WidgetTransparentColor);
         plain->setPalette(pal);
         edit->setFocus();
 
-        caption(page, QStringLiteral("Combo boxes"), 10, 192, 300);
+        caption(page, QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Combo boxes")), 10, 192, 300);
         makeCombo(page, QRect(10, 212, 246, 36), 0);
         // Three entries: the list has room to open below the box.
         QComboBox* below = makeCombo(page, QRect(10, 256, 246, 36), 1, 3);
         QComboBox* above = makeCombo(page, QRect(270, 336, 246, 36), 2);
 
-        caption(page, QStringLiteral("Check and radio"), 330, 4, 260);
-        auto* c1 = new QCheckBox(QStringLiteral("Auto answer"), page);
+        caption(page, QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Check and radio")), 330, 4, 260);
+        auto* c1 = new QCheckBox(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Auto answer")), page);
         c1->setGeometry(330, 24, 200, 30);
         c1->setChecked(true);
-        auto* c2 = new QCheckBox(QStringLiteral("Do not disturb"), page);
+        auto* c2 = new QCheckBox(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Do not disturb")), page);
         c2->setGeometry(330, 58, 200, 30);
-        auto* r1 = new QRadioButton(QStringLiteral("Ring tone 1"), page);
+        auto* r1 = new QRadioButton(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Ring tone 1")), page);
         r1->setGeometry(330, 96, 200, 28);
         r1->setChecked(true);
-        auto* r2 = new QRadioButton(QStringLiteral("Ring tone 2"), page);
+        auto* r2 = new QRadioButton(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Ring tone 2")), page);
         r2->setGeometry(330, 128, 200, 28);
 
-        caption(page, QStringLiteral("Scroll"), 604, 232, 186);
+        caption(page, QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Scroll")), 604, 232, 186);
         auto* bar = new QScrollBar(Qt::Vertical, page);
         bar->setGeometry(740, 4, 48, 170);
         bar->setRange(0, 10);
@@ -104,33 +104,33 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
         hbar->setRange(100, 200);
         hbar->setValue(150);
 
-        caption(page, QStringLiteral("Menu"), 604, 4, 120);
+        caption(page, QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Menu")), 604, 4, 120);
         auto* menu = new QMenu(page);
-        menu->addAction(QStringLiteral("Copy"));
-        menu->addAction(QStringLiteral("Paste"));
+        menu->addAction(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Copy")));
+        menu->addAction(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Paste")));
         menu->addSeparator();
-        menu->addAction(QStringLiteral("Delete"));
+        menu->addAction(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Delete")));
         embedded(menu, QRect(QPoint(604, 24), menu->sizeHint()));
         menu->setActiveAction(menu->actions().first());
 
         // A long text, cut at its end: on the right in English and German, on the left in Hebrew.
-        auto* longText = new QLabel(QStringLiteral("Forward incoming calls to voice mail?"), page);
+        auto* longText = new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Forward incoming calls to voice mail?")), page);
         longText->setGeometry(330, 300, 200, 28);
         // Laid out right to left: the arrow on the left, the text at the right.
         auto* mirrored = new QComboBox(page);
         mirrored->setLayoutDirection(Qt::RightToLeft);
-        mirrored->addItems({QStringLiteral("Automatic"), QStringLiteral("Manual")});
+        mirrored->addItems({QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Automatic")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Manual"))});
         mirrored->setGeometry(530, 336, 260, 36);
         // Entries longer than the field: cut with an ellipsis up to the arrow.
         auto* longCombo = new QComboBox(page);
-        longCombo->addItem(QStringLiteral("Wallpaper (icon missing)"));
+        longCombo->addItem(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Wallpaper (icon missing)")));
         longCombo->setGeometry(604, 184, 186, 36);
 
-        caption(page, QStringLiteral("Option menu"), 330, 166, 260);
+        caption(page, QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Option menu")), 330, 166, 260);
         auto* option = new CPopMenu(page);
-        option->AddAction(QStringLiteral("Call"), QStringLiteral("call"));
-        option->AddAction(QStringLiteral("Edit"), QStringLiteral("edit"));
-        option->AddAction(QStringLiteral("Delete"), QStringLiteral("delete"));
+        option->AddAction(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Call")), QStringLiteral("call"));
+        option->AddAction(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Edit")), QStringLiteral("edit"));
+        option->AddAction(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Delete")), QStringLiteral("delete"));
         embedded(option, QRect(330, 186, 0, 0));
         // Its outline follows its size: shown in place it has the rounded corners of the popup.
         option->resize(option->sizeHint());

@@ -37,18 +37,18 @@ public:
     {
         MakeReadyForRelayout();
         addCombo("Language", {"English", "Deutsch", "Français", "Italiano"});
-        addEdit("Display name", "Abc,abc,ABC,123", "Reception");
-        addCheck("Auto answer", false);
-        addLabel("Firmware", "1.0.0");
-        addCombo("Time zone", {"UTC+0 London", "UTC+1 Berlin", "UTC+2 Athens"});
-        addEdit("SIP server", "123,abc", "10.0.0.1");
-        addCombo("Network mode", {"DHCP", "Static IP", "PPPoE"}, kReadOnlyId);
+        addEdit(QT_TRANSLATE_NOOP("BaseUI", "Display name"), "Abc,abc,ABC,123", QT_TRANSLATE_NOOP("BaseUI", "Reception"));
+        addCheck(QT_TRANSLATE_NOOP("BaseUI", "Auto answer"), false);
+        addLabel(QT_TRANSLATE_NOOP("BaseUI", "Firmware"), "1.0.0");
+        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Time zone"), {"UTC+0 London", "UTC+1 Berlin", "UTC+2 Athens"});
+        addEdit(QT_TRANSLATE_NOOP("BaseUI", "SIP server"), "123,abc", "10.0.0.1");
+        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Network mode"), {"DHCP", "Static IP", "PPPoE"}, kReadOnlyId);
         addEdit("Hidden account", "abc", "hidden", kHiddenId);
-        addCombo("Ring tone", {"Ring 1", "Ring 2", "Ring 3"});
-        addEdit("Voice mail", "123", "*97");
-        addCheck("Call waiting", true);
-        addCombo("Backlight", {"Always on", "1 min", "5 min"});
-        addEdit("Proxy", "abc,123", "");
+        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Ring tone"), {QT_TRANSLATE_NOOP("BaseUI", "Ring 1"), QT_TRANSLATE_NOOP("BaseUI", "Ring 2"), QT_TRANSLATE_NOOP("BaseUI", "Ring 3")});
+        addEdit(QT_TRANSLATE_NOOP("BaseUI", "Voice mail"), "123", "*97");
+        addCheck(QT_TRANSLATE_NOOP("BaseUI", "Call waiting"), true);
+        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Backlight"), {QT_TRANSLATE_NOOP("BaseUI", "Always on"), "1 min", "5 min"});
+        addEdit(QT_TRANSLATE_NOOP("BaseUI", "Proxy"), "abc,123", "");
         AddWidget(m_vecWidgetPair);
         return true;
     }
@@ -101,7 +101,7 @@ public:
         configParser_SetConfigInt((std::string("ItemReadOnly/") + kReadOnlyId).c_str(), 1);
         configParser_SetConfigInt((std::string("ItemHide/") + kHiddenId).c_str(), 1);
 
-        const char* const hints[] = {"Up, Down: field to field", "Left, Right: the value", "Digits: text in edits"};
+        const char* const hints[] = {QT_TRANSLATE_NOOP("BaseUI", "Up, Down: field to field"), QT_TRANSLATE_NOOP("BaseUI", "Left, Right: the value"), QT_TRANSLATE_NOOP("BaseUI", "Digits: text in edits")};
         int y = 16;
         for (const char* hint : hints) {
             auto* label = new QLabel(QString::fromUtf8(hint), this);
@@ -145,13 +145,13 @@ public:
         m_pTitleLabel = new QLabel(this);
         m_pTitleLabel->setGeometry(16, 12, 368, 30);
         qWidgetUtility::setFontStyle(m_pTitleLabel, 18, 75, false);
-        SetTitle(QStringLiteral("Call forwarding"));
-        auto* text = new QLabel(QStringLiteral("Forward incoming calls to voice mail?"), this);
+        SetTitle(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Call forwarding")));
+        auto* text = new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Forward incoming calls to voice mail?")), this);
         text->setGeometry(16, 56, 368, 60);
         text->setWordWrap(true);
         CMsgBoxButtonSet* row = GetButtonSet();
         row->setGeometry(0, 147, 400, 53);
-        for (const char* caption : {"Always", "Busy", "No answer", "Cancel"}) {
+        for (const char* caption : {QT_TRANSLATE_NOOP("BaseUI", "Always"), QT_TRANSLATE_NOOP("BaseUI", "Busy"), QT_TRANSLATE_NOOP("BaseUI", "No answer"), QT_TRANSLATE_NOOP("BaseUI", "Cancel")}) {
             auto* button = new qUIPushButton(QString::fromUtf8(caption));
             connect(button, &QPushButton::clicked, this, [caption]() { app_log(50, 6, "gallery popupbox: %s", caption); });
             row->AddButton(button);
@@ -166,7 +166,7 @@ public:
     explicit CGalleryPopupHost(QWidget* parent) : QWidget(parent)
     {
         setGeometry(parent ? parent->rect() : QRect(0, 0, 800, 379));
-        auto* behind = new QLabel(QStringLiteral("The screen under the mask"), this);
+        auto* behind = new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "The screen under the mask")), this);
         behind->setGeometry(16, 16, 400, 30);
         auto* mask = new CMaskFrame(this);
         mask->setGeometry(rect());

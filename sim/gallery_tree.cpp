@@ -38,7 +38,7 @@ public:
                 members.push_back({c.strName, c.strOfficeNumber.isEmpty() ? c.strMobileNumber : c.strOfficeNumber});
             return members;
         });
-        m_pList->SetNote(GetLanguageHelper()->TranslateText("No groups"));
+        m_pList->SetNote(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "No groups")));
         m_source.SetFrameList(m_pList);
         m_pList->setFocusPolicy(Qt::StrongFocus);
         m_pList->RefreshData(0);

@@ -61,8 +61,8 @@ private slots:
     {
         m_root = std::make_unique<ScopedPhoneRoot>(false);
         StyleFixture::writeTheme(*m_root);
-        m_root->writeFile(QStringLiteral("/phone/resource/lang/Deutsch.txt"), m_pGerman);
-        m_root->writeFile(QStringLiteral("/phone/resource/lang/Hebrew.txt"), m_pHebrew);
+        m_root->writeCatalogue(QStringLiteral("Deutsch"), m_pGerman);
+        m_root->writeCatalogue(QStringLiteral("Hebrew"), m_pHebrew);
         configParser_SetConfigInt("EnableHebrew", 1);
         QPixmapCache::clear();
     }

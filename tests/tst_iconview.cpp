@@ -123,7 +123,7 @@ private slots:
     {
         ScopedPhoneRoot root(false, false);
         root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/common/menu/A.png"), SolidPng(QSize(8, 8), Qt::red));
-        root.writeFile(QStringLiteral("/phone/resource/lang/Test.txt"), "Entry 0\tEintrag 0\n");
+        root.writeCatalogue(QStringLiteral("Test"), "Entry 0\tEintrag 0\n");
         GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));
         MenuItemData withIcon;
         withIcon.m_strDisplayName = "Entry 0";

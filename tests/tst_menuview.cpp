@@ -226,7 +226,7 @@ private slots:
     void untranslatedEntriesShowTheirText()
     {
         ScopedPhoneRoot root(false, false);
-        root.writeFile(QStringLiteral("/phone/resource/lang/Test.txt"), "Row 0\tZeile 0\n");
+        root.writeCatalogue(QStringLiteral("Test"), "Row 0\tZeile 0\n");
         GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));
         MenuItemData key;
         key.m_strDisplayName = "Row 0";

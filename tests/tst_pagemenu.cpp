@@ -69,7 +69,7 @@ private slots:
     void sameMenuTwiceIsTranslatedOnce()
     {
         // A second page menu of the same level translates from the keys again, not from the first's texts.
-        m_root->writeFile(QStringLiteral("/phone/resource/lang/Test.txt"), kSubMenuTranslations + "Sprache\tSPRACHE\n");
+        m_root->writeCatalogue(QStringLiteral("Test"), kSubMenuTranslations + "Sprache\tSPRACHE\n");
         GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));
         CDlgSubMenu* menu = subMenuWithPageMenu("OpenPage(sub_status.xml)");
         QVERIFY(BaseUI_CreatePageMenu("OpenPage(sub_status.xml)", -1));

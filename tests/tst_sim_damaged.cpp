@@ -1,4 +1,4 @@
-// phone-sim on a damaged device tree: no theme, a broken main menu, a translation in Latin-1,
+// phone-sim on a damaged device tree: no theme, a broken main menu, a damaged translation catalogue,
 // a damaged or unusable configuration. The phone must stay usable with the keys and lose nothing.
 #include "support/TestSupport.h"
 
@@ -127,20 +127,40 @@ private slots:
         QVERIFY2(run.output.contains("showing the built-in main menu"), run.output.constData());
     }
 
-    // A translation file saved in Latin-1 is shown right, and the log says what was wrong.
-    void latin1TranslationIsShownRight()
+    // A damaged catalogue: the texts show in English, the log says which catalogue, and the
+    // keys still work.
+    void damagedCatalogueShowsSourceTexts_data()
     {
+        QTest::addColumn<QByteArray>("catalogue");
+        QFile garbage(FixturePath(QStringLiteral("lang/damaged.qm")));
+        QVERIFY(garbage.open(QIODevice::ReadOnly));
+        QTest::newRow("garbage after the magic number") << garbage.readAll();
+        QTest::newRow("text") << QByteArray("Main Menu\tHauptmen\xc3\xbc\n");
+        const QByteArray good = readBytes(StagedSysroot() + QStringLiteral("/phone/resource/lang/Deutsch.qm"));
+        QVERIFY(good.size() > 64);
+        QTest::newRow("cut in half") << good.left(good.size() / 2);
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void damagedCatalogueShowsSourceTexts()
+    {
+        QFETCH(QByteArray, catalogue);
         QTemporaryDir root;
         QVERIFY(CopyTree(StagedSysroot(), root.path()));
-        const QString lang = root.path() + QStringLiteral("/phone/resource/lang/Deutsch.txt");
-        QVERIFY(writeBytes(lang, QString::fromUtf8(readBytes(lang)).toLatin1()));
+        QVERIFY(writeBytes(root.path() + QStringLiteral("/phone/resource/lang/Deutsch.qm"), catalogue));
         QVERIFY(setLanguage(root.path(), "Deutsch"));
         const Run run = script(root.path(), "menu OpenMenu(menu_list.xml)\n"
-                                            "expect title Hauptmen\xc3\xbc\n"
-                                            "tap 300 300\n"
-                                            "expect title Einstellungen\n");
+                                            "expect title Main Menu\n"
+                                            "key down 2\n"
+                                            "key right\n"
+                                            "key ok\n"
+                                            "expect title Settings\n"
+                                            "key ok\n"
+                                            "expect title Language\n"
+                                            "expect softkeys Back|||Save\n");
         QVERIFY2(run.exitCode == 0, run.output.constData());
-        QVERIFY(run.output.contains("translation file Deutsch.txt is not UTF-8; read as Latin-1"));
+        QVERIFY2(run.output.contains("translation catalogue Deutsch.qm is damaged; showing the source texts"),
+                 run.output.constData());
     }
 
     // Damaged configurations: the typical road still saves, and no good value is lost.

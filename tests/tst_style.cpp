@@ -499,7 +499,7 @@ private slots:
 
     void displayTextRule()
     {
-        m_root->writeFile(QStringLiteral("/phone/resource/lang/English.txt"), "Delete\tEffacer\nYes\tOui\n");
+        m_root->writeCatalogue(QStringLiteral("English"), "Delete\tEffacer\nYes\tOui\n");
         GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
         QCOMPARE(VireoStyle::DisplayText(QStringLiteral("Delete")), QStringLiteral("Effacer"));
         QCOMPARE(VireoStyle::DisplayText(QStringLiteral("{{Yes}} / {{Delete}}")), QStringLiteral("Oui / Effacer"));

@@ -236,7 +236,7 @@ private slots:
     {
         CBaseDialog* a = UIManager_CreatePrivateDlg("CDlgProbe", "probe_a", true); // made in English
         a->m_vecSoftkey[3].m_strSoftkeyTitle = QStringLiteral("Mine");
-        m_root->writeFile(QStringLiteral("/phone/resource/lang/Test.txt"), "Back\tZurueck\nEnter\tOeffnen\n");
+        m_root->writeCatalogue(QStringLiteral("Test"), "Back\tZurueck\nEnter\tOeffnen\n");
         GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));
         UIManager_SetTopWindow(a);
         CMainWnd* wnd = GetMainWndInstance();

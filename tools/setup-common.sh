@@ -7,7 +7,7 @@ set -euo pipefail
 
 SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$SRC_DIR/build}
-PACKAGES=(cmake g++ ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5sql5-sqlite fonts-dejavu-core libfribidi-dev)
+PACKAGES=(cmake g++ ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5sql5-sqlite fonts-dejavu-core libfribidi-dev qttools5-dev-tools qttools5-dev)
 
 missing_packages() {
   local p

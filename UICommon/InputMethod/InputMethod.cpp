@@ -646,7 +646,7 @@ chReferenceStringT<char> IMEManager::keyMaps2Name(const IMEKeyMap* keymaps) cons
             if (&entry.second != keymaps)
                 continue;
             if (entry.first == chReferenceStringT<char>("Hebrew"))
-                return chReferenceStringT<char>(fromQString(GetLanguageHelper()->TranslateText("Hebrew")));
+                return chReferenceStringT<char>(fromQString(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Hebrew"))));
             return entry.first;
         }
     }

@@ -97,11 +97,11 @@ public:
     {
         keys.assign(4, CSoftKeyBarData());
         keys[0].m_strSoftkeyAction = "Exit";
-        keys[0].m_strSoftkeyTitle = tr_("Back");
+        keys[0].m_strSoftkeyTitle = tr_(QT_TRANSLATE_NOOP("BaseUI", "Back"));
         keys[1].m_strSoftkeyAction = "Delete";
-        keys[1].m_strSoftkeyTitle = tr_("Delete");
+        keys[1].m_strSoftkeyTitle = tr_(QT_TRANSLATE_NOOP("BaseUI", "Delete"));
         keys[3].m_strSoftkeyAction = "Call";
-        keys[3].m_strSoftkeyTitle = tr_("Call");
+        keys[3].m_strSoftkeyTitle = tr_(QT_TRANSLATE_NOOP("BaseUI", "Call"));
     }
 
     bool OnAction(const QString& action) override
@@ -212,9 +212,9 @@ private:
 
     void UpdateTexts()
     {
-        m_pHeading->setText(tr_("Enter a number"));
-        m_pListTitle->setText(m_pNumber->text().isEmpty() ? tr_("Recent calls") : tr_("Contacts"));
-        QString hint = tr_("Type digits to find a contact by name or number. Down moves into the list, OK calls.");
+        m_pHeading->setText(tr_(QT_TRANSLATE_NOOP("BaseUI", "Enter a number")));
+        m_pListTitle->setText(m_pNumber->text().isEmpty() ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Recent calls")) : tr_(QT_TRANSLATE_NOOP("BaseUI", "Contacts")));
+        QString hint = tr_(QT_TRANSLATE_NOOP("BaseUI", "Type digits to find a contact by name or number. Down moves into the list, OK calls."));
         if (!m_strLastCall.isEmpty())
             hint = m_strLastCall + QStringLiteral("\n\n") + hint;
         m_pHint->setText(hint);
@@ -223,9 +223,9 @@ private:
     void Call(const QString& name, const QString& number)
     {
         const QString who = name.isEmpty() ? number : name + QStringLiteral(", ") + number;
-        m_strLastCall = tr_("Last call:") + QLatin1Char(' ') + who;
+        m_strLastCall = tr_(QT_TRANSLATE_NOOP("BaseUI", "Last call:")) + QLatin1Char(' ') + who;
         UpdateTexts();
-        MsgBox_PopupMessageBox(tr_("Calling") + QStringLiteral(": ") + who, POPUPBOX_TYPE_NOTE, 1500);
+        MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Calling")) + QStringLiteral(": ") + who, POPUPBOX_TYPE_NOTE, 1500);
     }
 
     // What the phone dialled last: contacts of the directory, with and without a photo, and

@@ -78,12 +78,12 @@ QString presenceText(int nPresence)
 {
     switch (nPresence) {
     case 0:
-    case 1: return tr_("Online");
+    case 1: return tr_(QT_TRANSLATE_NOOP("BaseUI", "Online"));
     case 2:
-    case 3: return tr_("Away");
-    case 4: return tr_("Busy");
-    case 5: return tr_("Offline");
-    default: return tr_("Unknown");
+    case 3: return tr_(QT_TRANSLATE_NOOP("BaseUI", "Away"));
+    case 4: return tr_(QT_TRANSLATE_NOOP("BaseUI", "Busy"));
+    case 5: return tr_(QT_TRANSLATE_NOOP("BaseUI", "Offline"));
+    default: return tr_(QT_TRANSLATE_NOOP("BaseUI", "Unknown"));
     }
 }
 
@@ -131,15 +131,15 @@ public:
     {
         Sim_LightPage(this);
         m_pList = makeList(this, 7);
-        m_pName = addEdit("Name", EDIT_TYPE_NAME, "Abc,abc,ABC,123", "Abc");
-        m_pOffice = addEdit("Office", EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
-        m_pMobile = addEdit("Mobile", EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
-        m_pOther = addEdit("Other", EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
-        m_pGroup = addCombo("Group");
-        m_pRing = addCombo("Ring Tone");
+        m_pName = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Name"), EDIT_TYPE_NAME, "Abc,abc,ABC,123", "Abc");
+        m_pOffice = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Office"), EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
+        m_pMobile = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Mobile"), EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
+        m_pOther = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Other"), EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
+        m_pGroup = addCombo(QT_TRANSLATE_NOOP("BaseUI", "Group"));
+        m_pRing = addCombo(QT_TRANSLATE_NOOP("BaseUI", "Ring Tone"));
         m_pPresence = new CDetailListItem(this);
-        m_pPresence->SetTitle(tr_("Presence"));
-        addRow(m_pPresence, "Presence");
+        m_pPresence->SetTitle(tr_(QT_TRANSLATE_NOOP("BaseUI", "Presence")));
+        addRow(m_pPresence, QT_TRANSLATE_NOOP("BaseUI", "Presence"));
         m_source.sink = this;
         m_source.SetFrameList(m_pList);
     }
@@ -165,7 +165,7 @@ public:
         m_pOther->SetValue(m_rec.strOtherNumber);
 
         m_pGroup->ClearValue();
-        m_pGroup->AddValue(tr_("None"), QVariant::fromValue(std::string()));
+        m_pGroup->AddValue(tr_(QT_TRANSLATE_NOOP("BaseUI", "None")), QVariant::fromValue(std::string()));
         QStringList groups = CContactDirectory::GetInstance().Groups();
         // A group the list does not know would be lost on saving: offer it too.
         if (!m_rec.strGroup.isEmpty() && !groups.contains(m_rec.strGroup))
@@ -176,7 +176,7 @@ public:
         m_pGroup->CheckOnlyShowText(true);
 
         m_pRing->ClearValue();
-        m_pRing->AddValue(tr_("Default"), QVariant::fromValue(std::string()));
+        m_pRing->AddValue(tr_(QT_TRANSLATE_NOOP("BaseUI", "Default")), QVariant::fromValue(std::string()));
         QStringList tones;
         for (int i = 1; i <= 5; ++i)
             tones << QStringLiteral("Ring%1.wav").arg(i);
@@ -187,7 +187,7 @@ public:
         m_pRing->SetItemData(m_rec.strRingtone.toStdString(), 0);
 
         m_pPresence->SetValue(m_rec.nId < 0 ? QStringLiteral("-") : presenceText(m_rec.nPresence));
-        m_strWindowTitle = m_rec.nId < 0 ? tr_("New Contact") : m_rec.strName;
+        m_strWindowTitle = m_rec.nId < 0 ? tr_(QT_TRANSLATE_NOOP("BaseUI", "New Contact")) : m_rec.strName;
         m_pList->RefreshData(0);
         FocusRow(0);
     }
@@ -306,13 +306,13 @@ public:
     void UpdateSoftkeys()
     {
         m_vecSoftkey.assign(4, CSoftKeyBarData());
-        m_vecSoftkey[0] = softkey("Exit", "Back");
+        m_vecSoftkey[0] = softkey("Exit", QT_TRANSLATE_NOOP("BaseUI", "Back"));
         if (auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus))) {
             m_vecSoftkey[1] = softkey("IME", nullptr);
             m_vecSoftkey[1].m_strSoftkeyTitle = QString::fromUtf8(qGetCurrentIMETitle(edit->GetLineEdit()).c_str());
-            m_vecSoftkey[2] = softkey("IMEDELETE", "Delete", ThemePicture::SOFTKEY_IME_DELETE);
+            m_vecSoftkey[2] = softkey("IMEDELETE", QT_TRANSLATE_NOOP("BaseUI", "Delete"), ThemePicture::SOFTKEY_IME_DELETE);
         }
-        m_vecSoftkey[3] = softkey("SaveData", "Save", ThemePicture::SOFTKEY_SAVE);
+        m_vecSoftkey[3] = softkey("SaveData", QT_TRANSLATE_NOOP("BaseUI", "Save"), ThemePicture::SOFTKEY_SAVE);
         redraw(this);
     }
 
@@ -320,7 +320,7 @@ public:
     {
         commitInput();
         if (IsChanged()
-            && MsgBox_PopupMessageBox(tr_("Do you want to discard your change?"), POPUPBOX_TYPE_QUESTION, -1) != 1)
+            && MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Do you want to discard your change?")), POPUPBOX_TYPE_QUESTION, -1) != 1)
             return;
         UIManager_PutPrivateDlg(this);
     }
@@ -338,12 +338,12 @@ public:
         commitInput();
         ContactRecord rec = collect();
         if (rec.strName.isEmpty()) {
-            refuse(tr_("Name cannot be empty!"), m_pName);
+            refuse(tr_(QT_TRANSLATE_NOOP("BaseUI", "Name cannot be empty!")), m_pName);
             return;
         }
         for (CEditListItem* number : {m_pOffice, m_pMobile, m_pOther}) {
             if (!validNumber(number->GetValue().trimmed())) {
-                refuse(tr_("Invalid number!"), number);
+                refuse(tr_(QT_TRANSLATE_NOOP("BaseUI", "Invalid number!")), number);
                 return;
             }
         }
@@ -351,12 +351,12 @@ public:
         const bool ok = rec.nId < 0 ? (rec.nId = dir.Add(rec)) >= 0 : dir.Update(rec);
         if (!ok) {
             app_log(50, 3, "directory: saving contact \"%s\" failed", rec.strName.toUtf8().constData());
-            MsgBox_PopupMessageBox(tr_("Save failed!"), POPUPBOX_TYPE_ERROR, -1);
+            MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Save failed!")), POPUPBOX_TYPE_ERROR, -1);
             return;
         }
         m_rec = rec;
         app_log(50, 6, "directory: contact %lld saved", static_cast<long long>(rec.nId));
-        MsgBox_PopupMessageBox(tr_("Success Saved!"), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
+        MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Success Saved!")), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
         UIManager_PutPrivateDlg(this);
     }
 
@@ -611,10 +611,10 @@ public:
     void DeleteChecked()
     {
         if (m_setChecked.isEmpty()) {
-            MsgBox_PopupMessageBox(tr_("Please select contacts first!"), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
+            MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Please select contacts first!")), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
             return;
         }
-        if (MsgBox_PopupMessageBox(tr_("Delete the selected contacts?"), POPUPBOX_TYPE_QUESTION, -1) != 1)
+        if (MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Delete the selected contacts?")), POPUPBOX_TYPE_QUESTION, -1) != 1)
             return;
         const QList<qint64> ids = m_setChecked.values();
         CContactDirectory& dir = CContactDirectory::GetInstance();
@@ -626,7 +626,7 @@ public:
                 if (!dir.Get(id, rec))
                     m_setChecked.remove(id);
             }
-            MsgBox_PopupMessageBox(tr_("Delete failed!"), POPUPBOX_TYPE_ERROR, -1);
+            MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Delete failed!")), POPUPBOX_TYPE_ERROR, -1);
             Reload();
             return;
         }
@@ -722,15 +722,15 @@ public:
     {
         m_vecSoftkey.assign(4, CSoftKeyBarData());
         if (m_bEdit) {
-            m_vecSoftkey[0] = softkey("Cancel", "Cancel");
-            m_vecSoftkey[1] = softkey("CheckAll", "All");
-            m_vecSoftkey[2] = softkey("Delete", "Delete");
-            m_vecSoftkey[3] = softkey("Enter", "Check");
+            m_vecSoftkey[0] = softkey("Cancel", QT_TRANSLATE_NOOP("BaseUI", "Cancel"));
+            m_vecSoftkey[1] = softkey("CheckAll", QT_TRANSLATE_NOOP("BaseUI", "All"));
+            m_vecSoftkey[2] = softkey("Delete", QT_TRANSLATE_NOOP("BaseUI", "Delete"));
+            m_vecSoftkey[3] = softkey("Enter", QT_TRANSLATE_NOOP("BaseUI", "Check"));
         } else {
-            m_vecSoftkey[0] = softkey("Exit", "Back");
-            m_vecSoftkey[1] = softkey("DirMenu", "Menu");
-            m_vecSoftkey[2] = softkey("Edit", "Edit");
-            m_vecSoftkey[3] = softkey("Enter", "Enter");
+            m_vecSoftkey[0] = softkey("Exit", QT_TRANSLATE_NOOP("BaseUI", "Back"));
+            m_vecSoftkey[1] = softkey("DirMenu", QT_TRANSLATE_NOOP("BaseUI", "Menu"));
+            m_vecSoftkey[2] = softkey("Edit", QT_TRANSLATE_NOOP("BaseUI", "Edit"));
+            m_vecSoftkey[3] = softkey("Enter", QT_TRANSLATE_NOOP("BaseUI", "Enter"));
         }
         redraw(this);
     }
@@ -841,26 +841,26 @@ public:
     {
         Sim_LightPage(this);
         m_pList = makeList(this, 6);
-        m_strWindowTitle = tr_("Directory Menu");
+        m_strWindowTitle = tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory Menu"));
         m_source.sink = this;
         m_vecSoftkey.assign(4, CSoftKeyBarData());
-        m_vecSoftkey[0] = softkey("Exit", "Back");
-        m_vecSoftkey[3] = softkey("Enter", "Enter");
+        m_vecSoftkey[0] = softkey("Exit", QT_TRANSLATE_NOOP("BaseUI", "Back"));
+        m_vecSoftkey[3] = softkey("Enter", QT_TRANSLATE_NOOP("BaseUI", "Enter"));
     }
     ~CDlgSimDirectoryMenu() override { m_source.SetFrameList(nullptr); }
 
     void Load(CDlgSimDirectory* pList)
     {
         m_pDirectory = pList;
-        addIconMenu("New Contact", THEME_COMMON "menu/Directory.png", QStringLiteral("new"));
-        addIconMenu("Delete Contacts", THEME_COMMON "menu/Reset.png", QStringLiteral("delete"));
-        addMenu(tr_("All Contacts"), QStringLiteral("group:"));
+        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "New Contact"), THEME_COMMON "menu/Directory.png", QStringLiteral("new"));
+        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Reset.png", QStringLiteral("delete"));
+        addMenu(tr_(QT_TRANSLATE_NOOP("BaseUI", "All Contacts")), QStringLiteral("group:"));
         const QStringList groups = CContactDirectory::GetInstance().Groups();
         for (const QString& g : groups)
             addMenu(g, QStringLiteral("group:") + g);
         auto* info = new CSimpleInfoListItem(this);
         info->SetTitle(tr_("Local Directory"));
-        info->SetInfo(tr_("%1 contacts, %2 groups")
+        info->SetInfo(tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 contacts, %2 groups"))
                           .arg(CContactDirectory::GetInstance().Count())
                           .arg(groups.size()));
         info->SetIcon(THEME_COMMON "menu/Status.png");

@@ -30,13 +30,8 @@ public:
 protected:
     void BuildRows() override
     {
-        QStringList languages{QStringLiteral("English")};
-        const QDir dir(Host_ResolvePath("/phone/resource/lang/"));
-        for (const QString& f : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-            const QString name = f.chopped(4);
-            if (!languages.contains(name) && name != QLatin1String("Test"))
-                languages << name;
-        }
+        QStringList languages = GetLanguageHelper()->GetLanguageList();
+        languages.removeAll(QStringLiteral("Test"));
         AddCombo(QStringLiteral("Language"), "Language", languages, QStringLiteral("English"));
     }
 
@@ -58,12 +53,12 @@ public:
     bool IsInputDataValid(InputDataErrorInfo& info) override
     {
         if (!QTime::fromString(m_pTime->text(), QStringLiteral("HH:mm")).isValid()) {
-            info.strErrorContent = QStringLiteral("Invalid time!");
+            info.strErrorContent = QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Invalid time!"));
             info.pLineEdit = m_pTime;
             return false;
         }
         if (!QDate::fromString(m_pDate->text(), QStringLiteral("yyyy-MM-dd")).isValid()) {
-            info.strErrorContent = QStringLiteral("Invalid date!");
+            info.strErrorContent = QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Invalid date!"));
             info.pLineEdit = m_pDate;
             return false;
         }
@@ -75,9 +70,9 @@ protected:
     {
         m_pTime = AddEdit(QStringLiteral("Time (HH:MM)"), "DateTime/Time", "123", QStringLiteral("12:00"), false, 5);
         m_pDate = AddEdit(QStringLiteral("Date (YYYY-MM-DD)"), "DateTime/Date", "123", QStringLiteral("2026-12-22"), false, 10);
-        AddCombo(QStringLiteral("Time Format"), "DateTime/Format", {QStringLiteral("24 Hour"), QStringLiteral("12 Hour")},
+        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time Format")), "DateTime/Format", {QStringLiteral("24 Hour"), QStringLiteral("12 Hour")},
                  QStringLiteral("24 Hour"));
-        AddCombo(QStringLiteral("Time Zone"), "DateTime/Zone",
+        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time Zone")), "DateTime/Zone",
                  {QStringLiteral("-05 US Eastern"), QStringLiteral("0 GMT"), QStringLiteral("+01 Central Europe"),
                   QStringLiteral("+08 China")},
                  QStringLiteral("0 GMT"));
@@ -98,8 +93,8 @@ public:
 protected:
     void BuildRows() override
     {
-        AddCheck(QStringLiteral("DND Status"), "DND/Enable", false);
-        AddCombo(QStringLiteral("Return Code"), "DND/ReturnCode", {QStringLiteral("480"), QStringLiteral("486")},
+        AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "DND Status")), "DND/Enable", false);
+        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Return Code")), "DND/ReturnCode", {QStringLiteral("480"), QStringLiteral("486")},
                  QStringLiteral("480"));
     }
 };
@@ -116,7 +111,7 @@ public:
         bool ok = false;
         const int port = m_pPort->text().toInt(&ok);
         if (!ok || port < 1 || port > 65535) {
-            info.strErrorContent = QStringLiteral("Invalid port!");
+            info.strErrorContent = QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Invalid port!"));
             info.pLineEdit = m_pPort;
             return false;
         }
@@ -126,17 +121,17 @@ public:
 protected:
     void BuildRows() override
     {
-        AddCombo(QStringLiteral("Line Active"), "Account1/Enable", {QStringLiteral("Disabled"), QStringLiteral("Enabled")},
-                 QStringLiteral("Disabled"));
-        AddEdit(QStringLiteral("Label"), "Account1/Label", "Abc,abc,ABC,123", QString());
-        AddEdit(QStringLiteral("Display Name"), "Account1/DisplayName", "Abc,abc,ABC,123", QString());
-        AddEdit(QStringLiteral("Register Name"), "Account1/RegisterName", "abc,ABC,123", QString());
-        AddEdit(QStringLiteral("User Name"), "Account1/UserName", "123,abc,ABC", QString());
+        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Line Active")), "Account1/Enable", {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Disabled")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled"))},
+                 QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Disabled")));
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Label")), "Account1/Label", "Abc,abc,ABC,123", QString());
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Display Name")), "Account1/DisplayName", "Abc,abc,ABC,123", QString());
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Register Name")), "Account1/RegisterName", "abc,ABC,123", QString());
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "User Name")), "Account1/UserName", "123,abc,ABC", QString());
         // The SIP digest needs the secret itself; it is only ever shown masked and never logged.
-        AddEdit(QStringLiteral("Password"), "Account1/Password", "abc,ABC,123", QString(), true);
-        AddEdit(QStringLiteral("SIP Server"), "Account1/Server", "abc,123", QString(), false, 99);
-        m_pPort = AddEdit(QStringLiteral("SIP Port"), "Account1/Port", "123", QStringLiteral("5060"), false, 5);
-        AddCombo(QStringLiteral("Transport"), "Account1/Transport",
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Password")), "Account1/Password", "abc,ABC,123", QString(), true);
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "SIP Server")), "Account1/Server", "abc,123", QString(), false, 99);
+        m_pPort = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "SIP Port")), "Account1/Port", "123", QStringLiteral("5060"), false, 5);
+        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Transport")), "Account1/Transport",
                  {QStringLiteral("UDP"), QStringLiteral("TCP"), QStringLiteral("TLS")}, QStringLiteral("UDP"));
     }
 
@@ -159,7 +154,7 @@ public:
             return true;
         for (QLineEdit* e : {m_pIP, m_pMask, m_pGateway}) {
             if (!ipv4.match(e->text()).hasMatch()) {
-                info.strErrorContent = QStringLiteral("Invalid IP address!");
+                info.strErrorContent = QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Invalid IP address!"));
                 info.pLineEdit = e;
                 return false;
             }
@@ -170,11 +165,11 @@ public:
 protected:
     void BuildRows() override
     {
-        m_pType = AddCombo(QStringLiteral("WAN Port Type"), "Network/Type",
+        m_pType = AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")), "Network/Type",
                            {QStringLiteral("DHCP"), QStringLiteral("Static IP"), QStringLiteral("PPPoE")}, QStringLiteral("DHCP"));
-        m_pIP = AddEdit(QStringLiteral("IP Address"), "Network/IP", "123", QStringLiteral("192.168.1.20"), false, 15);
-        m_pMask = AddEdit(QStringLiteral("Subnet Mask"), "Network/Mask", "123", QStringLiteral("255.255.255.0"), false, 15);
-        m_pGateway = AddEdit(QStringLiteral("Gateway"), "Network/Gateway", "123", QStringLiteral("192.168.1.1"), false, 15);
+        m_pIP = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), "Network/IP", "123", QStringLiteral("192.168.1.20"), false, 15);
+        m_pMask = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Subnet Mask")), "Network/Mask", "123", QStringLiteral("255.255.255.0"), false, 15);
+        m_pGateway = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Gateway")), "Network/Gateway", "123", QStringLiteral("192.168.1.1"), false, 15);
     }
 
     void AfterSave() override { GetNetworkChangeObjectInstance()->SetNetworkChangeFlag(true); }
@@ -196,10 +191,10 @@ public:
 protected:
     void BuildRows() override
     {
-        AddCombo(QStringLiteral("Ring Tone"), "Sound/RingTone",
+        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Ring Tone")), "Sound/RingTone",
                  {QStringLiteral("Ring1.wav"), QStringLiteral("Ring2.wav"), QStringLiteral("Ring3.wav")},
                  QStringLiteral("Ring1.wav"));
-        AddCheck(QStringLiteral("Key Tone"), "Sound/KeyTone", true);
+        AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Key Tone")), "Sound/KeyTone", true);
     }
 };
 
@@ -213,12 +208,12 @@ public:
 protected:
     void BuildRows() override
     {
-        AddInfo(QStringLiteral("Model"), QStringLiteral("phone-sim"));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Model")), QStringLiteral("phone-sim"));
         AddInfo(QStringLiteral("Hardware"), QStringLiteral("1.0"));
-        AddInfo(QStringLiteral("Firmware"), QStringLiteral("1.0.0"));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Firmware")), QStringLiteral("1.0.0"));
         AddInfo(QStringLiteral("MAC"), QStringLiteral("00:15:65:00:00:01"));
-        AddInfo(QStringLiteral("IP Address"), QString::fromStdString(configParser_GetConfigString("Network/IP")));
-        AddInfo(QStringLiteral("WAN Port Type"), QString::fromStdString(configParser_GetConfigString("Network/Type")));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), QString::fromStdString(configParser_GetConfigString("Network/IP")));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")), QString::fromStdString(configParser_GetConfigString("Network/Type")));
         AddInfo(QStringLiteral("Language"), GetLanguageHelper()->GetLanguage());
         AddInfo(QStringLiteral("Product ID"), QStringLiteral("SIM-800"));
         AddInfo(QStringLiteral("Device Certificate"), QStringLiteral("Factory Installed"));
@@ -235,10 +230,10 @@ public:
 protected:
     void BuildRows() override
     {
-        AddCombo(QStringLiteral("Call Waiting"), "CallWaiting/Enable", {QStringLiteral("Disabled"), QStringLiteral("Enabled")},
-                 QStringLiteral("Enabled"));
+        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Call Waiting")), "CallWaiting/Enable", {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Disabled")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled"))},
+                 QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled")));
         for (int line = 1; line <= 8; ++line)
-            AddInfo(QStringLiteral("Line %1").arg(line), QStringLiteral("Idle"));
+            AddInfo(QStringLiteral("Line %1").arg(line), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Idle")));
     }
 };
 

@@ -119,7 +119,7 @@ bool CSimSettingPage::SavePageData()
         values.emplace_back(b.key, b.read().toStdString());
     if (!configParser_SetConfigStrings(values)) {
         // The page stays open with what was typed; the user must know nothing was stored.
-        MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText("Save failed!"), POPUPBOX_TYPE_ERROR, 3000);
+        MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Save failed!")), POPUPBOX_TYPE_ERROR, 3000);
         return false;
     }
     for (Binding& b : m_vecBinding)

@@ -152,6 +152,74 @@ bool ScopedPhoneRoot::writeFile(const QString& devicePath, const QByteArray& con
     return f.write(content) == content.size();
 }
 
+namespace {
+// Makes `dir` (a link into the staged tree) a folder of its own whose entries link to the staged
+// ones, so that what is written below it stays out of the staged tree.
+bool unshare(const QString& dir)
+{
+    const QFileInfo info(dir);
+    if (!info.isSymLink())
+        return info.isDir() || QDir().mkpath(dir);
+    const QString target = info.symLinkTarget();
+    if (!QFile::remove(dir) || !QDir().mkpath(dir))
+        return false;
+    for (const QFileInfo& entry : QDir(target).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (!QFile::link(entry.absoluteFilePath(), dir + QLatin1Char('/') + entry.fileName()))
+            return false;
+    return true;
+}
+} // namespace
+
+bool ScopedPhoneRoot::writeCatalogue(const QString& language, const QByteArray& lines) const
+{
+    // With the staged "/phone", the language folder becomes the test's own.
+    for (const char* dir : {"/phone", "/phone/resource", "/phone/resource/lang"})
+        if (!unshare(file(QLatin1String(dir))))
+            return false;
+    return WriteCatalogue(file(QStringLiteral("/phone/resource/lang/") + language + QStringLiteral(".qm")), lines);
+}
+
+#include <QXmlStreamWriter>
+
+bool WriteCatalogue(const QString& qmPath, const QByteArray& lines)
+{
+    QTemporaryDir work;
+    const QString ts = work.filePath(QStringLiteral("catalogue.ts"));
+    QFile f(ts);
+    if (!work.isValid() || !f.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamWriter xml(&f);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
+    xml.writeStartElement(QStringLiteral("TS"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.1"));
+    xml.writeAttribute(QStringLiteral("sourcelanguage"), QStringLiteral("en"));
+    xml.writeStartElement(QStringLiteral("context"));
+    xml.writeTextElement(QStringLiteral("name"), QStringLiteral("BaseUI"));
+    for (const QString& line : QString::fromUtf8(lines).split(QLatin1Char('\n'))) {
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        if (tab <= 0)
+            continue;
+        xml.writeStartElement(QStringLiteral("message"));
+        xml.writeTextElement(QStringLiteral("source"), line.left(tab));
+        xml.writeTextElement(QStringLiteral("translation"), line.mid(tab + 1));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    f.close();
+    QDir().mkpath(QFileInfo(qmPath).absolutePath());
+    if (QFileInfo(qmPath).isSymLink()) // a staged catalogue: replaced, not written through
+        QFile::remove(qmPath);
+    QProcess lrelease;
+    lrelease.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    lrelease.start(QStringLiteral(BASEUI_LRELEASE), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qmPath});
+    return lrelease.waitForFinished(30000) && lrelease.exitStatus() == QProcess::NormalExit && lrelease.exitCode() == 0
+        && QFileInfo::exists(qmPath);
+}
+
 #include "host/ConfigParser.h"
 #include "host/MenuController.h"
 #include "host/SettingService.h"
@@ -164,7 +232,7 @@ MenuFixtureRoot::MenuFixtureRoot(const QByteArray& translations) : ScopedPhoneRo
         if (f.open(QIODevice::ReadOnly))
             writeFile(QStringLiteral("/phone/resource/menu/") + name, f.readAll());
     }
-    writeFile(QStringLiteral("/phone/resource/lang/Test.txt"), translations);
+    writeCatalogue(QStringLiteral("Test"), translations);
     configParser_SetConfigInt("UserMode", USER_MODE_ADMIN);
     Setting_SetUserPassword("admin", QStringLiteral("1234"));
     GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));

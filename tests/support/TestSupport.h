@@ -22,10 +22,16 @@ public:
     QString path() const;                       // the root directory
     QString file(const QString& devicePath) const; // the real path of a device path
     bool writeFile(const QString& devicePath, const QByteArray& content) const;
+    // A translation catalogue "/phone/resource/lang/<language>.qm" made by lrelease from
+    // "key\ttranslation" lines, as the build makes the device tree's.
+    bool writeCatalogue(const QString& language, const QByteArray& lines) const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+// Compiles "key\ttranslation" lines (UTF-8) with lrelease into the catalogue `qmPath`.
+bool WriteCatalogue(const QString& qmPath, const QByteArray& lines);
 
 // Copies every file below `from` to the same place below `to`; false when one does not copy.
 bool CopyTree(const QString& from, const QString& to);
@@ -61,7 +67,7 @@ struct MenuListFixture {
 
 // A device tree with the menu fixtures of tests/fixtures/menus in "/phone/resource/menu/",
 // the password "1234" for the user "admin" (user mode admin) and translations from `translations`
-// ("key\ttext" lines) as the language "Test". The menu controller forgets what it read before.
+// ("key\ttext" lines) as the language "Test" (a catalogue, ScopedPhoneRoot::writeCatalogue). The menu controller forgets what it read before.
 class MenuFixtureRoot : public ScopedPhoneRoot
 {
 public:

@@ -1,6 +1,7 @@
 // libFuzzer target: the configuration reader and writer. Whatever the reader keeps, the writer's
 // text must read back to the same values, and writing those again gives the same text.
 #include "host/IniFile.h"
+#include "host/TextDecode.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,5 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (auto it = first.values.constBegin(); it != first.values.constEnd(); ++it)
         if (IniFile::NormalizeKey(it.key()) != it.key())
             std::abort();
+    // The text decoding the reader uses: valid UTF-8 decodes without loss, anything else is read
+    // as Latin-1, one character a byte.
+    bool latin1 = false;
+    const QString text = Host_DecodeText(bytes, &latin1);
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    if (latin1 != !Host_IsValidUtf8(body) || first.latin1 != latin1)
+        std::abort();
+    if (!latin1 && text.toUtf8() != body)
+        std::abort();
+    if (latin1 && text.size() != body.size())
+        std::abort();
     return 0;
 }

@@ -10,6 +10,8 @@ seconds=${2:-45}
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DBASEUI_SANITIZE=ON -DBASEUI_BUILD_TESTS=OFF -DBASEUI_BUILD_BENCH=OFF >/dev/null
 ninja -C "$build" "fuzz_$target"
+# The translation seeds include the catalogues the build compiles.
+if [ "$target" = translation ]; then ninja -C "$build" translations; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$here/seeds/$target"/* "$work"/
@@ -17,7 +19,7 @@ case "$target" in
   config) cp "$src/sysroot/root/config/system.ini" "$work/staged-system.ini" ;;
   menu) for f in "$src"/sysroot/root/phone/resource/menu/*.xml "$src"/tests/fixtures/menus/*.xml; do
           cp "$f" "$work/$(basename "$(dirname "$f")")-$(basename "$f")"; done ;;
-  translation) cp "$src"/sysroot/root/phone/resource/lang/*.txt "$work"/ ;;
+  translation) cp "$build"/sysroot/phone/resource/lang/*.qm "$work"/ ;;
 esac
 # What fails is kept beside the build for a look afterwards.
 artifacts="$build/fuzz-artifacts/$target"
