@@ -366,15 +366,15 @@ void SimScript::runFor(int ms)
 
 void SimScript::finish()
 {
+    // A window left open after the script types on real time again: the pending character first.
+    runFor(IME_MULTITAP_TIMEOUT_MS);
+    m_pClock.reset();
     m_shotPool.waitForDone();
     for (const auto& error : m_vecShotErrors) {
         ++m_nFailures;
         std::fprintf(stderr, "phone-sim: line %d: %s\n", error.first, error.second.toUtf8().constData());
     }
     m_vecShotErrors.clear();
-    // A window left open after the script types on real time again: the pending character first.
-    runFor(IME_MULTITAP_TIMEOUT_MS);
-    m_pClock.reset();
     emit finished(m_nFailures ? 1 : 0);
 }
 
