@@ -278,6 +278,19 @@ void CFrameList::PaintGridLine(QPainter& painter, int x, int y)
     painter.drawLine(x1, y + m_nLinePosY, x2, y + m_nLinePosY);
 }
 
+int CFrameList::BackgroundRight() const
+{
+    // The backgrounds stop at the page control: it stands beside the rows, not on them.
+    return m_pPageCtrl && m_pPageCtrl->isVisibleTo(this) ? m_pPageCtrl->geometry().left() - 1 : width() - 1;
+}
+
+QRect CFrameList::GetItemBackgroundRect(const CListItem* pItem) const
+{
+    if (!pItem)
+        return QRect();
+    return QRect(QPoint(0, pItem->y()), QPoint(qMax(pItem->geometry().left(), BackgroundRight()), pItem->geometry().bottom()));
+}
+
 void CFrameList::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -289,8 +302,7 @@ void CFrameList::paintEvent(QPaintEvent*)
 
     const QList<CListItem*> items = GetListItem();
     const int n = GetMaxPageItemCount();
-    // The backgrounds stop at the page control: it stands beside the rows, not on them.
-    const int right = m_pPageCtrl && m_pPageCtrl->isVisibleTo(this) ? m_pPageCtrl->geometry().left() - 1 : W - 1;
+    const int right = BackgroundRight();
     for (int i = 0; i < n && i < items.size(); ++i) {
         CListItem* item = items.at(i);
         if (!item)

@@ -61,6 +61,8 @@ public:
     void ResetAction() override;
     void OnDataIndexChange(CListItem* pItem) override;
     void AdjustChildWidget() override;
+    // Up to the page control, where the backgrounds stop.
+    QRect GetItemBackgroundRect(const CListItem* pItem) const override;
     void OnDataCountChange() override;
     void OnClearContent() override;
     std::string GetSelectBg(int nDataIndex) override;
@@ -73,6 +75,8 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
     void PaintGridLine(QPainter& painter, int x, int y);
+    // The right edge of the rows' backgrounds.
+    int BackgroundRight() const;
 
     CPageCtrl* m_pPageCtrl = nullptr;
     QPointer<CFrameListTitle> m_pTitle;

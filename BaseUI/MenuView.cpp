@@ -5,6 +5,7 @@
 #include "host/LanguageHelper.h"
 #include "host/WidgetUtility.h"
 
+#include <QFocusEvent>
 #include <QResizeEvent>
 
 CMenuViewItem::CMenuViewItem() = default;
@@ -197,6 +198,11 @@ void CMenuView::SetCurrentItemBg(QListWidgetItem* item)
         item->setData(Qt::BackgroundRole, QBrush(px.scaled(GetItemSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     else if (!path.isEmpty())
         item->setData(Qt::BackgroundRole, QBrush(qWidgetUtility::kNoThemeSelection)); // still shows which row is chosen
+}
+
+void CMenuView::focusOutEvent(QFocusEvent* event)
+{
+    event->accept();
 }
 
 void CMenuView::resizeEvent(QResizeEvent* event)

@@ -46,6 +46,9 @@ protected slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The list draws nothing by its focus: losing it repaints nothing. (It loses it whenever a page
+    // opens from the list, and repainting the whole list was a fifth of opening a page.)
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void prepareNewRow(CMenuViewItem* item);

@@ -8,10 +8,14 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyledItemDelegate>
 #include <QStyleOption>
+#include <QThread>
 #include <QWidget>
 #include <cmath>
 
@@ -124,6 +128,84 @@ QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int wid
     if (fm.horizontalAdvance(shown) <= width)
         return shown;
     return fitTranslated(translated, fm, width - 3, dir);
+}
+
+namespace {
+// What a paint showed, for the next paint of the same text: measuring a text is a text layout of
+// its own, as costly as drawing it, and rows repaint with the same texts on every selection change
+// and page turn. The key is the font by value (with the pixel size it takes on its device) and the
+// translated, turned text, so that a new language or a Hebrew switch finds new entries.
+struct ShownTextKey {
+    QString translated;
+    QFont font;
+    int pixelSize;
+    int width;
+    int flags;
+    Qt::LayoutDirection dir;
+    bool turned;
+    bool fit; // FitText's rule, else ItemText's
+    bool operator==(const ShownTextKey& o) const
+    {
+        return width == o.width && pixelSize == o.pixelSize && flags == o.flags && dir == o.dir && turned == o.turned
+            && fit == o.fit && translated == o.translated && font == o.font;
+    }
+};
+
+uint qHash(const ShownTextKey& k, uint seed = 0)
+{
+    return ::qHash(k.translated, seed)
+        ^ uint(k.width * 131 + k.pixelSize * 17 + k.flags * 7 + int(k.dir) * 3 + int(k.turned) + int(k.fit) * 1031);
+}
+
+constexpr int kShownTextCacheSize = 512;
+
+QHash<ShownTextKey, QString>* shownTextCache()
+{
+    // The GUI thread's paints only; the fonts held go before the application's font system does.
+    static QHash<ShownTextKey, QString>* s_cache = nullptr;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return nullptr;
+    if (!s_cache) {
+        s_cache = new QHash<ShownTextKey, QString>;
+        qAddPostRoutine([]() {
+            delete s_cache;
+            s_cache = nullptr;
+        });
+    }
+    return s_cache;
+}
+
+QString paintedText(const QString& text, int flags, const QFont& font, int width, Qt::LayoutDirection dir, bool fit)
+{
+    auto measure = [&]() {
+        const QFontMetrics fm(font);
+        return fit ? FitText(text, fm, width, dir) : ItemText(text, flags, fm, width, dir);
+    };
+    QHash<ShownTextKey, QString>* cache = text.isEmpty() || (flags & Qt::TextWordWrap) ? nullptr : shownTextCache();
+    if (!cache)
+        return measure();
+    const QString translated = GetLanguageHelper()->ParseLangText(text);
+    ShownTextKey key{translated, font, QFontInfo(font).pixelSize(), width, flags, dir, turnsText(translated), fit};
+    const auto it = cache->constFind(key);
+    if (it != cache->constEnd())
+        return it.value();
+    if (cache->size() >= kShownTextCacheSize)
+        cache->clear();
+    const QString shown = measure();
+    cache->insert(std::move(key), shown);
+    return shown;
+}
+}
+
+QString PaintedItemText(const QString& text, int flags, const QFont& font, int width, Qt::LayoutDirection dir)
+{
+    return paintedText(text, flags, font, width, dir, false);
+}
+
+QString PaintedFitText(const QString& text, const QFont& font, int width, Qt::LayoutDirection dir)
+{
+    return paintedText(text, 0, font, width, dir, true);
 }
 
 QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir)
@@ -319,6 +401,24 @@ bool isComboListView(const QWidget* w)
     const QWidget* container = w ? w->parentWidget() : nullptr;
     return container && container->parentWidget() && container->parentWidget()->inherits("QComboBox");
 }
+
+// The themed rows for a combo box's popup list, once Qt has built it: asking view() of a combo box
+// never opened would build its whole popup, on every page that shows one.
+void themeComboList(QComboBox* combo)
+{
+    if (!combo || !combo->findChild<const QAbstractItemView*>())
+        return;
+    QAbstractItemView* view = combo->view();
+    if (!view)
+        return;
+    // Only Qt's own delegate is replaced: one the application set stays.
+    const char* const delegateClass = view->itemDelegate() ? view->itemDelegate()->metaObject()->className() : "";
+    if (qstrcmp(delegateClass, "QComboBoxDelegate") == 0 || qstrcmp(delegateClass, "QComboMenuDelegate") == 0)
+        combo->setItemDelegate(new CVireoComboListDelegate(combo));
+    // The list lies on the popup's pictures.
+    if (view->viewport())
+        view->viewport()->setAutoFillBackground(false);
+}
 }
 
 qVireoStyle::qVireoStyle() = default;
@@ -330,16 +430,12 @@ void qVireoStyle::polish(QWidget* widget)
     // Scroll bars paint only a thin groove and slider here; what lies around them is the parent's.
     if (widget && widget->inherits("QScrollBar"))
         widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        QAbstractItemView* view = combo->view();
-        // Only Qt's own delegate is replaced: one the application set stays.
-        const char* const delegateClass = view && view->itemDelegate() ? view->itemDelegate()->metaObject()->className() : "";
-        if (view && (qstrcmp(delegateClass, "QComboBoxDelegate") == 0 || qstrcmp(delegateClass, "QComboMenuDelegate") == 0))
-            combo->setItemDelegate(new CVireoComboListDelegate(combo));
-        // The list lies on the popup's pictures.
-        if (view && view->viewport())
-            view->viewport()->setAutoFillBackground(false);
-    }
+    // A combo box's popup list, polished when its popup first shows (or built by the application).
+    if (qobject_cast<QAbstractItemView*>(widget) && isComboListView(widget))
+        themeComboList(qobject_cast<QComboBox*>(widget->parentWidget()->parentWidget()));
+    // A combo box polished with its list already built.
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        themeComboList(combo);
 }
 
 int qVireoStyle::pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* widget) const
@@ -452,8 +548,15 @@ QRect qVireoStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* 
                             : ComboEditFieldRect(QCommonStyle::subControlRect(cc, &ltr, SC_ComboBoxEditField, w), arrow.left());
         return visualRect(opt->direction, opt->rect, r);
     }
+    if (cc == CC_ComboBox && sc == SC_ComboBoxListBoxPopup) {
+        // showPopup() asks for this right after building the list and before it measures the
+        // rows for the popup's height (polish comes later, when the popup shows): the themed
+        // rows must be in place by then.
+        themeComboList(const_cast<QComboBox*>(qobject_cast<const QComboBox*>(w)));
+        return ComboPopupRect(common);
+    }
     if (cc == CC_ComboBox)
-        return sc == SC_ComboBoxListBoxPopup ? ComboPopupRect(common) : common;
+        return common;
     if (cc == CC_ScrollBar) {
         const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
         const Qt::Orientation orientation = bar ? bar->orientation : Qt::Vertical;
@@ -478,7 +581,7 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
 {
     if (!painter)
         return;
-    const QString shown = ItemText(text, flags, painter->fontMetrics(), rect.width());
+    const QString shown = PaintedItemText(text, flags, painter->font(), rect.width());
     QStyle::drawItemText(painter, rect, flags, pal, enabled, shown, textRole);
 }
 

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+class QFont;
 class QFontMetrics;
 
 class BASEUI_EXPORT qVireoStyle : public QCommonStyle
@@ -95,8 +96,16 @@ BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection 
 // translated and left to Qt's layout to order line by line, a right-to-left one embedded as such.
 BASEUI_TEST_EXPORT QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
                                     Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+// ItemText with the metrics of `font` (a painter's font measures as the painter does), as a paint
+// shows it: kept for the next paint of that text in an equal font, width, flags and direction (a new
+// language or Hebrew switch is a new text).
+BASEUI_TEST_EXPORT QString PaintedItemText(const QString& text, int flags, const QFont& font, int width,
+                                           Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).
 BASEUI_TEST_EXPORT QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+// FitText with the metrics of `font`, kept for the next paint as PaintedItemText is.
+BASEUI_TEST_EXPORT QString PaintedFitText(const QString& text, const QFont& font, int width,
+                                          Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // How much wider the display text is than the text as written (0 when not wider): what a size
 // computed from the written text lacks.
 BASEUI_TEST_EXPORT int DisplayTextGrowth(const QString& text, const QFontMetrics& fm);

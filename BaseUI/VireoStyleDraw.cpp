@@ -219,7 +219,7 @@ bool qVireoStyle::myDrawComboBoxLabel(const QStyleOption* opt, QPainter* p, cons
         return false;
     const QRect r = proxy()->subControlRect(CC_ComboBox, cb, SC_ComboBoxEditField, w).adjusted(1, 1, -1, -1);
     // Cut to the field with "…", as every text the style draws.
-    const QString text = ItemText(cb->currentText, 0, p->fontMetrics(), r.width());
+    const QString text = PaintedItemText(cb->currentText, 0, p->font(), r.width());
     if (text.isEmpty())
         return false;
     p->save();
@@ -265,7 +265,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         const bool selected = item->state & State_Selected;
         const QPalette::ColorGroup cg = (item->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         p->setPen(item->palette.color(cg, selected ? QPalette::HighlightedText : QPalette::Text));
-        const QString text = ItemText(item->text, 0, QFontMetrics(item->font), textRect.width());
+        const QString text = PaintedItemText(item->text, 0, item->font, textRect.width());
         p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)), text);
         p->restore();
         return true;
@@ -288,7 +288,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         const bool alwaysOn = list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
         p->save();
         p->setFont(item->font);
-        const QString text = FitText(item->text, QFontMetrics(item->font), SwitchPageTextWidth(list->width(), alwaysOn));
+        const QString text = PaintedFitText(item->text, item->font, SwitchPageTextWidth(list->width(), alwaysOn));
         p->setPen(item->index.row() == list->GetCurrentItemIndex() ? Qt::white : Qt::black);
         p->drawText(textRect, 0, text);
         p->restore();

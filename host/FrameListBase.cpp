@@ -399,6 +399,11 @@ void CFrameListBase::SetFrameMargin(int nLeft, int nTop, int nRight)
     AdjustChildWidget();
 }
 
+QRect CFrameListBase::GetItemBackgroundRect(const CListItem* pItem) const
+{
+    return pItem ? QRect(0, pItem->y(), width(), pItem->height()) : QRect();
+}
+
 void CFrameListBase::AdjustChildItem(int nLeft, int nTop, int nWidth)
 {
     const int n = m_nMaxPageItemCount;

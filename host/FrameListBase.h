@@ -62,6 +62,9 @@ public:
     void OnSelectChange(CListItem* pItem, bool bSelect) override;
     void GetContentPos(int& nLeft, int& nRight) override;
     virtual void AdjustChildWidget();
+    // Where the list paints a row's backgrounds (selected, pressed): what a row's change of state
+    // repaints of the list. The row's band across the whole list unless a list says otherwise.
+    virtual QRect GetItemBackgroundRect(const CListItem* pItem) const;
     virtual void RefreshNoteLabel();
     virtual void OnDataCountChange();
     virtual void OnClearContent();

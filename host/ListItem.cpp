@@ -135,8 +135,11 @@ bool CListItem::ProcessMouseRelease(QMouseEvent* pEvent, bool bClick)
 void CListItem::RefreshUI()
 {
     update();
-    // The list paints the row's background across its whole width.
-    if (QWidget* parent = parentWidget())
+    // The list paints the row's background beside the row as well.
+    QWidget* parent = parentWidget();
+    if (auto* list = qobject_cast<CFrameListBase*>(parent))
+        list->update(list->GetItemBackgroundRect(this));
+    else if (parent)
         parent->update(QRect(0, y(), parent->width(), height()));
 }
 

@@ -21,6 +21,16 @@ void qSoftButton::SetTitle(const QString& title)
     setText(title);
 }
 
+void qSoftButton::SetIconPicture(const QPixmap& picture)
+{
+    const qint64 key = picture.isNull() ? 0 : picture.cacheKey();
+    if (key == m_nPictureKey && icon().cacheKey() == m_nIconKey)
+        return;
+    setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+    m_nPictureKey = key;
+    m_nIconKey = icon().cacheKey();
+}
+
 void qSoftButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -117,12 +127,12 @@ void CMainWnd::DrawSoftkey(CBaseDialog* pDialog)
             b->m_strButtonName = QString::fromStdString(k.m_strSoftkeyAction);
             b->SetTitle(k.m_strSoftkeyTitle);
             const QPixmap icon = k.m_strIconPath.isEmpty() ? QPixmap() : GetThemeManager()->GetPixmap(k.m_strIconPath);
-            b->setIcon(icon.isNull() ? QIcon() : QIcon(icon));
+            b->SetIconPicture(icon);
             m_vecSlot[static_cast<size_t>(i)] = {k.m_pReceiver, k.m_strSlotName};
         } else {
             b->m_strButtonName.clear();
             b->SetTitle(QString());
-            b->setIcon(QIcon());
+            b->SetIconPicture(QPixmap());
             m_vecSlot[static_cast<size_t>(i)] = {nullptr, std::string()};
         }
         b->setEnabled(!b->m_strButtonName.isEmpty());

@@ -15,12 +15,20 @@ public:
     explicit qSoftButton(QWidget* parent = nullptr);
     void SetTitle(const QString& title);
     QString GetTitle() const { return text(); }
+    // Shows the picture as the key's icon (none for a null picture); the same picture again leaves
+    // the key unpainted.
+    void SetIconPicture(const QPixmap& picture);
 
     QString m_strButtonName;
     int m_iIndex = -1;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The picture last shown as the icon, and that icon (an icon set otherwise is replaced).
+    qint64 m_nPictureKey = 0;
+    qint64 m_nIconKey = 0;
 };
 
 class CMainWnd : public QWidget

@@ -497,6 +497,59 @@ private slots:
                  CutOffText(shortText, fm, fm.horizontalAdvance(shortText) - 4));
     }
 
+    // The text a paint shows is kept for the next paint: a new language, width, font (changed in
+    // place) or Hebrew switch shows the new text, not the kept one.
+    void paintedTextFollowsChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("fit");
+        for (const char* change : {"language", "width", "font", "hebrew"}) {
+            QTest::addRow("%s, item text", change) << QString::fromLatin1(change) << false;
+            QTest::addRow("%s, fitted text", change) << QString::fromLatin1(change) << true;
+        }
+    }
+    void paintedTextFollowsChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, fit);
+        QVERIFY(m_root->writeCatalogue(QStringLiteral("First"), "Label\tA long label in the first language\n"));
+        QVERIFY(m_root->writeCatalogue(QStringLiteral("Second"), "Label\tShort\n"));
+        GetLanguageHelper()->SetLanguage(QStringLiteral("First"));
+        configParser_SetConfigInt("EnableHebrew", 1);
+        const QString text = change == QLatin1String("hebrew")
+                                 ? QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\x90\xd7\x91 12")
+                                 : QStringLiteral("Label");
+        QFont font(QStringLiteral("Sans"));
+        font.setPixelSize(14);
+        int width = 160;
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+        auto painted = [&]() {
+            return fit ? VireoStyle::PaintedFitText(text, font, width) : VireoStyle::PaintedItemText(text, flags, font, width);
+        };
+        auto measured = [&]() {
+            return fit ? VireoStyle::FitText(text, QFontMetrics(font), width)
+                       : VireoStyle::ItemText(text, flags, QFontMetrics(font), width);
+        };
+        const QString before = painted();
+        QCOMPARE(before, measured());
+        // Painted again unchanged: the same text.
+        QCOMPARE(painted(), before);
+
+        if (change == QLatin1String("language"))
+            GetLanguageHelper()->SetLanguage(QStringLiteral("Second"));
+        else if (change == QLatin1String("width"))
+            width = 70;
+        else if (change == QLatin1String("font"))
+            font.setPixelSize(24);
+        else
+            configParser_SetConfigInt("EnableHebrew", 0);
+        const QString after = painted();
+        QCOMPARE(after, measured());
+        QVERIFY2(after != before, qPrintable(after));
+        configParser_SetConfigInt("EnableHebrew", 1);
+        GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
+    }
+
     void displayTextRule()
     {
         m_root->writeCatalogue(QStringLiteral("English"), "Delete\tEffacer\nYes\tOui\n");

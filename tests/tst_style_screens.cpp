@@ -97,6 +97,69 @@ private slots:
         combo.hidePopup();
     }
 
+    // A combo box in the application's style, opened as a person opens it: the list Qt builds then
+    // has the themed rows from its first opening on, and the popup is as high as those rows.
+    void comboListOpenedFirstTime_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("key F4") << QStringLiteral("F4");
+        QTest::newRow("key Alt+Down") << QStringLiteral("AltDown");
+        QTest::newRow("tap") << QStringLiteral("tap");
+    }
+    void comboListOpenedFirstTime()
+    {
+        QFETCH(QString, how);
+        QWidget window;
+        window.setPalette(blackText());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        window.setGeometry(screen.left() + 20, screen.top() + 10, 460, 60);
+        auto* combo = new QComboBox(&window);
+        combo->setPalette(blackText());
+        combo->addItems({QStringLiteral("Cancel"), QStringLiteral("Back"), QStringLiteral("Paste")});
+        combo->setGeometry(10, 10, 420, 36);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        combo->setFocus();
+        // Shown and painted, the combo box has not built its list.
+        QVERIFY(!combo->findChild<QAbstractItemView*>());
+
+        auto open = [&]() {
+            if (how == QLatin1String("F4"))
+                QTest::keyClick(combo, Qt::Key_F4);
+            else if (how == QLatin1String("AltDown"))
+                QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+            else
+                QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, combo->rect().center());
+        };
+        open();
+        QAbstractItemView* view = combo->findChild<QAbstractItemView*>();
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible());
+        QWidget* container = view->parentWidget();
+        const char* delegate = view->itemDelegate()->metaObject()->className();
+        QVERIFY2(qstrcmp(delegate, "QComboBoxDelegate") != 0 && qstrcmp(delegate, "QComboMenuDelegate") != 0, delegate);
+        for (int i = 0; i < combo->count(); ++i) {
+            const QRect row = view->visualRect(view->model()->index(i, 0));
+            QVERIFY2(row.height() >= VireoStyle::COMBO_LIST_ROW_HEIGHT, qPrintable(QString::number(row.height())));
+        }
+        const int firstHeight = container->height();
+        QVERIFY2(firstHeight >= combo->count() * VireoStyle::COMBO_LIST_ROW_HEIGHT, qPrintable(QString::number(firstHeight)));
+        // The rows lie on the popup's picture.
+        const QImage img = container->grab().toImage();
+        const QRect row1 = view->visualRect(view->model()->index(1, 0)).translated(view->viewport()->mapTo(container, QPoint(0, 0)));
+        const QColor beside(img.pixel(row1.right() - 4, row1.center().y()));
+        QVERIFY2(beside == COMBO_MID || beside == COMBO_DOWN || beside == COMBO_UP, qPrintable(beside.name()));
+
+        // Opened again, the popup has the height it had the first time.
+        combo->hidePopup();
+        QTRY_VERIFY(!view->isVisible());
+        open();
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(container->height(), firstHeight);
+        combo->hidePopup();
+    }
+
     // Sizes the style gives are those of the texts as drawn: a control sized to its hint shows its
     // text whole in every language.
     void sizesFromTranslatedTexts_data() { languages_data(); }

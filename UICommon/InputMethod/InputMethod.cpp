@@ -281,7 +281,8 @@ bool imeItem::OnKeyPress(QObject* object, QEvent* event)
     }
 
     const qKeySequence sequence = it->second;
-    if (CommonUnits_GetEnableHebrew() && IsStringContainHebrew(sequence.GetKeySequence())) {
+    // The character test first: it is cheap, the Hebrew switch reads the configuration.
+    if (IsStringContainHebrew(sequence.GetKeySequence()) && CommonUnits_GetEnableHebrew()) {
         if (auto* le = qobject_cast<QLineEdit*>(m_pHostWidget)) {
             if (le->layoutDirection() == Qt::LeftToRight)
                 le->setLayoutDirection(Qt::RightToLeft);

@@ -1,0 +1,170 @@
+// What the screen shows after each key, where only the parts that changed are repainted (the two rows
+// of a selection change, the soft keys that changed, the page number): the same as the whole screen
+// painted anew. Checked on the screen itself (the window's backing store), in English, German and
+// Hebrew, on a settings page of three pages in the phone's style and theme.
+#include "BaseUI/CDlgBaseSubPage.h"
+#include "BaseUI/DlgSubMenu.h"
+#include "BaseUI/VireoStyle.h"
+#include "BaseUI/modBaseUI.h"
+#include "UICommon/InputMethod/InputMethod.h"
+#include "host/CheckBox.h"
+#include "host/ConfigParser.h"
+#include "host/LanguageHelper.h"
+#include "host/MainWnd.h"
+#include "host/UIManager.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Rows: combo box, edit with input methods, check box, label, again and again.
+class CThreePages : public CDlgBaseSubPage
+{
+public:
+    bool LoadPageData() override
+    {
+        for (int i = 0; i < 17; ++i) {
+            QWidgetPair pair;
+            pair.strLabel = i % 4 == 0 ? QStringLiteral("Language") : QStringLiteral("Setting %1").arg(i + 1);
+            switch (i % 4) {
+            case 0: {
+                auto* combo = new QComboBox(this);
+                combo->addItems({QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Hebrew")});
+                pair.pWidget = combo;
+                break;
+            }
+            case 1: {
+                auto* edit = new QLineEdit(QStringLiteral("value %1").arg(i), this);
+                qInstallIME(edit, "2aB,abc,123");
+                pair.pWidget = edit;
+                break;
+            }
+            case 2: {
+                auto* check = new qCheckBox(this);
+                check->SetData(i % 3 == 0);
+                pair.pWidget = check;
+                break;
+            }
+            default:
+                pair.pWidget = new QLabel(QStringLiteral("read only %1").arg(i), this);
+                break;
+            }
+            m_vecWidgetPair.append(pair);
+        }
+        AddWidget(m_vecWidgetPair);
+        return true;
+    }
+    bool IsStatusChanged() override { return false; }
+    bool SavePageData() override { return true; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+QImage onScreen(QWidget* window)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage paintedAnew(QWidget* window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where two pictures differ, for the failure message.
+QString differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    QRect box;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                box |= QRect(x, y, 1, 1);
+                ++n;
+            }
+    return QStringLiteral("%1 pixels differ in (%2,%3 %4x%5)").arg(n).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+}
+}
+
+class TestScreenUpdates : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QApplication::setStyle(new qVireoStyle);
+        BaseUI_RegisterDlgClass();
+    }
+    void init() { m_root = std::make_unique<ScopedPhoneRoot>(); }
+    void cleanup()
+    {
+        UIManager_PutAllDlg();
+        settle();
+        GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
+        m_root.reset();
+    }
+
+    void screenAsPaintedAnew_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("German") << QStringLiteral("Deutsch");
+        QTest::newRow("Hebrew") << QStringLiteral("Hebrew");
+    }
+    void screenAsPaintedAnew()
+    {
+        QFETCH(QString, language);
+        configParser_SetConfigInt("EnableHebrew", 1);
+        GetLanguageHelper()->SetLanguage(language);
+        CMainWnd* wnd = GetMainWndInstance();
+        wnd->show();
+        wnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wnd));
+        QVERIFY(BaseUI_CreateSubMenu("OpenMenu(setting_list.xml)", 0));
+        settle();
+        auto* menu = qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow());
+        QVERIFY(menu);
+        menu->SetSubPage(new CThreePages, "OpenSubPage(language)", 0);
+        settle();
+        QVERIFY(qobject_cast<QComboBox*>(QApplication::focusWidget()));
+        QCOMPARE(onScreen(wnd), paintedAnew(wnd));
+
+        // Down through the three pages and back up, a value changed on the way: combo, edit
+        // (keypad), check box.
+        const QList<int> keys{Qt::Key_Down, Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,
+                              Qt::Key_2,    Qt::Key_Down,  Qt::Key_Right, Qt::Key_Down,  Qt::Key_Down, Qt::Key_Down,
+                              Qt::Key_Down, Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down, Qt::Key_Down,
+                              Qt::Key_Down, Qt::Key_Up,    Qt::Key_Up,    Qt::Key_Up,    Qt::Key_Up,   Qt::Key_Up,
+                              Qt::Key_Up,   Qt::Key_Up,    Qt::Key_Up,    Qt::Key_Up,    Qt::Key_Left};
+        int step = 0;
+        for (int key : keys) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus, qPrintable(QString::number(step)));
+            QTest::keyClick(focus, static_cast<Qt::Key>(key));
+            settle();
+            const QImage screen = onScreen(wnd);
+            const QImage anew = paintedAnew(wnd);
+            QVERIFY2(screen == anew, qPrintable(QStringLiteral("after key %1 (0x%2): %3").arg(step).arg(key, 0, 16).arg(differences(screen, anew))));
+            ++step;
+        }
+    }
+
+private:
+    std::unique_ptr<ScopedPhoneRoot> m_root;
+};
+
+QTEST_MAIN(TestScreenUpdates)
+#include "tst_screen_updates.moc"
