@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QtTest>
 
@@ -113,6 +114,8 @@ private slots:
     {
         UIManager_PutAllDlg();
         settle();
+        // The page handed to the sub menu is the test's: the sub menu does not own it.
+        delete m_pPage;
         GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
         m_root.reset();
     }
@@ -137,7 +140,8 @@ private slots:
         settle();
         auto* menu = qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow());
         QVERIFY(menu);
-        menu->SetSubPage(new CThreePages, "OpenSubPage(language)", 0);
+        m_pPage = new CThreePages;
+        menu->SetSubPage(m_pPage, "OpenSubPage(language)", 0);
         settle();
         QVERIFY(qobject_cast<QComboBox*>(QApplication::focusWidget()));
         QCOMPARE(onScreen(wnd), paintedAnew(wnd));
@@ -164,6 +168,7 @@ private slots:
 
 private:
     std::unique_ptr<ScopedPhoneRoot> m_root;
+    QPointer<CDlgBaseSubPage> m_pPage;
 };
 
 QTEST_MAIN(TestScreenUpdates)
