@@ -114,8 +114,10 @@ private slots:
     {
         UIManager_PutAllDlg();
         settle();
-        // The page handed to the sub menu is the test's: the sub menu does not own it.
-        delete m_pPage;
+        // The closed dialogs go with deleteLater, which no event loop runs here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The page was made here, not taken from the window stack, so the stack does not free it.
+        delete m_page;
         GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
         m_root.reset();
     }
@@ -140,8 +142,8 @@ private slots:
         settle();
         auto* menu = qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow());
         QVERIFY(menu);
-        m_pPage = new CThreePages;
-        menu->SetSubPage(m_pPage, "OpenSubPage(language)", 0);
+        m_page = new CThreePages;
+        menu->SetSubPage(m_page, "OpenSubPage(language)", 0);
         settle();
         QVERIFY(qobject_cast<QComboBox*>(QApplication::focusWidget()));
         QCOMPARE(onScreen(wnd), paintedAnew(wnd));
@@ -168,7 +170,7 @@ private slots:
 
 private:
     std::unique_ptr<ScopedPhoneRoot> m_root;
-    QPointer<CDlgBaseSubPage> m_pPage;
+    QPointer<CDlgBaseSubPage> m_page;
 };
 
 QTEST_MAIN(TestScreenUpdates)
