@@ -564,6 +564,17 @@ void CDlgBaseSubPage::MoveInOpenCombo(QComboBox* pCombo, bool bUp)
                                             QItemSelectionModel::ClearAndSelect);
 }
 
+void CDlgBaseSubPage::TurnPage(bool bUp)
+{
+    if (bUp) {
+        m_pFrameList->OnNotifyPrePage();
+        m_pFrameList->SelectByIndex(m_pFrameList->GetTotalItemCount() - 1);
+    } else {
+        m_pFrameList->OnNotifyNextPage();
+        m_pFrameList->SelectByIndex(0);
+    }
+}
+
 void CDlgBaseSubPage::MoveFocusField(bool bUp)
 {
     const int nStep = bUp ? -1 : 1;
@@ -581,13 +592,7 @@ void CDlgBaseSubPage::MoveFocusField(bool bUp)
         m_pFrameList->SelectByIndex(nFound);
         return;
     }
-    if (bUp) {
-        m_pFrameList->OnNotifyPrePage();
-        m_pFrameList->SelectByIndex(m_pFrameList->GetTotalItemCount() - 1);
-    } else {
-        m_pFrameList->OnNotifyNextPage();
-        m_pFrameList->SelectByIndex(0);
-    }
+    TurnPage(bUp);
     nFound = SubPage_FindFocusable(focusable(), m_pFrameList->GetSelectIndex(), nStep);
     if (nFound >= 0)
         m_pFrameList->SelectByIndex(nFound);
@@ -598,107 +603,127 @@ bool CDlgBaseSubPage::eventFilter(QObject* pTarget, QEvent* pEvent)
     if (!pEvent)
         return false;
     switch (pEvent->type()) {
-    case QEvent::KeyPress: {
-        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
-        QWidget* focus = focusWidget();
-        // A field that is not shown (its row is on another page) is not the focus field.
-        if (focus && !focus->isVisible())
-            focus = nullptr;
-        auto* combo = qobject_cast<QComboBox*>(focus);
-        switch (nKey) {
-        case Qt::Key_Return:
-            if (combo && pTarget != combo)
-                return true;
-            break;
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            if (combo && !IsComboOpen(combo)) {
-                const int nNext = SubPage_WrapIndex(combo->currentIndex(), combo->count(), nKey == Qt::Key_Left ? -1 : 1);
-                if (nNext >= 0)
-                    combo->setCurrentIndex(nNext);
-                return true;
-            }
-            if (auto* check = qobject_cast<qCheckBox*>(focus)) {
-                check->SetData(!check->GetData());
-                return true;
-            }
-            break;
-        case Qt::Key_Up:
-        case Qt::Key_Down: {
-            if (!m_pFrameList || m_pFrameList->GetTotalItemCount() < 1)
-                break;
-            const bool bUp = nKey == Qt::Key_Up;
-            if (combo && IsComboOpen(combo)) {
-                MoveInOpenCombo(combo, bUp);
-                return true;
-            }
-            if (!m_bItemFocusMode) {
-                if (m_pFrameList->GetTotalDataCount() > m_pFrameList->GetMaxPageItemCount()) {
-                    if (bUp)
-                        m_pFrameList->OnNotifyPrePage();
-                    else
-                        m_pFrameList->OnNotifyNextPage();
-                    // The rows of the page left are hidden: the focus goes to the first row shown,
-                    // never to a field of a page that is not on the screen (nor stays with the list,
-                    // which only holds it while the page turns).
-                    QWidget* now = QApplication::focusWidget();
-                    if (!now || now == m_pFrameList || !now->isVisible() || !isChildOf(now, this))
-                        m_pFrameList->SelectByIndex(0);
-                }
-                return true;
-            }
-            if (!IsWidgetExist(focus)) {
-                if (bUp) {
-                    m_pFrameList->OnNotifyPrePage();
-                    m_pFrameList->SelectByIndex(m_pFrameList->GetTotalItemCount() - 1);
-                } else {
-                    m_pFrameList->OnNotifyNextPage();
-                    m_pFrameList->SelectByIndex(0);
-                }
-                return true;
-            }
-            MoveFocusField(bUp);
+    case QEvent::KeyPress:
+        if (FilterKeyPress(pTarget, static_cast<QKeyEvent*>(pEvent)->key()))
             return true;
-        }
-        case Qt::Key_F13:
-            if (combo && pTarget != combo) {
-                combo->hidePopup();
-                return true;
-            }
-            if (UIManager_GetTopWindow() == this) {
-                UIManager_PutPrivateDlg(this);
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
         if (m_pFrameList && isChildOf(pTarget, this))
             return m_pFrameList->eventFilter(pTarget, pEvent);
         break;
-    }
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         UpdateSoftkeyBySelectedItemType();
         break;
-    case QEvent::Show: {
-        if (!m_vecItems.empty()) {
-            // The row at the list's selected position; the first row without a list.
-            CSettingItem* item = nullptr;
-            if (m_pFrameList)
-                item = ItemAtPosition(m_pFrameList->GetSelectIndex());
-            else
-                item = m_vecItems.front();
-            QWidget* widget = item ? item->GetWidget() : nullptr;
-            if (widget && !qobject_cast<QLabel*>(widget))
-                widget->setFocus(Qt::OtherFocusReason);
-        }
-        if (m_pFrameList && isChildOf(focusWidget(), m_pFrameList))
-            emit RefreshSoftkey();
+    case QEvent::Show:
+        OnFilterShow();
         break;
-    }
     default:
         break;
     }
     return CBaseDialog::eventFilter(pTarget, pEvent);
+}
+
+bool CDlgBaseSubPage::FilterKeyPress(QObject* pTarget, int nKey)
+{
+    QWidget* focus = focusWidget();
+    // A field that is not shown (its row is on another page) is not the focus field.
+    if (focus && !focus->isVisible())
+        focus = nullptr;
+    auto* combo = qobject_cast<QComboBox*>(focus);
+    switch (nKey) {
+    case Qt::Key_Return:
+        return FilterOkKey(pTarget, combo);
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return FilterLeftRightKey(focus, combo, nKey == Qt::Key_Left);
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return FilterUpDownKey(focus, combo, nKey == Qt::Key_Up);
+    case Qt::Key_F13:
+        return FilterBackKey(pTarget, combo);
+    default:
+        return false;
+    }
+}
+
+bool CDlgBaseSubPage::FilterOkKey(QObject* pTarget, QComboBox* pCombo)
+{
+    // With the focus on a combo box OK is the box's (it opens its list): on its way to anything
+    // else the key is taken.
+    return pCombo && pTarget != pCombo;
+}
+
+bool CDlgBaseSubPage::FilterLeftRightKey(QWidget* pFocus, QComboBox* pCombo, bool bLeft)
+{
+    if (pCombo && !IsComboOpen(pCombo)) {
+        const int nNext = SubPage_WrapIndex(pCombo->currentIndex(), pCombo->count(), bLeft ? -1 : 1);
+        if (nNext >= 0)
+            pCombo->setCurrentIndex(nNext);
+        return true;
+    }
+    if (auto* check = qobject_cast<qCheckBox*>(pFocus)) {
+        check->SetData(!check->GetData());
+        return true;
+    }
+    return false;
+}
+
+bool CDlgBaseSubPage::FilterUpDownKey(QWidget* pFocus, QComboBox* pCombo, bool bUp)
+{
+    if (!m_pFrameList || m_pFrameList->GetTotalItemCount() < 1)
+        return false;
+    if (pCombo && IsComboOpen(pCombo)) {
+        MoveInOpenCombo(pCombo, bUp);
+        return true;
+    }
+    if (!m_bItemFocusMode) {
+        if (m_pFrameList->GetTotalDataCount() > m_pFrameList->GetMaxPageItemCount()) {
+            if (bUp)
+                m_pFrameList->OnNotifyPrePage();
+            else
+                m_pFrameList->OnNotifyNextPage();
+            // The rows of the page left are hidden: the focus goes to the first row shown,
+            // never to a field of a page that is not on the screen (nor stays with the list,
+            // which only holds it while the page turns).
+            QWidget* now = QApplication::focusWidget();
+            if (!now || now == m_pFrameList || !now->isVisible() || !isChildOf(now, this))
+                m_pFrameList->SelectByIndex(0);
+        }
+        return true;
+    }
+    if (!IsWidgetExist(pFocus)) {
+        TurnPage(bUp);
+        return true;
+    }
+    MoveFocusField(bUp);
+    return true;
+}
+
+bool CDlgBaseSubPage::FilterBackKey(QObject* pTarget, QComboBox* pCombo)
+{
+    if (pCombo && pTarget != pCombo) {
+        pCombo->hidePopup();
+        return true;
+    }
+    if (UIManager_GetTopWindow() == this) {
+        UIManager_PutPrivateDlg(this);
+        return true;
+    }
+    return false;
+}
+
+void CDlgBaseSubPage::OnFilterShow()
+{
+    if (!m_vecItems.empty()) {
+        // The row at the list's selected position; the first row without a list.
+        CSettingItem* item = nullptr;
+        if (m_pFrameList)
+            item = ItemAtPosition(m_pFrameList->GetSelectIndex());
+        else
+            item = m_vecItems.front();
+        QWidget* widget = item ? item->GetWidget() : nullptr;
+        if (widget && !qobject_cast<QLabel*>(widget))
+            widget->setFocus(Qt::OtherFocusReason);
+    }
+    if (m_pFrameList && isChildOf(focusWidget(), m_pFrameList))
+        emit RefreshSoftkey();
 }

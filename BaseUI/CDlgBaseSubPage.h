@@ -137,6 +137,15 @@ protected:
     CSettingItem* ItemAtPosition(int nIndex) const;
     // A row whose value widget exists, is no label and is enabled.
     static bool IsFocusableItem(const CSettingItem* pItem);
+    // The page filter, one member a key or event; true: the key is taken.
+    bool FilterKeyPress(QObject* pTarget, int nKey);
+    bool FilterOkKey(QObject* pTarget, QComboBox* pCombo);
+    bool FilterLeftRightKey(QWidget* pFocus, QComboBox* pCombo, bool bLeft);
+    bool FilterUpDownKey(QWidget* pFocus, QComboBox* pCombo, bool bUp);
+    bool FilterBackKey(QObject* pTarget, QComboBox* pCombo);
+    void OnFilterShow();
+    // The next or previous page, its first or last row selected; bUp for the previous.
+    void TurnPage(bool bUp);
     // Up and Down between fields; bUp for Up.
     void MoveFocusField(bool bUp);
     // Up and Down inside an open combo box list.

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <functional>
 #include <cstring>
+#include <atomic>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -21,6 +22,7 @@
 namespace {
 constexpr const char* kConfigFile = "/config/system.ini";
 constexpr int kLockWaitMs = 2000;
+std::atomic<int> s_nLockWaitMs{kLockWaitMs};
 
 struct FileSig {
     bool exists = false;
@@ -194,7 +196,7 @@ public:
                 m_strWhy = "cannot lock: " + errnoText(errno);
                 return;
             }
-            if (waited.elapsed() >= kLockWaitMs) {
+            if (waited.elapsed() >= s_nLockWaitMs.load()) {
                 m_strWhy = "another writer holds the lock";
                 return;
             }
@@ -442,6 +444,11 @@ std::string configParser_LastError()
 void configParser_SetChangeCheckInterval(int ms)
 {
     ConfigStore::instance().setCheckInterval(ms);
+}
+
+void configParser_SetLockWait(int ms)
+{
+    s_nLockWaitMs = ms < 0 ? kLockWaitMs : ms;
 }
 
 int CommonAPI_GetPhoneType()

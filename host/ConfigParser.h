@@ -22,6 +22,9 @@ bool configParser_SetConfigStrings(const std::vector<std::pair<std::string, std:
 std::string configParser_LastError();
 // How often a read looks whether the file changed underneath (milliseconds; 0: on every read).
 void configParser_SetChangeCheckInterval(int ms);
+// How long a write waits for another writer's lock before it gives up (milliseconds; 2000 unless
+// set; below 0: the default again).
+void configParser_SetLockWait(int ms);
 
 // The device path of the configuration file.
 const char* configParser_FilePath();

@@ -1,6 +1,7 @@
 #include "sim/SimScript.h"
 
 #include "sim/Gallery.h"
+#include "sim/SimClock.h"
 #include "sim/SimKeys.h"
 #include "sim/SimShell.h"
 #include "sim/apps/SimDirectory.h"
@@ -26,6 +27,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QHash>
+#include <QImageWriter>
+#include <QMutexLocker>
+#include <QThreadPool>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQueue>
@@ -237,47 +241,54 @@ SimScript::SimScript(const QStringList& lines, const QString& screenshotDir, QOb
         QDir().mkpath(m_strShotDir);
 }
 
+SimScript::~SimScript()
+{
+    if (runningScript() == this)
+        runningScript() = nullptr;
+}
+
 QStringList SimScript::BuiltInTour()
 {
     QStringList tour{
         QStringLiteral("# The main menu: two grid pages, a nested level, the password guard, touch and back."),
         QStringLiteral("menu OpenMenu(menu_list.xml)"),
-        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("expect translated title Main Menu"),
         QStringLiteral("shot main-menu"),
         QStringLiteral("key right"),
         QStringLiteral("key right 2"),
         QStringLiteral("shot directory-selected"),
         QStringLiteral("key ok"),
-        QStringLiteral("expect title Directory"),
+        QStringLiteral("expect translated title Directory"),
         QStringLiteral("shot directory-level"),
         QStringLiteral("key back"),
-        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("expect translated title Main Menu"),
         QStringLiteral("shot back-to-main"),
         QStringLiteral("key right 9"),
         QStringLiteral("shot second-page"),
         QStringLiteral("key right"),
         QStringLiteral("answer password wrong"),
         QStringLiteral("key ok"),
-        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("expect translated title Main Menu"),
         QStringLiteral("shot advanced-refused"),
         QStringLiteral("key left 9"),
         QStringLiteral("shot first-page-again"),
         QStringLiteral("tap 500 150"),
-        QStringLiteral("expect title Directory"),
+        QStringLiteral("expect translated title Directory"),
         QStringLiteral("shot directory-by-touch"),
         QStringLiteral("key back"),
-        QStringLiteral("expect title Main Menu"),
+        QStringLiteral("expect translated title Main Menu"),
         QStringLiteral("# The typical road: settings, the language entry, Right on the combo box, Save, back."),
         QStringLiteral("tap 300 300"),
         QStringLiteral("expect top CDlgSubMenu"),
-        QStringLiteral("expect title Settings"),
+        QStringLiteral("expect translated title Settings"),
         QStringLiteral("shot settings-sub-menu"),
         QStringLiteral("tap 120 65"),
-        QStringLiteral("expect title Language"),
+        QStringLiteral("expect translated title Language"),
         QStringLiteral("shot language-page"),
         QStringLiteral("key right"),
         QStringLiteral("shot language-changed"),
         QStringLiteral("key soft4"),
+        // Whatever language the tour started in, it has just saved German.
         QStringLiteral("expect box Erfolgreich gespeichert!"),
         QStringLiteral("wait 300"),
         QStringLiteral("expect top CDlgMenu"),
@@ -301,6 +312,15 @@ QStringList SimScript::BuiltInTour()
 }
 
 namespace {
+// Lossless as ever, but with the fastest compression: encoding was half of what a run with
+// screenshots spends, and the files are only looked at.
+bool savePng(const QImage& img, const QString& file)
+{
+    QImageWriter writer(file, "png");
+    writer.setQuality(80); // zlib level 1
+    return writer.write(img);
+}
+
 // The screen: the main window and, over it, the popups that are up (an open combo box list, a menu).
 QPixmap grabScreen()
 {
@@ -323,15 +343,39 @@ void SimScript::ScreenshotWithBox(const QPixmap& box)
     p.fillRect(screen.rect(), QColor(0, 0, 0, 122)); // the mask under a modal box
     p.drawPixmap((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2, box);
     p.end();
-    const QString file = QStringLiteral("%1/%2-box.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0'));
-    if (!screen.save(file))
-        fail(QStringLiteral("cannot write %1").arg(file));
+    writeShot(screen.toImage(), QStringLiteral("%1/%2-box.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0')));
 }
 
 void SimScript::Start()
 {
     runningScript() = this;
+    m_pClock = std::make_unique<SimClock>();
     QTimer::singleShot(0, this, &SimScript::next);
+}
+
+void SimScript::runFor(int ms)
+{
+    if (m_pClock)
+        m_pClock->advance(ms);
+    // A few rounds: what a round does may queue more (a zero timer, a deferred delete).
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+void SimScript::finish()
+{
+    // A window left open after the script types on real time again: the pending character first.
+    runFor(IME_MULTITAP_TIMEOUT_MS);
+    m_pClock.reset();
+    m_shotPool.waitForDone();
+    for (const auto& error : m_vecShotErrors) {
+        ++m_nFailures;
+        std::fprintf(stderr, "phone-sim: line %d: %s\n", error.first, error.second.toUtf8().constData());
+    }
+    m_vecShotErrors.clear();
+    emit finished(m_nFailures ? 1 : 0);
 }
 
 void SimScript::fail(const QString& why)
@@ -344,10 +388,21 @@ void SimScript::screenshot(const QString& name)
 {
     if (m_strShotDir.isEmpty())
         return;
-    const QPixmap px = grabScreen();
-    const QString file = QStringLiteral("%1/%2-%3.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0')).arg(name);
-    if (!px.save(file))
-        fail(QStringLiteral("cannot write %1").arg(file));
+    writeShot(grabScreen().toImage(),
+              QStringLiteral("%1/%2-%3.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0')).arg(name));
+}
+
+void SimScript::writeShot(const QImage& img, const QString& file)
+{
+    // Encoded beside the script (a picture is a value of its own), so that the phone plays on; a
+    // file that could not be written fails the step that took it, reported at the end.
+    const int line = m_nLine;
+    m_shotPool.start([this, img, file, line]() {
+        if (savePng(img, file))
+            return;
+        QMutexLocker lock(&m_shotMutex);
+        m_vecShotErrors.push_back({line, QStringLiteral("cannot write %1").arg(file)});
+    });
 }
 
 void SimScript::next()
@@ -356,12 +411,14 @@ void SimScript::next()
         const QString line = m_lines.at(m_nLine++).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
+        m_nRealWait = 0;
         const int wait = runStep(line);
         if (wait < 0) {
-            emit finished(m_nFailures ? 1 : 0);
+            finish();
             return;
         }
-        QTimer::singleShot(wait, this, [this, line]() {
+        QTimer::singleShot(m_nRealWait, this, [this, line, wait]() {
+            runFor(wait);
             const QString verb = line.section(QLatin1Char(' '), 0, 0);
             if (verb != QLatin1String("shot") && verb != QLatin1String("answer") && verb != QLatin1String("expect")
                 && verb != QLatin1String("log") && verb != QLatin1String("contact"))
@@ -370,7 +427,7 @@ void SimScript::next()
         });
         return;
     }
-    emit finished(m_nFailures ? 1 : 0);
+    finish();
 }
 
 // The script's verbs, and what "expect" can check.
@@ -449,12 +506,16 @@ int SimScript::stepTouch(const Step& step)
     }
     const int hold = step.words.size() > 3 ? step.words.value(3).toInt() : 1200;
     QTimer::singleShot(hold, this, [pos]() { sendMouse(QEvent::MouseButtonRelease, pos); });
-    return hold + 50;
+    m_nRealWait = hold + 50;
+    return 50;
 }
 
 int SimScript::stepWait(const Step& step)
 {
-    return qMax(0, step.words.value(1).toInt());
+    const int ms = qMax(0, step.words.value(1).toInt());
+    if (step.words.value(2) == QLatin1String("real"))
+        m_nRealWait = ms;
+    return ms;
 }
 
 int SimScript::stepShot(const Step& step)
@@ -501,13 +562,29 @@ int SimScript::stepExpect(const Step& step)
         {QStringLiteral("box"), &SimScript::expectBox},
         {QStringLiteral("value"), &SimScript::expectValue},
     };
-    const QString what = step.words.value(1);
+    QString what = step.words.value(1);
+    QString value = step.value;
+    if (what == QLatin1String("translated")) {
+        // "expect translated WHAT TEXT": TEXT as the phone shows it in the language shown now.
+        static const QStringList s_texts{QStringLiteral("title"), QStringLiteral("box"), QStringLiteral("focus"),
+                                         QStringLiteral("softkeys"), QStringLiteral("selected"), QStringLiteral("entry"),
+                                         QStringLiteral("rows")};
+        what = step.words.value(2);
+        if (!s_texts.contains(what)) {
+            fail(QStringLiteral("'%1' is no text to translate").arg(what));
+            return 0;
+        }
+        QStringList parts = value.section(QLatin1Char(' '), 1).split(QLatin1Char('|'));
+        for (QString& part : parts)
+            part = GetLanguageHelper()->TranslateText(part.trimmed());
+        value = parts.join(QLatin1Char('|'));
+    }
     const auto it = s_checks.constFind(what);
     if (it == s_checks.constEnd()) {
         fail(QStringLiteral("unknown expectation '%1'").arg(what));
         return 0;
     }
-    const QString why = (this->*it.value())(step.value);
+    const QString why = (this->*it.value())(value);
     if (!why.isEmpty())
         fail(why);
     return 0;

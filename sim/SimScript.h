@@ -4,7 +4,12 @@
 //   text DIGITS          key presses for each character (multi-tap input)
 //   tap X Y              a touch at screen coordinates
 //   longpress X Y [MS]   a touch held for MS (default 1200) milliseconds
-//   wait MS              lets the phone run for MS milliseconds
+//   wait MS [real]       lets the phone run for MS milliseconds of script time; "real": of real time too
+// Script time: each step lets the phone run a moment (50 to 100 ms, "wait" as long as it says) on
+// the script's clock (SimClock): multi-tap time-outs and phone-sim's own timers fall due on it, and
+// what is queued is done before the next step, without real waiting. Timers of the phone's own on
+// the wall clock (the search table's delay after a key, a long press) need real time: "wait MS real";
+// a long press is held in real time.
 //   shot NAME            a screenshot named NAME (screenshots are also written after every step)
 //   menu ACTION          opens the main menu on ACTION, e.g. OpenMenu(menu_list.xml)
 //   gallery NAME         shows a gallery page
@@ -22,6 +27,9 @@
 //                        row by its label, other rows by their accessible name)
 //   expect entry TEXT    fails unless the current entry of the top menu (menu list or icon grid) reads TEXT
 //   open PAGE            opens a page by its page name over what is shown (BaseUI_OpenSubPage)
+//   expect translated WHAT TEXT  as "expect WHAT" (title, box, focus, softkeys, selected, entry, rows)
+//                        with TEXT (each "|" part) translated into the language shown at that step,
+//                        so that one script holds in every language
 //   expect value NAME TEXT  fails the run unless the top dialog's property NAME reads TEXT
 //                        (what an application's screen reports it shows, e.g. "contacts")
 //   expect rows A|B|...  fails unless the rows on the page of the list with the focus read A, B ...
@@ -32,15 +40,24 @@
 //   directory [GROUP]    opens the directory's contact list (of one group)
 //   log TEXT             writes TEXT to the log
 //   lang NAME            shows every text in language NAME ("/phone/resource/lang/NAME.qm")
+#include <QMutex>
 #include <QObject>
 #include <QPixmap>
 #include <QStringList>
+#include <QThreadPool>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class SimClock;
 
 class SimScript : public QObject
 {
     Q_OBJECT
 public:
     SimScript(const QStringList& lines, const QString& screenshotDir, QObject* parent = nullptr);
+    ~SimScript() override;
 
     // Starts playing in the event loop; finished(exitCode) comes at the end.
     void Start();
@@ -55,7 +72,10 @@ signals:
 
 private:
     void next();
-    int runStep(const QString& line); // ms to wait before the next step, -1 to stop
+    int runStep(const QString& line); // ms of script time before the next step, -1 to stop
+    // Lets the phone run ms of script time: due multi-tap time-outs, then all that is queued.
+    void runFor(int ms);
+    void finish();
 
     // One line: its words, what follows the verb, and what follows the verb's first argument.
     struct Step {
@@ -94,6 +114,7 @@ private:
     QString expectBox(const QString& value);
     QString expectValue(const QString& value);
     void screenshot(const QString& name);
+    void writeShot(const QImage& img, const QString& file);
     void fail(const QString& why);
 
     QStringList m_lines;
@@ -101,6 +122,11 @@ private:
     int m_nLine = 0;
     int m_nShot = 0;
     int m_nFailures = 0;
+    int m_nRealWait = 0; // real milliseconds the step needs (a long press held)
+    std::unique_ptr<SimClock> m_pClock;
+    QMutex m_shotMutex;
+    std::vector<std::pair<int, QString>> m_vecShotErrors; // line, why
+    QThreadPool m_shotPool; // last: gone first, when every screenshot is written
 };
 
 // Answers message boxes from the script's queue (used by SimScript; also for any headless run).

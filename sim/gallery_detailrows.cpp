@@ -7,13 +7,11 @@
 #include "BaseUI/ContactBaseItem.h"
 #include "BaseUI/DetailListItem.h"
 #include "BaseUI/EditListItem.h"
-#include "BaseUI/FrameList.h"
-#include "BaseUI/FrameListDelegate.h"
 #include "BaseUI/MenuListItem.h"
 #include "BaseUI/SimpleInfoListItem.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
 #include "sim/Gallery.h"
+#include "sim/GalleryRows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,65 +22,13 @@
 #include <vector>
 
 namespace {
-// Hands the list a page of rows that stay the page's own.
-class CRowSet : public CFrameListDelegate
-{
-public:
-    void SetRows(const std::vector<CListItem*>& rows) { m_vecRows = rows; }
-
-    void OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount) override
-    {
-        if (!pList)
-            return;
-        const int total = int(m_vecRows.size());
-        pList->DetachAllItem(true);
-        pList->SetTotalDataCount(total);
-        for (int i = nDataIndex; i >= 0 && i < total && i < nDataIndex + nDataCount; ++i) {
-            CListItem* row = m_vecRows[size_t(i)];
-            row->SetDataIndex(i);
-            if (pList->AddItem(row, false))
-                row->SetAction(this);
-        }
-        pList->AdjustChildWidget();
-        SetPageDataIndex(nDataIndex);
-    }
-
-    void OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction) override
-    {
-        if (!pList || !pItem)
-            return;
-        app_log(50, 6, "gallery rows: row %d action %d", pItem->GetDataIndex(), nAction);
-        if (nAction == LIST_ITEM_ACTION_CLICK)
-            pList->SelectByDataIndex(pItem->GetDataIndex());
-    }
-
-private:
-    std::vector<CListItem*> m_vecRows;
-};
-
 class CRowGalleryPage : public QWidget
 {
 public:
     CRowGalleryPage(QWidget* parent, int nPerPage) : QWidget(parent)
     {
         setGeometry(parent ? parent->rect() : QRect(0, 0, 800, 379));
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(236, 238, 242));
-        setPalette(pal);
-        m_pList = new CFrameList(this);
-        m_pList->setGeometry(rect().adjusted(4, 0, -4, 0));
-        m_pList->SetMaxPageItemCount(nPerPage);
-        m_pList->SetGridLine(true, true);
-        m_pList->SetContentPos(16, 16);
-        m_pList->SetGridLineColor(QColor(162, 161, 161, 255));
-        m_pList->SetItemClickBG(ThemePicture::LIST_ITEM_CLICK_BG);
-        m_pList->SetItemSelectBG(ThemePicture::SETTING_LIST_SELECT_TOP, ThemePicture::SETTING_LIST_SELECT_MIDDLE,
-                                 ThemePicture::SETTING_LIST_SELECT_BOTTOM);
-        m_pList->SetLinePosY(1);
-        m_pList->SetLineHeight(1);
-        m_pList->SetItemSpace(0);
-        m_pList->SetLineImage(ThemePicture::LIST_RIGHT_LINE);
+        m_pList = Gallery_MakeRowList(this, nPerPage);
         m_pList->setFocusPolicy(Qt::StrongFocus);
     }
     ~CRowGalleryPage() override
@@ -110,7 +56,7 @@ protected:
         }
     }
 
-    CRowSet m_source;
+    CGalleryRowSource m_source;
     CFrameList* m_pList = nullptr;
     std::vector<QLineEdit*> m_vecEdits;
 };

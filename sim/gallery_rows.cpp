@@ -5,14 +5,12 @@
 // is missing, Bluetooth rows without detail button and with a kept note).
 #include "BaseUI/BaseUIDefine.h"
 #include "host/ThemePictures.h"
-#include "BaseUI/FrameList.h"
-#include "BaseUI/FrameListDelegate.h"
 #include "BaseUI/SettingBluetoothItem.h"
 #include "BaseUI/SettingItemManager.h"
-#include "host/AppLog.h"
 #include "host/CheckBox.h"
 #include "host/LanguageHelper.h"
 #include "sim/Gallery.h"
+#include "sim/GalleryRows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,43 +23,6 @@
 namespace {
 const int ROW_HEIGHT = 47;
 const int ROWS_PER_PAGE = 8; // 8 rows of 47 fill the gallery's 379 pixels
-
-class CRowsSource : public CFrameListDelegate
-{
-public:
-    // The rows stay the source's (children of `owner`); the list only borrows a page of them.
-    void SetRows(const std::vector<CSettingItem*>& rows) { m_vecRows = rows; }
-
-    void OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount) override
-    {
-        if (!pList)
-            return;
-        const int total = int(m_vecRows.size());
-        pList->DetachAllItem(true);
-        pList->SetTotalDataCount(total);
-        for (int i = nDataIndex; i >= 0 && i < total && i < nDataIndex + nDataCount; ++i) {
-            CSettingItem* row = m_vecRows[size_t(i)];
-            if (pList->AddItem(row, false))
-                row->SetAction(this);
-        }
-        pList->AdjustChildWidget();
-        SetPageDataIndex(nDataIndex);
-    }
-
-    void OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction) override
-    {
-        if (!pList || !pItem)
-            return;
-        auto* row = qobject_cast<CSettingItem*>(pItem);
-        app_log(50, 6, "gallery rows: row %d action %d (%s)", pItem->GetDataIndex(), nAction,
-                row ? row->GetActionText().toUtf8().constData() : "");
-        if (nAction == LIST_ITEM_ACTION_CLICK)
-            pList->SelectByDataIndex(pItem->GetDataIndex());
-    }
-
-private:
-    std::vector<CSettingItem*> m_vecRows;
-};
 
 BluetoothAddData bluetooth(const char* name, const char* info, const char* note, bool detail, bool keep, bool autoIcon)
 {
@@ -81,26 +42,8 @@ public:
     explicit CGalleryRowsPage(QWidget* parent) : QWidget(parent)
     {
         setGeometry(parent ? parent->rect() : QRect(0, 0, 800, 379));
-        // Settings pages stand on a light background: their texts are black.
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(236, 238, 242));
-        setPalette(pal);
-
-        m_pList = new CFrameList(this);
-        m_pList->setGeometry(rect().adjusted(4, 0, -4, 0));
+        m_pList = Gallery_MakeRowList(this, ROWS_PER_PAGE);
         m_pList->SetDefaultSelect(true);
-        m_pList->SetMaxPageItemCount(ROWS_PER_PAGE);
-        m_pList->SetGridLine(true, true);
-        m_pList->SetContentPos(16, 16);
-        m_pList->SetGridLineColor(QColor(162, 161, 161, 255));
-        m_pList->SetItemClickBG(ThemePicture::LIST_ITEM_CLICK_BG);
-        m_pList->SetItemSelectBG(ThemePicture::SETTING_LIST_SELECT_TOP, ThemePicture::SETTING_LIST_SELECT_MIDDLE,
-                                 ThemePicture::SETTING_LIST_SELECT_BOTTOM);
-        m_pList->SetLinePosY(1);
-        m_pList->SetLineHeight(1);
-        m_pList->SetItemSpace(0);
-        m_pList->SetLineImage(ThemePicture::LIST_RIGHT_LINE);
 
         BuildRows();
         m_source.SetFrameList(m_pList);
@@ -174,7 +117,7 @@ private:
         speaker.varData = QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Speaker"), QT_TRANSLATE_NOOP("BaseUI", "Not connected"), QT_TRANSLATE_NOOP("BaseUI", "Kept note"), true, true, false));
         pairs << speaker;
 
-        std::vector<CSettingItem*> rows;
+        std::vector<CListItem*> rows;
         for (QWidgetPair& pair : pairs) {
             pair.nDataIndex = int(rows.size());
             CSettingItem* row = CSettingItemManager::GetInstance()->CreateItemByType(pair.nItemType, this, pair);
@@ -188,7 +131,7 @@ private:
         m_source.SetRows(rows);
     }
 
-    CRowsSource m_source;
+    CGalleryRowSource m_source;
     CFrameList* m_pList = nullptr;
 };
 

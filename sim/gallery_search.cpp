@@ -3,11 +3,11 @@
 #include "TalkUI/SearchWidget.h"
 #include "host/ContactDirectory.h"
 #include "sim/Gallery.h"
+#include "sim/SimClock.h"
 
 #include "host/LanguageHelper.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -83,7 +83,7 @@ public:
         m_pTable->show();
         m_pTable->Search(QStringLiteral("5"), 0, false);
         // Once shown and answered: the second row current, as the Down key leaves it.
-        QTimer::singleShot(100, m_pTable, [this]() {
+        SimClock::After(m_pTable, 100, false, [this]() {
             m_pTable->SelectFirstItem();
             m_pTable->setCurrentCell(1, 0);
         });

@@ -1,5 +1,6 @@
 // Gallery page "controls": the standard controls as the themed style paints them.
 #include "Gallery.h"
+#include "sim/SimClock.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/PopMenu.h"
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 // An edit shows its text as it is: the sample texts go in translated.
@@ -138,16 +138,13 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
 
         // One popup can be open at a time: the box near the top opens below it, then the one at the
         // bottom opens above it, in turn.
-        auto* timer = new QTimer(page);
-        timer->setInterval(2000);
         auto toggle = [below, above]() {
             QComboBox* next = below->view()->isVisible() ? above : below;
             below->hidePopup();
             above->hidePopup();
             next->showPopup();
         };
-        QObject::connect(timer, &QTimer::timeout, page, toggle);
-        QTimer::singleShot(100, page, toggle);
-        timer->start();
+        SimClock::After(page, 100, false, toggle);
+        SimClock::After(page, 2000, true, toggle);
         return page;
     });

@@ -2,11 +2,9 @@
 // Helpers of the input method tests: a spy on input method events, typing keys with the multi-tap
 // time-out, the IME names as text, and a multi-tap clock the test drives.
 #include "UICommon/InputMethod/InputMethod.h"
+#include "sim/SimClock.h"
 
 #include <QInputMethodEvent>
-#include <QMap>
-#include <QPointer>
-#include <QTimerEvent>
 #include <QtTest>
 
 namespace ImeFixture {
@@ -65,63 +63,14 @@ inline QString str(const chReferenceStringT<char>& s)
     return QString::fromUtf8(s.c_str());
 }
 
-// A multi-tap clock the test moves on: due timers are delivered as QTimerEvents when it advances.
-class ManualClock : public IMultiTapClock
+// A multi-tap clock the test moves on (phone-sim's script clock): due timers are delivered as
+// QTimerEvents when it advances.
+class ManualClock : public SimClock
 {
 public:
-    ManualClock()
-    {
-        IME_SetMultiTapClock(this);
-        activeClock() = this;
-    }
-    ~ManualClock() override
-    {
-        IME_SetMultiTapClock(nullptr);
-        activeClock() = nullptr;
-    }
-    int startTimer(QObject* receiver, int interval) override
-    {
-        m_timers[++m_nLastId] = Timer{QPointer<QObject>(receiver), interval, m_nNow + interval};
-        return m_nLastId;
-    }
-    void killTimer(QObject*, int id) override { m_timers.remove(id); }
-    int running() const { return m_timers.size(); }
-    // Moves the time on by ms, firing each timer as often as it falls due, earliest first.
-    void advance(qint64 ms)
-    {
-        const qint64 until = m_nNow + ms;
-        for (;;) {
-            int due = 0;
-            qint64 when = until + 1;
-            for (auto it = m_timers.cbegin(); it != m_timers.cend(); ++it)
-                if (it->deadline < when) {
-                    due = it.key();
-                    when = it->deadline;
-                }
-            if (!due)
-                break;
-            Timer& t = m_timers[due];
-            m_nNow = t.deadline;
-            t.deadline += t.interval;
-            if (!t.receiver) {
-                m_timers.remove(due);
-                continue;
-            }
-            QTimerEvent event(due);
-            QCoreApplication::sendEvent(t.receiver, &event);
-        }
-        m_nNow = until;
-    }
-
-private:
-    struct Timer {
-        QPointer<QObject> receiver;
-        int interval = 0;
-        qint64 deadline = 0;
-    };
-    QMap<int, Timer> m_timers;
-    qint64 m_nNow = 0;
-    int m_nLastId = 0;
+    ManualClock() { activeClock() = this; }
+    ~ManualClock() override { activeClock() = nullptr; }
+    int running() const { return Running(); }
 };
 
 inline void waitTimeout()

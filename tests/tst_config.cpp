@@ -272,8 +272,14 @@ private slots:
         std::unique_ptr<QProcess> holder(startChild(root, {QStringLiteral("hold")}));
         QVERIFY(holder->waitForReadyRead(30000));
         QCOMPARE(holder->readLine().trimmed(), QByteArray("held"));
-        // While it lives, a save waits a bounded time and reports the lock.
+        // While it lives, a save waits a bounded time and reports the lock (a shorter bound than
+        // the phone's 2 s, which would only be waited out).
+        configParser_SetLockWait(300);
+        QElapsedTimer held;
+        held.start();
         QVERIFY(!configParser_SetConfigInt("Held", 1));
+        QVERIFY2(held.elapsed() >= 300, qPrintable(QString::number(held.elapsed())));
+        configParser_SetLockWait(-1);
         QVERIFY(HostLog_Contains(QStringLiteral("another writer holds the lock")));
         holder->kill();
         QVERIFY(holder->waitForFinished(30000));

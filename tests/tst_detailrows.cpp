@@ -354,6 +354,7 @@ private slots:
     // commits the pending letter.
     void inputInfo()
     {
+        ManualClock clock; // the multi-tap time-out on a driven clock, not waited for
         RowPage page;
         auto* row = new CEditListItem(&page.page);
         row->setGeometry(0, 0, 480, 43);

@@ -335,6 +335,9 @@ void tst_ime_model::initTestCase()
     m_dialog->show();
     m_dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    // What is checked is text, pre-edit and cursor, never pixels: thousands of sequences need not
+    // each be painted (most of the run's time otherwise).
+    m_dialog->setUpdatesEnabled(false);
     m_imeKey.m_strButtonName = QStringLiteral("IME");
 }
 

@@ -4,6 +4,7 @@
 #include "BaseUI/SettingItem.h"
 #include "BaseUI/VireoStyle.h"
 #include "SettingRowFixture.h"
+#include "ScreensFixture.h"
 #include "StyleFixture.h"
 #include "host/CheckBox.h"
 #include "host/ConfigParser.h"
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 using namespace StyleFixture;
+using namespace ScreensFixture;
 
 namespace {
 const char* const kGerman = "Office headset\tB\xc3\xbcro-Kopfh\xc3\xb6rer mit sehr langem Namen\n"
@@ -23,22 +25,6 @@ const char* const kHebrew = "Office headset\t\xd7\x90\xd7\x95\xd7\x96\xd7\xa0\xd
                             "\xd7\x90\xd7\xa8\xd7\x95\xd7\x9a \xd7\x9e\xd7\x90\xd7\x95\xd7\x93\n"
                             "Connected\t\xd7\x9e\xd7\x97\xd7\x95\xd7\x91\xd7\xa8\n"
                             "Auto answer\t\xd7\x9e\xd7\xa2\xd7\xa0\xd7\x94 \xd7\x90\xd7\x95\xd7\x98\xd7\x95\xd7\x9e\xd7\x98\xd7\x99\n";
-
-bool isInk(QRgb p)
-{
-    return qAlpha(p) > 128 && qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
-}
-
-QRect inkBox(const QImage& img, const QRect& area)
-{
-    QRect box;
-    const QRect r = area.intersected(img.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (isInk(img.pixel(x, y)))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 // Rows of `area` that hold ink.
 QVector<bool> inkRows(const QImage& img, const QRect& area)
@@ -63,34 +49,13 @@ QWidget* whitePage(QWidget* page)
 }
 }
 
-class TestRowsScreens : public QObject
+class TestRowsScreens : public ScreensTestBase
 {
     Q_OBJECT
+public:
+    TestRowsScreens() : ScreensTestBase(kGerman, kHebrew) {}
+
 private slots:
-    void initTestCase() { QApplication::setStyle(new qVireoStyle); }
-    void init()
-    {
-        m_root = std::make_unique<ScopedPhoneRoot>(false);
-        writeTheme(*m_root);
-        m_root->writeCatalogue(QStringLiteral("Deutsch"), kGerman);
-        m_root->writeCatalogue(QStringLiteral("Hebrew"), kHebrew);
-        configParser_SetConfigInt("EnableHebrew", 1);
-        QPixmapCache::clear();
-    }
-    void cleanup()
-    {
-        GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
-        m_root.reset();
-    }
-
-    void languages_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QStringLiteral("English");
-        QTest::newRow("German") << QStringLiteral("Deutsch");
-        QTest::newRow("Hebrew") << QStringLiteral("Hebrew");
-    }
-
     // A Bluetooth row with a long name, an information line, a note and the detail button: the title
     // is cut short of the note, the note short of the button, and the two lines do not touch.
     void bluetoothRowWithRealData_data() { languages_data(); }
@@ -197,9 +162,6 @@ private slots:
                  qPrintable(QStringLiteral("mark %1, label %2").arg(mark.center().y()).arg(labelInk.center().y())));
         QVERIFY(mark.bottom() < 47);
     }
-
-private:
-    std::unique_ptr<ScopedPhoneRoot> m_root;
 };
 
 QTEST_MAIN(TestRowsScreens)

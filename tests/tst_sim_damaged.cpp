@@ -210,5 +210,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSimDamaged)
+// phone-sim draws; the test only starts it and reads files and pictures: no GUI of its own.
+QTEST_GUILESS_MAIN(TestSimDamaged)
 #include "tst_sim_damaged.moc"

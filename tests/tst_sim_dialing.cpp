@@ -63,5 +63,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_sim_dialing)
+// phone-sim draws; the test only starts it and reads files and pictures: no GUI of its own.
+QTEST_GUILESS_MAIN(tst_sim_dialing)
 #include "tst_sim_dialing.moc"

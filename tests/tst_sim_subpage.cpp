@@ -53,5 +53,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_sim_subpage)
+// phone-sim draws; the test only starts it and reads files and pictures: no GUI of its own.
+QTEST_GUILESS_MAIN(tst_sim_subpage)
 #include "tst_sim_subpage.moc"

@@ -63,6 +63,48 @@ private slots:
         QVERIFY2(again.exitCode() == 0, again.readAll().constData());
     }
 
+    // The tour's expectations hold in every language it can start in (English: above).
+    void tourInOtherLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Deutsch") << QStringLiteral("Deutsch");
+        QTest::newRow("Hebrew") << QStringLiteral("Hebrew");
+    }
+    void tourInOtherLanguages()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir shots;
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--tour"), QStringLiteral("--lang"), language,
+                                              QStringLiteral("--screenshot"), shots.path()});
+        QVERIFY(sim.waitForFinished(120000));
+        const QByteArray out = sim.readAll();
+        QVERIFY2(sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0, out.constData());
+        QVERIFY(!QDir(shots.path()).entryList({QStringLiteral("*-main-menu.png")}).isEmpty());
+    }
+
+    // "expect translated": the text as the phone shows it in the language shown; the plain form
+    // stays literal, and only texts are translated.
+    void translatedExpectations()
+    {
+        QTemporaryDir dir;
+        QFile script(dir.filePath(QStringLiteral("translated.txt")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("lang Deutsch\nmenu OpenMenu(menu_list.xml)\nexpect translated title Main Menu\n"
+                     "expect title Main Menu\nexpect translated top CDlgMenu\nexpect title Hauptmen\xc3\xbc\n");
+        script.close();
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName()});
+        QVERIFY(sim.waitForFinished(60000));
+        const QByteArray out = sim.readAll();
+        QCOMPARE(sim.exitCode(), 1);
+        QVERIFY2(out.contains("line 4: title is 'Hauptmen\xc3\xbc', expected 'Main Menu'"), out.constData());
+        QVERIFY2(out.contains("line 5: 'top' is no text to translate"), out.constData());
+        QVERIFY2(!out.contains("line 3") && !out.contains("line 6"), out.constData());
+    }
+
     // The tour plays on a copy: the device tree it was given stays as it was.
     void tourLeavesTheStagedTreeAlone()
     {
@@ -161,9 +203,12 @@ private slots:
     {
         QFETCH(QString, script);
         static const QStringList touchScripts{QStringLiteral("settings-pages.txt"), QStringLiteral("touch-and-keys.txt")};
-        // Played by a test of their own on a prepared device tree (an empty directory).
+        // Played by a test of their own: on a prepared device tree (an empty directory), or with
+        // screenshots that it compares (tst_sim_dialing, tst_sim_subpage, tst_sim_tree), each to the
+        // end with its expectations holding as here. Once is enough.
         static const QStringList playedElsewhere{QStringLiteral("directory.txt"), QStringLiteral("directory-restart.txt"),
-                                                 QStringLiteral("directory-look.txt")};
+                                                 QStringLiteral("directory-look.txt"), QStringLiteral("dialing.txt"),
+                                                 QStringLiteral("subpage-tour.txt"), QStringLiteral("tree-tour.txt")};
         QFile f(script);
         QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
@@ -190,6 +235,28 @@ private slots:
         QVERIFY2(sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0, out.constData());
     }
 
+    // A screenshot that cannot be written fails the run, named with its step, whatever else held.
+    void unwritableScreenshotsFail()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QFile script(dir.filePath(QStringLiteral("shots.txt")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("menu OpenMenu(menu_list.xml)\nexpect translated title Main Menu\nshot main\n");
+        script.close();
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName(), QStringLiteral("--screenshot"),
+                                              blocker.fileName() + QStringLiteral("/shots")});
+        QVERIFY(sim.waitForFinished(60000));
+        const QByteArray out = sim.readAll();
+        QCOMPARE(sim.exitCode(), 1);
+        QVERIFY2(out.contains("line 1: cannot write") && out.contains("line 3: cannot write") && !out.contains("line 2"),
+                 out.constData());
+    }
+
     void unknownGalleryPageFails()
     {
         QProcess sim;
@@ -199,5 +266,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSimTour)
+// phone-sim draws; the test only starts it and reads files and pictures: no GUI of its own.
+QTEST_GUILESS_MAIN(TestSimTour)
 #include "tst_sim_tour.moc"

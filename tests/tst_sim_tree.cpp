@@ -47,5 +47,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_sim_tree)
+// phone-sim draws; the test only starts it and reads files and pictures: no GUI of its own.
+QTEST_GUILESS_MAIN(tst_sim_tree)
 #include "tst_sim_tree.moc"

@@ -1,6 +1,7 @@
 // What the style draws with real texts: translated, right-to-left and too long for their place.
 // Each case runs in English, German and Hebrew where text is involved.
 #include "BaseUI/VireoStyle.h"
+#include "ScreensFixture.h"
 #include "StyleFixture.h"
 #include "host/ConfigParser.h"
 #include "host/LanguageHelper.h"
@@ -21,6 +22,7 @@
 #include <QtTest>
 
 using namespace StyleFixture;
+using namespace ScreensFixture;
 
 namespace {
 const char* const kGerman = "Back\tZur\xc3\xbc" "ck zum Anfang der Liste\n"
@@ -39,24 +41,6 @@ QString hebrew(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-// Text ink: near black (the fixture's pictures are all coloured).
-bool isInk(QRgb p)
-{
-    return qAlpha(p) > 128 && qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
-}
-
-// The ink's bounding box inside `area` (null when there is none).
-QRect inkBox(const QImage& img, const QRect& area)
-{
-    QRect box;
-    const QRect r = area.intersected(img.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (isInk(img.pixel(x, y)))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 QPalette blackText()
 {
     QPalette pal;
@@ -69,36 +53,13 @@ QPalette blackText()
 }
 }
 
-class TestStyleScreens : public QObject
+class TestStyleScreens : public ScreensTestBase
 {
     Q_OBJECT
+public:
+    TestStyleScreens() : ScreensTestBase(kGerman, kHebrew) {}
+
 private slots:
-    // As on the phone: the application's style, which the popups of combo boxes take.
-    void initTestCase() { QApplication::setStyle(new qVireoStyle); }
-
-    void init()
-    {
-        m_root = std::make_unique<ScopedPhoneRoot>(false);
-        writeTheme(*m_root);
-        m_root->writeCatalogue(QStringLiteral("Deutsch"), kGerman);
-        m_root->writeCatalogue(QStringLiteral("Hebrew"), kHebrew);
-        configParser_SetConfigInt("EnableHebrew", 1);
-        QPixmapCache::clear();
-    }
-    void cleanup()
-    {
-        GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
-        m_root.reset();
-    }
-
-    void languages_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QStringLiteral("English");
-        QTest::newRow("German") << QStringLiteral("Deutsch");
-        QTest::newRow("Hebrew") << QStringLiteral("Hebrew");
-    }
-
     // The open list of a combo box: rows a finger can hit, texts translated, lying on the popup's pictures.
     void comboListThroughStyle_data() { languages_data(); }
     void comboListThroughStyle()
@@ -516,9 +477,6 @@ private slots:
         QCOMPARE(mark.height(), 20);
         QVERIFY2(qAbs(mark.center().y() - 30) <= 1, qPrintable(QString::number(mark.center().y())));
     }
-
-private:
-    std::unique_ptr<ScopedPhoneRoot> m_root;
 };
 
 QTEST_MAIN(TestStyleScreens)

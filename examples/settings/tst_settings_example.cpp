@@ -18,13 +18,24 @@
 #include <QtTest>
 
 namespace {
+// Plain writes: QFile::copy makes each copy durable on the disk, which for the few hundred files
+// of the tree is most of a test's time, and a scratch tree needs none of that.
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = in.readAll();
+    return out.write(bytes) == bytes.size();
+}
+
 bool copyTree(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
         const QString dst = to + src.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(dst).absolutePath()) || !QFile::copy(src, dst))
+        if (!QDir().mkpath(QFileInfo(dst).absolutePath()) || !copyFile(src, dst))
             return false;
     }
     return true;

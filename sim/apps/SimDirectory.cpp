@@ -1,4 +1,5 @@
 #include "sim/apps/SimDirectory.h"
+#include "sim/SimLook.h"
 #include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
@@ -53,31 +54,10 @@ CSoftKeyBarData softkey(const char* action, const char* title, const char* icon 
 // The frame list every directory screen uses: the settings look, rows numbered by page.
 CFrameList* makeList(QWidget* parent, int nPerPage)
 {
-    auto* list = new CFrameList(parent);
-    list->setGeometry(4, 0, 792, 480 - CMainWnd::kTitleHeight - CMainWnd::kSoftkeyHeight);
-    list->SetMaxPageItemCount(nPerPage);
-    list->SetGridLine(true, true);
-    list->SetContentPos(16, 16);
-    list->SetGridLineColor(QColor(162, 161, 161, 255));
-    list->SetItemClickBG(ThemePicture::LIST_ITEM_CLICK_BG);
-    list->SetItemSelectBG(ThemePicture::SETTING_LIST_SELECT_TOP, ThemePicture::SETTING_LIST_SELECT_MIDDLE,
-                          ThemePicture::SETTING_LIST_SELECT_BOTTOM);
-    list->SetLinePosY(1);
-    list->SetLineHeight(1);
-    list->SetItemSpace(0);
-    list->SetLineImage(ThemePicture::LIST_RIGHT_LINE);
+    auto* list = Sim_MakeSettingsList(parent, QRect(4, 0, 792, 480 - CMainWnd::kTitleHeight - CMainWnd::kSoftkeyHeight), nPerPage);
     list->SetDefaultSelect(true);
     list->setFocusPolicy(Qt::StrongFocus);
     return list;
-}
-
-// A light page, as the settings screens have.
-void lightPage(QWidget* w)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QColor(236, 238, 242));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
 }
 
 void redraw(CBaseDialog* dlg)
@@ -149,7 +129,7 @@ public:
 
     CDlgSimContactDetail()
     {
-        lightPage(this);
+        Sim_LightPage(this);
         m_pList = makeList(this, 7);
         m_pName = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Name"), EDIT_TYPE_NAME, "Abc,abc,ABC,123", "Abc");
         m_pOffice = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Office"), EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
@@ -529,7 +509,7 @@ public:
 
     CDlgSimDirectory() : m_source(this)
     {
-        lightPage(this);
+        Sim_LightPage(this);
         m_pList = makeList(this, CONTACTS_PER_PAGE);
         m_source.SetFrameList(m_pList);
         SetGroup(QString());
@@ -859,7 +839,7 @@ public:
 
     CDlgSimDirectoryMenu()
     {
-        lightPage(this);
+        Sim_LightPage(this);
         m_pList = makeList(this, 6);
         m_strWindowTitle = tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory Menu"));
         m_source.sink = this;

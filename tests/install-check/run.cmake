@@ -1,105 +1,122 @@
-# Installs the build into a scratch prefix, then builds and runs an application against it
-# with find_package(BaseUI), checks the pkg-config file and the installed device tree, and builds
-# the example application against the prefix and runs its headless test there.
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DQT_MAJOR=5|6 -DWORK_DIR=... -P run.cmake
-file(REMOVE_RECURSE ${WORK_DIR})
+# Three parts, each a CTest test (the two checks run side by side on one installation):
+#   PART=install  installs the build into a scratch prefix
+#   PART=app      builds and runs an application against it with find_package(BaseUI), starts the
+#                 installed phone-sim, checks the pkg-config file (and that both package files ask
+#                 for the Qt QT_MAJOR of the build) and the installed device tree
+#   PART=example  builds the example application against the prefix and runs it headless there
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DQT_MAJOR=5|6 -DWORK_DIR=... -DPART=... -P run.cmake
 set(prefix ${WORK_DIR}/prefix)
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} RESULT_VARIABLE rc OUTPUT_QUIET)
-if(rc)
-  message(FATAL_ERROR "install failed: ${rc}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install-check -B ${WORK_DIR}/app -G Ninja
-                        -DCMAKE_PREFIX_PATH=${prefix} RESULT_VARIABLE rc)
-if(rc)
-  message(FATAL_ERROR "find_package(BaseUI) failed: ${rc}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/app RESULT_VARIABLE rc)
-if(rc)
-  message(FATAL_ERROR "building against the installed library failed: ${rc}")
-endif()
-file(MAKE_DIRECTORY ${WORK_DIR}/root)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen PHONE_ROOT=${WORK_DIR}/root PHONE_LOG_LEVEL=0
-                        ${WORK_DIR}/app/install-check RESULT_VARIABLE rc)
-if(rc)
-  message(FATAL_ERROR "the installed library did not run: ${rc}")
-endif()
-# The installed phone-sim starts on the installed libraries alone.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen
-                        PHONE_ROOT=${WORK_DIR}/root ${prefix}/bin/phone-sim --gallery list
-                RESULT_VARIABLE rc OUTPUT_VARIABLE sim_out ERROR_VARIABLE sim_err)
-if(rc)
-  message(FATAL_ERROR "the installed phone-sim did not start: ${rc} ${sim_err}")
-endif()
-file(GLOB_RECURSE pc_files ${prefix}/*/baseui.pc)
-if(NOT pc_files)
-  message(FATAL_ERROR "no pkg-config file installed")
-endif()
-list(GET pc_files 0 pc_file)
-get_filename_component(pc_dir ${pc_file} DIRECTORY)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --cflags baseui
-                OUTPUT_VARIABLE cflags RESULT_VARIABLE rc)
-string(REGEX MATCH "-I([^ ]*/include/BaseUI)" _ "${cflags}")
-if(rc OR NOT EXISTS "${CMAKE_MATCH_1}/BaseUI/modBaseUI.h")
-  message(FATAL_ERROR "pkg-config does not point at the installed headers: ${cflags}")
-endif()
-# Both package files ask for the Qt the library was built with.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --print-requires baseui
-                OUTPUT_VARIABLE requires RESULT_VARIABLE rc)
-if(rc OR NOT requires MATCHES "^Qt${QT_MAJOR}Widgets ")
-  message(FATAL_ERROR "pkg-config does not ask for Qt ${QT_MAJOR}: ${requires}")
-endif()
-file(GLOB_RECURSE config_file ${prefix}/*/BaseUIConfig.cmake)
-file(READ "${config_file}" config)
-if(NOT config MATCHES "find_dependency\\(Qt${QT_MAJOR} ")
-  message(FATAL_ERROR "the CMake package does not ask for Qt ${QT_MAJOR}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --variable=devicedir baseui
-                OUTPUT_VARIABLE device_dir OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
-get_filename_component(device_dir "${device_dir}" ABSOLUTE)
-if(rc OR NOT device_dir STREQUAL "${prefix}/share/BaseUI/device")
-  message(FATAL_ERROR "pkg-config does not point at the installed device tree: ${device_dir}")
-endif()
-
-# The device tree: what an application needs to run on a PC.
-foreach(f phone/resource/menu/menu_list.xml phone/factory/ime/ime.txt config/system.ini
-          phone/resource/theme/WrenImage/common/general/submenu_bg.png)
-  if(NOT EXISTS ${device_dir}/${f})
-    message(FATAL_ERROR "not installed: ${device_dir}/${f}")
+if(PART STREQUAL "install")
+  file(REMOVE_RECURSE ${WORK_DIR})
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} RESULT_VARIABLE rc OUTPUT_QUIET)
+  if(rc)
+    message(FATAL_ERROR "install failed: ${rc}")
   endif()
-endforeach()
-file(GLOB translations ${device_dir}/phone/resource/lang/*)
-if(NOT translations)
-  message(FATAL_ERROR "no translations installed under ${device_dir}/phone/resource/lang")
+  message(STATUS "installed into ${prefix}")
+  return()
 endif()
-if(EXISTS ${BUILD_DIR}/sysroot/config/contacts/contacts.db AND NOT EXISTS ${device_dir}/config/contacts/contacts.db)
-  message(FATAL_ERROR "the staged contact directory was not installed")
-endif()
-file(GLOB stray ${device_dir}/*.cmake ${device_dir}/*.stamp ${device_dir}/CMakeFiles)
-if(stray)
-  message(FATAL_ERROR "build files installed with the device tree: ${stray}")
+if(NOT EXISTS ${prefix}/bin/phone-sim)
+  message(FATAL_ERROR "nothing installed in ${prefix} (PART=install first)")
 endif()
 
-# The example application, built on the installed package alone and run headless with key presses.
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/settings -B ${WORK_DIR}/example -G Ninja
-                        -DCMAKE_PREFIX_PATH=${prefix} RESULT_VARIABLE rc)
-if(rc)
-  message(FATAL_ERROR "configuring the example against the installed package failed: ${rc}")
+if(PART STREQUAL "app")
+  file(REMOVE_RECURSE ${WORK_DIR}/app ${WORK_DIR}/root)
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install-check -B ${WORK_DIR}/app -G Ninja
+                          -DCMAKE_PREFIX_PATH=${prefix} RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "find_package(BaseUI) failed: ${rc}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/app RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "building against the installed library failed: ${rc}")
+  endif()
+  file(MAKE_DIRECTORY ${WORK_DIR}/root)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen PHONE_ROOT=${WORK_DIR}/root PHONE_LOG_LEVEL=0
+                          ${WORK_DIR}/app/install-check RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "the installed library did not run: ${rc}")
+  endif()
+  # The installed phone-sim starts on the installed libraries alone.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen
+                          PHONE_ROOT=${WORK_DIR}/root ${prefix}/bin/phone-sim --gallery list
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE sim_out ERROR_VARIABLE sim_err)
+  if(rc)
+    message(FATAL_ERROR "the installed phone-sim did not start: ${rc} ${sim_err}")
+  endif()
+  file(GLOB_RECURSE pc_files ${prefix}/*/baseui.pc)
+  if(NOT pc_files)
+    message(FATAL_ERROR "no pkg-config file installed")
+  endif()
+  list(GET pc_files 0 pc_file)
+  get_filename_component(pc_dir ${pc_file} DIRECTORY)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --cflags baseui
+                  OUTPUT_VARIABLE cflags RESULT_VARIABLE rc)
+  string(REGEX MATCH "-I([^ ]*/include/BaseUI)" _ "${cflags}")
+  if(rc OR NOT EXISTS "${CMAKE_MATCH_1}/BaseUI/modBaseUI.h")
+    message(FATAL_ERROR "pkg-config does not point at the installed headers: ${cflags}")
+  endif()
+  # Both package files ask for the Qt the library was built with.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --print-requires baseui
+                  OUTPUT_VARIABLE requires RESULT_VARIABLE rc)
+  if(rc OR NOT requires MATCHES "^Qt${QT_MAJOR}Widgets ")
+    message(FATAL_ERROR "pkg-config does not ask for Qt ${QT_MAJOR}: ${requires}")
+  endif()
+  file(GLOB_RECURSE config_file ${prefix}/*/BaseUIConfig.cmake)
+  file(READ "${config_file}" config)
+  if(NOT config MATCHES "find_dependency\\(Qt${QT_MAJOR} ")
+    message(FATAL_ERROR "the CMake package does not ask for Qt ${QT_MAJOR}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --variable=devicedir baseui
+                  OUTPUT_VARIABLE device_dir OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+  get_filename_component(device_dir "${device_dir}" ABSOLUTE)
+  if(rc OR NOT device_dir STREQUAL "${prefix}/share/BaseUI/device")
+    message(FATAL_ERROR "pkg-config does not point at the installed device tree: ${device_dir}")
+  endif()
+
+  # The device tree: what an application needs to run on a PC.
+  foreach(f phone/resource/menu/menu_list.xml phone/factory/ime/ime.txt config/system.ini
+            phone/resource/theme/WrenImage/common/general/submenu_bg.png)
+    if(NOT EXISTS ${device_dir}/${f})
+      message(FATAL_ERROR "not installed: ${device_dir}/${f}")
+    endif()
+  endforeach()
+  file(GLOB translations ${device_dir}/phone/resource/lang/*)
+  if(NOT translations)
+    message(FATAL_ERROR "no translations installed under ${device_dir}/phone/resource/lang")
+  endif()
+  if(EXISTS ${BUILD_DIR}/sysroot/config/contacts/contacts.db AND NOT EXISTS ${device_dir}/config/contacts/contacts.db)
+    message(FATAL_ERROR "the staged contact directory was not installed")
+  endif()
+  file(GLOB stray ${device_dir}/*.cmake ${device_dir}/*.stamp ${device_dir}/CMakeFiles)
+  if(stray)
+    message(FATAL_ERROR "build files installed with the device tree: ${stray}")
+  endif()
+elseif(PART STREQUAL "example")
+  file(REMOVE_RECURSE ${WORK_DIR}/example)
+  # The example application, built on the installed package alone and run headless with key presses.
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/settings -B ${WORK_DIR}/example -G Ninja
+                          -DCMAKE_PREFIX_PATH=${prefix} RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "configuring the example against the installed package failed: ${rc}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/example RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "building the example against the installed package failed: ${rc}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT QT_QPA_PLATFORM=offscreen PHONE_LOG_LEVEL=0
+                          ${WORK_DIR}/example/tst_settings_example
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc)
+    message(FATAL_ERROR "the example application failed on the installed package:\n${out}")
+  endif()
+  # The program itself starts on its copy of the installed tree and waits for keys (until killed).
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT QT_QPA_PLATFORM=offscreen PHONE_LOG_LEVEL=0
+                          ${WORK_DIR}/example/settings-example
+                  TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc MATCHES "timeout")
+    message(FATAL_ERROR "settings-example did not start (${rc}):\n${out}")
+  endif()
+else()
+  message(FATAL_ERROR "PART is install, app or example, not '${PART}'")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/example RESULT_VARIABLE rc)
-if(rc)
-  message(FATAL_ERROR "building the example against the installed package failed: ${rc}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT QT_QPA_PLATFORM=offscreen PHONE_LOG_LEVEL=0
-                        ${WORK_DIR}/example/tst_settings_example
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(rc)
-  message(FATAL_ERROR "the example application failed on the installed package:\n${out}")
-endif()
-# The program itself starts on its copy of the installed tree and waits for keys (until killed).
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT QT_QPA_PLATFORM=offscreen PHONE_LOG_LEVEL=0
-                        ${WORK_DIR}/example/settings-example
-                TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc MATCHES "timeout")
-  message(FATAL_ERROR "settings-example did not start (${rc}):\n${out}")
-endif()
-message(STATUS "installed library works: ${prefix}")
+message(STATUS "installed library works (${PART}): ${prefix}")
