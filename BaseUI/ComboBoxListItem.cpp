@@ -200,6 +200,7 @@ void CComboBoxListItem::LayoutByFrameList()
 void CComboBoxListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintTitle(painter);
     if (m_bOnlyShowText && m_pComboBox)
         style()->drawItemText(&painter, m_pComboBox->geometry(), Qt::AlignLeft | Qt::AlignVCenter, palette(),

@@ -1,6 +1,7 @@
 #include "BaseUI/ContactBaseItem.h"
 
 #include "host/ImageManager.h"
+#include "host/WidgetUtility.h"
 
 #include <QMouseEvent>
 #include <QStylePainter>
@@ -145,5 +146,6 @@ void CContactBaseItem::PaintContact(QStylePainter& painter)
 void CContactBaseItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintContact(painter);
 }

@@ -70,6 +70,7 @@ void CDetailListItem::SetValuePos(int x)
 void CDetailListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, nullptr, QRect());
     PaintTitle(painter);
     style()->drawItemText(&painter, m_rcValue, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), m_strValue,

@@ -66,7 +66,7 @@ CDlgSubMenu::CDlgSubMenu(QWidget* parent) : CBaseDialog(parent)
                                  QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_BOTTOM));
         QFont font = m_pMenuView->font();
         font.setPointSize(16);
-        font.setWeight(50);
+        font.setWeight(QFont::Normal);
         m_pMenuView->SetItemFont(font);
         m_pMenuView->SetTextColor(Qt::white, Qt::black);
         m_pMenuView->SetItemLineShow(true);

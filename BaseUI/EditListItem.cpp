@@ -3,6 +3,7 @@
 #include "BaseUI/BaseUIDefine.h"
 #include "UICommon/InputMethod/InputMethod.h"
 #include "host/ImageManager.h"
+#include "host/WidgetUtility.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -175,6 +176,7 @@ bool CEditListItem::eventFilter(QObject* pObject, QEvent* pEvent)
 void CEditListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintTitle(painter);
     PaintEdit(painter, nullptr);
 }

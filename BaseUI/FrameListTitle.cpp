@@ -77,6 +77,7 @@ void CFrameListTitle::Relayout() {}
 void CFrameListTitle::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintBG(painter);
 }
 
@@ -120,6 +121,7 @@ void CFrameTipTitle::PaintTip(QStylePainter& painter, int nRight)
 void CFrameTipTitle::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintTip(painter, 0);
 }
 
@@ -235,6 +237,7 @@ void CFrameSelectTitle::mouseReleaseEvent(QMouseEvent* pEvent)
 void CFrameSelectTitle::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintBG(painter);
     PaintCheckBox(painter);
 }

@@ -3,6 +3,7 @@
 
 #include "BaseUI/BaseUIDefine.h"
 #include "host/ImageManager.h"
+#include "host/WidgetUtility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -128,6 +129,7 @@ void CPageCtrl::keyReleaseEvent(QKeyEvent* pEvent)
 void CPageCtrl::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     const int h = height();
     DrawPicture(painter, ThemePicture::PAGE_CTRL_TOP, QRect(0, 0, 48, 28));
     DrawPicture(painter, ThemePicture::PAGE_CTRL_MID, QRect(0, 27, 48, h - 56), QRect(0, 0, 48, 26));

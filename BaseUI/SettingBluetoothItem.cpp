@@ -3,6 +3,7 @@
 #include "host/AppLog.h"
 #include "host/ETLString.h"
 #include "host/ImageManager.h"
+#include "host/WidgetUtility.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -201,6 +202,7 @@ void CSettingBluetoothItem::mouseReleaseEvent(QMouseEvent* pEvent)
 void CSettingBluetoothItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, ClickBgOrNull(), QRect());
     ChangeStyleByPressAndSelectedState();
 
@@ -269,6 +271,7 @@ void CSettingBluetoothDeviceListItem::Relayout()
 void CSettingBluetoothDeviceListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, ClickBgOrNull(), QRect());
     ChangeStyleByPressAndSelectedState();
 }

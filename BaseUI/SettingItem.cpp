@@ -269,6 +269,7 @@ void CSettingItem::paintEvent(QPaintEvent*)
     ChangeStyleByPressAndSelectedState();
     if (m_bPressEffect && IsDown()) {
         QStylePainter painter(this);
+        qWidgetUtility::SetUnfilteredPictures(painter);
         PaintDownBg(painter, ClickBgOrNull(), QRect());
     }
 }

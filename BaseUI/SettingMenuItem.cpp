@@ -4,6 +4,7 @@
 #include "host/ETLString.h"
 #include "host/ImageManager.h"
 #include "host/MenuController.h"
+#include "host/WidgetUtility.h"
 
 #include <QLabel>
 #include <QStylePainter>
@@ -126,6 +127,7 @@ void CSettingMenuItem::Relayout()
 void CSettingMenuItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, ClickBgOrNull(), QRect());
     ChangeStyleByPressAndSelectedState();
     if (HasIcon()) {

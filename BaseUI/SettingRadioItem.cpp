@@ -1,6 +1,7 @@
 #include "BaseUI/SettingRadioItem.h"
 
 #include "host/ImageManager.h"
+#include "host/WidgetUtility.h"
 
 #include <QLabel>
 #include <QStylePainter>
@@ -86,5 +87,6 @@ void CSettingRadioItem::paintEvent(QPaintEvent*)
 {
     ChangeStyleByPressAndSelectedState();
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, ClickBgOrNull(), QRect());
 }

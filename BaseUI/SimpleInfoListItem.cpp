@@ -1,6 +1,7 @@
 #include "BaseUI/SimpleInfoListItem.h"
 
 #include "host/ImageManager.h"
+#include "host/WidgetUtility.h"
 
 #include <QPixmap>
 #include <QStyle>
@@ -27,7 +28,7 @@ void setFontSize(QFont& font, int nSize, int nWeight, bool bBold)
 {
     if (nSize > 0)
         font.setPixelSize(nSize);
-    font.setWeight(nWeight);
+    font.setWeight(qWidgetUtility::FontWeight(nWeight));
     font.setWeight(bBold ? QFont::Bold : QFont::Normal);
 }
 }
@@ -157,5 +158,6 @@ void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, QPixmap& pixmap, 
 void CSimpleInfoListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDefault(painter, QPoint(ContentLeft(), 0), 0, nullptr);
 }

@@ -97,6 +97,7 @@ void CSearchResultFrame::SetDrawShading(bool bDraw)
 void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
 
     QPixmap photo;
     if (m_strContactPic.isEmpty()) {

@@ -116,10 +116,10 @@ QString CLanguageHelper::ParseLangText(const QString& text) const
         const int open = text.indexOf(QLatin1String("{{"), pos);
         const int close = open < 0 ? -1 : text.indexOf(QLatin1String("}}"), open + 2);
         if (open < 0 || close < 0) {
-            out += text.midRef(pos);
+            out += QStringView(text).mid(pos);
             break;
         }
-        out += text.midRef(pos, open - pos);
+        out += QStringView(text).mid(pos, open - pos);
         out += TranslateText(text.mid(open + 2, close - open - 2));
         pos = close + 2;
     }

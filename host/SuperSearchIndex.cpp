@@ -120,7 +120,9 @@ bool CKeypadMap::AddImeFile(const QString& realPath)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QTextStream in(&file);
-    in.setCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    in.setCodec("UTF-8"); // Qt 6 reads UTF-8 unless told otherwise
+#endif
     in.setAutoDetectUnicode(true);
     QString line;
     int keys = 0;

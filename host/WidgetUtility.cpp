@@ -14,6 +14,8 @@
 #include <QPixmapCache>
 #include <QWidget>
 
+#include <climits>
+
 namespace {
 // Registered when the host loads, so that the name is known before the first variant is made.
 [[maybe_unused]] const int s_nStdStringType = Host_RegisterStdStringMetaType();
@@ -123,8 +125,35 @@ void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold)
     QFont f = widget->font();
     if (pixelSize > 0)
         f.setPixelSize(pixelSize);
-    f.setWeight(bold ? QFont::Bold : weight);
+    f.setWeight(bold ? QFont::Bold : FontWeight(weight));
     widget->setFont(f);
+}
+
+void SetUnfilteredPictures(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+QFont::Weight FontWeight(int weight)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return static_cast<QFont::Weight>(qBound(0, weight, 99));
+#else
+    // Qt 5's weights beside Qt 6's, in ascending order (Qt's own table for old font files).
+    static const int legacy[][2] = {{0, QFont::Thin}, {12, QFont::ExtraLight}, {25, QFont::Light},
+                                    {50, QFont::Normal}, {57, QFont::Medium}, {63, QFont::DemiBold},
+                                    {75, QFont::Bold}, {81, QFont::ExtraBold}, {87, QFont::Black}};
+    int best = QFont::Normal;
+    int bestDistance = INT_MAX;
+    for (const auto& entry : legacy) {
+        const int distance = qAbs(entry[0] - weight);
+        if (distance >= bestDistance)
+            break;
+        best = entry[1];
+        bestDistance = distance;
+    }
+    return static_cast<QFont::Weight>(best);
+#endif
 }
 }
 

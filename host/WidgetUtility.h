@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 // Small host widget helpers.
+#include <QFont>
 #include <QFontMetrics>
 #include <QMetaType>
 #include <QString>
@@ -8,6 +9,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPainter;
 class QObject;
 class QWidget;
 
@@ -28,7 +30,14 @@ const QColor kNoThemePage(226, 232, 240);
 const QColor kNoThemeSelection(58, 108, 176);
 // Paints the widget's background from a theme picture (device path), scaled to the widget.
 void SetBackGround(QWidget* widget, const char* picture, bool autoFill = false);
+// Theme pictures drawn into a rectangle of another size are point-sampled, as on the phone. Qt 6's
+// QStylePainter filters them (Qt 5's does not), which softens small icons and changes their pixels.
+void SetUnfilteredPictures(QPainter& painter);
+// Font weights here are on the 0..99 scale of the phone's API (50 normal, 75 bold).
 void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold);
+// Such a weight as QFont takes it: the same number on Qt 5, the nearest of QFont's weights on
+// Qt 6, which counts 100..900 (50 is QFont::Normal, 75 QFont::Bold on both).
+QFont::Weight FontWeight(int weight);
 }
 
 namespace qComboBoxUtility {

@@ -38,6 +38,7 @@ void CDirectoryTreeRow::SetNode(const CDirectoryTreeNode* pNode)
 void CDirectoryTreeRow::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::SetUnfilteredPictures(painter);
     int left = 0, right = 0;
     if (IListItemDelegate* list = GetListDelegate())
         list->GetContentPos(left, right);

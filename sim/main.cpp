@@ -18,6 +18,7 @@
 #include "host/MainWnd.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
@@ -105,6 +106,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // As on the phone: every standard control is painted from the theme.
     QApplication::setStyle(new qVireoStyle);
+    // The phone's text size, in pixels as its screen is: the platform's default differs from one
+    // desktop to the next and between Qt versions (offscreen, Qt 5 gives 17 pixels, Qt 6 12).
+    QFont font = QApplication::font();
+    font.setPixelSize(17);
+    QApplication::setFont(font);
     QApplication::setApplicationName(QStringLiteral("phone-sim"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Runs the phone's user interface on the desktop."));

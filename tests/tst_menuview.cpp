@@ -104,6 +104,34 @@ private slots:
         }
     }
 
+    // Weights are given on the 0..99 scale (50 normal, 75 bold); the page control's font gets the
+    // same weight with either Qt (Qt 6's QFont counts 100..900).
+    void pageControlFontWeight_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("the default, 14 normal") << 0 << -1 << int(QFont::Normal);
+        QTest::newRow("16 bold") << 16 << 75 << int(QFont::Bold);
+        QTest::newRow("13 light") << 13 << 25 << int(QFont::Light);
+        QTest::newRow("15 demibold") << 15 << 63 << int(QFont::DemiBold);
+        QTest::newRow("15 black") << 15 << 87 << int(QFont::Black);
+    }
+    void pageControlFontWeight()
+    {
+        QFETCH(int, size);
+        QFETCH(int, weight);
+        QFETCH(int, expected);
+        CMenuView view;
+        setUp(view);
+        if (weight >= 0)
+            view.SetPageCtrlFontSize(size, weight);
+        const QFont font = view.GetPageCtrl()->font();
+        QCOMPARE(font.pixelSize(), size > 0 ? size : 14);
+        QCOMPARE(int(font.weight()), expected);
+        QCOMPARE(font.bold(), expected >= int(QFont::DemiBold));
+    }
+
     // The page control reads the page shown however the list got there: keys, or an entry chosen.
     void pageControlFollowsThePage()
     {

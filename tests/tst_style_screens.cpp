@@ -5,6 +5,7 @@
 #include "StyleFixture.h"
 #include "host/ConfigParser.h"
 #include "host/LanguageHelper.h"
+#include "host/WidgetUtility.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -237,6 +238,8 @@ private slots:
         QComboBox combo;
         combo.setStyle(&style);
         combo.setPalette(blackText());
+        // A row's font (the platform's default differs between Qt versions): each label is too long.
+        qWidgetUtility::setFontStyle(&combo, 16, 50, false);
         const QString text = QStringLiteral("Back Back Back Back Back");
         combo.addItem(language == QLatin1String("English") ? text : QStringLiteral("Back"));
         combo.setFixedSize(200, 36);
@@ -313,6 +316,8 @@ private slots:
             label.setPalette(blackText());
             label.setAutoFillBackground(true);
             label.setWordWrap(true);
+            // A row's font, not the platform's default (which differs between Qt versions).
+            qWidgetUtility::setFontStyle(&label, 16, 50, false);
             label.setLayoutDirection(dir);
             label.setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
             label.resize(160, 90);

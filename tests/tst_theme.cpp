@@ -57,8 +57,11 @@ private slots:
         QCOMPARE(texture(dialog).toImage(), native);
 
         qWidgetUtility::SetBackGround(&dialog, "/phone/resource/theme/WrenImage/common/general/Menu_bg.png");
-        const QImage menu = QImage(themeFile(QStringLiteral("common/general/Menu_bg.png")))
+        // Scaled from the picture as a pixmap holds it (an opaque picture without alpha): Qt 6
+        // rounds the smooth scaling of the two formats differently.
+        const QImage menu = QPixmap(themeFile(QStringLiteral("common/general/Menu_bg.png")))
                                 .scaled(792, 336, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .toImage()
                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(texture(dialog).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), menu);
     }

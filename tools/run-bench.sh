@@ -7,7 +7,8 @@
 set -euo pipefail
 SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${BENCH_BUILD_DIR:-$SRC_DIR/build-bench}
-cmake -S "$SRC_DIR" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBASEUI_BUILD_TESTS=OFF >/dev/null
+cmake -S "$SRC_DIR" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBASEUI_BUILD_TESTS=OFF \
+  ${BASEUI_QT_MAJOR:+-DBASEUI_QT_MAJOR="$BASEUI_QT_MAJOR"} >/dev/null
 OTHERS=()
 for src in "$SRC_DIR"/bench/bench_*.cpp; do
   name=$(basename "$src" .cpp)

@@ -2,12 +2,18 @@
 #   BUILD_DIR        build directory (default: build)
 #   BASEUI_SANITIZE  1 for an AddressSanitizer + UndefinedBehaviorSanitizer build
 #   BASEUI_NO_APT    1 never calls apt-get (the packages are there already)
+#   BASEUI_QT_MAJOR  5 or 6: the Qt to build with (default: Qt 5); one Qt a build directory
 #   JOBS             parallel build jobs (default: the number of cores)
 set -euo pipefail
 
 SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$SRC_DIR/build}
-PACKAGES=(cmake g++ ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5sql5-sqlite fonts-dejavu-core libfribidi-dev qttools5-dev-tools qttools5-dev)
+# Both Qt 5.15 and Qt 6 (BASEUI_QT_MAJOR picks), each with its Linguist tools (lrelease builds the
+# translation catalogues); Qt 6's platform plugins, offscreen among them, come in a package of their own.
+PACKAGES=(cmake g++ ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5sql5-sqlite
+  qttools5-dev-tools qttools5-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  fonts-dejavu-core libfribidi-dev)
 
 missing_packages() {
   local p
@@ -35,6 +41,8 @@ install_packages() {
 configure_and_build() {
   local sanitize=OFF
   [ "${BASEUI_SANITIZE:-0}" = 1 ] && sanitize=ON
-  cmake -S "$SRC_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBASEUI_SANITIZE=$sanitize
+  local qt=()
+  [ -n "${BASEUI_QT_MAJOR:-}" ] && qt=(-DBASEUI_QT_MAJOR="$BASEUI_QT_MAJOR")
+  cmake -S "$SRC_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBASEUI_SANITIZE=$sanitize "${qt[@]}"
   cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
 }

@@ -1,9 +1,10 @@
 # Three parts, each a CTest test (the two checks run side by side on one installation):
 #   PART=install  installs the build into a scratch prefix
 #   PART=app      builds and runs an application against it with find_package(BaseUI), starts the
-#                 installed phone-sim, checks the pkg-config file and the installed device tree
+#                 installed phone-sim, checks the pkg-config file (and that both package files ask
+#                 for the Qt QT_MAJOR of the build) and the installed device tree
 #   PART=example  builds the example application against the prefix and runs it headless there
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DPART=... -P run.cmake
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DQT_MAJOR=5|6 -DWORK_DIR=... -DPART=... -P run.cmake
 set(prefix ${WORK_DIR}/prefix)
 if(PART STREQUAL "install")
   file(REMOVE_RECURSE ${WORK_DIR})
@@ -53,6 +54,17 @@ if(PART STREQUAL "app")
   string(REGEX MATCH "-I([^ ]*/include/BaseUI)" _ "${cflags}")
   if(rc OR NOT EXISTS "${CMAKE_MATCH_1}/BaseUI/modBaseUI.h")
     message(FATAL_ERROR "pkg-config does not point at the installed headers: ${cflags}")
+  endif()
+  # Both package files ask for the Qt the library was built with.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --print-requires baseui
+                  OUTPUT_VARIABLE requires RESULT_VARIABLE rc)
+  if(rc OR NOT requires MATCHES "^Qt${QT_MAJOR}Widgets ")
+    message(FATAL_ERROR "pkg-config does not ask for Qt ${QT_MAJOR}: ${requires}")
+  endif()
+  file(GLOB_RECURSE config_file ${prefix}/*/BaseUIConfig.cmake)
+  file(READ "${config_file}" config)
+  if(NOT config MATCHES "find_dependency\\(Qt${QT_MAJOR} ")
+    message(FATAL_ERROR "the CMake package does not ask for Qt ${QT_MAJOR}")
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir} pkg-config --variable=devicedir baseui
                   OUTPUT_VARIABLE device_dir OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
