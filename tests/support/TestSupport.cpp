@@ -104,9 +104,31 @@ QByteArray SolidPng(const QSize& size, const QColor& colour)
     return bytes;
 }
 
+namespace {
+const ScopedPhoneRoot* s_currentRoot = nullptr;
+
+// Makes `dir` (a link into the staged tree) a folder of its own whose entries link to the staged
+// ones, so that what is written below it stays out of the staged tree.
+bool unshare(const QString& dir)
+{
+    const QFileInfo info(dir);
+    if (!info.isSymLink())
+        return info.isDir() || QDir().mkpath(dir);
+    const QString target = info.symLinkTarget();
+    if (!QFile::remove(dir) || !QDir().mkpath(dir))
+        return false;
+    for (const QFileInfo& entry : QDir(target).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (!QFile::link(entry.absoluteFilePath(), dir + QLatin1Char('/') + entry.fileName()))
+            return false;
+    return true;
+}
+} // namespace
+
 ScopedPhoneRoot::ScopedPhoneRoot(bool withStagedPhone, bool withStagedConfig, bool withContactPhotos)
     : m_dir(std::make_unique<QTemporaryDir>())
+    , m_outer(s_currentRoot)
 {
+    s_currentRoot = this;
     const QString root = m_dir->path();
     if (withStagedPhone)
         QFile::link(StagedSysroot() + QStringLiteral("/phone"), root + QStringLiteral("/phone"));
@@ -126,7 +148,8 @@ ScopedPhoneRoot::ScopedPhoneRoot(bool withStagedPhone, bool withStagedConfig, bo
 
 ScopedPhoneRoot::~ScopedPhoneRoot()
 {
-    Host_SetRoot(QString());
+    s_currentRoot = m_outer;
+    Host_SetRoot(m_outer ? m_outer->path() : QString());
     GetThemeManager()->Clear();
     GetImageManager()->Clear();
     myPxCache::Clear();
@@ -145,30 +168,24 @@ QString ScopedPhoneRoot::file(const QString& devicePath) const
 bool ScopedPhoneRoot::writeFile(const QString& devicePath, const QByteArray& content) const
 {
     const QString p = file(devicePath);
+    // Folders linked to the staged tree become folders of this tree first, so that nothing is
+    // written into the staged tree that every other test reads.
+    QString dir = m_dir->path();
+    const QStringList parts = devicePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        dir += QLatin1Char('/') + parts.at(i);
+        if (QFileInfo(dir).isSymLink() && !unshare(dir))
+            return false;
+    }
     QDir().mkpath(QFileInfo(p).absolutePath());
+    if (QFileInfo(p).isSymLink())
+        QFile::remove(p);
     QFile f(p);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(content) == content.size();
 }
 
-namespace {
-// Makes `dir` (a link into the staged tree) a folder of its own whose entries link to the staged
-// ones, so that what is written below it stays out of the staged tree.
-bool unshare(const QString& dir)
-{
-    const QFileInfo info(dir);
-    if (!info.isSymLink())
-        return info.isDir() || QDir().mkpath(dir);
-    const QString target = info.symLinkTarget();
-    if (!QFile::remove(dir) || !QDir().mkpath(dir))
-        return false;
-    for (const QFileInfo& entry : QDir(target).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        if (!QFile::link(entry.absoluteFilePath(), dir + QLatin1Char('/') + entry.fileName()))
-            return false;
-    return true;
-}
-} // namespace
 
 bool ScopedPhoneRoot::writeCatalogue(const QString& language, const QByteArray& lines) const
 {

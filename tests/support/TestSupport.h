@@ -28,6 +28,8 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    // A tree made while another is in use hands the root back to that one when it goes.
+    const ScopedPhoneRoot* m_outer = nullptr;
 };
 
 // Compiles "key\ttranslation" lines (UTF-8) with lrelease into the catalogue `qmPath`.
