@@ -25,6 +25,15 @@ void DrawPicture(QStylePainter& painter, const char* path, const QRect& target, 
 }
 }
 
+QStringList PageCtrl_TextLines(const QString& text, const QFontMetrics& fm, int nWidth)
+{
+    // The style cuts a text that does not fit; a page text is never cut but wrapped after its "/".
+    const int slash = text.indexOf(QLatin1Char('/'));
+    if (fm.horizontalAdvance(text) <= nWidth || slash < 0)
+        return {text};
+    return {text.left(slash + 1), text.mid(slash + 1)};
+}
+
 CPageCtrl::CPageCtrl(QWidget* parent, IPageCtrlNotify* pNotify)
     : QWidget(parent), m_pNotify(pNotify), m_btnUp(this), m_btnDown(this), m_btnBar(this, true)
 {
@@ -141,5 +150,17 @@ void CPageCtrl::paintEvent(QPaintEvent*)
     m_btnDown.PaintButton(painter, nullptr, ThemePicture::PAGE_CTRL_DOWN_CLICK);
     DrawPicture(painter, ThemePicture::PAGE_CTRL_DOWN, QRect(16, h - 1 - arrowTop, 16, 16));
 
-    style()->drawItemText(&painter, m_rcPage, Qt::AlignCenter, palette(), isEnabled(), m_strPage);
+    // Three-digit pages ("430/431") do not fit the 48-pixel column on one line: current page over
+    // page count then, each line whole.
+    const QStringList lines = PageCtrl_TextLines(m_strPage, painter.fontMetrics(), m_rcPage.width());
+    if (lines.size() == 1) {
+        style()->drawItemText(&painter, m_rcPage, Qt::AlignCenter, palette(), isEnabled(), m_strPage);
+        return;
+    }
+    const int lineHeight = painter.fontMetrics().height();
+    const int mid = m_rcPage.center().y();
+    const QRect top(m_rcPage.left(), mid - lineHeight, m_rcPage.width(), lineHeight);
+    const QRect bottom(m_rcPage.left(), mid, m_rcPage.width(), lineHeight);
+    style()->drawItemText(&painter, top, Qt::AlignHCenter | Qt::AlignBottom, palette(), isEnabled(), lines.at(0));
+    style()->drawItemText(&painter, bottom, Qt::AlignHCenter | Qt::AlignTop, palette(), isEnabled(), lines.at(1));
 }

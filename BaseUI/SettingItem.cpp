@@ -82,7 +82,8 @@ CSettingItem::~CSettingItem() = default;
 
 void CSettingItem::InitCommon()
 {
-    qWidgetUtility::setFontStyle(this, 16, 50, true);
+    // One-line rows: the type scale's first line, not bold (bold is a two-line row's first line).
+    qWidgetUtility::setFontStyle(this, static_cast<int>(qWidgetUtility::TextSize::FirstLine), 50, false);
     // The row paints its own pressed background when it has the press effect.
     SetClickEffect(false);
     Init();

@@ -22,14 +22,11 @@ QRect SimpleInfoListItem_InfoRect(const QPoint& q, int nWidth)
 }
 
 namespace {
-// The phone's screen has 72 dots an inch, where a point is a pixel: the size is set in pixels so
-// that the two lines keep their place in the 55-pixel row on any screen.
-void setFontSize(QFont& font, int nSize, int nWeight, bool bBold)
+// Sizes in pixels, so that the two lines keep their place in the 55-pixel row on any screen.
+// The flag decides the weight.
+void setFontSize(QFont& font, int nSize, int, bool bBold)
 {
-    if (nSize > 0)
-        font.setPixelSize(nSize);
-    font.setWeight(qWidgetUtility::FontWeight(nWeight));
-    font.setWeight(bBold ? QFont::Bold : QFont::Normal);
+    font = qWidgetUtility::PhoneFont(font, nSize, bBold ? 75 : 50);
 }
 }
 

@@ -3,6 +3,7 @@
 
 #include "BaseUI/BaseUIDefine.h"
 #include "host/LanguageHelper.h"
+#include "host/MainWnd.h"
 #include "host/TextDirection.h"
 #include "host/WidgetUtility.h"
 
@@ -196,6 +197,56 @@ QString paintedText(const QString& text, int flags, const QFont& font, int width
     cache->insert(std::move(key), shown);
     return shown;
 }
+}
+
+namespace {
+CutObserver s_cutObserver = nullptr;
+}
+
+QRect PlacePopup(const QRect& popup, const QRect& anchor, const QRect& area)
+{
+    if (!popup.isValid() || !area.isValid() || area.contains(popup))
+        return popup;
+    QRect r = popup;
+    if (r.height() > area.height())
+        r.setHeight(area.height());
+    if (r.width() > area.width())
+        r.setWidth(area.width());
+    if (r.bottom() > area.bottom()) {
+        if (anchor.isValid() && anchor.top() - r.height() >= area.top())
+            r.moveBottom(anchor.top() - 1);
+        else
+            r.moveBottom(area.bottom());
+    }
+    if (r.top() < area.top())
+        r.moveTop(area.top());
+    if (r.right() > area.right())
+        r.moveRight(area.right());
+    if (r.left() < area.left())
+        r.moveLeft(area.left());
+    return r;
+}
+
+void SetCutObserver(CutObserver observer)
+{
+    s_cutObserver = observer;
+}
+
+void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown, const QWidget* widget)
+{
+    if (!s_cutObserver || !painter || text.isEmpty())
+        return;
+    const QChar ellipsis(0x2026);
+    const QString translated = GetLanguageHelper()->ParseLangText(text);
+    if (!shown.contains(ellipsis) || translated.contains(ellipsis))
+        return;
+    CutText cut;
+    cut.widget = widget ? widget : dynamic_cast<const QWidget*>(painter->device());
+    cut.rect = rect;
+    cut.text = text;
+    cut.shown = shown;
+    cut.nNeeded = painter->fontMetrics().horizontalAdvance(translated);
+    s_cutObserver(cut);
 }
 
 QString PaintedItemText(const QString& text, int flags, const QFont& font, int width, Qt::LayoutDirection dir)
@@ -424,9 +475,59 @@ void themeComboList(QComboBox* combo)
 qVireoStyle::qVireoStyle() = default;
 qVireoStyle::~qVireoStyle() = default;
 
+namespace {
+// Keeps popup windows (combo box lists, menus) on the screen and off the soft keys: Qt places them
+// by the screen, which knows nothing of the soft key bar.
+class PopupPlacer : public QObject
+{
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show && e->type() != QEvent::Move && e->type() != QEvent::Resize)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        CMainWnd* wnd = PeekMainWndInstance();
+        if (!w || !w->isWindow() || !w->isVisible() || m_bPlacing || !wnd || !wnd->isVisible())
+            return false;
+        QRect anchor;
+        if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()))
+            anchor = QRect(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        const QRect placed = VireoStyle::PlacePopup(w->geometry(), anchor, wnd->PopupArea());
+        if (placed != w->geometry()) {
+            m_bPlacing = true;
+            w->setGeometry(placed);
+            m_bPlacing = false;
+        }
+        return false;
+    }
+
+private:
+    bool m_bPlacing = false;
+};
+
+PopupPlacer* popupPlacer()
+{
+    static PopupPlacer* s_placer = nullptr;
+    if (!s_placer) {
+        s_placer = new PopupPlacer;
+        qAddPostRoutine([]() {
+            delete s_placer;
+            s_placer = nullptr;
+        });
+    }
+    return s_placer;
+}
+}
+
 void qVireoStyle::polish(QWidget* widget)
 {
     QCommonStyle::polish(widget);
+    // A combo box's list container or a menu: placed on the screen when shown.
+    if (widget && (widget->inherits("QMenu") || qobject_cast<QComboBox*>(widget->parentWidget()))
+        && widget->windowType() == Qt::Popup) {
+        widget->removeEventFilter(popupPlacer());
+        widget->installEventFilter(popupPlacer());
+    }
     // Scroll bars paint only a thin groove and slider here; what lies around them is the parent's.
     if (widget && widget->inherits("QScrollBar"))
         widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -582,6 +683,7 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
     if (!painter)
         return;
     const QString shown = PaintedItemText(text, flags, painter->font(), rect.width());
+    VireoStyle::NoteCut(painter, rect, text, shown);
     QStyle::drawItemText(painter, rect, flags, pal, enabled, shown, textRole);
 }
 

@@ -10,6 +10,8 @@
 
 class QFont;
 class QFontMetrics;
+class QPainter;
+class QWidget;
 
 class BASEUI_EXPORT qVireoStyle : public QCommonStyle
 {
@@ -161,4 +163,23 @@ BASEUI_TEST_EXPORT PopupFramePieces ComboPopupPieces(int width, int height, bool
 BASEUI_TEST_EXPORT QPixmap ScaledPixmap(const QPixmap& source, const QSize& size);
 BASEUI_TEST_EXPORT QString ScaledPixmapKey(const QPixmap& source, const QSize& size);
 
+// Where a popup window goes so that it lies inside `area` (the screen above the soft keys): as it
+// is when it fits; a list that runs below the area opens above its `anchor` (the combo box) when
+// there is room there; otherwise it is moved, and at worst shortened, to fit.
+BASEUI_TEST_EXPORT QRect PlacePopup(const QRect& popup, const QRect& anchor, const QRect& area);
+
+// A text the style drew cut (an ellipsis in place of its end), reported to an observer set by a
+// layout check (phone-sim, tests); nothing is reported while none is set.
+struct CutText {
+    const QWidget* widget = nullptr; // what was painted on (null for a picture)
+    QRect rect;                      // where the text was to go, in the widget
+    QString text;                    // the text as given
+    QString shown;                   // what was drawn
+    int nNeeded = 0;                 // the width the whole text takes
+};
+using CutObserver = void (*)(const CutText&);
+BASEUI_EXPORT void SetCutObserver(CutObserver observer);
+// Reports `shown` when it is `text` cut (drawing helpers that cut without drawItemText).
+BASEUI_EXPORT void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown,
+                           const QWidget* widget = nullptr);
 }

@@ -220,6 +220,7 @@ bool qVireoStyle::myDrawComboBoxLabel(const QStyleOption* opt, QPainter* p, cons
     const QRect r = proxy()->subControlRect(CC_ComboBox, cb, SC_ComboBoxEditField, w).adjusted(1, 1, -1, -1);
     // Cut to the field with "…", as every text the style draws.
     const QString text = PaintedItemText(cb->currentText, 0, p->font(), r.width());
+    NoteCut(p, r, cb->currentText, text, w);
     if (text.isEmpty())
         return false;
     p->save();
@@ -240,6 +241,11 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         QStyleOptionViewItem copy = *item;
         copy.text = DisplayText(item->text);
         QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
+        // Qt elides a caption that does not fit its text rectangle itself: reported as a cut too.
+        const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, &copy, w);
+        const QFontMetrics fm(copy.font);
+        if (!(copy.features & QStyleOptionViewItem::WrapText) && fm.horizontalAdvance(copy.text) > textRect.width())
+            NoteCut(p, textRect, item->text, fm.elidedText(copy.text, copy.textElideMode, textRect.width()), w);
         if (!widgetInherits(w, "CShortcutIconView") && (item->state & State_Selected))
             drawScaled(p, proxy()->subElementRect(SE_ItemViewItemDecoration, item, w), stockPicture(STOCK_ICON_SELECT));
         return true;
@@ -266,6 +272,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         const QPalette::ColorGroup cg = (item->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         p->setPen(item->palette.color(cg, selected ? QPalette::HighlightedText : QPalette::Text));
         const QString text = PaintedItemText(item->text, 0, item->font, textRect.width());
+        NoteCut(p, textRect, item->text, text, w);
         p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)), text);
         p->restore();
         return true;
@@ -289,6 +296,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         p->save();
         p->setFont(item->font);
         const QString text = PaintedFitText(item->text, item->font, SwitchPageTextWidth(list->width(), alwaysOn));
+        NoteCut(p, QRect(textRect.topLeft(), QSize(SwitchPageTextWidth(list->width(), alwaysOn), textRect.height())), item->text, text, w);
         p->setPen(item->index.row() == list->GetCurrentItemIndex() ? Qt::white : Qt::black);
         p->drawText(textRect, 0, text);
         p->restore();

@@ -127,17 +127,13 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
             painter.drawPixmap(QRect(37, 38, 16, 16), presence);
     }
 
-    QFont f = QFrame::font();
-    f.setPointSize(16);
-    f.setWeight(QFont::Bold);
-    painter.setFont(f);
+    painter.setFont(qWidgetUtility::PhoneFont(QFrame::font(), qWidgetUtility::TextSize::FirstLine, true));
     const int align = Qt::AlignLeft | Qt::AlignVCenter;
     if (m_strDisplayName == m_strNumber) {
         painter.drawItemText(QRect(QPoint(58, 0), QPoint(217, 49)), align, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
     } else {
         painter.drawItemText(QRect(QPoint(58, 9), QPoint(217, 28)), align, palette(), isEnabled(), m_strDisplayName, QPalette::NoRole);
-        f.setPointSize(14);
-        painter.setFont(f);
+        painter.setFont(qWidgetUtility::PhoneFont(QFrame::font(), qWidgetUtility::TextSize::SecondLine));
         painter.drawItemText(QRect(QPoint(58, 29), QPoint(217, 48)), align, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
     }
 
@@ -180,8 +176,7 @@ void CSearchTable::InitWidget()
 
     m_pPageCtrl = new CPageCtrl(this, this);
     m_pPageCtrl->SetRect(225, 1, 50, 335);
-    // A narrow column: "12/345" must fit.
-    qWidgetUtility::setFontStyle(m_pPageCtrl, 13, QFont::Normal, false);
+    qWidgetUtility::setFontStyle(m_pPageCtrl, static_cast<int>(qWidgetUtility::TextSize::SecondLine), 50, false);
     m_pPageCtrl->hide();
 
     m_pClickBgLabel = new QLabel(this);
