@@ -101,6 +101,8 @@ CDlgBaseSubPage::CDlgBaseSubPage(QWidget* parent) : CBaseDialog(parent)
         m_pFrameList->SetContentPos(16, 16);
         m_pFrameList->SetGridLineColor(SUBPAGE_LINE_COLOR);
         m_pFrameList->SetItemClickBG(SUBPAGE_ITEM_CLICK_BG);
+        // The focused row is marked as in every list (the sub menu's selection picture).
+        m_pFrameList->SetItemSelectBG(ThemePicture::SETTING_LIST_SELECT_MIDDLE);
         m_pFrameList->SetLinePosY(1);
         m_pFrameList->SetLineHeight(1);
         m_pFrameList->SetItemSpace(1);
@@ -291,6 +293,8 @@ void CDlgBaseSubPage::AddWidget(QVector<QWidgetPair>& vecPairs, bool)
             ++nEditable;
         item->SetHasPressEffect(m_bListHasPressEffect ? pair.bPressEffect : false);
         item->SetClickBg(m_strItemClickBg);
+        // The selected row in the one selection style: white texts on the selection blue.
+        item->SetWhiteWordWhenSelected(true);
         item->hide();
         item->setFixedHeight(SUBPAGE_ITEM_HEIGHT);
         m_vecItems.push_back(item);

@@ -192,6 +192,12 @@ void CSettingItem::SetSelectWhiteWord(bool bWhite)
     }
 }
 
+void CSettingItem::SetWhiteWordWhenSelected(bool bWhite)
+{
+    m_bSelectWhiteWord = bWhite;
+    ChangeStyleByPressAndSelectedState();
+}
+
 void CSettingItem::ChangeStyleByPressAndSelectedState()
 {
     SetSelectWhiteWord(SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected()));

@@ -518,14 +518,13 @@ void CSearchTable::OnCurrentCellChanged(int currentRow, int /*currentColumn*/, i
 {
     CSearchResultFrame* current = GetResultFrame(currentRow);
     if (current && !isRowHidden(currentRow)) {
-        const QRect rc = current->geometry();
-        if (rc.isValid()) {
-            // The label sits in the table, the cells in its viewport.
-            const QPoint at = current->mapTo(this, QPoint(0, 0));
-            m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), 266, ROW_HEIGHT);
-            m_pClickBgLabel->show();
-            m_pClickBgLabel->lower();
-        }
+        // By the row's place in the view, not the cell widget's: the view places its cell widgets
+        // only when it lays itself out, and until then the mark would stay on another row. The
+        // label sits in the table, the cells in its viewport.
+        const QPoint at = viewport()->pos() + QPoint(columnViewportPosition(0), rowViewportPosition(currentRow));
+        m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), 266, ROW_HEIGHT);
+        m_pClickBgLabel->show();
+        m_pClickBgLabel->lower();
         SetCellTextColor(currentRow, Qt::white);
     } else {
         m_pClickBgLabel->hide();
