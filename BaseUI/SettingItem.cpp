@@ -123,7 +123,15 @@ void CSettingItem::AddIndex()
         app_log(50, 7, "CSettingItem::AddIndex: row without a data index keeps its label");
         return;
     }
-    SetLabText(SettingItem_IndexedLabel(GetDataIndex() + 1, m_strLabel));
+    showIndexed(GetDataIndex() + 1);
+}
+
+void CSettingItem::showIndexed(int n)
+{
+    const QString text = m_strLabel;
+    SetLabText(SettingItem_IndexedLabel(n, text));
+    // Shown with a space after the number ("1. General"); the label's text stays "1.General".
+    m_pLabel->setText(QString::number(n) + QStringLiteral(". ") + text);
 }
 
 void CSettingItem::AddIndex(int n)
@@ -134,7 +142,7 @@ void CSettingItem::AddIndex(int n)
         app_log(50, 4, "CSettingItem::AddIndex(%d): negative number, label kept", n);
         return;
     }
-    SetLabText(SettingItem_IndexedLabel(n, m_strLabel));
+    showIndexed(n);
 }
 
 void CSettingItem::AdoptWidget(QWidget* pWidget)

@@ -182,6 +182,7 @@ protected:
     std::string m_strClickBg;
 
 private:
+    void showIndexed(int n);
     void InitCommon();
     void InitFromTexts(const QString& strLabel, QWidget* pWidget, int nDataIndex);
 

@@ -183,7 +183,7 @@ public:
         if (!m_rec.strRingtone.isEmpty() && !tones.contains(m_rec.strRingtone))
             tones << m_rec.strRingtone;
         for (const QString& t : tones)
-            m_pRing->AddValue(t, QVariant::fromValue(t.toStdString()));
+            m_pRing->AddValue(Sim_RingToneName(t), QVariant::fromValue(t.toStdString()));
         m_pRing->SetItemData(m_rec.strRingtone.toStdString(), 0);
 
         m_pPresence->SetValue(m_rec.nId < 0 ? QStringLiteral("-") : presenceText(m_rec.nPresence));
