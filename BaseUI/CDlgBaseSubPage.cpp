@@ -293,8 +293,6 @@ void CDlgBaseSubPage::AddWidget(QVector<QWidgetPair>& vecPairs, bool)
             ++nEditable;
         item->SetHasPressEffect(m_bListHasPressEffect ? pair.bPressEffect : false);
         item->SetClickBg(m_strItemClickBg);
-        // The selected row in the one selection style: white texts on the selection blue.
-        item->SetWhiteWordWhenSelected(true);
         item->hide();
         item->setFixedHeight(SUBPAGE_ITEM_HEIGHT);
         m_vecItems.push_back(item);

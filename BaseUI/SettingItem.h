@@ -136,8 +136,6 @@ public:
     void SetClickBg(const std::string& strPicture) { m_strClickBg = strPicture; }
     // Text colour of label and value widget: white or black.
     void SetSelectWhiteWord(bool bWhite);
-    // Whether the row's texts turn white while it is selected (the record's bSelectWhiteWord).
-    void SetWhiteWordWhenSelected(bool bWhite);
 
     QString GetLabText() const { return m_strLabel; }
     QLabel* GetLabel() const { return m_pLabel; }

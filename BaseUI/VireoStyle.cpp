@@ -205,13 +205,19 @@ CutObserver s_cutObserver = nullptr;
 
 QRect PlacePopup(const QRect& popup, const QRect& anchor, const QRect& area)
 {
-    if (!popup.isValid() || !area.isValid() || area.contains(popup))
+    if (!popup.isValid() || !area.isValid())
+        return popup;
+    const bool coversAnchor = anchor.isValid() && popup.top() < anchor.top() && popup.bottom() >= anchor.top();
+    if (area.contains(popup) && !coversAnchor)
         return popup;
     QRect r = popup;
     if (r.height() > area.height())
         r.setHeight(area.height());
     if (r.width() > area.width())
         r.setWidth(area.width());
+    // A list above its box ends where the box begins.
+    if (anchor.isValid() && r.top() < anchor.top() && r.bottom() >= anchor.top() && anchor.top() - r.height() >= area.top())
+        r.moveBottom(anchor.top() - 1);
     if (r.bottom() > area.bottom()) {
         if (anchor.isValid() && anchor.top() - r.height() >= area.top())
             r.moveBottom(anchor.top() - 1);
@@ -517,6 +523,16 @@ PopupPlacer* popupPlacer()
     }
     return s_placer;
 }
+}
+
+void qVireoStyle::polish(QPalette& palette)
+{
+    QCommonStyle::polish(palette);
+    // Item views, combo lists and tables select in the theme's blue, with white texts.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, qWidgetUtility::kSelection);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
 }
 
 void qVireoStyle::polish(QWidget* widget)

@@ -21,6 +21,7 @@ public:
     ~qVireoStyle() override;
 
     using QCommonStyle::polish;
+    void polish(QPalette& palette) override;
     void polish(QWidget* widget) override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;

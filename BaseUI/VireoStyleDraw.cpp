@@ -441,7 +441,9 @@ bool qVireoStyle::myDrawMenuItem(ControlElement, const QStyleOption* opt, QPaint
         p->fillRect(MenuSeparatorRect(r), Qt::black);
     } else {
         QPalette pal = w ? w->palette() : mi->palette;
-        pal.setBrush(QPalette::All, QPalette::WindowText, QColor(Qt::black));
+        // Black texts, but white on the selection blue, as every selected row.
+        const bool onMark = enabled && (mi->state & State_Selected) && !stockPicture(STOCK_MENU_ITEM_SELECT).isNull();
+        pal.setBrush(QPalette::All, QPalette::WindowText, QColor(onMark ? Qt::white : Qt::black));
         // Centred in the row's height as well: the row is 36 pixels, the text much less.
         proxy()->drawItemText(p, r.adjusted(4, 0, 0, 0), Qt::AlignJustify | Qt::AlignVCenter | Qt::TextHideMnemonic, pal,
                               enabled, mi->text, QPalette::WindowText);

@@ -28,6 +28,8 @@ namespace qWidgetUtility {
 // blue mark under the chosen entry, whose text is white.
 const QColor kNoThemePage(226, 232, 240);
 const QColor kNoThemeSelection(58, 108, 176);
+// The one selection blue (the middle of the theme's selection pictures), under white texts.
+const QColor kSelection(0x53, 0x88, 0xc6);
 // Paints the widget's background from a theme picture (device path), scaled to the widget.
 void SetBackGround(QWidget* widget, const char* picture, bool autoFill = false);
 // Theme pictures drawn into a rectangle of another size are point-sampled, as on the phone. Qt 6's
