@@ -853,7 +853,7 @@ public:
     {
         m_pDirectory = pList;
         addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "New Contact"), THEME_COMMON "menu/Directory.png", QStringLiteral("new"));
-        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Reset.png", QStringLiteral("delete"));
+        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Delete.png", QStringLiteral("delete"));
         addMenu(tr_(QT_TRANSLATE_NOOP("BaseUI", "All Contacts")), QStringLiteral("group:"));
         const QStringList groups = CContactDirectory::GetInstance().Groups();
         for (const QString& g : groups)
