@@ -12,13 +12,16 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QHash>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyledItemDelegate>
 #include <QStyleOption>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <qdrawutil.h>
 
 namespace VireoStyle {
 
@@ -41,6 +44,8 @@ bool PixelMetricValue(QStyle::PixelMetric metric, int& value)
     case QStyle::PM_ExclusiveIndicatorWidth:
     case QStyle::PM_ExclusiveIndicatorHeight: value = 28; return true;
     case QStyle::PM_TabBarScrollButtonWidth: value = 1; return true;
+    // A caret one can find in a field at arm's length.
+    case QStyle::PM_TextCursorWidth: value = 2; return true;
     default: return false;
     }
 }
@@ -434,6 +439,32 @@ QPixmap ScaledPixmap(const QPixmap& source, const QSize& size)
     return scaled;
 }
 
+QString FieldPixmapKey(const QPixmap& source, const QSize& size)
+{
+    return QStringLiteral("vireo-field:%1:%2x%3").arg(source.cacheKey()).arg(size.width()).arg(size.height());
+}
+
+QPixmap FieldPixmap(const QPixmap& source, const QSize& size)
+{
+    if (source.isNull() || size.isEmpty())
+        return QPixmap();
+    if (source.size() == size)
+        return source;
+    const QString key = FieldPixmapKey(source, size);
+    QPixmap field;
+    if (QPixmapCache::find(key, &field))
+        return field;
+    field = QPixmap(size);
+    field.fill(Qt::transparent);
+    QPainter p(&field);
+    const int m = qMax(0, std::min({8, source.width() / 2 - 1, source.height() / 2 - 1, size.width() / 2, size.height() / 2}));
+    const QMargins margins(m, m, m, m);
+    qDrawBorderPixmap(&p, QRect(QPoint(0, 0), size), margins, source, source.rect(), margins);
+    p.end();
+    QPixmapCache::insert(key, field);
+    return field;
+}
+
 }
 
 using namespace VireoStyle;
@@ -511,6 +542,63 @@ private:
     bool m_bPlacing = false;
 };
 
+// A field without the focus shows its text from the start: Qt leaves the caret at the end after
+// a text is set or typed, so a long value showed only its tail.
+class FieldStart : public QObject
+{
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(o);
+        if (!edit)
+            return false;
+        if ((e->type() == QEvent::FocusOut || e->type() == QEvent::Show) && !focused(edit))
+            toStart(edit);
+        // Typing goes on at the end, where Qt left the caret before.
+        else if ((e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod)
+                 && edit->property(kAtStart).toBool()) {
+            edit->setProperty(kAtStart, false);
+            if (!edit->hasSelectedText())
+                edit->setCursorPosition(edit->text().size());
+        }
+        return false;
+    }
+
+    static constexpr const char* kAtStart = "vireoShownFromStart";
+
+    static void toStart(QLineEdit* edit)
+    {
+        edit->setCursorPosition(0);
+        edit->setProperty(kAtStart, true);
+    }
+
+    // The field its window gives the keys to, whether or not that window is active yet.
+    static bool focused(const QLineEdit* edit)
+    {
+        return edit->hasFocus() || (edit->window() && edit->window()->focusWidget() == edit);
+    }
+
+    static void Watch(QLineEdit* edit)
+    {
+        static FieldStart* s_filter = nullptr;
+        if (!s_filter) {
+            s_filter = new FieldStart;
+            qAddPostRoutine([]() {
+                delete s_filter;
+                s_filter = nullptr;
+            });
+        }
+        if (edit->property("vireoFieldStart").toBool())
+            return;
+        edit->setProperty("vireoFieldStart", true);
+        edit->installEventFilter(s_filter);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit]() {
+            if (!focused(edit))
+                toStart(edit);
+        });
+    }
+};
+
 PopupPlacer* popupPlacer()
 {
     static PopupPlacer* s_placer = nullptr;
@@ -538,6 +626,8 @@ void qVireoStyle::polish(QPalette& palette)
 void qVireoStyle::polish(QWidget* widget)
 {
     QCommonStyle::polish(widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        FieldStart::Watch(edit);
     // A combo box's list container or a menu: placed on the screen when shown.
     if (widget && (widget->inherits("QMenu") || qobject_cast<QComboBox*>(widget->parentWidget()))
         && widget->windowType() == Qt::Popup) {
@@ -643,6 +733,11 @@ QRect qVireoStyle::subElementRect(SubElement r, const QStyleOption* opt, const Q
     // QCommonStyle reads the tab bar's layout direction from the widget without checking it.
     if (!widget && (r == SE_TabBarScrollLeftButton || r == SE_TabBarScrollRightButton))
         return QRect();
+    // Texts in fields keep clear of the field picture's rounded edges.
+    if (r == SE_LineEditContents) {
+        const QRect common = QCommonStyle::subElementRect(r, opt, widget);
+        return common.width() > 24 ? common.adjusted(5, 0, -5, 0) : common;
+    }
     return QCommonStyle::subElementRect(r, opt, widget);
 }
 

@@ -163,6 +163,10 @@ BASEUI_TEST_EXPORT PopupFramePieces ComboPopupPieces(int width, int height, bool
 // A picture scaled to size (aspect ratio ignored, fast), from QPixmapCache after the first time.
 BASEUI_TEST_EXPORT QPixmap ScaledPixmap(const QPixmap& source, const QSize& size);
 BASEUI_TEST_EXPORT QString ScaledPixmapKey(const QPixmap& source, const QSize& size);
+// A field picture in nine slices at another size: its rounded corners keep their size and only
+// the edges and the middle stretch (kept in the pixmap cache as ScaledPixmap is).
+BASEUI_TEST_EXPORT QPixmap FieldPixmap(const QPixmap& source, const QSize& size);
+BASEUI_TEST_EXPORT QString FieldPixmapKey(const QPixmap& source, const QSize& size);
 
 // Where a popup window goes so that it lies inside `area` (the screen above the soft keys): as it
 // is when it fits; a list that runs below the area opens above its `anchor` (the combo box) when

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 using namespace VireoStyle;
 
 namespace {
@@ -40,6 +42,17 @@ bool drawScaled(QPainter* p, const QRect& target, const QPixmap& picture)
     if (scaled.isNull())
         return false;
     p->drawPixmap(target.topLeft(), scaled);
+    return true;
+}
+
+bool drawField(QPainter* p, const QRect& target, const QPixmap& picture)
+{
+    if (!p || picture.isNull() || !target.isValid())
+        return false;
+    const QPixmap field = FieldPixmap(picture, target.size());
+    if (field.isNull())
+        return false;
+    p->drawPixmap(target.topLeft(), field);
     return true;
 }
 
@@ -149,7 +162,7 @@ bool qVireoStyle::myDrawLineEditPanel(const QStyleOption* opt, QPainter* p) cons
         return false;
     p->save();
     const QRect target = FieldPictureRect(frame->rect, picture.size());
-    const bool drawn = target.size() == picture.size() ? drawUnscaled(p, target.topLeft(), picture) : drawScaled(p, target, picture);
+    const bool drawn = target.size() == picture.size() ? drawUnscaled(p, target.topLeft(), picture) : drawField(p, target, picture);
     p->restore();
     return drawn;
 }
@@ -334,7 +347,7 @@ void qVireoStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComple
             // A mirrored box has its arrow on the left: its field picture is mirrored with it.
             if (cb->direction == Qt::RightToLeft)
                 field = mirroredPicture(field);
-            drawScaled(p, cb->rect, field);
+            drawField(p, cb->rect, field);
         }
         myDrawComboBoxArrow(cc, cb, p, w);
         p->restore();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <QtTest>
 
@@ -187,6 +188,50 @@ private slots:
         popup->hide();
         delete combo;
         wnd->hide();
+    }
+
+    // A field picture at another size keeps its corners (nine slices, not stretched).
+    void fieldPictureInNineSlices()
+    {
+        QImage src(246, 36, QImage::Format_ARGB32);
+        src.fill(Qt::white);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                src.setPixel(x, y, qRgb(255, 0, 0));
+        const QImage field = VireoStyle::FieldPixmap(QPixmap::fromImage(src), QSize(492, 36)).toImage();
+        QCOMPARE(field.size(), QSize(492, 36));
+        QCOMPARE(QColor(field.pixel(7, 7)), QColor(Qt::red));
+        // Stretched twice as wide, the corner would reach x 15.
+        QCOMPARE(QColor(field.pixel(12, 3)), QColor(Qt::white));
+    }
+
+    // A long value typed into a field shows from its start once the focus moves on.
+    void longValueShownFromItsStartWhenNotFocused()
+    {
+        QWidget page;
+        page.setStyle(new qVireoStyle);
+        auto* edit = new QLineEdit(&page);
+        edit->setStyle(page.style());
+        edit->setGeometry(10, 10, 160, 36);
+        auto* next = new QLineEdit(&page);
+        next->setStyle(page.style());
+        next->setGeometry(10, 60, 160, 36);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("sip.provider.example.com:5061"));
+        QCOMPARE(edit->cursorPosition(), 29);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_VERIFY(next->hasFocus());
+        QCOMPARE(edit->cursorPosition(), 0);
+        // As a field that was given the value and never had the focus.
+        auto* fresh = new QLineEdit(&page);
+        fresh->setStyle(page.style());
+        fresh->setGeometry(10, 110, 160, 36);
+        fresh->show();
+        fresh->setText(edit->text());
+        QCOMPARE(fresh->cursorPosition(), 0);
+        QCOMPARE(fresh->grab().toImage(), edit->grab().toImage());
     }
 
     // Pixels on both Qts, and Qt 6's weights (QFont::Normal is 400 there) do not become Black.
