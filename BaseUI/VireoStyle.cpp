@@ -2,6 +2,7 @@
 #include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
+#include "host/ImageManager.h"
 #include "host/LanguageHelper.h"
 #include "host/MainWnd.h"
 #include "host/TextDirection.h"
@@ -13,6 +14,9 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyledItemDelegate>
@@ -599,6 +603,51 @@ public:
     }
 };
 
+class MultiLineField : public QObject
+{
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* area = qobject_cast<QAbstractScrollArea*>(o);
+        if (!area || (e->type() != QEvent::Paint && e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut))
+            return false;
+        if (e->type() != QEvent::Paint) {
+            area->update();
+            return false;
+        }
+        if (!FieldBackgroundWanted(area->palette().brush(QPalette::Base)))
+            return false;
+        const QPixmap picture = GetThemeManager()->GetPixmap(area->hasFocus() ? VireoStyle::PIC_FIELD_FOCUS : VireoStyle::PIC_FIELD);
+        if (picture.isNull())
+            return false;
+        QPainter p(area);
+        p.drawPixmap(0, 0, VireoStyle::FieldPixmap(picture, area->size()));
+        return false;
+    }
+
+    static void Watch(QAbstractScrollArea* area)
+    {
+        static MultiLineField* s_filter = nullptr;
+        if (!s_filter) {
+            s_filter = new MultiLineField;
+            qAddPostRoutine([]() {
+                delete s_filter;
+                s_filter = nullptr;
+            });
+        }
+        if (area->property("vireoMultiLineField").toBool())
+            return;
+        area->setProperty("vireoMultiLineField", true);
+        // The text lies on the picture, inside its rounded edge.
+        area->viewport()->setAutoFillBackground(false);
+        if (auto* text = qobject_cast<QTextEdit*>(area))
+            text->document()->setDocumentMargin(8);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(area))
+            plain->document()->setDocumentMargin(8);
+        area->installEventFilter(s_filter);
+    }
+};
+
 PopupPlacer* popupPlacer()
 {
     static PopupPlacer* s_placer = nullptr;
@@ -628,6 +677,10 @@ void qVireoStyle::polish(QWidget* widget)
     QCommonStyle::polish(widget);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         FieldStart::Watch(edit);
+    // A multi-line field on the field picture, as the one-line ones.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        if (widget->inherits("QTextEdit") || widget->inherits("QPlainTextEdit"))
+            MultiLineField::Watch(area);
     // A combo box's list container or a menu: placed on the screen when shown.
     if (widget && (widget->inherits("QMenu") || qobject_cast<QComboBox*>(widget->parentWidget()))
         && widget->windowType() == Qt::Popup) {
@@ -665,6 +718,13 @@ QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, co
 {
     // Sizes come from the texts as they will be drawn: translated, not as written.
     switch (ct) {
+    case CT_LineEdit: {
+        // As high as the field picture, and never too low for a letter's descenders.
+        QSize size = QCommonStyle::sizeFromContents(ct, opt, contentsSize, widget);
+        const int text = opt ? opt->fontMetrics.height() + 12 : 0;
+        size.setHeight(qMax(size.height(), qMax(36, text)));
+        return size;
+    }
     case CT_MenuItem: {
         if (!widget)
             return QSize(-1, -1);
