@@ -3,8 +3,10 @@
 #include "host/AppLog.h"
 #include "host/HostPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -12,6 +14,13 @@
 #include <QVariant>
 
 #include <atomic>
+
+class CContactDirectory::ListQueries : public QObject
+{
+public:
+    using QObject::QObject;
+    QHash<QString, QSqlQuery> queries;
+};
 
 namespace {
 const int LOG_MODULE = 4;
@@ -163,6 +172,8 @@ quint64 CContactDirectory::Revision()
 
 void CContactDirectory::Reopen()
 {
+    // Prepared queries go before their connection does.
+    delete m_pListQueries.data();
     if (!m_strConnection.isEmpty()) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
@@ -375,9 +386,21 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
     if (limit <= 0)
         return out;
     sql += QLatin1String(reverse ? ORDER_DESC : ORDER) + QStringLiteral(" LIMIT :count OFFSET :skip");
-    QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-    q.setForwardOnly(true);
-    q.prepare(sql);
+    // The few forms of the page query are prepared once per connection.
+    if (!m_pListQueries)
+        m_pListQueries = new ListQueries(QCoreApplication::instance());
+    QHash<QString, QSqlQuery>& queries = m_pListQueries->queries;
+    auto found = queries.find(sql);
+    if (found == queries.end()) {
+        QSqlQuery prepared(QSqlDatabase::database(m_strConnection, false));
+        prepared.setForwardOnly(true);
+        if (!prepared.prepare(sql)) {
+            logError("prepare a page", prepared.lastError());
+            return out;
+        }
+        found = queries.insert(sql, prepared);
+    }
+    QSqlQuery& q = found.value();
     if (edge) {
         q.bindValue(QStringLiteral(":key"), edge->strKey);
         q.bindValue(QStringLiteral(":name"), edge->strName);
@@ -394,6 +417,7 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
         out << readRecord(q);
         keys << SortEdge{q.value(9).toString(), out.last().strName, out.last().nId};
     }
+    q.finish();
     if (reverse) {
         std::reverse(out.begin(), out.end());
         std::reverse(keys.begin(), keys.end());

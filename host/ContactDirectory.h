@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QPointer>
 #include <QtGlobal>
 
 struct ContactRecord {
@@ -68,6 +69,9 @@ private:
     mutable qint64 m_nCacheDataVersion = -1;
     mutable int m_nCount = -1;
     mutable QMap<int, SortEdge> m_mapEdges; // row index -> its sort position
+    // The prepared page queries of the connection; they go with the application at the latest.
+    class ListQueries;
+    mutable QPointer<ListQueries> m_pListQueries;
 };
 
 // The form names are compared and ordered in: case folded, accents and marks dropped
