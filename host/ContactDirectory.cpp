@@ -20,6 +20,7 @@ class CContactDirectory::ListQueries : public QObject
 public:
     using QObject::QObject;
     QHash<QString, QSqlQuery> queries;
+    QSqlQuery dataVersion;
 };
 
 namespace {
@@ -306,10 +307,18 @@ bool CContactDirectory::Open() const
 // process (the revision) and none by another connection (SQLite's data version).
 bool CContactDirectory::CacheFresh() const
 {
-    QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+    if (!m_pListQueries)
+        m_pListQueries = new ListQueries(QCoreApplication::instance());
+    QSqlQuery& q = m_pListQueries->dataVersion;
+    if (!q.isValid() && q.lastQuery().isEmpty()) {
+        q = QSqlQuery(QSqlDatabase::database(m_strConnection, false));
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("PRAGMA data_version"));
+    }
     qint64 dataVersion = -1;
-    if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next())
+    if (q.exec() && q.next())
         dataVersion = q.value(0).toLongLong();
+    q.finish();
     const quint64 revision = s_revision.load();
     if (dataVersion >= 0 && revision == m_nCacheRevision && dataVersion == m_nCacheDataVersion)
         return true;
@@ -387,8 +396,6 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
         return out;
     sql += QLatin1String(reverse ? ORDER_DESC : ORDER) + QStringLiteral(" LIMIT :count OFFSET :skip");
     // The few forms of the page query are prepared once per connection.
-    if (!m_pListQueries)
-        m_pListQueries = new ListQueries(QCoreApplication::instance());
     QHash<QString, QSqlQuery>& queries = m_pListQueries->queries;
     auto found = queries.find(sql);
     if (found == queries.end()) {
