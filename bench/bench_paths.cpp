@@ -45,6 +45,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleFactory>
+#include <QTextCharFormat>
 #include <QTextStream>
 #include <QTimer>
 #include <QtTest>
@@ -312,7 +313,12 @@ public:
             m_index = (m_index + 1) % set.size();
         }
         m_preedit = set.at(m_index);
-        QInputMethodEvent ev(m_preedit, {});
+        // The pending letter is marked, as an input method shows it, and the cursor after it.
+        QTextCharFormat format;
+        format.setBackground(m_edit->palette().brush(QPalette::Highlight));
+        format.setForeground(m_edit->palette().brush(QPalette::HighlightedText));
+        QInputMethodEvent ev(m_preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, 1, format),
+                                         QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 1, 0, QVariant())});
         QCoreApplication::sendEvent(m_edit, &ev);
         m_timer.start();
         return true;
@@ -844,6 +850,8 @@ int main(int argc, char** argv)
         // A keypad key in an edit with input methods, to its pre-edit shown.
         Case c{"keypad", 400, {}, {}};
         c.group = 50;
+        c.peer = "a multi-tap event filter on a QLineEdit: the key's next letter as a QInputMethodEvent pre-edit marked "
+                 "with the palette's highlight (as the library marks it), a QTimer of 800 ms commits";
         auto edit = std::make_shared<std::unique_ptr<QLineEdit>>();
         auto tap = std::make_shared<std::unique_ptr<PlainMultiTap>>();
         auto count = std::make_shared<int>(0);
