@@ -4,6 +4,7 @@
 #include "BaseUI/PageCtrl.h"
 #include "BaseUI/VireoStyle.h"
 #include "host/MainWnd.h"
+#include "host/MsgBox.h"
 #include "host/WidgetUtility.h"
 #include "support/TestSupport.h"
 
@@ -188,6 +189,30 @@ private slots:
         popup->hide();
         delete combo;
         wnd->hide();
+    }
+
+    // Message and password boxes are of the popup box family: a light rounded panel with nothing
+    // square at its corners, black text, the default button (OK, on the right) in the selection blue.
+    void messageBoxesInTheDialogFamily_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("question") << int(POPUPBOX_TYPE_QUESTION);
+        QTest::newRow("note") << 0;
+        QTest::newRow("password") << -1;
+    }
+    void messageBoxesInTheDialogFamily()
+    {
+        QFETCH(int, type);
+        QApplication::setStyle(new qVireoStyle);
+        MsgBoxRequest req;
+        req.text = QStringLiteral("Do you want to discard your change?");
+        req.type = type;
+        const QImage box = MsgBox_RenderBox(req).toImage();
+        QVERIFY(!box.isNull());
+        QVERIFY2(qAlpha(box.pixel(0, 0)) < 40 && qAlpha(box.pixel(box.width() - 1, box.height() - 1)) < 40, "square corners");
+        const QRgb middle = box.pixel(box.width() / 2, 30);
+        QVERIFY2(qRed(middle) > 220 && qGreen(middle) > 220 && qBlue(middle) > 220, "a light panel");
+        QVERIFY(isSelectionBlue(box.pixel(box.width() - 30, box.height() - 12)));
     }
 
     // A field picture at another size keeps its corners (nine slices, not stretched).
