@@ -53,7 +53,7 @@ void CMenuListItem::PaintMenu(QStylePainter& painter, const QRect& rc)
 {
     if (m_strMenu.isEmpty())
         return;
-    painter.setPen(IsDown() ? Qt::white : Qt::black);
+    painter.setPen(IsDown() || IsOnSelectionMark() ? Qt::white : Qt::black);
     style()->drawItemText(&painter, rc, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), m_strMenu,
                           QPalette::NoRole);
 }

@@ -204,9 +204,7 @@ void CSettingItem::ChangeStyleByPressAndSelectedState()
 {
     // A selected row that the list draws on its selection picture is written white, whatever
     // the record asked: black on the selection blue cannot be read.
-    IListItemDelegate* delegate = GetListDelegate();
-    const bool onMark = IsSelected() && delegate && !delegate->GetSelectBg(GetDataIndex()).empty();
-    SetSelectWhiteWord(onMark || SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected()));
+    SetSelectWhiteWord(IsOnSelectionMark() || SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected()));
 }
 
 void CSettingItem::SetSelected(bool bSelected)

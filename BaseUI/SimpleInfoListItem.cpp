@@ -125,7 +125,7 @@ void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QPoint& p, con
 void CSimpleInfoListItem::PaintInfo(QStylePainter& painter, const QRect& rcTitle, const QRect& rcInfo, int nTitleAlign,
                                     int nInfoAlign)
 {
-    painter.setPen(IsDown() ? Qt::white : Qt::black);
+    painter.setPen(IsDown() || IsOnSelectionMark() ? Qt::white : Qt::black);
     if (!m_strTitle.isEmpty()) {
         painter.setFont(s_fontTitle);
         style()->drawItemText(&painter, rcTitle, nTitleAlign | Qt::AlignLeft, palette(), isEnabled(), m_strTitle,

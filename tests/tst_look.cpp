@@ -83,6 +83,7 @@ private slots:
         QTest::newRow("frame list") << gallery("framelist") << QStringLiteral("-gallery-framelist.png") << QRect(10, 102, 700, 36);
         QTest::newRow("tree") << gallery("tree") << QStringLiteral("-gallery-tree.png") << QRect(64, 54, 700, 36);
         QTest::newRow("radio row") << gallery("rows") << QStringLiteral("-gallery-rows.png") << QRect(44, 284, 690, 34);
+        QTest::newRow("info row") << gallery("inforows") << QStringLiteral("-gallery-inforows.png") << QRect(68, 112, 300, 44);
         QTest::newRow("search table") << gallery("search") << QStringLiteral("-gallery-search.png") << QRect(76, 128, 160, 46);
         QTest::newRow("combo list") << gallery("controls") << QStringLiteral("-gallery-controls.png") << QRect(14, 220, 236, 34);
         QTest::newRow("option menu") << gallery("controls") << QStringLiteral("-gallery-controls.png") << QRect(334, 270, 232, 26);
