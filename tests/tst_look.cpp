@@ -121,8 +121,9 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, page);
         QFETCH(int, lines);
+        qVireoStyle style;
         QWidget parent;
-        parent.setStyle(new qVireoStyle);
+        parent.setStyle(&style);
         parent.resize(100, 340);
         CPageCtrl ctrl(&parent, nullptr);
         ctrl.SetRect(0, 0, 48, 335);
@@ -234,8 +235,9 @@ private slots:
     // A long value typed into a field shows from its start once the focus moves on.
     void longValueShownFromItsStartWhenNotFocused()
     {
+        qVireoStyle style;
         QWidget page;
-        page.setStyle(new qVireoStyle);
+        page.setStyle(&style);
         auto* edit = new QLineEdit(&page);
         edit->setStyle(page.style());
         edit->setGeometry(10, 10, 160, 36);
