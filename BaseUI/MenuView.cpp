@@ -200,7 +200,11 @@ void CMenuView::SetCurrentItemBg(QListWidgetItem* item)
     item->setData(Qt::BackgroundRole, QBrush());
     // With the page control shown over the rows' right end, the mark stops short of it: the rows
     // and their mark are never under the page column.
-    const QSize size = GetItemSize();
+    // The brush tiles from the view's left edge: as wide as the row is drawn (the view may be a
+    // few pixels wider than the item size), so that no second tile shows at its right end.
+    QSize size = GetItemSize();
+    if (isVisible() && viewport())
+        size.setWidth(qMax(size.width(), viewport()->width()));
     int markWidth = size.width();
     if (m_pPageCtrl && !m_pPageCtrl->isHidden())
         markWidth = qBound(1, m_pPageCtrl->x() - 2, size.width());
@@ -211,8 +215,9 @@ void CMenuView::SetCurrentItemBg(QListWidgetItem* item)
         painter.drawPixmap(0, 0, px.scaled(QSize(markWidth, size.height()), Qt::IgnoreAspectRatio, Qt::FastTransformation));
         painter.end();
         item->setData(Qt::BackgroundRole, QBrush(mark));
-    } else if (!px.isNull())
+    } else if (!px.isNull()) {
         item->setData(Qt::BackgroundRole, QBrush(px.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    }
     else if (!path.isEmpty())
         item->setData(Qt::BackgroundRole, QBrush(qWidgetUtility::kNoThemeSelection)); // still shows which row is chosen
 }

@@ -5,6 +5,7 @@
 #include "host/ImageManager.h"
 #include "host/WidgetUtility.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -46,9 +47,35 @@ CPageCtrl::CPageCtrl(QWidget* parent, IPageCtrlNotify* pNotify)
     m_btnBar.SetBtn(1, &m_btnDown);
     UpdatePageText();
     ReLayout();
+    // Drawn dimmed while another paged list has the keys: repainted when the focus moves.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, [this]() {
+            if (isVisible())
+                update();
+        });
 }
 
 CPageCtrl::~CPageCtrl() = default;
+
+bool CPageCtrl::IsOtherListFocused() const
+{
+    const QWidget* owner = parentWidget();
+    const QWidget* focus = QApplication::focusWidget();
+    if (!owner || !focus || focus == owner || owner->isAncestorOf(focus))
+        return false;
+    // The focus lies in another list with a page control of its own shown: two page columns on
+    // one screen, the one of the list without the keys is dimmed.
+    for (const QWidget* w = focus; w; w = w->parentWidget()) {
+        if (w->isWindow())
+            break;
+        for (const QObject* o : w->children()) {
+            const auto* other = qobject_cast<const CPageCtrl*>(o);
+            if (other && other != this && other->isVisible())
+                return true;
+        }
+    }
+    return false;
+}
 
 void CPageCtrl::SetPageCtrlNotify(IPageCtrlNotify* pNotify)
 {
@@ -139,6 +166,8 @@ void CPageCtrl::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     qWidgetUtility::SetUnfilteredPictures(painter);
+    if (IsOtherListFocused())
+        painter.setOpacity(0.45);
     const int h = height();
     DrawPicture(painter, ThemePicture::PAGE_CTRL_TOP, QRect(0, 0, 48, 28));
     DrawPicture(painter, ThemePicture::PAGE_CTRL_MID, QRect(0, 27, 48, h - 56), QRect(0, 0, 48, 26));

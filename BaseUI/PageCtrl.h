@@ -62,6 +62,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
 
+    // True while another paged list on the screen has the keyboard focus (this one is dimmed).
+    bool IsOtherListFocused() const;
+
 private:
     void UpdatePageText();
     void Notify(CButtonWrapper* pBtn);
