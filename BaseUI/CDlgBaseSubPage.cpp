@@ -581,9 +581,13 @@ void CDlgBaseSubPage::FillAloneSoftKeys()
     m_vecSoftkey[1].m_strSoftkeyAction = "IME";
     m_vecSoftkey[2].m_strSoftkeyAction = "IMEDELETE";
     m_vecSoftkey[2].m_strIconPath = QString::fromLatin1(ThemePicture::SOFTKEY_IME_DELETE);
-    m_vecSoftkey[3].m_strSoftkeyAction = "SaveData";
-    m_vecSoftkey[3].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Save"));
-    m_vecSoftkey[3].m_strIconPath = QString::fromLatin1(ThemePicture::SOFTKEY_SAVE);
+    if (HasChangeableRow()) {
+        m_vecSoftkey[3].m_strSoftkeyAction = "SaveData";
+        m_vecSoftkey[3].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Save"));
+        m_vecSoftkey[3].m_strIconPath = QString::fromLatin1(ThemePicture::SOFTKEY_SAVE);
+    } else {
+        m_vecSoftkey[3].InitData();
+    }
     GetSoftkeyData(m_vecSoftkey);
     ResetSetSoftKey(m_vecSoftkey);
 }
@@ -663,6 +667,22 @@ void CDlgBaseSubPage::OnItemAction(CFrameListBase*, CListItem* pItem, int nActio
     emit ProcessPageAction(item->GetActionText());
     if (self)
         emit RefreshSoftkey();
+}
+
+bool CDlgBaseSubPage::HasChangeableRow() const
+{
+    if (m_vecItems.empty())
+        return true;
+    for (const CSettingItem* item : m_vecItems) {
+        if (!item)
+            continue;
+        if (ListItemType_Is(item->GetType(), LIST_ITEM_TYPE_SETTING_RADIO))
+            return true;
+        const QWidget* widget = item->GetWidget();
+        if (isEditableField(widget) || (qobject_cast<const QTextEdit*>(widget) && widget->isEnabled()))
+            return true;
+    }
+    return false;
 }
 
 bool CDlgBaseSubPage::IsAtTop() const

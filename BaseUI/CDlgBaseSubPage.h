@@ -115,6 +115,11 @@ public:
     // stop stands above the selected row (the sub menu then hands Up to its menu list).
     bool IsAtTop() const;
 
+    // The page holds something the person can change: an enabled field or a radio row. A page of
+    // rows with none (texts only, read-only by configuration) has nothing to save and offers no Save;
+    // a page without rows of the base is its own and is taken to have something.
+    bool HasChangeableRow() const;
+
     // Shown as a window of its own (BaseUI_OpenSubPage), with no sub menu around it: the page then
     // draws the soft keys a sub menu would give it (IME, delete, Save) and does what they say.
     void SetShownAlone(bool bAlone);

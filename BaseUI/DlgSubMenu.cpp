@@ -464,7 +464,10 @@ void CDlgSubMenu::SetSoftKeyBarData()
         m_vecSoftkey.resize(4);
     m_vecSoftkey[1].m_strSoftkeyAction = "IME";
     m_vecSoftkey[2].m_strSoftkeyAction = "IMEDELETE";
-    if (m_ePageMode == PAGE_MODE_NORMAL) {
+    if (m_ePageMode == PAGE_MODE_NORMAL && !m_pSubPage->HasChangeableRow()) {
+        // A page with nothing to change has nothing to save: no Save key, and OK saves nothing.
+        m_vecSoftkey[3].InitData();
+    } else if (m_ePageMode == PAGE_MODE_NORMAL) {
         m_vecSoftkey[3].m_strSoftkeyAction = "SaveData";
         m_vecSoftkey[3].m_strSoftkeyTitle = translated(QT_TRANSLATE_NOOP("BaseUI", "Save"));
     } else if (m_ePageMode == PAGE_MODE_ZERO) {

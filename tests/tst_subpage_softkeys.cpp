@@ -4,6 +4,7 @@
 #include "SubPageFixture.h"
 #include "BaseUI/DlgSubMenu.h"
 #include "host/AppLog.h"
+#include "host/MsgBox.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>
@@ -49,6 +50,8 @@ private slots:
     void trimByFocus_data();
     void trimByFocus();
     void subMenuKeysFollowFocus();
+    void nothingToChangeOffersNoSave_data();
+    void nothingToChangeOffersNoSave();
     void returnAllEditCommitsPending_data();
     void returnAllEditCommitsPending();
     void softKeyPress();
@@ -127,6 +130,47 @@ void tst_subpage_softkeys::subMenuKeysFollowFocus()
     UIManager_PutPrivateDlg(menu);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);
+    delete pageGuard.data();
+}
+
+// A page of texts only, or of fields read-only by configuration, has nothing to save: no Save key,
+// and OK saves nothing. One field to change brings Save back.
+void tst_subpage_softkeys::nothingToChangeOffersNoSave_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("texts only") << "llln" << false;
+    QTest::newRow("read-only and disabled fields") << "lrd" << false;
+    QTest::newRow("one combo box") << "llc" << true;
+    QTest::newRow("one check box") << "lkl" << true;
+}
+
+void tst_subpage_softkeys::nothingToChangeOffersNoSave()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, save);
+    QStringList boxes;
+    MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {
+        boxes << req.text;
+        return 1;
+    });
+    auto* menu = new CDlgSubMenu();
+    QPointer<CDlgSubMenu> guard(menu);
+    auto* page = new CTestSubPage(layout);
+    QPointer<CTestSubPage> pageGuard(page);
+    UIManager_SetTopWindow(menu);
+    QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
+    menu->SetSubPage(page, std::string(), 0);
+    CMainWnd* wnd = GetMainWndInstance();
+    QCOMPARE(wnd->SoftButton(3)->m_strButtonName, save ? QStringLiteral("SaveData") : QString());
+    QCOMPARE(wnd->SoftButton(3)->GetTitle().isEmpty(), !save);
+    PressPhoneKey(Qt::Key_Return);
+    QCOMPARE(boxes, save ? QStringList{QStringLiteral("Success Saved!")} : QStringList());
+    QCOMPARE(UIManager_GetTopWindow() == menu, !save);
+    MsgBox_SetResponder({});
+    if (guard)
+        UIManager_PutPrivateDlg(menu);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete pageGuard.data();
 }
 
