@@ -302,7 +302,7 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("expect top CDlgMenu"),
         QStringLiteral("shot saved-and-back"),
         QStringLiteral("key back"),
-        QStringLiteral("expect top none"),
+        QStringLiteral("expect top CDlgSimIdle"),
         QStringLiteral("shot menu-closed"),
         QStringLiteral("# Every gallery page in English, German and Hebrew."),
     };

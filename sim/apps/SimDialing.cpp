@@ -163,6 +163,13 @@ public:
         }
     }
 
+    // Digits typed before the screen opened (the idle screen hands on the first one).
+    void TypeDigits(const QString& digits)
+    {
+        for (QChar c : digits)
+            AddDigit(c);
+    }
+
 private slots:
     void OnPick(QString strNumber, QVariant varData)
     {
@@ -281,6 +288,24 @@ bool openDialing(const std::string&, const std::string&)
     UIManager_UpdateWnd(dlg);
     return true;
 }
+}
+
+bool Sim_OpenDialing(const QString& digits)
+{
+    if (!openDialing(std::string(), std::string()))
+        return false;
+    if (auto* dlg = qobject_cast<CDlgDialing*>(UIManager_GetPrivateDlg("CDlgDialing")))
+        dlg->TypeDigits(digits);
+    return true;
+}
+
+void Sim_CallNumber(const QString& name, const QString& number)
+{
+    if (number.isEmpty())
+        return;
+    const QString who = name.isEmpty() || name == number ? number : name + QStringLiteral(", ") + number;
+    app_log(4, 6, "calling %s", number.toUtf8().constData());
+    MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Calling")) + QStringLiteral(": ") + who, POPUPBOX_TYPE_NOTE, 1500);
 }
 
 void Sim_RegisterDialing()
