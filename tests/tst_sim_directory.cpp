@@ -323,9 +323,34 @@ private slots:
         QVERIFY(!directoryNames().contains(QStringLiteral("Carol Clark")));
         QCOMPARE(directoryNames().size(), 7);
         QCOMPARE(dirDlg->property("checked").toString(), QStringLiteral("0"));
-        QCOMPARE(rowNames(list).size(), 7);
+        QCOMPARE(rowNames(list).size(), 6); // edit mode: six rows of full height under the title
         QVERIFY(!rowNames(list).contains(QStringLiteral("Bob Baker")));
         QVERIFY(!rowNames(list).contains(QStringLiteral("Carol Clark")));
+    }
+
+    // Edit mode keeps the rows' height under the "Select All" title (the photos are not cut): six
+    // rows a page where seven do not fit; back in the list, seven again.
+    void editModeKeepsRowHeight()
+    {
+        EmptyDirectoryRoot root;
+        seed();
+        QVERIFY(ActivateMainWnd());
+        QVERIFY(Sim_OpenDirectory());
+        CBaseDialog* dirDlg = UIManager_GetTopWindow();
+        auto* list = dirDlg->findChild<CFrameList*>();
+        QCOMPARE(list->GetTotalItemCount(), 7);
+        const int height = list->GetItemByIndex(0)->height();
+        tapSoftkey(2); // Edit
+        QCOMPARE(dirDlg->property("mode").toString(), QStringLiteral("edit"));
+        QCOMPARE(list->GetTotalItemCount(), 6);
+        QCOMPARE(dirDlg->property("page").toString(), QStringLiteral("1/2"));
+        for (CListItem* row : list->GetListItem()) {
+            QCOMPARE(row->height(), height);
+            QVERIFY(row->geometry().bottom() < list->height());
+        }
+        tapSoftkey(0); // Cancel
+        QCOMPARE(list->GetTotalItemCount(), 7);
+        QCOMPARE(list->GetItemByIndex(0)->height(), height);
     }
 
     // A refused save keeps the page and changes nothing; a failing directory is reported, not hidden.

@@ -315,15 +315,14 @@ protected:
         struct Call {
             const char* name;
             const char* number;
-            const char* when;
             char kind; // m missed, p placed, r received
         };
         static const Call calls[] = {
-            {"Anna Berg", "030 5550 1201", "09:14", 'm'},      {"Jonas Weber", "0171 5550 3344", "08:52", 'r'},
-            {"", "0301 5550 100", "08:30", 'm'},                {"Reception", "100", "Yesterday", 'p'},
-            {"Marta Nowak", "+48 22 555 0147", "Yesterday", 'r'}, {"Chris Hall", "+44 20 7946 0321", "Mon", 'p'},
-            {"Anna Berg", "030 5550 1201", "Mon", 'p'},        {"Support", "0800 555 0199", "Sun", 'r'},
-            {"", "+49 171 5550 777", "Sat", 'm'},
+            {"Anna Berg", "030 5550 1201", 'm'},      {"Jonas Weber", "0171 5550 3344", 'r'},
+            {"", "0301 5550 100", 'm'},                {"Reception", "100", 'p'},
+            {"Marta Nowak", "+48 22 555 0147", 'r'}, {"Chris Hall", "+44 20 7946 0321", 'p'},
+            {"Anna Berg", "030 5550 1201", 'p'},        {"Support", "0800 555 0199", 'r'},
+            {"", "+49 171 5550 777", 'm'},
         };
         char kind = 0;
         if (m_strPageAction.find("item_2") != std::string::npos)
@@ -337,8 +336,8 @@ protected:
                 continue;
             const QString number = QString::fromUtf8(c.number);
             const QString name = *c.name ? QString::fromUtf8(c.name) : number;
-            const QString when = QString::fromUtf8(c.when).at(0).isDigit() ? QString::fromUtf8(c.when) : tr_(c.when);
-            AddArrow(name, number + QStringLiteral("  ") + when, QStringLiteral("Call(%1)").arg(number), false);
+            // The value column holds the whole number, newest call first.
+            AddArrow(name, number, QStringLiteral("Call(%1)").arg(number), false);
         }
     }
 };
@@ -369,14 +368,10 @@ protected:
     }
 };
 
-// Days and words of the call logs, for the catalogues.
-const char* const kWords[] = {QT_TRANSLATE_NOOP("BaseUI", "Yesterday"), QT_TRANSLATE_NOOP("BaseUI", "Mon"),
-                              QT_TRANSLATE_NOOP("BaseUI", "Sun"), QT_TRANSLATE_NOOP("BaseUI", "Sat")};
 }
 
 void Sim_RegisterMorePages()
 {
-    (void)kWords;
     const struct {
         const char* name;
         CBaseDialog* (*create)();
