@@ -131,6 +131,18 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The key-only script of digits, Dial and a number typed with its plus; the number is stored.
+    void digitsDialAndNumbers()
+    {
+        EmptyDirectoryRoot root;
+        QByteArray out;
+        QCOMPARE(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-dial.txt"), &out), 0);
+        CContactDirectory::GetInstance().Reopen();
+        const ContactRecord bernd = byName(QStringLiteral("Bernd Otto"));
+        QCOMPARE(bernd.strMobileNumber, QStringLiteral("+4917155"));
+        QCOMPARE(bernd.strOfficeNumber, QStringLiteral("030 2222"));
+    }
+
     // The key-only script, then the directory as the script left it, then a new start.
     void keysAloneAndRestart()
     {
@@ -249,8 +261,10 @@ private slots:
         tap(mobile->GetLineEdit(), QPoint(20, 10));
         QVERIFY(mobile->GetLineEdit()->hasFocus());
         QCOMPARE(detail->property("field").toString(), QStringLiteral("Mobile"));
-        // The IME keys are on the soft key bar while an edit has the focus.
-        QCOMPARE(GetMainWndInstance()->SoftButton(1)->m_strButtonName, QStringLiteral("IME"));
+        // On a number field: Dial calls it, Delete takes a digit back (its one input method needs no
+        // IME key).
+        QCOMPARE(GetMainWndInstance()->SoftButton(1)->m_strButtonName, QStringLiteral("Dial"));
+        QCOMPARE(GetMainWndInstance()->SoftButton(2)->m_strButtonName, QStringLiteral("IMEDELETE"));
         for (char c : QByteArray("0175"))
             QTest::keyClick(mobile->GetLineEdit(), c);
         QCoreApplication::processEvents();

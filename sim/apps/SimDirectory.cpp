@@ -292,6 +292,20 @@ public:
             Save();
             return true;
         }
+        if (action == QLatin1String("Dial")) {
+            // The number with the focus, else the contact's first number, as the page shows them.
+            commitInput();
+            const ContactRecord now = collect();
+            auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus));
+            QString number = edit && edit != m_pName ? edit->GetValue().trimmed() : QString();
+            if (number.isEmpty())
+                number = firstNumber(now);
+            if (number.isEmpty())
+                MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "No number to call!")), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
+            else
+                Sim_CallNumber(now.strName, number);
+            return true;
+        }
         return false;
     }
 
@@ -335,11 +349,16 @@ public:
     {
         m_vecSoftkey.assign(4, CSoftKeyBarData());
         m_vecSoftkey[0] = softkey("Exit", QT_TRANSLATE_NOOP("BaseUI", "Back"));
-        if (auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus))) {
+        auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus));
+        // The name takes several input methods; a number field has one, so its second key calls.
+        if (edit && edit == m_pName) {
             m_vecSoftkey[1] = softkey("IME", nullptr);
             m_vecSoftkey[1].m_strSoftkeyTitle = QString::fromUtf8(qGetCurrentIMETitle(edit->GetLineEdit()).c_str());
-            m_vecSoftkey[2] = softkey("IMEDELETE", QT_TRANSLATE_NOOP("BaseUI", "Delete"), ThemePicture::SOFTKEY_IME_DELETE);
+        } else {
+            m_vecSoftkey[1] = softkey("Dial", QT_TRANSLATE_NOOP("BaseUI", "Dial"));
         }
+        if (edit)
+            m_vecSoftkey[2] = softkey("IMEDELETE", QT_TRANSLATE_NOOP("BaseUI", "Delete"), ThemePicture::SOFTKEY_IME_DELETE);
         m_vecSoftkey[3] = softkey("SaveData", QT_TRANSLATE_NOOP("BaseUI", "Save"), ThemePicture::SOFTKEY_SAVE);
         redraw(this);
     }
