@@ -133,18 +133,18 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     painter.setFont(f);
     const int align = Qt::AlignLeft | Qt::AlignVCenter;
     if (m_strDisplayName == m_strNumber) {
-        painter.drawItemText(QRect(QPoint(58, 0), QPoint(217, 49)), align, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
+        painter.drawItemText(QRect(QPoint(58, 0), QPoint(m_nTextRight, 49)), align, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
     } else {
-        painter.drawItemText(QRect(QPoint(58, 9), QPoint(217, 28)), align, palette(), isEnabled(), m_strDisplayName, QPalette::NoRole);
+        painter.drawItemText(QRect(QPoint(58, 9), QPoint(m_nTextRight, 28)), align, palette(), isEnabled(), m_strDisplayName, QPalette::NoRole);
         f.setPointSize(14);
         painter.setFont(f);
-        painter.drawItemText(QRect(QPoint(58, 29), QPoint(217, 48)), align, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
+        painter.drawItemText(QRect(QPoint(58, 29), QPoint(m_nTextRight, 48)), align, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
     }
 
     if (m_bDrawShading) {
         const QPixmap line = GetThemeManager()->GetPixmap(PIC_SEPARATOR);
         if (!line.isNull())
-            painter.drawPixmap(QRect(5, height() - 2, 260, 1), line);
+            painter.drawPixmap(QRect(5, height() - 2, m_nTextRight + 43, 1), line);
     }
 }
 
@@ -519,6 +519,17 @@ void CSearchTable::SetCellTextColor(int nRow, const QColor& color)
     frame->setPalette(pal);
 }
 
+void CSearchTable::resizeEvent(QResizeEvent* pEvent)
+{
+    QTableWidget::resizeEvent(pEvent);
+    if (width() <= 285 || !m_pPageCtrl)
+        return;
+    m_pPageCtrl->SetRect(width() - 60, 1, 50, 335);
+    for (int row = 0; row < rowCount(); ++row)
+        if (CSearchResultFrame* frame = GetResultFrame(row))
+            frame->SetTextRight(width() - 68);
+}
+
 void CSearchTable::OnCurrentCellChanged(int currentRow, int /*currentColumn*/, int previousRow, int /*previousColumn*/)
 {
     CSearchResultFrame* current = GetResultFrame(currentRow);
@@ -527,7 +538,7 @@ void CSearchTable::OnCurrentCellChanged(int currentRow, int /*currentColumn*/, i
         if (rc.isValid()) {
             // The label sits in the table, the cells in its viewport.
             const QPoint at = current->mapTo(this, QPoint(0, 0));
-            m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), 266, ROW_HEIGHT);
+            m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), qMax(266, width() - 19), ROW_HEIGHT);
             m_pClickBgLabel->show();
             m_pClickBgLabel->lower();
         }

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace {
 QString tr_(const char* text)
@@ -40,7 +42,9 @@ public:
         setAutoFillBackground(true);
 
         m_pHeading = new QLabel(this);
-        m_pHeading->setGeometry(24, 16, 440, 28);
+        // The left column holds the number; the right one, wide enough for a name and a whole
+        // number, the contacts found.
+        m_pHeading->setGeometry(16, 16, 300, 28);
         QFont bold = font();
         bold.setPixelSize(20);
         bold.setBold(true);
@@ -48,18 +52,21 @@ public:
 
         m_pNumber = new QLineEdit(this);
         m_pNumber->setObjectName(QStringLiteral("dialNumber"));
-        m_pNumber->setGeometry(24, 52, 440, 64);
-        m_pNumber->setReadOnly(true);
+        m_pNumber->setGeometry(16, 52, 300, 64);
+        // Editable for its caret (where the next digit goes); the keys reach it through this
+        // dialog only, which takes digits, * # + alone.
+        m_pNumber->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*#+]*")), m_pNumber));
+        m_pNumber->setTextMargins(12, 0, 12, 0);
         m_pNumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         // The number reads left to right in every language.
         m_pNumber->setLayoutDirection(Qt::LeftToRight);
         QFont big = font();
-        big.setPixelSize(36);
+        big.setPixelSize(32);
         big.setBold(true);
         m_pNumber->setFont(big);
 
         m_pHint = new QLabel(this);
-        m_pHint->setGeometry(24, 128, 440, 120);
+        m_pHint->setGeometry(16, 128, 300, 200);
         m_pHint->setWordWrap(true);
         m_pHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QFont hint = font();
@@ -67,7 +74,7 @@ public:
         m_pHint->setFont(hint);
 
         m_pListTitle = new QLabel(this);
-        m_pListTitle->setGeometry(505, 2, 270, 20);
+        m_pListTitle->setGeometry(332, 2, 456, 20);
         QFont small = font();
         small.setPixelSize(15);
         small.setBold(true);
@@ -75,7 +82,7 @@ public:
 
         m_pTable = new CSearchTable(this);
         m_pTable->setObjectName(QStringLiteral("dialSearch"));
-        m_pTable->setGeometry(505, 24, 285, 336);
+        m_pTable->setGeometry(332, 24, 460, 336);
         connect(m_pTable, &CSearchTable::enterItem, this, &CDlgDialing::OnPick);
         connect(m_pTable, &CSearchTable::clickItem, this, &CDlgDialing::OnPick);
         connect(m_pTable, &CSearchTable::SearchTableNoFocus, this, [this]() { m_pNumber->setFocus(Qt::OtherFocusReason); });
@@ -147,6 +154,9 @@ public:
         }
         if (inList)
             return false; // the table moves, pages and picks
+        // The caret stays after the last digit: no key but those above edits the number.
+        if (target == m_pNumber && k != Qt::Key_Down && k != Qt::Key_Up && k != Qt::Key_Return && k != Qt::Key_Enter)
+            return true;
         switch (k) {
         case Qt::Key_Down:
             m_pTable->SelectFirstItem();
