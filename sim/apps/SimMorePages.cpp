@@ -337,7 +337,7 @@ protected:
             const QString number = QString::fromUtf8(c.number);
             const QString name = *c.name ? QString::fromUtf8(c.name) : number;
             // The value column holds the whole number, newest call first.
-            AddArrow(name, number, QStringLiteral("Call(%1)").arg(number), false);
+            AddArrow(name, name == number ? QString() : number, QStringLiteral("Call(%1)").arg(number), false);
         }
     }
 };

@@ -284,6 +284,7 @@ void Sim_RegisterApps()
     CDialogFactory::RegisterDialog(QStringLiteral("CDlgCallWaiting"), &CDlgCallWaiting::CreateInstance);
     // Pages that the phone opens by name over whatever is shown (BaseUI_OpenSubPage).
     AddPageNameMap("dnd", "CDlgDoNotDisturb");
+    AddPageNameMap("call_forward_always_forward", "CDlgAlwaysForward");
     Host_SetZeroStageHandler(onZeroStage);
     Sim_RegisterMorePages();
     Sim_RegisterIdle();
