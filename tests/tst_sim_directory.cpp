@@ -143,6 +143,14 @@ private slots:
         QCOMPARE(bernd.strOfficeNumber, QStringLiteral("030 2222"));
     }
 
+    // The order by keys alone: names first, bare numbers after them.
+    void namesBeforeNumbersByKeys()
+    {
+        EmptyDirectoryRoot root;
+        QByteArray out;
+        QVERIFY2(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-order.txt"), &out) == 0, out.constData());
+    }
+
     // The key-only script, then the directory as the script left it, then a new start.
     void keysAloneAndRestart()
     {

@@ -209,7 +209,8 @@ private slots:
         // Played by a test of their own: on a prepared device tree (an empty directory), or with
         // screenshots that it compares (tst_sim_dialing, tst_sim_subpage, tst_sim_tree), each to the
         // end with its expectations holding as here. Once is enough.
-        static const QStringList playedElsewhere{QStringLiteral("directory.txt"), QStringLiteral("directory-restart.txt"), QStringLiteral("directory-dial.txt"),
+        static const QStringList playedElsewhere{QStringLiteral("directory.txt"), QStringLiteral("directory-restart.txt"),
+                                                 QStringLiteral("directory-order.txt"), QStringLiteral("directory-dial.txt"),
                                                  QStringLiteral("directory-look.txt"), QStringLiteral("dialing.txt"),
                                                  QStringLiteral("subpage-tour.txt"), QStringLiteral("tree-tour.txt")};
         QFile f(script);

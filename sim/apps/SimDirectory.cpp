@@ -546,6 +546,7 @@ public:
 
 private:
     CDlgSimDirectory* m_pDlg;
+    QList<QPointer<CContactBaseItem>> m_spare; // rows off the page, hidden, for the next one
 };
 
 class CDlgSimDirectory : public CBaseDialog
@@ -700,7 +701,10 @@ public:
     {
         if (event->type() != QEvent::KeyPress)
             return CBaseDialog::eventFilter(target, event);
-        switch (static_cast<QKeyEvent*>(event)->key()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key < Qt::Key_0 || key > Qt::Key_9)
+            m_nJumpKey = 0; // another key: the next digit starts from the top again
+        switch (key) {
         case Qt::Key_Up:
         case Qt::Key_Down: {
             const bool used = m_pList->eventFilter(m_pList, event);
@@ -773,11 +777,13 @@ public:
         return false;
     }
 
-    // A digit key: the first contact after the selected one whose name begins with one of the key's
-    // letters (6: M, N, O; in Hebrew also its Hebrew letters), round to the top; pressed again, the
-    // next one. Contacts without letters (bare numbers) are passed over.
+    // A digit key: the first contact whose name begins with one of the key's letters (6: M, N, O;
+    // in Hebrew also its Hebrew letters); pressed again, the next one after it, round to the top.
+    // Contacts without letters (bare numbers) are passed over.
     void JumpByKey(int nKey)
     {
+        const bool again = nKey == m_nJumpKey;
+        m_nJumpKey = nKey;
         const QString letters = KeyLetters(nKey);
         if (letters.isEmpty())
             return;
@@ -785,7 +791,7 @@ public:
         const QList<ContactRecord> all = Records(0, INT_MAX / 2, total);
         if (all.isEmpty())
             return;
-        const int from = m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : -1;
+        const int from = again && m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : -1;
         for (int step = 1; step <= all.size(); ++step) {
             const int i = (from + step) % all.size();
             const QString name = all.at(i).strName.normalized(QString::NormalizationForm_D);
@@ -865,6 +871,7 @@ private:
     QPointer<CFrameSelectTitle> m_pSelectTitle;
     QString m_strGroup;
     bool m_bEdit = false;
+    int m_nJumpKey = 0; // the digit pressed last in a row of the same digit
     QSet<qint64> m_setChecked;
 };
 
@@ -872,13 +879,24 @@ void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nData
 {
     if (!pList)
         return;
-    pList->ClearContent(false);
+    // The rows of the page before take the new page's contacts: a page turn makes no widgets,
+    // and the list paints once, with the new rows in place.
+    for (CListItem* item : pList->GetListItem())
+        if (auto* row = qobject_cast<CContactBaseItem*>(item))
+            m_spare.append(row);
+    pList->DetachAllItem(false);
     int total = 0;
     const QList<ContactRecord> records = m_pDlg->Records(qMax(0, nDataIndex), nDataCount, total);
     pList->SetTotalDataCount(total);
     int index = qMax(0, nDataIndex);
     for (const ContactRecord& rec : records) {
-        auto* row = new CContactBaseItem(pList, this);
+        CContactBaseItem* row = nullptr;
+        while (!row && !m_spare.isEmpty())
+            row = m_spare.takeFirst();
+        if (row)
+            row->ClearContent();
+        else
+            row = new CContactBaseItem(pList, this);
         row->SetTitle(rec.strName);
         row->SetInfo(firstNumber(rec));
         row->SetIcon(rec.strPhoto.toStdString());
