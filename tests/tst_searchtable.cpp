@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(s.table->GetItemCount(), 2);
     }
 
-    void answersWhileHiddenOrOfAnotherKindAreIgnored()
+    void answersOfAnotherKindAreIgnoredWhileHiddenOnesAreKept()
     {
         ScriptedService service;
         Screen s;
@@ -259,11 +259,19 @@ private slots:
         NS_TA::TaskAction_Deliver(a.nCallback, new NS_TA::CTaskAction(3));
         QCoreApplication::processEvents();
         QCOMPARE(shownNames(s.table).size(), 0);
+        // Covered: the answer for the current key waits for the table to be shown again.
         s.window.hide();
         service.answer(a, 5);
-        s.window.show();
-        QCOMPARE(shownNames(s.table).size(), 0);
         QCOMPARE(s.table->GetItemCount(), 0);
+        s.window.show();
+        QCOMPARE(shownNames(s.table).size(), 5);
+        QCOMPARE(s.table->GetItemCount(), 5);
+        // One for a key typed meanwhile is not.
+        s.table->Search(QStringLiteral("k2"), 0, false);
+        s.window.hide();
+        service.answer(service.asked.back(), "k", 3);
+        s.window.show();
+        QCOMPARE(s.table->GetItemCount(), 5);
     }
 
     void answerAfterTheTableIsGone()

@@ -109,7 +109,7 @@ private slots:
         QTest::newRow("number inside") << "1234567" << QStringList({"John Miller"});
         QTest::newRow("number with dashes") << "30 1234-5" << QStringList({"John Miller"});
         QTest::newRow("national form") << "0301234" << QStringList({"John Miller"});
-        QTest::newRow("international form") << "+4930" << QStringList({"John Miller"});
+        QTest::newRow("international form") << "+4930" << QStringList({"John Miller", "Bob Stone"});
         QTest::newRow("00 prefix") << "004930123" << QStringList({"John Miller"});
         QTest::newRow("no name shows the number") << "0800" << QStringList({"0800 555"});
         QTest::newRow("two digits in a number") << "41" << QStringList({"Mask Test"});
@@ -265,22 +265,49 @@ private slots:
     void numberForms_data()
     {
         QTest::addColumn<QString>("number");
-        QTest::addColumn<QStringList>("forms");
-        QTest::newRow("plain") << "030-1234 56" << QStringList({"030123456"});
-        QTest::newRow("plus two-digit code") << "+49 30 1234" << QStringList({"49301234", "0301234"});
-        QTest::newRow("plus one-digit code") << "+1 (212) 555" << QStringList({"1212555", "0212555"});
-        QTest::newRow("plus three-digit code") << "+972 3 555" << QStringList({"9723555", "03555"});
-        QTest::newRow("00 prefix") << "0044 20 7946" << QStringList({"44207946", "0207946"});
-        QTest::newRow("no digits") << "n/a" << QStringList();
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QStringList>("forms"); // dial, national, international
+        QTest::newRow("national") << "030-9876 5432" << "DE" << QStringList({"03098765432", "03098765432", "+493098765432"});
+        QTest::newRow("plus") << "+49 30 1234" << "DE" << QStringList({"+49301234", "0301234", "+49301234"});
+        QTest::newRow("plus, one-digit code") << "+1 (212) 555-1234" << "DE" << QStringList({"+12125551234", "2125551234", "+12125551234"});
+        QTest::newRow("00 prefix") << "0044 20 7946 0000" << "DE" << QStringList({"00442079460000", "02079460000", "+442079460000"});
+        QTest::newRow("region US") << "(212) 555-1234" << "US" << QStringList({"2125551234", "2125551234", "+12125551234"});
+        QTest::newRow("Italian keeps its 0") << "+39 06 1234567" << "DE" << QStringList({"+39061234567", "061234567", "+39061234567"});
+        QTest::newRow("service code") << "*97" << "DE" << QStringList({"*97", "", ""});
+        QTest::newRow("call forward code") << "*21*030 1234#" << "DE" << QStringList({"*21*0301234#", "", ""});
+        QTest::newRow("no digits") << "n/a" << "DE" << QStringList({"", "", ""});
     }
     void numberForms()
     {
         QFETCH(QString, number);
+        QFETCH(QString, region);
         QFETCH(QStringList, forms);
-        QStringList got;
-        for (const std::string& f : CSuperSearchIndex::NumberForms(number))
-            got << QString::fromStdString(f);
-        QCOMPARE(got, forms);
+        const CNumberForms::Forms f = CNumberForms(region.toStdString()).Number(number);
+        QCOMPARE(QStringList({QString::fromStdString(f.dial), QString::fromStdString(f.national), QString::fromStdString(f.international)}),
+                 forms);
+    }
+
+    void keyForms_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("dial");
+        QTest::addColumn<QString>("international");
+        QTest::newRow("digits") << "0309876" << "0309876" << "";
+        QTest::newRow("plus") << "+49309876" << "+49309876" << "+49309876";
+        QTest::newRow("00") << "0049309876" << "0049309876" << "+49309876";
+        QTest::newRow("00 cut short") << "00493" << "00493" << "+493";
+        QTest::newRow("separators") << "(030) 98-76" << "0309876" << "";
+        QTest::newRow("service code") << "*97" << "*97" << "";
+        QTest::newRow("letters") << "anna" << "" << "";
+    }
+    void keyForms()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, dial);
+        QFETCH(QString, international);
+        const CNumberForms::Forms f = CNumberForms("DE").Key(key);
+        QCOMPARE(QString::fromStdString(f.dial), dial);
+        QCOMPARE(QString::fromStdString(f.international), international);
     }
 };
 
