@@ -312,6 +312,9 @@ std::vector<std::pair<int, int>> CNumberForms::Spans(const QString& number, cons
             const long j = static_cast<long>(i) + shift;
             if (j < 0 || j >= static_cast<long>(at.size()))
                 continue;
+            // Only where the form and the written number agree: not a trunk "0" for a country code.
+            if (form[i] != static_cast<char>(number[at[static_cast<size_t>(j)]].unicode()))
+                continue;
             const int c = at[static_cast<size_t>(j)];
             if (!spans.empty() && spans.back().first + spans.back().second == c)
                 ++spans.back().second;
@@ -337,11 +340,14 @@ std::vector<std::pair<int, int>> CNumberForms::Spans(const QString& number, cons
     } else if (Holds(forms, key)) {
         mark(forms.international, 0, key.international.size());
     }
-    // Neighbouring characters as one span.
+    // Characters with only separators between them as one span.
     std::vector<std::pair<int, int>> out;
     for (const auto& s : spans) {
-        if (!out.empty() && out.back().first + out.back().second == s.first)
-            out.back().second += s.second;
+        bool joined = !out.empty();
+        for (int c = joined ? out.back().first + out.back().second : 0; joined && c < s.first; ++c)
+            joined = !isDialChar(number[c]);
+        if (joined)
+            out.back().second = s.first + s.second - out.back().first;
         else
             out.push_back(s);
     }
@@ -487,7 +493,7 @@ CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart
         }
     }
     const CNumberForms::Forms numberKey = m_forms.Key(key);
-    const bool localKey = !digitsOnly(numberKey.dial).empty();
+    const bool localKey = !numberKey.dial.empty();
     const bool intlKey = numberKey.international.size() > 1;
     if (localKey || intlKey) {
         any = true;
