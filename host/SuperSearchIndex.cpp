@@ -227,6 +227,53 @@ bool CKeypadMap::AddImeFile(const QString& realPath)
 CNumberForms::CNumberForms(const std::string& region)
     : m_strRegion(region.empty() ? DefaultRegion() : region)
 {
+    using i18n::phonenumbers::PhoneNumber;
+    using i18n::phonenumbers::PhoneNumberUtil;
+    m_nCountryCode = phoneUtil()->GetCountryCodeForRegion(m_strRegion);
+    phoneUtil()->GetNddPrefixForRegion(m_strRegion, true, &m_strTrunk);
+    // The library keeps the international prefix to itself: found by what it reads as one.
+    for (const char* idd : {"00", "011", "010", "0011", "001", "009", "000", "810", "119", "14"}) {
+        PhoneNumber parsed;
+        if (phoneUtil()->ParseAndKeepRawInput(std::string(idd) + "4930123456", m_strRegion, &parsed) == PhoneNumberUtil::NO_PARSING_ERROR
+            && parsed.country_code_source() == PhoneNumber::FROM_NUMBER_WITH_IDD && parsed.country_code() == 49) {
+            m_strIdd = idd;
+            break;
+        }
+    }
+}
+
+bool CNumberForms::quickForms(const std::string& digits, bool bPlus, Forms& f) const
+{
+    // Parsing every number of a large directory takes seconds; most numbers are plainly national
+    // (the trunk prefix) or international (+ or the international prefix).
+    std::string intl;
+    if (bPlus)
+        intl = digits;
+    else if (!m_strIdd.empty() && digits.compare(0, m_strIdd.size(), m_strIdd) == 0)
+        intl = digits.substr(m_strIdd.size());
+    if (!bPlus && intl.empty()) {
+        if (m_strTrunk.empty() || m_nCountryCode <= 0 || digits.size() <= m_strTrunk.size() + 2
+            || digits.compare(0, m_strTrunk.size(), m_strTrunk) != 0)
+            return false;
+        f.national = digits;
+        f.international = "+" + std::to_string(m_nCountryCode) + digits.substr(m_strTrunk.size());
+        return true;
+    }
+    for (size_t len = 1; len <= 3 && len < intl.size(); ++len) {
+        const int code = std::stoi(intl.substr(0, len));
+        std::string region;
+        phoneUtil()->GetRegionCodeForCountryCode(code, &region);
+        if (region == "ZZ")
+            continue;
+        std::string trunk;
+        phoneUtil()->GetNddPrefixForRegion(region, true, &trunk);
+        // Where the national number keeps its leading 0 (Italy), the trunk is not added twice.
+        const std::string rest = intl.substr(len);
+        f.national = (!trunk.empty() && rest.compare(0, trunk.size(), trunk) != 0) ? trunk + rest : rest;
+        f.international = "+" + intl;
+        return true;
+    }
+    return false;
 }
 
 CNumberForms::Forms CNumberForms::Number(const QString& number) const
@@ -241,6 +288,12 @@ CNumberForms::Forms CNumberForms::Number(const QString& number) const
     }
     // Service codes and extensions are the phone's own, not numbers of a numbering plan.
     if (isServiceCode(f.dial))
+        return f;
+    const std::string digits = digitsOnly(f.dial);
+    if (quickForms(digits, f.dial[0] == '+', f))
+        return f;
+    // Short numbers (extensions, service numbers) are the phone's own.
+    if (digits.size() < 7)
         return f;
     using i18n::phonenumbers::PhoneNumberUtil;
     i18n::phonenumbers::PhoneNumber parsed;

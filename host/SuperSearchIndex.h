@@ -73,7 +73,14 @@ public:
     std::vector<std::pair<int, int>> Spans(const QString& number, const Forms& key) const;
 
 private:
+    // The common forms from the numbering plan's data (country codes, trunk and international
+    // prefixes); false leaves the number to the full parser.
+    bool quickForms(const std::string& digits, bool bPlus, Forms& f) const;
+
     std::string m_strRegion;
+    std::string m_strTrunk;   // national (trunk) prefix of the region, "0" for DE
+    std::string m_strIdd;     // international prefix of the region, "00" for DE
+    int m_nCountryCode = 0;
 };
 
 struct SuperSearchEntry {

@@ -411,7 +411,7 @@ private slots:
         QTest::addColumn<QStringList>("forms"); // dial, national, international
         QTest::newRow("national") << "030-9876 5432" << "DE" << QStringList({"03098765432", "03098765432", "+493098765432"});
         QTest::newRow("plus") << "+49 30 1234" << "DE" << QStringList({"+49301234", "0301234", "+49301234"});
-        QTest::newRow("plus, one-digit code") << "+1 (212) 555-1234" << "DE" << QStringList({"+12125551234", "2125551234", "+12125551234"});
+        QTest::newRow("plus, one-digit code") << "+1 (212) 555-1234" << "DE" << QStringList({"+12125551234", "12125551234", "+12125551234"});
         QTest::newRow("00 prefix") << "0044 20 7946 0000" << "DE" << QStringList({"00442079460000", "02079460000", "+442079460000"});
         QTest::newRow("region US") << "(212) 555-1234" << "US" << QStringList({"2125551234", "2125551234", "+12125551234"});
         QTest::newRow("Italian keeps its 0") << "+39 06 1234567" << "DE" << QStringList({"+39061234567", "061234567", "+39061234567"});

@@ -270,7 +270,7 @@ private:
             item.strPresencePic = PresenceTypeToPic(static_cast<_PRESENCE_TYPE>(r.nPresence));
             item.varData = r.nId;
             list.push_back(item);
-            if (list.size() == 3) {
+            if (withPhoto + without == 3) {
                 SearchItemData unknown;
                 unknown.strDisplayName = unknown.strNumber = QStringLiteral("0301 5550 100");
                 list.push_back(unknown);
