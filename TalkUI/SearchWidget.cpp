@@ -75,13 +75,12 @@ void drawDataText(QPainter& painter, const QRect& rc, Qt::LayoutDirection dir, c
     }
     line.setLineWidth(rc.width());
     layout.endLayout();
-    const qreal width = line.naturalTextWidth();
+    // Where the line put the text (a right-to-left one at the line's right end).
+    const QRectF ink = line.naturalTextRect();
     // Left in a left-to-right screen, right in a right-to-left one (the style's visual alignment).
-    const qreal x = dir == Qt::RightToLeft ? rc.right() + 1 - width : rc.left();
+    const qreal x = dir == Qt::RightToLeft ? rc.right() + 1 - ink.width() : rc.left();
     const qreal y = rc.top() + (rc.height() - line.height()) / 2.0;
-    // The line's own origin is where its text begins: a right-to-left text starts at its right.
-    const qreal origin = shown.isRightToLeft() ? x - (rc.width() - width) : x;
-    layout.draw(&painter, QPointF(origin, y));
+    layout.draw(&painter, QPointF(x - ink.left(), y));
 }
 
 QString numberKindText(const QString& kind)
@@ -203,10 +202,10 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
         QRect numberRect(QPoint(58, 29), QPoint(217, 48));
         const QString kind = GetNumberKind();
         if (!kind.isEmpty()) {
-            // The kind at the line's end, smaller; with more numbers, which one of how many.
+            // The kind at the line's end, smaller; with more numbers an arrow: Right shows the next.
             QString label = numberKindText(kind);
             if (m_vecNumbers.size() > 1)
-                label += QStringLiteral(" %1/%2").arg(m_nShownNumber + 1).arg(m_vecNumbers.size());
+                label += dir == Qt::RightToLeft ? QStringLiteral(" \u2039") : QStringLiteral(" \u203A");
             QFont small = f;
             small.setPointSize(10);
             small.setWeight(QFont::Normal);
