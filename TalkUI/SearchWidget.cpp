@@ -316,7 +316,7 @@ void CSearchTable::InitWidget()
     m_pNoteLabel->setGeometry(8, 8, 210, 48);
     m_pNoteLabel->setWordWrap(true);
     m_pNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    qWidgetUtility::setFontStyle(m_pNoteLabel, 14, QFont::Normal, false);
+    qWidgetUtility::setFontStyle(m_pNoteLabel, 16, QFont::Normal, false);
     m_pNoteLabel->hide();
 
     connect(this, &QTableWidget::currentCellChanged, this, &CSearchTable::OnCurrentCellChanged);
