@@ -73,10 +73,9 @@ private:
         QHash<qint64, int> rank;
         int age = 0;
         for (auto it = calls.rbegin(); it != calls.rend() && age < 200; ++it, ++age) {
-            const CNumberForms::Forms f = m_forms.Number(QString::fromStdString(*it));
-            const auto id = m_idByNumber.find(f.international.empty() ? f.dial : f.international);
-            if (id != m_idByNumber.end())
-                rank[id->second] += 1000 + (200 - age);
+            const qint64 id = m_index.IdOfNumber(QString::fromStdString(*it));
+            if (id >= 0)
+                rank[id] += 1000 + (200 - age);
         }
         return rank;
     }
@@ -151,12 +150,7 @@ private:
                 break;
         m_forms = CNumberForms(r.strRegion);
         m_index.Build(entries, m_keypad, m_forms);
-        m_idByNumber.clear();
-        for (const SuperSearchEntry& e : entries)
-            for (const QString& n : e.listNumbers) {
-                const CNumberForms::Forms f = m_forms.Number(n);
-                m_idByNumber.emplace(f.international.empty() ? f.dial : f.international, e.nId);
-            }
+
         m_nDataVersion = version;
         m_bIndexed = true;
         app_log(LOG_MODULE, 6, "SuperSearch: %d contacts indexed", m_index.Size());
@@ -242,7 +236,6 @@ private:
     CSuperSearchIndex m_index;
     CKeypadMap m_keypad;
     CNumberForms m_forms;
-    std::unordered_map<std::string, qint64> m_idByNumber;
 };
 
 class CSuperSearchWorker

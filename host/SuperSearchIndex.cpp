@@ -259,14 +259,22 @@ bool CNumberForms::quickForms(const std::string& digits, bool bPlus, Forms& f) c
         f.international = "+" + std::to_string(m_nCountryCode) + digits.substr(m_strTrunk.size());
         return true;
     }
+    if (m_vecCodeKnown.empty()) {
+        m_vecCodeKnown.assign(1000, -1);
+        m_vecCodeTrunk.assign(1000, std::string());
+    }
     for (size_t len = 1; len <= 3 && len < intl.size(); ++len) {
         const int code = std::stoi(intl.substr(0, len));
-        std::string region;
-        phoneUtil()->GetRegionCodeForCountryCode(code, &region);
-        if (region == "ZZ")
+        if (m_vecCodeKnown[static_cast<size_t>(code)] < 0) {
+            std::string region;
+            phoneUtil()->GetRegionCodeForCountryCode(code, &region);
+            m_vecCodeKnown[static_cast<size_t>(code)] = region == "ZZ" ? 0 : 1;
+            if (region != "ZZ")
+                phoneUtil()->GetNddPrefixForRegion(region, true, &m_vecCodeTrunk[static_cast<size_t>(code)]);
+        }
+        if (m_vecCodeKnown[static_cast<size_t>(code)] == 0)
             continue;
-        std::string trunk;
-        phoneUtil()->GetNddPrefixForRegion(region, true, &trunk);
+        const std::string& trunk = m_vecCodeTrunk[static_cast<size_t>(code)];
         // Where the national number keeps its leading 0 (Italy), the trunk is not added twice.
         const std::string rest = intl.substr(len);
         f.national = (!trunk.empty() && rest.compare(0, trunk.size(), trunk) != 0) ? trunk + rest : rest;
@@ -417,6 +425,7 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
     m_forms = forms;
     m_ids.clear();
     m_indexOf.clear();
+    m_idByNumber.clear();
     m_fullLetters.clear();
     m_wordLetters.clear();
     m_initialLetters.clear();
@@ -474,6 +483,7 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
                 m_intl += f.international;
                 m_intl += '\n';
             }
+            m_idByNumber.emplace(f.international.empty() ? f.dial : f.international, e.nId);
         }
         m_digitMask.push_back(chars);
         m_pairMask.push_back(pairs[0]);
@@ -509,6 +519,13 @@ bool CSuperSearchIndex::formsHold(size_t nEntry, const std::string& key, bool bI
         pos = stop + 1;
     }
     return false;
+}
+
+qint64 CSuperSearchIndex::IdOfNumber(const QString& number) const
+{
+    const CNumberForms::Forms f = m_forms.Number(number);
+    const auto it = m_idByNumber.find(f.international.empty() ? f.dial : f.international);
+    return it == m_idByNumber.end() ? -1 : it->second;
 }
 
 bool CSuperSearchIndex::IsNameKey(const QString& key)

@@ -19,6 +19,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,10 @@ private:
     std::string m_strTrunk;   // national (trunk) prefix of the region, "0" for DE
     std::string m_strIdd;     // international prefix of the region, "00" for DE
     int m_nCountryCode = 0;
+    // By country code: -1 unknown yet, 0 not a code, 1 a code; and its trunk prefix. The
+    // numbering plan's data is looked up by region name, once per code.
+    mutable std::vector<signed char> m_vecCodeKnown;
+    mutable std::vector<std::string> m_vecCodeTrunk;
 };
 
 struct SuperSearchEntry {
@@ -114,6 +119,9 @@ public:
     // nothing. `rank` (by contact id, higher first) orders the matches of one kind; empty: by name.
     Page Search(const QString& key, int nStart, int nCount, const QHash<qint64, int>& rank = QHash<qint64, int>()) const;
 
+    // The contact that holds a number (its international form, else as stored); -1 when none does.
+    qint64 IdOfNumber(const QString& number) const;
+
     // Whether the key is read as letters or digits of a name at all (a service code, "+..." is not).
     static bool IsNameKey(const QString& key);
     // The characters of `name` (UTF-16 positions, start and length) that the key matched in the
@@ -133,6 +141,7 @@ private:
     CNumberForms m_forms;
     std::vector<qint64> m_ids;
     QHash<qint64, int> m_indexOf;
+    std::unordered_map<std::string, qint64> m_idByNumber;
     std::vector<Term> m_fullLetters, m_wordLetters, m_initialLetters;
     std::vector<Term> m_fullDigits, m_wordDigits, m_initialDigits;
     // Number forms, each ended by '\n', the forms of entry i in [m_formStart[i], m_formStart[i + 1]);
