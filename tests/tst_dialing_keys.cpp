@@ -5,6 +5,7 @@
 #include "TalkUI/SearchWidget.h"
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
+#include "host/ConfigParser.h"
 #include "host/ContactDirectory.h"
 #include "host/MenuController.h"
 #include "host/MsgBox.h"
@@ -77,6 +78,7 @@ private slots:
     {
         QVERIFY(ActivateMainWnd());
         MsgBox_SetResponder([](const MsgBoxRequest&, QString*) { return 1; });
+        SuperSearch_ClearCalls();
     }
 
     void cleanup()
@@ -128,6 +130,30 @@ private slots:
         PressPhoneKey(Qt::Key_Down);
         PressPhoneKey(Qt::Key_Return);
         QVERIFY2(HostLog_Contains(QStringLiteral("picked 5561 222 (%1)").arg(root.ids[1])), "the row's data is Bravo's id");
+    }
+
+    void calledContactComesFirst()
+    {
+        DialRoot root;
+        QVERIFY(NS_MENU::CMenuController::GetInstance()->DoAction("OpenDialing(dial)"));
+        CSearchTable* table = dialTable();
+        QVERIFY(table);
+        PressPhoneKey(Qt::Key_5, 2);
+        QVERIFY(answered(table));
+        QTRY_COMPARE(shown(table), QStringList({"Alpha", "Bravo"}));
+        // Bravo called from the list: the next search puts it first.
+        PressPhoneKey(Qt::Key_Down, 2);
+        PressPhoneKey(Qt::Key_Return);
+        PressPhoneKey(Qt::Key_Left, 2);
+        PressPhoneKey(Qt::Key_5, 2);
+        QVERIFY(answered(table));
+        QTRY_COMPARE(shown(table), QStringList({"Bravo", "Alpha"}));
+        // Off by the setting: by name again.
+        QVERIFY(configParser_SetConfigString("Search/OrderByUse", "0"));
+        PressPhoneKey(Qt::Key_Left);
+        PressPhoneKey(Qt::Key_5);
+        QVERIFY(answered(table));
+        QTRY_COMPARE(shown(table), QStringList({"Alpha", "Bravo"}));
     }
 
     void keyThatFindsNothingSaysSo()
