@@ -10,7 +10,9 @@
 
 #include "host/LanguageHelper.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,22 +39,55 @@ QByteArray utf8(const QString& s)
     return s.toUtf8();
 }
 
+// What paints measured and laid out, for the next paint. Released before the application's fonts
+// are (a layout holds font engines).
+struct CellTextCache {
+    QHash<QString, QString> cut;
+    QHash<QString, std::shared_ptr<QTextLayout>> layouts;
+    QHash<QString, QPair<QString, int>> kinds;
+};
+
+CellTextCache& cellTextCache()
+{
+    static CellTextCache* s_cache = nullptr;
+    if (!s_cache) {
+        s_cache = new CellTextCache;
+        qAddPostRoutine([]() {
+            delete s_cache;
+            s_cache = nullptr;
+        });
+    }
+    return *s_cache;
+}
+
+// `text` cut with "…" to `width` in `font`; what paints showed, for the next paint (rows repaint with
+// the same texts on every selection change and page turn).
+QString cutText(const QString& text, const QFont& font, int width)
+{
+    QHash<QString, QString>& s_cut = cellTextCache().cut;
+    const QString key = text + QLatin1Char('\n') + font.key() + QLatin1Char('\n') + QString::number(width);
+    const auto it = s_cut.constFind(key);
+    if (it != s_cut.constEnd())
+        return it.value();
+    if (s_cut.size() >= 512)
+        s_cut.clear();
+    const QFontMetrics fm(font);
+    const QString cut = fm.horizontalAdvance(text) <= width ? text : fm.elidedText(text, Qt::ElideRight, width);
+    s_cut.insert(key, cut);
+    return cut;
+}
+
 // A contact's name or number: data, drawn as it is (never through the translation of interface
 // texts), cut with "…" at its logical end, the matched characters in `mark`. Qt's own layout puts
 // right-to-left text in display order.
-void drawDataText(QPainter& painter, const QRect& rc, Qt::LayoutDirection dir, const QString& text,
-                  const std::vector<SuperSearchSpan>& spans, const QColor& mark)
+// Lays out one line of `text` with the marks; its natural width is the text's whole width.
+void layOut(QTextLayout& layout, const QString& text, int nKept, const std::vector<SuperSearchSpan>& spans,
+            const QColor& mark, int width)
 {
-    if (text.isEmpty() || rc.width() <= 0)
-        return;
-    const QFontMetrics fm(painter.font());
-    const QString shown = fm.horizontalAdvance(text) <= rc.width() ? text : fm.elidedText(text, Qt::ElideRight, rc.width());
-    // Cut before the ellipsis: only what is still shown of the text can be marked.
-    const int kept = shown == text ? text.size() : qMax(0, shown.size() - 1);
     QVector<QTextLayout::FormatRange> formats;
     for (const SuperSearchSpan& span : spans) {
-        const int start = qBound(0, span.nStart, kept);
-        const int end = qBound(0, span.nStart + span.nLength, kept);
+        const int start = qBound(0, span.nStart, nKept);
+        const int end = qBound(0, span.nStart + span.nLength, nKept);
         if (end <= start)
             continue;
         QTextLayout::FormatRange range;
@@ -61,26 +96,80 @@ void drawDataText(QPainter& painter, const QRect& rc, Qt::LayoutDirection dir, c
         range.format.setForeground(mark);
         formats.push_back(range);
     }
-    QTextLayout layout(shown, painter.font());
+    layout.setText(text);
     QTextOption option;
-    option.setTextDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.setFormats(formats);
     layout.beginLayout();
     QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
+    if (line.isValid())
+        line.setLineWidth(width);
+    layout.endLayout();
+}
+
+// A contact's name or number: data, drawn as it is (never through the translation of interface
+// texts), cut with "…" at its logical end, the matched characters in `mark`. Qt's own layout puts
+// right-to-left text in display order. One layout when the text fits, as most do.
+void drawDataText(QPainter& painter, const QRect& rc, Qt::LayoutDirection dir, const QString& text,
+                  const std::vector<SuperSearchSpan>& spans, const QColor& mark)
+{
+    if (text.isEmpty() || rc.width() <= 0)
+        return;
+    if (spans.empty()) {
+        // Nothing marked (most rows): the painter's own text path, the cut text kept for repaints.
+        painter.drawText(rc, int(QStyle::visualAlignment(dir, Qt::AlignLeft | Qt::AlignVCenter)) | Qt::TextSingleLine,
+                         cutText(text, painter.font(), rc.width()));
         return;
     }
-    line.setLineWidth(rc.width());
-    layout.endLayout();
+    // A marked text: laid out once for its marks, colour, font and width, kept for repaints.
+    QString key = text + QLatin1Char('\n') + painter.font().key() + QLatin1Char('\n') + QString::number(rc.width())
+        + QLatin1Char('\n') + mark.name();
+    for (const SuperSearchSpan& span : spans)
+        key += QLatin1Char(' ') + QString::number(span.nStart) + QLatin1Char('+') + QString::number(span.nLength);
+    QHash<QString, std::shared_ptr<QTextLayout>>& s_layouts = cellTextCache().layouts;
+    std::shared_ptr<QTextLayout> layout = s_layouts.value(key);
+    if (!layout) {
+        layout = std::make_shared<QTextLayout>(text, painter.font());
+        layOut(*layout, text, text.size(), spans, mark, rc.width());
+        if (layout->lineCount() < 1)
+            return;
+        if (layout->lineAt(0).naturalTextWidth() > rc.width()) {
+            const QString shown = cutText(text, painter.font(), rc.width());
+            // Cut before the ellipsis: only what is still shown of the text can be marked.
+            layOut(*layout, shown, qMax(0, shown.size() - 1), spans, mark, rc.width());
+            if (layout->lineCount() < 1)
+                return;
+        }
+        if (s_layouts.size() >= 128)
+            s_layouts.clear();
+        s_layouts.insert(key, layout);
+    }
+    const QTextLine line = layout->lineAt(0);
     // Where the line put the text (a right-to-left one at the line's right end).
     const QRectF ink = line.naturalTextRect();
     // Left in a left-to-right screen, right in a right-to-left one (the style's visual alignment).
     const qreal x = dir == Qt::RightToLeft ? rc.right() + 1 - ink.width() : rc.left();
     const qreal y = rc.top() + (rc.height() - line.height()) / 2.0;
-    layout.draw(&painter, QPointF(x - ink.left(), y));
+    layout->draw(&painter, QPointF(x - ink.left(), y));
+}
+
+// The kind's label as drawn, by label and font: a handful of words, measured once.
+QString kindLabelShown(const QString& label, const QFont& font, int maxWidth, int* pWidth)
+{
+    QHash<QString, QPair<QString, int>>& shown = cellTextCache().kinds;
+    const QString key = label + QLatin1Char('\n') + font.key() + QLatin1Char('\n') + QString::number(maxWidth);
+    auto it = shown.find(key);
+    if (it == shown.end()) {
+        if (shown.size() > 64)
+            shown.clear();
+        const QFontMetrics fm(font);
+        const int w = qMin(fm.horizontalAdvance(label), maxWidth);
+        it = shown.insert(key, qMakePair(fm.elidedText(label, Qt::ElideRight, w), w));
+    }
+    *pWidth = it->second;
+    return it->first;
 }
 
 QString numberKindText(const QString& kind)
@@ -210,11 +299,11 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
             small.setPointSize(10);
             small.setWeight(QFont::Normal);
             painter.setFont(small);
-            const QFontMetrics fm(small);
-            const int w = qMin(fm.horizontalAdvance(label), numberRect.width() / 2);
+            int w = 0;
+            const QString shownLabel = kindLabelShown(label, small, numberRect.width() / 2, &w);
             const QRect kindRect = dir == Qt::RightToLeft ? QRect(numberRect.left(), numberRect.top(), w, numberRect.height())
                                                           : QRect(numberRect.right() + 1 - w, numberRect.top(), w, numberRect.height());
-            painter.drawText(kindRect, Qt::AlignVCenter | Qt::AlignHCenter, fm.elidedText(label, Qt::ElideRight, w));
+            painter.drawText(kindRect, Qt::AlignVCenter | Qt::AlignHCenter, shownLabel);
             if (dir == Qt::RightToLeft)
                 numberRect.setLeft(kindRect.right() + 5);
             else
