@@ -79,9 +79,10 @@ Cost completerKey(QCompleter& completer, const QString& prefix)
     return {cpuMs(CLOCK_THREAD_CPUTIME_ID) - g0, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - t0, wall.nsecsElapsed() / 1e6};
 }
 
-// Ten keys as a person types them: a name by keypad digits, then a number.
-const char* const KEYS[10] = {"5", "52", "527", "5276", "52766", "0", "03", "030", "0301", "03012"};
-const char* const LETTERS[10] = {"j", "ja", "jas", "jaso", "jason", "a", "an", "ann", "anna", "anna "};
+// Ten keys as a person types them, two names (the completer types their letters): each key finds
+// contacts, the tenth too.
+const char* const KEYS[10] = {"5", "52", "527", "5276", "52766", "6", "64", "645", "6455", "64553"};
+const char* const LETTERS[10] = {"j", "ja", "jas", "jaso", "jason", "m", "mi", "mil", "mill", "mille"};
 
 void print(const char* what, const Cost& c)
 {
@@ -120,13 +121,18 @@ void run(int count, const QList<ContactRecord>& base)
         }
         const double readyMs = ready.nsecsElapsed() / 1e6;
         Cost first = key(table, window, QString::fromLatin1(KEYS[0]));
-        Cost tenth;
-        for (int i = 1; i < 10; ++i)
+        Cost tenth, later;
+        for (int i = 1; i < 10; ++i) {
             tenth = key(table, window, QString::fromLatin1(KEYS[i]));
+            later.gui += tenth.gui / 9;
+            later.total += tenth.total / 9;
+            later.wall += tenth.wall / 9;
+        }
         if (prepared)
             std::printf("  index built at start, in the background: %.0f ms before the first key\n", readyMs);
         print(prepared ? "search table, first key (index built at start)" : "search table, first key (index built by the key)", first);
         print(prepared ? "search table, tenth key (index built at start)" : "search table, tenth key (index built by the key)", tenth);
+        print(prepared ? "search table, keys 2-10 on average (index built at start)" : "search table, keys 2-10 on average (index built by the key)", later);
     }
     SuperSearch_WaitIdle();
 
@@ -149,12 +155,17 @@ void run(int count, const QList<ContactRecord>& base)
         view->setLayoutMode(QListView::Batched);
     }
     const Cost cFirst = completerKey(completer, QString::fromLatin1(LETTERS[0]));
-    Cost cTenth;
-    for (int i = 1; i < 10; ++i)
+    Cost cTenth, cLater;
+    for (int i = 1; i < 10; ++i) {
         cTenth = completerKey(completer, QString::fromLatin1(LETTERS[i]));
+        cLater.gui += cTenth.gui / 9;
+        cLater.total += cTenth.total / 9;
+        cLater.wall += cTenth.wall / 9;
+    }
     completer.popup()->hide();
     print("QCompleter (sorted, uniform rows), first key", cFirst);
     print("QCompleter (sorted, uniform rows), tenth key", cTenth);
+    print("QCompleter (sorted, uniform rows), keys 2-10 on average", cLater);
     CContactDirectory::GetInstance().Reopen();
     Host_SetRoot(QString());
 }
