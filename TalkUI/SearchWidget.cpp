@@ -548,6 +548,7 @@ void CSearchTable::ClearData()
     m_timerSearch.stop();
     m_pPageCtrl->hide();
     m_pHiddenAnswer.reset();
+    m_bLoaded = false;
     ShowNote(nullptr);
 }
 
@@ -657,7 +658,16 @@ void CSearchTable::LoadTableData(const SuperSearchListData& data)
     app_log(LOG_MODULE, 6, "nItemCount [%d]\n", m_nItemCount);
     ShowNote(custom ? nullptr : &data);
 
-    if (rowCount() > 0) {
+    // The same page again (the custom page is shown at once and once more with the service's
+    // answer): the row the person has moved to since stays current.
+    const bool refresh = m_bLoaded && m_strLoadedKey == m_strSearchKey && m_nLoadedPage == m_nPageIndex;
+    m_bLoaded = true;
+    m_strLoadedKey = m_strSearchKey;
+    m_nLoadedPage = m_nPageIndex;
+    const int current = currentRow();
+    if (refresh && current >= 0 && current < rowCount() && !isRowHidden(current)) {
+        OnCurrentCellChanged(current, 0, current, 0);
+    } else if (rowCount() > 0) {
         if (m_eSelectItem == SEARCH_SELECT_FIRST) {
             setFocus(Qt::OtherFocusReason);
             setCurrentCell(0, 0);

@@ -176,4 +176,8 @@ private:
     // The answer for the current key that arrived while the table was not shown.
     std::unique_ptr<SuperSearchListData> m_pHiddenAnswer;
     void ShowNote(const SuperSearchListData* pAnswer);
+    // What the rows show: the key and page of the last load.
+    bool m_bLoaded = false;
+    QString m_strLoadedKey;
+    int m_nLoadedPage = 0;
 };

@@ -524,6 +524,27 @@ private slots:
         QCOMPARE(entered[0][1].toLongLong(), 9LL);
     }
 
+    // The custom page is shown at once and again when the service answers: a person who moved in
+    // the list meanwhile stays where they are.
+    void lateAnswerForTheShownPageKeepsTheCurrentRow()
+    {
+        ScriptedService service;
+        Screen s;
+        s.table->SetCustomList(customList(8));
+        QCOMPARE(shownNames(s.table).size(), 6);
+        s.table->SelectFirstItem();
+        QTest::keyClick(s.table, Qt::Key_Down);
+        QCOMPARE(s.table->currentRow(), 1);
+        service.answer(service.asked.back(), 0);
+        QCOMPARE(s.table->currentRow(), 1);
+        QVERIFY(s.table->IsSelectItem());
+        QCOMPARE(s.table->GetCurrentItemNum(), QStringLiteral("552"));
+        // A new key is a new list: nothing current.
+        s.table->Search(QStringLiteral("k"), 0, false);
+        service.answer(service.asked.back(), 4);
+        QCOMPARE(s.table->currentRow(), -1);
+    }
+
     void clearDataReturnsToIdle()
     {
         ScriptedService service;
