@@ -2,6 +2,7 @@
 
 #include "host/AppLog.h"
 #include "host/CheckBox.h"
+#include "host/ImageManager.h"
 #include "host/WidgetUtility.h"
 
 #include <QAbstractItemView>
@@ -204,7 +205,31 @@ void CSettingItem::ChangeStyleByPressAndSelectedState()
 {
     // A selected row that the list draws on its selection picture is written white, whatever
     // the record asked: black on the selection blue cannot be read.
-    SetSelectWhiteWord(IsOnSelectionMark() || SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected()));
+    SetSelectWhiteWord(IsOnSelectionMark() || SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected())
+                       || (IsKeySelected() && !IsDown()));
+}
+
+bool CSettingItem::IsActionStop() const
+{
+    if (m_strAction.isEmpty() || !ListItemType_Is(GetType(), LIST_ITEM_TYPE_SETTING_MENU))
+        return false;
+    const QWidget* widget = m_pWidget;
+    return !(widget && !qobject_cast<const QLabel*>(widget) && widget->isEnabled());
+}
+
+void CSettingItem::PaintKeySelection(QStylePainter& painter)
+{
+    if (!IsKeySelected() || IsDown())
+        return;
+    std::string path = m_strClickBg;
+    if (path.empty())
+        if (IListItemDelegate* delegate = GetListDelegate())
+            path = delegate->GetClickBg(GetDataIndex());
+    const QPixmap px = path.empty() ? QPixmap() : GetThemeManager()->GetPixmap(path.c_str());
+    if (!px.isNull())
+        painter.drawPixmap(rect(), px);
+    else
+        painter.fillRect(rect(), qWidgetUtility::kNoThemeSelection);
 }
 
 void CSettingItem::SetSelected(bool bSelected)
@@ -278,10 +303,13 @@ bool CSettingItem::eventFilter(QObject* pObj, QEvent* pEvent)
 void CSettingItem::paintEvent(QPaintEvent*)
 {
     ChangeStyleByPressAndSelectedState();
-    if (m_bPressEffect && IsDown()) {
+    if ((m_bPressEffect && IsDown()) || IsKeySelected()) {
         QStylePainter painter(this);
         qWidgetUtility::SetUnfilteredPictures(painter);
-        PaintDownBg(painter, ClickBgOrNull(), QRect());
+        if (IsDown())
+            PaintDownBg(painter, ClickBgOrNull(), QRect());
+        else
+            PaintKeySelection(painter);
     }
 }
 
