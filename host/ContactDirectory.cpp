@@ -4,6 +4,7 @@
 #include "host/HostPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
@@ -12,6 +13,8 @@
 #include <QVariant>
 
 #include <atomic>
+
+#include <sys/stat.h>
 
 namespace {
 const int LOG_MODULE = 4;
@@ -122,6 +125,20 @@ QString ContactDirectory_NormalGroup(const QString& group)
             parts << t;
     }
     return parts.join(QLatin1Char('/'));
+}
+
+ContactFileStamp ContactDirectory_FileStamp(const QString& realPath)
+{
+    ContactFileStamp s;
+    struct stat st;
+    if (::stat(QFile::encodeName(realPath).constData(), &st) != 0)
+        return s;
+    s.bExists = true;
+    s.nDevice = quint64(st.st_dev);
+    s.nInode = quint64(st.st_ino);
+    s.nSize = qint64(st.st_size);
+    s.nModifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
 }
 
 CContactDirectory& CContactDirectory::GetInstance()

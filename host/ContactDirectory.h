@@ -57,6 +57,21 @@ private:
     mutable QString m_strConnection;
 };
 
+// What tells one file from another on the disk: a file renamed over the directory's has another
+// inode; one written behind SQLite's back another size or time.
+struct ContactFileStamp {
+    quint64 nDevice = 0, nInode = 0;
+    qint64 nSize = -1, nModifiedNs = 0;
+    bool bExists = false;
+    bool SameFile(const ContactFileStamp& o) const { return bExists == o.bExists && nDevice == o.nDevice && nInode == o.nInode; }
+    bool operator==(const ContactFileStamp& o) const
+    {
+        return SameFile(o) && nSize == o.nSize && nModifiedNs == o.nModifiedNs;
+    }
+    bool operator!=(const ContactFileStamp& o) const { return !(*this == o); }
+};
+ContactFileStamp ContactDirectory_FileStamp(const QString& realPath);
+
 // The form names are compared and ordered in: case folded, accents and marks dropped
 // ("Ärger" -> "arger", "Straße" -> "strasse").
 QString ContactDirectory_FoldText(const QString& text);

@@ -44,17 +44,26 @@ public:
         out.strKey = r.strKey;
         out.nStart = r.nStart;
         out.nCount = r.nCount;
-        if (!ensureIndex(r)) {
+        bool bEmpty = false;
+        if (!ensureIndex(r, bEmpty)) {
             // Opened again next time: the file may be mended or replaced meanwhile.
             closeDb();
+            out.bFailed = true;
             return out;
         }
+        if (bEmpty)
+            return out;
         const QString key = QString::fromUtf8(r.strKey.c_str());
         const CSuperSearchIndex::Page page = m_index.Search(key, r.nStart, r.nCount);
         out.nTotal = page.nTotal;
         if (page.ids.empty())
             return out;
-        readPage(page, key, out);
+        if (!readPage(page, key, out)) {
+            closeDb();
+            out.listItems.clear();
+            out.nTotal = 0;
+            out.bFailed = true;
+        }
         return out;
     }
 
@@ -71,6 +80,7 @@ private:
         m_bOpen = false;
         m_bIndexed = false;
         m_strPath.clear();
+        m_stamp = ContactFileStamp();
     }
 
     bool fail(const char* what, const QSqlError& err)
@@ -80,32 +90,54 @@ private:
         return false;
     }
 
-    bool ensureIndex(const Request& r)
+    bool openDb(const QString& path)
     {
-        if (!QFileInfo::exists(r.strDbPath)) {
-            app_log(LOG_MODULE, 3, "SuperSearch: no directory at %s", r.strDbPath.toUtf8().constData());
-            closeDb();
-            return false;
-        }
-        if (m_bOpen && m_strPath != r.strDbPath)
-            closeDb();
-        if (!m_bOpen) {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
-            db.setDatabaseName(r.strDbPath);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
+        db.setDatabaseName(path);
+        m_bOpen = true;
+        m_strPath = path;
+        // Read-write, though it only reads: a journal left by a writer killed mid-write is rolled
+        // back by the first reader that may write, and a read-only one cannot read past it.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!db.open()) {
+            const QSqlError err = db.lastError();
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
-            m_bOpen = true;
-            m_strPath = r.strDbPath;
             if (!db.open())
-                return fail("open", db.lastError());
+                return fail("open", err);
         }
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA query_only = 1")); // never a change from here
+        return true;
+    }
+
+    // The index of the directory's last committed state; bEmpty when there is no directory yet.
+    bool ensureIndex(const Request& r, bool& bEmpty)
+    {
+        bEmpty = false;
+        const ContactFileStamp stamp = ContactDirectory_FileStamp(r.strDbPath);
+        if (!stamp.bExists) {
+            // Not made yet (it is on the directory's first use): nothing there, not a failure.
+            app_log(LOG_MODULE, 6, "SuperSearch: no directory at %s", r.strDbPath.toUtf8().constData());
+            closeDb();
+            bEmpty = true;
+            return true;
+        }
+        if (m_bOpen && (m_strPath != r.strDbPath || !stamp.SameFile(m_stamp))) {
+            if (m_strPath == r.strDbPath)
+                app_log(LOG_MODULE, 6, "SuperSearch: %s was replaced; opened anew", r.strDbPath.toUtf8().constData());
+            closeDb();
+        }
+        if (!m_bOpen && !openDb(r.strDbPath))
+            return false;
         QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
         QSqlQuery q(db);
-        // data_version moves whenever another connection (of any process) commits a change.
+        // data_version moves whenever another connection (of any process) commits a change; the
+        // stamp catches a file written behind SQLite's back.
         if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
             return fail("read the data version", q.lastError());
         const qint64 version = q.value(0).toLongLong();
         q.finish();
-        if (m_bIndexed && version == m_nDataVersion)
+        if (m_bIndexed && version == m_nDataVersion && stamp == m_stamp)
             return true;
         if (!q.exec(QStringLiteral("SELECT id, name, office, mobile, other FROM contacts ORDER BY sort_key, name, id")))
             return fail("read the directory", q.lastError());
@@ -129,12 +161,13 @@ private:
                 break;
         m_index.Build(entries, keypad);
         m_nDataVersion = version;
+        m_stamp = stamp;
         m_bIndexed = true;
         app_log(LOG_MODULE, 6, "SuperSearch: %d contacts indexed", m_index.Size());
         return true;
     }
 
-    void readPage(const CSuperSearchIndex::Page& page, const QString& key, SuperSearchListData& out)
+    bool readPage(const CSuperSearchIndex::Page& page, const QString& key, SuperSearchListData& out)
     {
         QStringList marks;
         for (size_t i = 0; i < page.ids.size(); ++i)
@@ -146,7 +179,7 @@ private:
             q.addBindValue(id);
         if (!q.exec()) {
             app_log(LOG_MODULE, 3, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
-            return;
+            return false;
         }
         struct Row {
             QString name, numbers[3], photo;
@@ -161,6 +194,10 @@ private:
             row.photo = q.value(5).toString();
             row.presence = q.value(6).toInt();
             rows.insert(q.value(0).toLongLong(), row);
+        }
+        if (q.lastError().isValid()) {
+            app_log(LOG_MODULE, 3, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
+            return false;
         }
         static const char* const NUMBER_NAMES[] = {"Office", "Mobile", "Other"};
         const std::string numberKey = CSuperSearchIndex::NumberKey(key);
@@ -193,6 +230,7 @@ private:
                                  : _PRESENCE_TYPE_UNKNOWN;
             out.listItems.push_back(item);
         }
+        return true;
     }
 
     QString m_strConnection;
@@ -200,6 +238,7 @@ private:
     bool m_bOpen = false;
     bool m_bIndexed = false;
     qint64 m_nDataVersion = -1;
+    ContactFileStamp m_stamp;
     CSuperSearchIndex m_index;
 };
 
@@ -228,7 +267,10 @@ public:
             m_bStop = false;
             m_thread = std::thread([this]() { Loop(); });
             if (!m_bPostRoutine) {
+                // Stopped and joined before the application's teardown starts (the SQL driver
+                // is not usable from then on), and at the latest when the application goes.
                 m_bPostRoutine = true;
+                QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, []() { CSuperSearchWorker::Instance().Stop(); });
                 qAddPostRoutine([]() { CSuperSearchWorker::Instance().Stop(); });
             }
         }
