@@ -110,6 +110,15 @@ private:
         return true;
     }
 
+    bool readDataVersion(qint64& version)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
+            return fail("read the data version", q.lastError());
+        version = q.value(0).toLongLong();
+        return true;
+    }
+
     // The index of the directory's last committed state; bEmpty when there is no directory yet.
     bool ensureIndex(const Request& r, bool& bEmpty)
     {
@@ -129,16 +138,21 @@ private:
         }
         if (!m_bOpen && !openDb(r.strDbPath))
             return false;
-        QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
-        QSqlQuery q(db);
         // data_version moves whenever another connection (of any process) commits a change; the
         // stamp catches a file written behind SQLite's back.
-        if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
-            return fail("read the data version", q.lastError());
-        const qint64 version = q.value(0).toLongLong();
-        q.finish();
-        if (m_bIndexed && version == m_nDataVersion && stamp == m_stamp)
-            return true;
+        qint64 version = 0;
+        if (!readDataVersion(version))
+            return false;
+        if (m_bIndexed && version == m_nDataVersion) {
+            if (stamp == m_stamp)
+                return true;
+            // Changed, but not through SQLite: its page cache may hold what the file no longer
+            // has. Read it through a new connection.
+            app_log(LOG_MODULE, 6, "SuperSearch: %s changed outside SQLite; opened anew", r.strDbPath.toUtf8().constData());
+            closeDb();
+            return ensureIndex(r, bEmpty);
+        }
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
         if (!q.exec(QStringLiteral("SELECT id, name, office, mobile, other FROM contacts ORDER BY sort_key, name, id")))
             return fail("read the directory", q.lastError());
         std::vector<SuperSearchEntry> entries;

@@ -6,6 +6,9 @@
 #include "host/SuperSearchIndex.h"
 #include "support/TestSupport.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <thread>
@@ -62,6 +65,49 @@ public:
     ~DirectoryRoot() { CContactDirectory::GetInstance().Reopen(); }
     int added = 0;
 };
+
+
+// A raw connection to a database file, as another program (a writer, a provisioning tool) has.
+class RawDb
+{
+public:
+    explicit RawDb(const QString& path, const QString& name = QStringLiteral("raw"))
+        : m_name(name)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        m_bOpen = db.open();
+    }
+    ~RawDb()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool exec(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        if (!q.exec(sql)) {
+            qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+            return false;
+        }
+        return true;
+    }
+    bool ok() const { return m_bOpen; }
+
+private:
+    QString m_name;
+    bool m_bOpen = false;
+};
+
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
 
 QList<ContactRecord> people()
 {
@@ -246,6 +292,161 @@ private slots:
             QFile f(root.file(QStringLiteral("/config/contacts/contacts.db")));
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), content); // left as it was
+        }
+    }
+
+    // A writer killed in the middle of a transaction leaves its journal and half-written pages;
+    // search answers from the last committed state, never nothing. The states are taken from a
+    // real transaction at several points of its writing (copies of the file and its journal).
+    void crashJournalledDatabase_data()
+    {
+        QTest::addColumn<int>("rowsChanged");
+        QTest::newRow("few pages") << 40;
+        QTest::newRow("half") << 600;
+        QTest::newRow("all") << 1200;
+    }
+    void crashJournalledDatabase()
+    {
+        QFETCH(int, rowsChanged);
+        QList<ContactRecord> many;
+        for (int i = 0; i < 1200; ++i)
+            many << contact(QStringLiteral("Kept %1 %2").arg(i, 4, 10, QLatin1Char('0')).arg(QString(200, QLatin1Char('x'))),
+                            QStringLiteral("%1").arg(100000 + i));
+        DirectoryRoot root(many);
+        QCOMPARE(root.added, 1200);
+        CContactDirectory::GetInstance().Reopen(); // only the search service opens it from here
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        const QString crashed = path + QStringLiteral(".crashed");
+        {
+            RawDb writer(path);
+            QVERIFY(writer.ok());
+            // A small cache spills changed pages into the file before the commit, as a big write does.
+            QVERIFY(writer.exec(QStringLiteral("PRAGMA cache_size = 2")));
+            QVERIFY(writer.exec(QStringLiteral("BEGIN")));
+            QVERIFY(writer.exec(QStringLiteral("UPDATE contacts SET name = 'Lost ' || id, sort_key = 'lost ' || id WHERE id <= %1").arg(rowsChanged)));
+            QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));
+            // The files as a kill -9 leaves them now.
+            QVERIFY(copyFile(path, crashed));
+            QVERIFY(copyFile(path + QStringLiteral("-journal"), crashed + QStringLiteral("-journal")));
+            QVERIFY(writer.exec(QStringLiteral("ROLLBACK")));
+        }
+        QFile::remove(path);
+        QVERIFY(QFile::rename(crashed, path));
+        QVERIFY(QFile::rename(crashed + QStringLiteral("-journal"), path + QStringLiteral("-journal")));
+        HostLog_Clear();
+        const SuperSearchListData d = search(QStringLiteral("kept"), 0, 3);
+        QVERIFY2(!d.bFailed, qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        QCOMPARE(d.nTotal, 1200);
+        QCOMPARE(d.listItems.size(), size_t(3));
+        QVERIFY(QString::fromStdString(d.listItems.front().strName).startsWith(QLatin1String("Kept 0000")));
+        QCOMPARE(search(QStringLiteral("lost")).nTotal, 0);
+        // The directory reads the same state.
+        QCOMPARE(CContactDirectory::GetInstance().Count(), 1200);
+        QVERIFY(CContactDirectory::GetInstance().List(0, 1).value(0).strName.startsWith(QLatin1String("Kept 0000")));
+    }
+
+    // A provisioning tool renames a new directory file over the old one: the next search answers
+    // from the new file, and a contact it no longer has is neither found nor listed.
+    void replacedFileIsReopened()
+    {
+        DirectoryRoot root(people());
+        QCOMPARE(names(search(QStringLiteral("jason"))), QStringList({"Jason Gray"}));
+        QCOMPARE(CContactDirectory::GetInstance().Count(), people().size());
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        const QString fresh = path + QStringLiteral(".new");
+        QVERIFY(copyFile(path, fresh));
+        {
+            RawDb tool(fresh, QStringLiteral("tool"));
+            QVERIFY(tool.ok());
+            QVERIFY(tool.exec(QStringLiteral("DELETE FROM contacts WHERE name = 'Jason Gray'")));
+            QVERIFY(tool.exec(QStringLiteral("INSERT INTO contacts (name, sort_key, office) VALUES ('Quincy New', 'quincy new', '4711')")));
+        }
+        QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) == 0);
+        QCOMPARE(search(QStringLiteral("jason")).nTotal, 0);
+        QCOMPARE(names(search(QStringLiteral("quincy"))), QStringList({"Quincy New"}));
+        // The directory's own connection follows too.
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QCOMPARE(dir.Count(), people().size());
+        QStringList listed;
+        for (const ContactRecord& r : dir.List(0, 100))
+            listed << r.strName;
+        QVERIFY(!listed.contains(QStringLiteral("Jason Gray")));
+        QVERIFY(listed.contains(QStringLiteral("Quincy New")));
+        // A change saved now lands in the new file.
+        QVERIFY(dir.Add(contact(QStringLiteral("After Replace"))) >= 0);
+        QCOMPARE(names(search(QStringLiteral("after"))), QStringList({"After Replace"}));
+    }
+
+    // A failing directory is not an empty one: the answer says so, and the next query after the
+    // file is good again answers normally.
+    void failureIsNotEmptyAndRecovers()
+    {
+        DirectoryRoot root(people());
+        QVERIFY(!search(QStringLiteral("jason")).bFailed);
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        QFile db(path);
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        const QByteArray good = db.readAll();
+        db.close();
+        CContactDirectory::GetInstance().Reopen();
+        // Damaged: the pages overwritten with garbage, the header kept.
+        QByteArray damaged = good;
+        for (int i = 100; i < damaged.size(); ++i)
+            damaged[i] = char(0x5a ^ (i & 0xff));
+        QVERIFY(root.writeFile(QStringLiteral("/config/contacts/contacts.db"), damaged));
+        SuperSearchListData d = search(QStringLiteral("jason"));
+        QVERIFY(d.bFailed);
+        QCOMPARE(d.nTotal, 0);
+        QVERIFY(HostLog_Contains(QStringLiteral("SuperSearch")));
+        // Good again: answered without a restart.
+        QVERIFY(root.writeFile(QStringLiteral("/config/contacts/contacts.db"), good));
+        d = search(QStringLiteral("jason"));
+        QVERIFY(!d.bFailed);
+        QCOMPARE(names(d), QStringList({"Jason Gray"}));
+    }
+
+    // Another program holds the directory locked past the busy time-out: failed, not empty.
+    void lockHeldTooLongIsAFailure()
+    {
+        DirectoryRoot root(people());
+        CContactDirectory::GetInstance().Reopen();
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        {
+            RawDb holder(path, QStringLiteral("holder"));
+            QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            Receiver r;
+            QVERIFY(SuperSearch_SearchUnion("jason", 0, 6, &r));
+            QVERIFY(QTest::qWaitFor([&]() { return !r.got.empty(); }, 10000));
+            QVERIFY(r.got.back().bFailed);
+            QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
+        }
+        QCOMPARE(names(search(QStringLiteral("jason"))), QStringList({"Jason Gray"}));
+    }
+
+    // Quitting right after the first search: the worker is stopped and joined before the
+    // application and its database connections go. A child process quits a few ms after its
+    // first search, at the time the worker is opening, indexing or reading a page.
+    void quitRightAfterTheFirstSearch()
+    {
+        if (qEnvironmentVariableIsSet("SUPERSEARCH_QUIT_MS")) {
+            Receiver r;
+            QVERIFY(SuperSearch_SearchUnion("527", 0, 6, &r));
+            QTimer::singleShot(qEnvironmentVariableIntValue("SUPERSEARCH_QUIT_MS"), QCoreApplication::instance(), &QCoreApplication::quit);
+            QCoreApplication::exec();
+            return;
+        }
+        for (int ms = 0; ms <= 20; ms += 2) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("SUPERSEARCH_QUIT_MS"), QString::number(ms));
+            env.insert(QStringLiteral("BASEUI_TEST_FRESH_PROCESS"), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("quitRightAfterTheFirstSearch")});
+            QVERIFY(child.waitForFinished(60000));
+            const QByteArray out = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+            QVERIFY2(!out.contains("database not open") && !out.contains("Driver not loaded"), out.constData());
         }
     }
 
