@@ -39,6 +39,23 @@ const char* const SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS groups (path TEXT PRIMARY KEY)",
 };
 
+// Which contacts changed, by any program that writes the file: the search service updates its
+// index by these rows instead of reading the whole directory at every commit. Not part of the
+// schema version (a reader that does not know it ignores it); the newest 4096 are kept.
+const char* const CHANGE_LOG[] = {
+    "CREATE TABLE IF NOT EXISTS contact_changes (seq INTEGER PRIMARY KEY AUTOINCREMENT, id INTEGER NOT NULL)",
+    "CREATE TRIGGER IF NOT EXISTS contacts_added AFTER INSERT ON contacts BEGIN"
+    " INSERT INTO contact_changes (id) VALUES (new.id);"
+    " DELETE FROM contact_changes WHERE seq <= last_insert_rowid() - 4096; END",
+    "CREATE TRIGGER IF NOT EXISTS contacts_changed AFTER UPDATE ON contacts BEGIN"
+    " INSERT INTO contact_changes (id) VALUES (old.id);"
+    " INSERT INTO contact_changes (id) SELECT new.id WHERE new.id <> old.id;"
+    " DELETE FROM contact_changes WHERE seq <= last_insert_rowid() - 4096; END",
+    "CREATE TRIGGER IF NOT EXISTS contacts_removed AFTER DELETE ON contacts BEGIN"
+    " INSERT INTO contact_changes (id) VALUES (old.id);"
+    " DELETE FROM contact_changes WHERE seq <= last_insert_rowid() - 4096; END",
+};
+
 const char* const COLUMNS = "id, name, office, mobile, other, photo, presence, grp, ringtone";
 const char* const ORDER = " ORDER BY sort_key, name, id";
 
@@ -293,6 +310,19 @@ bool CContactDirectory::openFile() const
         }
         app_log(LOG_MODULE, 6, "ContactDirectory: schema %d made in %s", SchemaVersion(), m_strPath.toUtf8().constData());
     }
+    // The change log, in a file made before it (or by another program) too. Without it search
+    // still answers, reading the whole directory at each change.
+    if (!q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = 'contacts_removed'")) || !q.next()) {
+        bool logged = db.transaction();
+        for (const char* stmt : CHANGE_LOG)
+            logged = logged && q.exec(QString::fromLatin1(stmt));
+        if (!logged || !db.commit()) {
+            app_log(LOG_MODULE, 4, "ContactDirectory: no change log in %s: %s", m_strPath.toUtf8().constData(),
+                    q.lastError().text().toUtf8().constData());
+            db.rollback();
+        }
+    }
+    q.finish();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -81,6 +82,7 @@ private:
         m_bIndexed = false;
         m_strPath.clear();
         m_stamp = ContactFileStamp();
+        m_nChangeSeq = -1;
     }
 
     bool fail(const char* what, const QSqlError& err)
@@ -152,31 +154,119 @@ private:
             closeDb();
             return ensureIndex(r, bEmpty);
         }
-        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-        if (!q.exec(QStringLiteral("SELECT id, name, office, mobile, other FROM contacts ORDER BY sort_key, name, id")))
-            return fail("read the directory", q.lastError());
-        std::vector<SuperSearchEntry> entries;
-        while (q.next()) {
-            SuperSearchEntry e;
-            e.nId = q.value(0).toLongLong();
-            e.strName = q.value(1).toString();
-            for (int c = 2; c <= 4; ++c) {
-                const QString n = q.value(c).toString();
-                if (!n.isEmpty())
-                    e.listNumbers << n;
-            }
-            entries.push_back(std::move(e));
-        }
-        if (q.lastError().isValid())
-            return fail("read the directory", q.lastError());
-        CKeypadMap keypad;
-        for (const QString& ime : r.listImePaths)
-            if (keypad.AddImeFile(ime))
-                break;
-        m_index.Build(entries, keypad);
+        QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
+        // One read transaction: the rows read and the end of the change log are of one commit.
+        if (!db.transaction())
+            return fail("begin reading", db.lastError());
+        int result = m_bIndexed ? updateIndex() : 0;
+        if (result == 0)
+            result = buildIndex(r) ? 1 : -1;
+        db.rollback(); // it only read
+        if (result < 0)
+            return false;
         m_nDataVersion = version;
         m_stamp = stamp;
         m_bIndexed = true;
+        return true;
+    }
+
+    static SuperSearchEntry readEntry(const QSqlQuery& q)
+    {
+        SuperSearchEntry e;
+        e.nId = q.value(0).toLongLong();
+        e.strName = q.value(1).toString();
+        for (int c = 2; c <= 4; ++c) {
+            const QString n = q.value(c).toString();
+            if (!n.isEmpty())
+                e.listNumbers << n;
+        }
+        const QString key = q.value(5).toString();
+        e.strSortKey = key.isNull() ? QString(QLatin1String("")) : key;
+        return e;
+    }
+
+    // The newest entry of the directory's change log, or -1 when the file has none.
+    qint64 changeLogEnd(qint64* pFirst = nullptr)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        if (!q.exec(QStringLiteral("SELECT MIN(seq), MAX(seq), COUNT(*) FROM contact_changes")) || !q.next())
+            return -1;
+        if (pFirst)
+            *pFirst = q.value(0).isNull() ? -1 : q.value(0).toLongLong();
+        // An empty log still has its place: the next entry comes after what sqlite_sequence says.
+        if (q.value(1).isNull()) {
+            QSqlQuery seq(QSqlDatabase::database(m_strConnection, false));
+            if (seq.exec(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'contact_changes'")) && seq.next())
+                return seq.value(0).toLongLong();
+            return 0;
+        }
+        return q.value(1).toLongLong();
+    }
+
+    // The index updated by the rows the change log names since it was built: 1 done, 0 when
+    // it has to be built anew (no log, the log cut past what was seen, many rows), -1 failed.
+    int updateIndex()
+    {
+        if (m_nChangeSeq < 0)
+            return 0;
+        qint64 first = -1;
+        const qint64 last = changeLogEnd(&first);
+        if (last < 0 || (first > m_nChangeSeq + 1) || last < m_nChangeSeq)
+            return 0;
+        if (last == m_nChangeSeq)
+            return 1; // another table changed (groups): the index is as it was
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        q.prepare(QStringLiteral("SELECT DISTINCT id FROM contact_changes WHERE seq > ?"));
+        q.addBindValue(m_nChangeSeq);
+        if (!q.exec())
+            return 0;
+        std::vector<qint64> ids;
+        while (q.next())
+            ids.push_back(q.value(0).toLongLong());
+        // Many rows: reading them all in order is cheaper than placing each.
+        if (ids.size() > std::max<size_t>(256, size_t(m_index.Size()) / 8))
+            return 0;
+        std::vector<SuperSearchEntry> changed;
+        for (size_t at = 0; at < ids.size(); at += 500) {
+            QStringList marks;
+            const size_t end = std::min(ids.size(), at + 500);
+            for (size_t i = at; i < end; ++i)
+                marks << QStringLiteral("?");
+            QSqlQuery rows(QSqlDatabase::database(m_strConnection, false));
+            rows.prepare(QStringLiteral("SELECT id, name, office, mobile, other, sort_key FROM contacts WHERE id IN (%1)")
+                             .arg(marks.join(QLatin1Char(','))));
+            for (size_t i = at; i < end; ++i)
+                rows.addBindValue(ids[i]);
+            if (!rows.exec())
+                return fail("read changed contacts", rows.lastError()), -1;
+            while (rows.next())
+                changed.push_back(readEntry(rows));
+            if (rows.lastError().isValid())
+                return fail("read changed contacts", rows.lastError()), -1;
+        }
+        if (!m_index.Update(ids, std::move(changed), m_keypad))
+            return 0;
+        m_nChangeSeq = last;
+        app_log(LOG_MODULE, 7, "SuperSearch: index updated by %d changed contacts", int(ids.size()));
+        return 1;
+    }
+
+    bool buildIndex(const Request& r)
+    {
+        m_nChangeSeq = changeLogEnd();
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        if (!q.exec(QStringLiteral("SELECT id, name, office, mobile, other, sort_key FROM contacts ORDER BY sort_key, name, id")))
+            return fail("read the directory", q.lastError());
+        std::vector<SuperSearchEntry> entries;
+        while (q.next())
+            entries.push_back(readEntry(q));
+        if (q.lastError().isValid())
+            return fail("read the directory", q.lastError());
+        m_keypad = CKeypadMap();
+        for (const QString& ime : r.listImePaths)
+            if (m_keypad.AddImeFile(ime))
+                break;
+        m_index.Build(entries, m_keypad);
         app_log(LOG_MODULE, 6, "SuperSearch: %d contacts indexed", m_index.Size());
         return true;
     }
@@ -253,6 +343,8 @@ private:
     bool m_bIndexed = false;
     qint64 m_nDataVersion = -1;
     ContactFileStamp m_stamp;
+    qint64 m_nChangeSeq = -1; // the change log's end the index holds, -1 for none
+    CKeypadMap m_keypad;
     CSuperSearchIndex m_index;
 };
 

@@ -3,6 +3,8 @@
 #include "host/ContactDirectory.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
@@ -198,6 +200,9 @@ void CSuperSearchIndex::sortTerms(std::vector<Term>& terms)
 void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, const CKeypadMap& keypad)
 {
     m_ids.clear();
+    m_sortKeys.clear();
+    m_sortNames.clear();
+    m_bKeyed = true;
     m_fullLetters.clear();
     m_wordLetters.clear();
     m_initialLetters.clear();
@@ -215,6 +220,10 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
     for (const SuperSearchEntry& e : entries) {
         const int index = static_cast<int>(m_ids.size());
         m_ids.push_back(e.nId);
+        if (e.strSortKey.isNull())
+            m_bKeyed = false;
+        m_sortKeys.push_back(e.strSortKey.toStdString());
+        m_sortNames.push_back(e.strName.toStdString());
         const QStringList words = foldedWords(e.strName);
         if (!words.isEmpty()) {
             std::string fullDigits, initialLetters, initialDigits;
@@ -256,6 +265,150 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
     m_formStart.push_back(static_cast<int>(m_numbers.size()));
     for (auto* terms : {&m_fullLetters, &m_wordLetters, &m_initialLetters, &m_fullDigits, &m_wordDigits, &m_initialDigits})
         sortTerms(*terms);
+}
+
+namespace {
+// The terms of both indexes in one list, ordered as Build orders them (text, then entry), each
+// entry renumbered by its map (-1: dropped).
+template <class Term>
+void mergeTerms(std::vector<Term>& big, std::vector<Term>& small, const std::vector<int>& bigMap, const std::vector<int>& smallMap)
+{
+    std::vector<Term> out;
+    out.reserve(big.size() + small.size());
+    size_t b = 0, s = 0;
+    auto skipDropped = [&]() {
+        while (b < big.size() && bigMap[size_t(big[b].nIndex)] < 0)
+            ++b;
+    };
+    skipDropped();
+    while (b < big.size() || s < small.size()) {
+        bool takeBig = s >= small.size();
+        if (!takeBig && b < big.size()) {
+            const int c = big[b].text.compare(small[s].text);
+            takeBig = c < 0 || (c == 0 && bigMap[size_t(big[b].nIndex)] < smallMap[size_t(small[s].nIndex)]);
+        }
+        if (takeBig) {
+            out.push_back(std::move(big[b]));
+            out.back().nIndex = bigMap[size_t(out.back().nIndex)];
+            ++b;
+            skipDropped();
+        } else {
+            out.push_back(std::move(small[s]));
+            out.back().nIndex = smallMap[size_t(out.back().nIndex)];
+            ++s;
+        }
+    }
+    big.swap(out);
+}
+}
+
+bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<SuperSearchEntry> changed, const CKeypadMap& keypad)
+{
+    if (!m_bKeyed)
+        return false;
+    for (const SuperSearchEntry& e : changed)
+        if (e.strSortKey.isNull())
+            return false;
+    QSet<qint64> touched;
+    for (qint64 id : ids)
+        touched.insert(id);
+    for (const SuperSearchEntry& e : changed)
+        touched.insert(e.nId);
+    // An entry whose name, key and numbers are as indexed (a presence or photo changed) stays.
+    auto sameAsIndexed = [this](size_t pos, const SuperSearchEntry& e) {
+        if (m_sortKeys[pos] != e.strSortKey.toStdString() || m_sortNames[pos] != e.strName.toStdString())
+            return false;
+        std::string forms;
+        for (const QString& number : e.listNumbers)
+            for (const std::string& f : NumberForms(number))
+                forms += f + '\n';
+        return m_numbers.compare(size_t(m_formStart[pos]), size_t(m_formStart[pos + 1] - m_formStart[pos]), forms) == 0;
+    };
+    QHash<qint64, size_t> position;
+    for (size_t i = 0; i < m_ids.size(); ++i)
+        if (touched.contains(m_ids[i]))
+            position.insert(m_ids[i], i);
+    std::vector<SuperSearchEntry> fresh;
+    for (SuperSearchEntry& e : changed) {
+        const auto it = position.constFind(e.nId);
+        if (it != position.constEnd() && sameAsIndexed(it.value(), e)) {
+            touched.remove(e.nId);
+            continue;
+        }
+        fresh.push_back(std::move(e));
+    }
+    if (touched.isEmpty())
+        return true;
+    // The changed entries as an index of their own, in the directory's order, by Build itself:
+    // whatever Build makes of an entry, Update makes the same.
+    auto less = [](const std::string& ka, const std::string& na, qint64 ia, const std::string& kb, const std::string& nb, qint64 ib) {
+        const int k = ka.compare(kb);
+        if (k != 0)
+            return k < 0;
+        const int n = na.compare(nb);
+        return n != 0 ? n < 0 : ia < ib;
+    };
+    std::sort(fresh.begin(), fresh.end(), [&](const SuperSearchEntry& a, const SuperSearchEntry& b) {
+        return less(a.strSortKey.toStdString(), a.strName.toStdString(), a.nId, b.strSortKey.toStdString(), b.strName.toStdString(), b.nId);
+    });
+    CSuperSearchIndex small;
+    small.Build(fresh, keypad);
+    // Where each old and each new entry goes.
+    std::vector<int> bigMap(m_ids.size(), -1), smallMap(small.m_ids.size(), -1);
+    std::vector<qint64> ids2;
+    std::vector<std::string> keys2, names2;
+    std::string numbers2;
+    std::vector<int> formStart2;
+    std::vector<quint16> digitMask2;
+    std::vector<quint64> pairMask2;
+    const size_t total = m_ids.size() - size_t(position.size()) + small.m_ids.size();
+    ids2.reserve(total);
+    keys2.reserve(total);
+    names2.reserve(total);
+    formStart2.reserve(total + 1);
+    digitMask2.reserve(total);
+    pairMask2.reserve(total * 2);
+    auto take = [&](CSuperSearchIndex& from, size_t i, std::vector<int>& map) {
+        map[i] = int(ids2.size());
+        ids2.push_back(from.m_ids[i]);
+        keys2.push_back(std::move(from.m_sortKeys[i]));
+        names2.push_back(std::move(from.m_sortNames[i]));
+        formStart2.push_back(int(numbers2.size()));
+        numbers2.append(from.m_numbers, size_t(from.m_formStart[i]), size_t(from.m_formStart[i + 1] - from.m_formStart[i]));
+        digitMask2.push_back(from.m_digitMask[i]);
+        pairMask2.push_back(from.m_pairMask[2 * i]);
+        pairMask2.push_back(from.m_pairMask[2 * i + 1]);
+    };
+    size_t b = 0, n = 0;
+    while (b < m_ids.size() || n < small.m_ids.size()) {
+        if (b < m_ids.size() && touched.contains(m_ids[b])) {
+            ++b;
+            continue;
+        }
+        const bool takeBig = n >= small.m_ids.size()
+                             || (b < m_ids.size()
+                                 && less(m_sortKeys[b], m_sortNames[b], m_ids[b], small.m_sortKeys[n], small.m_sortNames[n], small.m_ids[n]));
+        if (takeBig)
+            take(*this, b++, bigMap);
+        else
+            take(small, n++, smallMap);
+    }
+    formStart2.push_back(int(numbers2.size()));
+    // Every term list of the index, merged: a list added to Build must be merged here too.
+    mergeTerms(m_fullLetters, small.m_fullLetters, bigMap, smallMap);
+    mergeTerms(m_wordLetters, small.m_wordLetters, bigMap, smallMap);
+    mergeTerms(m_initialLetters, small.m_initialLetters, bigMap, smallMap);
+    mergeTerms(m_fullDigits, small.m_fullDigits, bigMap, smallMap);
+    mergeTerms(m_wordDigits, small.m_wordDigits, bigMap, smallMap);
+    mergeTerms(m_initialDigits, small.m_initialDigits, bigMap, smallMap);
+    m_ids.swap(ids2);
+    m_sortKeys.swap(keys2);
+    m_sortNames.swap(names2);
+    m_numbers.swap(numbers2);
+    m_formStart.swap(formStart2);
+    m_digitMask.swap(digitMask2);
+    m_pairMask.swap(pairMask2);
+    return true;
 }
 
 void CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best)

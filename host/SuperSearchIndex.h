@@ -38,6 +38,9 @@ struct SuperSearchEntry {
     qint64 nId = -1;
     QString strName;
     QStringList listNumbers;
+    // The directory's sort key (its order is sort key, name, id); given to Build, it lets Update
+    // place changed entries where a new Build would.
+    QString strSortKey;
 };
 
 enum SUPER_SEARCH_MATCH {
@@ -60,6 +63,10 @@ public:
     // Entries in display (name) order.
     void Build(const std::vector<SuperSearchEntry>& entries, const CKeypadMap& keypad);
     int Size() const { return static_cast<int>(m_ids.size()); }
+    // Replaces the entries of these ids by `changed` (in any order; an id not in it is removed)
+    // and adds the new ones: the index is then what Build of the whole directory would give.
+    // False (nothing changed) when the index was built without sort keys: build it anew.
+    bool Update(const std::vector<qint64>& ids, std::vector<SuperSearchEntry> changed, const CKeypadMap& keypad);
     // All matches are counted; ids of [nStart, nStart + nCount) are returned. An empty key matches nothing.
     Page Search(const QString& key, int nStart, int nCount) const;
 
@@ -80,6 +87,9 @@ private:
     static void markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best);
 
     std::vector<qint64> m_ids;
+    // The order of each entry (UTF-8, compared as SQLite compares them), for Update.
+    std::vector<std::string> m_sortKeys, m_sortNames;
+    bool m_bKeyed = false;
     std::vector<Term> m_fullLetters, m_wordLetters, m_initialLetters;
     std::vector<Term> m_fullDigits, m_wordDigits, m_initialDigits;
     // Number forms, each ended by '\n', the forms of entry i in [m_formStart[i], m_formStart[i + 1]).

@@ -6,11 +6,13 @@
 #include "host/SuperSearchIndex.h"
 #include "support/TestSupport.h"
 
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <map>
 #include <thread>
 
 namespace {
@@ -448,6 +450,156 @@ private slots:
             QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
             QVERIFY2(!out.contains("database not open") && !out.contains("Driver not loaded"), out.constData());
         }
+    }
+
+    // The index updated by changed rows answers exactly as one built anew from the whole
+    // directory: rounds of renames (order moves), new numbers, removals, additions, duplicates
+    // and changes the index does not hold (presence), each checked over many keys.
+    void updateByChangedRowsEqualsANewBuild()
+    {
+        QRandomGenerator rng(23);
+        const QStringList syllables = {QStringLiteral("jo"), QStringLiteral("an"), QStringLiteral("Mü"), QStringLiteral("ler"),
+                                       QStringLiteral("Sa"), QStringLiteral("ra"), QStringLiteral("Ка"), QStringLiteral("דו"),
+                                       QStringLiteral("Ä"), QStringLiteral("o'"), QStringLiteral("Li")};
+        auto randomName = [&]() {
+            QString name;
+            const int words = 1 + int(rng.bounded(3));
+            for (int w = 0; w < words; ++w) {
+                if (w)
+                    name += QLatin1Char(' ');
+                for (int k = 0, n = 1 + int(rng.bounded(3)); k < n; ++k)
+                    name += syllables[int(rng.bounded(syllables.size()))];
+            }
+            return rng.bounded(10) == 0 ? QString() : name;
+        };
+        auto randomNumbers = [&]() {
+            QStringList numbers;
+            for (int k = 0, n = int(rng.bounded(4)); k < n; ++k)
+                numbers << (rng.bounded(3) == 0 ? QStringLiteral("+49 ") : QString()) + QString::number(rng.bounded(100000, 9999999));
+            return numbers;
+        };
+        std::map<qint64, SuperSearchEntry> directory;
+        qint64 nextId = 1;
+        auto add = [&](const QString& name) {
+            SuperSearchEntry e;
+            e.nId = nextId++;
+            e.strName = name;
+            e.strSortKey = ContactDirectory_FoldText(name).isNull() ? QString(QLatin1String("")) : ContactDirectory_FoldText(name);
+            e.listNumbers = randomNumbers();
+            directory[e.nId] = e;
+            return e.nId;
+        };
+        for (int i = 0; i < 300; ++i)
+            add(i % 37 == 0 ? QStringLiteral("Same Name") : randomName());
+        auto ordered = [&]() {
+            std::vector<SuperSearchEntry> out;
+            for (const auto& it : directory)
+                out.push_back(it.second);
+            std::sort(out.begin(), out.end(), [](const SuperSearchEntry& a, const SuperSearchEntry& b) {
+                const std::string ka = a.strSortKey.toStdString(), kb = b.strSortKey.toStdString();
+                if (ka != kb)
+                    return ka < kb;
+                const std::string na = a.strName.toStdString(), nb = b.strName.toStdString();
+                return na != nb ? na < nb : a.nId < b.nId;
+            });
+            return out;
+        };
+        const CKeypadMap keypad;
+        CSuperSearchIndex updated;
+        updated.Build(ordered(), keypad);
+        const QStringList keys = {QStringLiteral("jo"), QStringLiteral("a"), QStringLiteral("mu"), QStringLiteral("same n"),
+                                  QStringLiteral("ka"), QStringLiteral("דו"), QStringLiteral("5"), QStringLiteral("56"),
+                                  QStringLiteral("527"), QStringLiteral("12"), QStringLiteral("4930"), QStringLiteral("0"),
+                                  QStringLiteral("sl"), QStringLiteral("o'l")};
+        for (int round = 0; round < 60; ++round) {
+            std::vector<qint64> touched;
+            std::vector<SuperSearchEntry> changed;
+            for (int k = 0, n = 1 + int(rng.bounded(8)); k < n; ++k) {
+                auto it = directory.begin();
+                std::advance(it, int(rng.bounded(int(directory.size()))));
+                switch (rng.bounded(5)) {
+                case 0: // renamed: its place moves
+                    it->second.strName = randomName();
+                    it->second.strSortKey = ContactDirectory_FoldText(it->second.strName);
+                    if (it->second.strSortKey.isNull())
+                        it->second.strSortKey = QLatin1String("");
+                    break;
+                case 1:
+                    it->second.listNumbers = randomNumbers();
+                    break;
+                case 2:
+                    touched.push_back(it->first);
+                    directory.erase(it);
+                    continue;
+                case 3:
+                    touched.push_back(add(rng.bounded(2) ? QStringLiteral("Same Name") : randomName()));
+                    continue;
+                default: // presence or photo: nothing the index holds
+                    break;
+                }
+                touched.push_back(it->first);
+            }
+            for (qint64 id : touched)
+                if (directory.count(id))
+                    changed.push_back(directory[id]);
+            QVERIFY(updated.Update(touched, changed, keypad));
+            CSuperSearchIndex built;
+            built.Build(ordered(), keypad);
+            QCOMPARE(updated.Size(), built.Size());
+            for (const QString& key : keys) {
+                const CSuperSearchIndex::Page a = updated.Search(key, 0, 1000), b = built.Search(key, 0, 1000);
+                QCOMPARE(a.nTotal, b.nTotal);
+                QVERIFY2(a.ids == b.ids, qPrintable(QStringLiteral("round %1, key %2").arg(round).arg(key)));
+                QVERIFY(a.matches == b.matches);
+            }
+        }
+        // Built without sort keys: it cannot place an entry, and says so.
+        std::vector<SuperSearchEntry> unkeyed = ordered();
+        for (SuperSearchEntry& e : unkeyed)
+            e.strSortKey = QString();
+        CSuperSearchIndex plain;
+        plain.Build(unkeyed, keypad);
+        QVERIFY(!plain.Update({1}, {}, keypad));
+    }
+
+    // Another program's commit updates the index by the rows it changed (the directory's change
+    // log), a file without the log still answers (built anew), and either way the answer is the
+    // directory's.
+    void otherWritersChangesAreSeen()
+    {
+        DirectoryRoot root(people());
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        QCOMPARE(names(search(QStringLiteral("jason"))), QStringList({"Jason Gray"}));
+        const int level = HostLog_PrintLevel();
+        HostLog_SetPrintLevel(7);
+        {
+            RawDb other(path, QStringLiteral("other"));
+            QVERIFY(other.exec(QStringLiteral("UPDATE contacts SET name = 'Jasper Gray', sort_key = 'jasper gray' WHERE name = 'Jason Gray'")));
+            QVERIFY(other.exec(QStringLiteral("UPDATE contacts SET presence = 2 WHERE name = 'Lars Ek'")));
+            QVERIFY(other.exec(QStringLiteral("DELETE FROM contacts WHERE name = 'Bob Stone'")));
+            QVERIFY(other.exec(QStringLiteral("INSERT INTO contacts (name, sort_key, mobile) VALUES ('Jaspar Ant', 'jaspar ant', '555')")));
+        }
+        HostLog_Clear();
+        QCOMPARE(names(search(QStringLiteral("jas"))), QStringList({"Jaspar Ant", "Jasper Gray"}));
+        QVERIFY2(HostLog_Contains(QStringLiteral("index updated by 4 changed contacts")), qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        QCOMPARE(search(QStringLiteral("bob")).nTotal, 0);
+        QCOMPARE(search(QStringLiteral("lars")).listItems.front().ePresence, _PRESENCE_TYPE_AWAY);
+        // A file made by a program that knows no change log.
+        CContactDirectory::GetInstance().Reopen();
+        {
+            RawDb other(path, QStringLiteral("other"));
+            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contacts_added")));
+            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contacts_changed")));
+            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contacts_removed")));
+            QVERIFY(other.exec(QStringLiteral("DROP TABLE contact_changes")));
+        }
+        QCOMPARE(names(search(QStringLiteral("jas"))), QStringList({"Jaspar Ant", "Jasper Gray"}));
+        {
+            RawDb other(path, QStringLiteral("other"));
+            QVERIFY(other.exec(QStringLiteral("UPDATE contacts SET name = 'Jasmin Gray', sort_key = 'jasmin gray' WHERE name = 'Jasper Gray'")));
+        }
+        QCOMPARE(names(search(QStringLiteral("jas"))), QStringList({"Jasmin Gray", "Jaspar Ant"}));
+        HostLog_SetPrintLevel(level);
     }
 
     void overtakenQueriesMaySkipButTheLastIsAnswered()
