@@ -217,6 +217,17 @@ private slots:
         CContactDirectory::GetInstance().Reopen();
     }
 
+    // The unreadable directory with the keys alone, in phone-sim (the script damages the file and
+    // writes it back; the list comes back on the script's clock).
+    void unavailableByKeys()
+    {
+        EmptyDirectoryRoot root;
+        QByteArray out;
+        QVERIFY2(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-unavailable.txt"), &out) == 0, out.constData());
+        CContactDirectory::GetInstance().Reopen();
+        QCOMPARE(directoryNames(), (QStringList{"Alice Archer", "Bob Baker"}));
+    }
+
     // Every screen plays with the keys in each language, and what it draws differs by language.
     void everyScreenInThreeLanguages()
     {

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Directory unavailable</source>
-        <translation>Verzeichnis nicht verfügbar</translation>
+        <translation>Telefonbuch nicht verfügbar</translation>
     </message>
     <message>
         <source>No contacts</source>
