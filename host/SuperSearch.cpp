@@ -213,9 +213,18 @@ private:
         const qint64 last = changeLogEnd(&first);
         if (last < 0 || (first > m_nChangeSeq + 1) || last < m_nChangeSeq)
             return 0;
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        // The entry the index ends at is still there as it was: the same log, not another
+        // file's written over this one.
+        q.prepare(QStringLiteral("SELECT id FROM contact_changes WHERE seq = ?"));
+        q.addBindValue(m_nChangeSeq);
+        if (!q.exec())
+            return 0;
+        const qint64 atEnd = q.next() ? q.value(0).toLongLong() : -1;
+        if (atEnd != m_nChangeSeqId || (atEnd < 0 && first > 1))
+            return 0;
         if (last == m_nChangeSeq)
             return 1; // another table changed (groups): the index is as it was
-        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
         q.prepare(QStringLiteral("SELECT DISTINCT id FROM contact_changes WHERE seq > ?"));
         q.addBindValue(m_nChangeSeq);
         if (!q.exec())
@@ -247,13 +256,24 @@ private:
         if (!m_index.Update(ids, std::move(changed), m_keypad))
             return 0;
         m_nChangeSeq = last;
+        m_nChangeSeqId = changeLogId(last);
         app_log(LOG_MODULE, 7, "SuperSearch: index updated by %d changed contacts", int(ids.size()));
         return 1;
+    }
+
+    // The contact of the log's entry seq, -1 when there is none.
+    qint64 changeLogId(qint64 seq)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        q.prepare(QStringLiteral("SELECT id FROM contact_changes WHERE seq = ?"));
+        q.addBindValue(seq);
+        return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
     }
 
     bool buildIndex(const Request& r)
     {
         m_nChangeSeq = changeLogEnd();
+        m_nChangeSeqId = m_nChangeSeq >= 0 ? changeLogId(m_nChangeSeq) : -1;
         QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
         if (!q.exec(QStringLiteral("SELECT id, name, office, mobile, other, sort_key FROM contacts ORDER BY sort_key, name, id")))
             return fail("read the directory", q.lastError());
@@ -344,6 +364,7 @@ private:
     qint64 m_nDataVersion = -1;
     ContactFileStamp m_stamp;
     qint64 m_nChangeSeq = -1; // the change log's end the index holds, -1 for none
+    qint64 m_nChangeSeqId = -1; // and the contact of that entry
     CKeypadMap m_keypad;
     CSuperSearchIndex m_index;
 };
