@@ -9,6 +9,7 @@
 #include "BaseUI/FrameList.h"
 #include "BaseUI/FrameListTitle.h"
 #include "BaseUI/MenuListItem.h"
+#include "BaseUI/SimpleInfoListItem.h"
 #include "SubMenuFixture.h"
 #include "host/ContactDirectory.h"
 #include "host/MainWnd.h"
@@ -567,6 +568,15 @@ private slots:
         QCOMPARE(dirDlg->property("note").toString(), QStringLiteral("Directory unavailable"));
         // OK on the failed list opens nothing.
         PressPhoneKey(Qt::Key_Return);
+        QCOMPARE(UIManager_GetTopWindow(), dirDlg);
+        // The menu's summary says so too, not "0 contacts".
+        tapSoftkey(1);
+        CBaseDialog* menu = UIManager_GetTopWindow();
+        QVERIFY(menu && menu != dirDlg);
+        auto* summary = menu->findChild<CSimpleInfoListItem*>();
+        QVERIFY(summary);
+        QCOMPARE(summary->GetInfo(), QStringLiteral("Directory unavailable"));
+        PressPhoneKey(Qt::Key_F13);
         QCOMPARE(UIManager_GetTopWindow(), dirDlg);
         // Still damaged after a while: still said so.
         clock.advance(2000);

@@ -965,14 +965,18 @@ public:
         addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "New Contact"), THEME_COMMON "menu/Directory.png", QStringLiteral("new"));
         addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Reset.png", QStringLiteral("delete"));
         addMenu(tr_(QT_TRANSLATE_NOOP("BaseUI", "All Contacts")), QStringLiteral("group:"));
-        const QStringList groups = CContactDirectory::GetInstance().Groups();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        const QStringList groups = dir.Groups();
+        bool failed = dir.Failed();
         for (const QString& g : groups)
             addMenu(g, QStringLiteral("group:") + g);
         auto* info = new CSimpleInfoListItem(this);
         info->SetTitle(tr_("Local Directory"));
-        info->SetInfo(tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 contacts, %2 groups"))
-                          .arg(CContactDirectory::GetInstance().Count())
-                          .arg(groups.size()));
+        const int count = dir.Count();
+        failed = failed || dir.Failed();
+        // Not "0 contacts" for a directory that cannot be read.
+        info->SetInfo(failed ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable"))
+                             : tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 contacts, %2 groups")).arg(count).arg(groups.size()));
         info->SetIcon(THEME_COMMON "menu/Status.png");
         info->hide();
         m_source.rows.push_back(info);
