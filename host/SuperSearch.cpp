@@ -394,9 +394,13 @@ public:
             m_bStop = false;
             m_thread = std::thread([this]() { Loop(); });
             if (!m_bPostRoutine) {
-                // Stopped and joined before the application's teardown starts (the SQL driver
-                // is not usable from then on), and at the latest when the application goes.
+                // Stopped and joined before the application's teardown starts, and at the latest
+                // when the application goes: in a post routine that runs before Qt SQL's own,
+                // which drops every connection. Post routines run last registered first, so Qt
+                // SQL's is registered now (it is on first use), before this one.
                 m_bPostRoutine = true;
+                QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+                QSqlDatabase::contains(QStringLiteral("SuperSearchWorker"));
                 QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, []() { CSuperSearchWorker::Instance().Stop(); });
                 qAddPostRoutine([]() { CSuperSearchWorker::Instance().Stop(); });
             }

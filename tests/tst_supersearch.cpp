@@ -427,17 +427,28 @@ private slots:
 
     // Quitting right after the first search: the worker is stopped and joined before the
     // application and its database connections go. A child process quits a few ms after its
-    // first search, at the time the worker is opening, indexing or reading a page.
+    // first search, at the time the worker is opening, indexing or reading a page, or goes
+    // without ever running an event loop.
     void quitRightAfterTheFirstSearch()
     {
         if (qEnvironmentVariableIsSet("SUPERSEARCH_QUIT_MS")) {
-            Receiver r;
+            static Receiver r; // outlives the application, as a search table may
             QVERIFY(SuperSearch_SearchUnion("527", 0, 6, &r));
-            QTimer::singleShot(qEnvironmentVariableIntValue("SUPERSEARCH_QUIT_MS"), QCoreApplication::instance(), &QCoreApplication::quit);
-            QCoreApplication::exec();
+            const int ms = qEnvironmentVariableIntValue("SUPERSEARCH_QUIT_MS");
+            if (ms >= 0) {
+                QTimer::singleShot(ms, QCoreApplication::instance(), &QCoreApplication::quit);
+                QCoreApplication::exec();
+            } else {
+                // An application without an event loop, busy elsewhere, then gone when the test
+                // ends: only the post routine stops the worker.
+                QElapsedTimer busy;
+                busy.start();
+                while (busy.elapsed() < -ms) {
+                }
+            }
             return;
         }
-        for (int ms = 0; ms <= 20; ms += 2) {
+        for (int ms = -20; ms <= 20; ms += 2) {
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("SUPERSEARCH_QUIT_MS"), QString::number(ms));
