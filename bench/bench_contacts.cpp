@@ -210,7 +210,7 @@ void indexRow(int count, const QList<ContactRecord>& base)
     const double plain = plainMs[2];
     // As before the change log: the same commits on a file without it build the index anew.
     CContactDirectory::GetInstance().Reopen();
-    for (const char* sql : {"DROP TRIGGER contacts_added", "DROP TRIGGER contacts_changed", "DROP TRIGGER contacts_removed",
+    for (const char* sql : {"DROP TRIGGER contact_log_insert", "DROP TRIGGER contact_log_update", "DROP TRIGGER contact_log_delete",
                             "DROP TABLE contact_changes"})
         exec(path, QString::fromLatin1(sql));
     searchMs("ma");

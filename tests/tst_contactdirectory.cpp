@@ -324,6 +324,36 @@ private slots:
         QVERIFY(groups.contains(parts.mid(0, ContactDirectory_MaxGroupDepth() - 1).join(QLatin1Char('/'))));
     }
 
+    // The change log (which rows changed, for the search index) names every program's writes and
+    // stays bounded: cut to its newest entries after the directory's own writes.
+    void changeLogIsKeptBounded()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QList<ContactRecord> many;
+        for (int i = 0; i < 6000; ++i)
+            many << contact(QStringLiteral("C %1").arg(i));
+        QCOMPARE(dir.AddMany(many), 6000);
+        auto logged = [&](const QString& where) {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("ContactDirectory"), false));
+            if (!q.exec(QStringLiteral("SELECT COUNT(*), MAX(seq) FROM contact_changes") + where) || !q.next())
+                return qMakePair(-1, -1);
+            return qMakePair(q.value(0).toInt(), q.value(1).toInt());
+        };
+        QCOMPARE(logged(QString()), qMakePair(4096, 6000));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(dir.FilePath());
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec(QStringLiteral("UPDATE contacts SET presence = 2 WHERE name = 'C 7'")));
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM contacts WHERE name = 'C 8'")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QCOMPARE(logged(QStringLiteral(" WHERE seq > 6000")).first, 2);
+    }
+
     void foldedText_data()
     {
         QTest::addColumn<QString>("text");

@@ -599,9 +599,9 @@ private slots:
         CContactDirectory::GetInstance().Reopen();
         {
             RawDb other(path, QStringLiteral("other"));
-            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contacts_added")));
-            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contacts_changed")));
-            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contacts_removed")));
+            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contact_log_insert")));
+            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contact_log_update")));
+            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contact_log_delete")));
             QVERIFY(other.exec(QStringLiteral("DROP TABLE contact_changes")));
         }
         QCOMPARE(names(search(QStringLiteral("jas"))), QStringList({"Jaspar Ant", "Jasper Gray"}));
