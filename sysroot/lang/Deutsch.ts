@@ -64,10 +64,6 @@
         <translation>Erweitert</translation>
     </message>
     <message>
-        <source>Directory unavailable</source>
-        <translation>Telefonbuch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>No contacts</source>
         <translation>Keine Kontakte</translation>
     </message>
@@ -678,6 +674,14 @@
     <message>
         <source>Mobile</source>
         <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>No contacts found</source>
+        <translation>Keine Kontakte gefunden</translation>
+    </message>
+    <message>
+        <source>Directory unavailable</source>
+        <translation>Verzeichnis nicht verfügbar</translation>
     </message>
     <message>
         <source>Other</source>

@@ -28,10 +28,6 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <source>Directory unavailable</source>
-        <translation>Répertoire indisponible</translation>
-    </message>
-    <message>
         <source>No contacts</source>
         <translation>Aucun contact</translation>
     </message>
@@ -194,6 +190,14 @@
     <message>
         <source>Mobile</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No contacts found</source>
+        <translation>Aucun contact trouvé</translation>
+    </message>
+    <message>
+        <source>Directory unavailable</source>
+        <translation>Annuaire indisponible</translation>
     </message>
     <message>
         <source>Other</source>
