@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 #include <unistd.h>
@@ -44,6 +45,9 @@ long statusKb(const char* field)
 
 bool makeTree(const QString& root, int count)
 {
+    // The theme of the build, as on the phone.
+    if (!QFile::link(QStringLiteral(BASEUI_STAGED_SYSROOT "/phone"), root + QStringLiteral("/phone")))
+        return false;
     const QString dir = root + QStringLiteral("/config/contacts/photo");
     if (!QDir().mkpath(dir))
         return false;
@@ -119,11 +123,14 @@ private:
     int m_nCount;
 };
 
-bool checkpoint(int shown, int count)
+// The figures are taken when the contacts shown pass one of these (and at the end).
+bool checkpoint(int before, int shown, int count)
 {
-    static const int marks[] = {7, 1000, 10000, 25000, 50000, 75000, 100000};
+    static const int marks[] = {1, 1000, 10000, 25000, 50000, 75000};
+    if (shown == count)
+        return true;
     for (int m : marks)
-        if (shown == m || (m > count && shown == count))
+        if (before < m && shown >= m)
             return true;
     return false;
 }
@@ -151,19 +158,25 @@ int runSide(char side, const QString& root, int count)
         view->setModel(&model);
     }
     window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 2;
+    QCoreApplication::processEvents();
     QElapsedTimer took;
     took.start();
     for (int start = 0; start < count; start += PER_PAGE) {
         if (list) {
             list->RefreshData(start);
             list->repaint();
+            // The rows of the page before go, and whatever else a key press's turn of the loop does.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
         } else {
             view->scrollTo(model.index(start, 0), QAbstractItemView::PositionAtTop);
+            QCoreApplication::processEvents(); // the view lays out and paints from its event loop
             view->viewport()->repaint();
         }
         const int shown = qMin(count, start + PER_PAGE);
-        if (checkpoint(shown, count))
+        if (checkpoint(start, shown, count))
             std::printf("RSS\t%c\t%d\t%ld\n", side, shown, statusKb("VmRSS:"));
     }
     std::printf("PEAK\t%c\t%ld\t%.1f\n", side, statusKb("VmHWM:"), took.elapsed() / 1000.0);

@@ -4,6 +4,7 @@
 #include "host/AppLog.h"
 #include "host/HostPaths.h"
 
+#include <QImage>
 #include <QMap>
 
 QPixmap CPictureManager::GetPixmap(const char* path)
@@ -37,7 +38,9 @@ QPixmap CPictureManager::GetPixmap(const QString& path)
             m_listUse.splice(m_listUse.begin(), m_listUse, it->use);
         return it->px;
     }
-    QPixmap px(Host_ResolvePath(path));
+    // Through QImage: QPixmap's own loading would keep a second copy in Qt's global QPixmapCache,
+    // under a key of its own for every file, beside this cache.
+    const QPixmap px = QPixmap::fromImage(QImage(Host_ResolvePath(path)));
     if (px.isNull())
         app_log(49, 4, "picture not loaded: %s", path.toUtf8().constData());
     Entry e;
