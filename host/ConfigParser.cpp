@@ -298,9 +298,12 @@ Loaded loadFile(const QString& path, const IniFile::Values* previous, bool log)
         }
     }
     if (log) {
-        if (!fromGood.isEmpty())
-            app_log(50, 3, "configParser: %s %s %d values (%s); using the last good copy of them", kConfigFile,
-                    missing ? "is gone with" : "lost", int(fromGood.size()), someKeys(fromGood).toUtf8().constData());
+        if (!fromGood.isEmpty() && missing)
+            app_log(50, 3, "configParser: %s is missing; using the %d values of the last good copy (%s)", kConfigFile,
+                    int(fromGood.size()), someKeys(fromGood).toUtf8().constData());
+        else if (!fromGood.isEmpty())
+            app_log(50, 3, "configParser: %s lost %d values (%s); using the last good copy of them", kConfigFile,
+                    int(fromGood.size()), someKeys(fromGood).toUtf8().constData());
         if (!fromBefore.isEmpty())
             app_log(50, 3, "configParser: %s lost %d values that no good copy holds (%s); keeping them as read before",
                     kConfigFile, int(fromBefore.size()), someKeys(fromBefore).toUtf8().constData());

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +88,9 @@ int childMain(const QString& role, const QStringList& args)
         // An ordinary user ("nobody") who may write the configuration but not its lock file.
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             return 4;
+        // Changing the user makes the process undumpable, which the leak checker of a sanitizer
+        // build cannot work in.
+        ::prctl(PR_SET_DUMPABLE, 1);
         if (!configParser_SetConfigInt(args.value(0).toUtf8().constData(), args.value(1).toInt())) {
             std::printf("%s\n", configParser_LastError().c_str());
             return 2;
