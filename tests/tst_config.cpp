@@ -389,6 +389,8 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(root.file(QStringLiteral("/config/system.ini"))).constData(), 0666) == 0);
             std::unique_ptr<QProcess> user(startChild(root, {QStringLiteral("asuser"), QStringLiteral("Saved"), QStringLiteral("7")}));
             QVERIFY(user->waitForFinished(30000));
+            if (user->exitCode() == 4)
+                QSKIP("this machine does not let root become another user");
             QVERIFY2(user->exitCode() == 0, user->readAllStandardOutput().constData());
         } else {
             QVERIFY(!QFileInfo(lock).isWritable());
