@@ -181,8 +181,9 @@ int runSide(char side, const QString& root, int count)
     }
     std::printf("PEAK\t%c\t%ld\t%.1f\n", side, statusKb("VmHWM:"), took.elapsed() / 1000.0);
     if (list)
-        std::printf("CACHE\t%c\t%lld\t%d\n", side, static_cast<long long>(GetThemeManager()->GetCachedBytes()),
-                    GetThemeManager()->GetCachedCount());
+        std::printf("CACHE\t%c\t%lld\t%d\n", side,
+                    static_cast<long long>(GetThemeManager()->GetCachedBytes() + GetImageManager()->GetCachedBytes()),
+                    GetThemeManager()->GetCachedCount() + GetImageManager()->GetCachedCount());
     return 0;
 }
 } // namespace
@@ -237,7 +238,7 @@ int main(int argc, char** argv)
         std::printf("| %d | %s | %s |\n", it.key(), qPrintable(it.value().first), qPrintable(it.value().second));
     std::printf("| peak (VmHWM) | %s | %s |\n| time | %s | %s |\n", qPrintable(peak[0]), qPrintable(peak[1]),
                 qPrintable(secs[0]), qPrintable(secs[1]));
-    std::printf("BaseUI's picture cache at the end: %s (budget %lld KB for pictures outside the theme).\n",
+    std::printf("BaseUI's picture caches at the end: %s (budget %lld KB each for pictures outside the theme).\n",
                 qPrintable(cache), static_cast<long long>(CPictureManager::DEFAULT_CACHE_LIMIT / 1024));
     return 0;
 }
