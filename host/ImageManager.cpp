@@ -43,16 +43,39 @@ QPixmap CPictureManager::GetPixmap(const QString& path)
     const QPixmap px = QPixmap::fromImage(QImage(Host_ResolvePath(path)));
     if (px.isNull())
         app_log(49, 4, "picture not loaded: %s", path.toUtf8().constData());
+    return Keep(path, px, isThemePicture(path));
+}
+
+QPixmap CPictureManager::GetPixmap(const QString& path, const QSize& size)
+{
+    if (size.isEmpty())
+        return GetPixmap(path);
+    // A name no file has: the picture's path, a NUL, the size.
+    const QString key = path + QChar(0) + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+    auto it = m_cache.find(key);
+    if (it != m_cache.end()) {
+        if (!it->pinned)
+            m_listUse.splice(m_listUse.begin(), m_listUse, it->use);
+        return it->px;
+    }
+    const QPixmap px = GetPixmap(path);
+    if (px.isNull() || px.size() == size)
+        return px;
+    return Keep(key, px.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation), isThemePicture(path));
+}
+
+QPixmap CPictureManager::Keep(const QString& key, const QPixmap& px, bool pinned)
+{
     Entry e;
     e.px = px;
-    e.pinned = isThemePicture(path);
+    e.pinned = pinned;
     if (!e.pinned) {
-        e.cost = costOf(path, px);
-        m_listUse.push_front(path);
+        e.cost = costOf(key, px);
+        m_listUse.push_front(key);
         e.use = m_listUse.begin();
         m_nBytes += e.cost;
     }
-    m_cache.insert(path, e);
+    m_cache.insert(key, e);
     Trim();
     return px;
 }

@@ -19,6 +19,9 @@ public:
     // The cached picture; a null pixmap when it cannot be loaded (logged, module 49).
     QPixmap GetPixmap(const char* path);
     QPixmap GetPixmap(const QString& path);
+    // The picture scaled (unfiltered) to `size`, kept like the picture itself, so that a row draws
+    // a photo of another size without scaling it at every paint; an empty size: the picture as is.
+    QPixmap GetPixmap(const QString& path, const QSize& size);
     void Clear();
 
     // The budget of the pictures outside the theme, in bytes (decoded size); 4 MiB unless set.
@@ -38,6 +41,7 @@ private:
         std::list<QString>::iterator use; // in m_listUse unless pinned
     };
     void Trim();
+    QPixmap Keep(const QString& key, const QPixmap& px, bool pinned);
 
     QHash<QString, Entry> m_cache;
     std::list<QString> m_listUse; // pictures outside the theme, most recently used first

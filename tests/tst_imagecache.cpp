@@ -84,6 +84,29 @@ private slots:
         QVERIFY(cache->GetPixmap(QStringLiteral("/config/contacts/photo/none.png")).isNull());
         QVERIFY(cache->GetCachedBytes() > 0);
     }
+
+    // A row draws a photo at its own size: the scaled copy is kept in the same cache and budget
+    // (a theme picture's copy for good), and goes like any other picture.
+    void scaledCopiesShareTheBudget()
+    {
+        ScopedPhoneRoot root;
+        CPictureManager* cache = GetImageManager();
+        QVERIFY(root.writeFile(kPinned, SolidPng({16, 16}, Qt::red)));
+        QVERIFY(root.writeFile(photo(0), SolidPng({64, 64}, Qt::green)));
+        const QPixmap small = cache->GetPixmap(photo(0), QSize(48, 40));
+        QCOMPARE(small.size(), QSize(48, 40));
+        QCOMPARE(small.toImage().pixelColor(20, 20), QColor(Qt::green));
+        QCOMPARE(cache->GetPixmap(photo(0), QSize(48, 40)).cacheKey(), small.cacheKey());
+        QCOMPARE(cache->GetPixmap(photo(0), QSize(64, 64)).cacheKey(), cache->GetPixmap(photo(0)).cacheKey());
+        QCOMPARE(cache->GetPixmap(photo(0), QSize()).size(), QSize(64, 64));
+        QCOMPARE(cache->GetPixmap(kPinned, QSize(8, 8)).size(), QSize(8, 8));
+        QCOMPARE(cache->GetCachedCount(), 4); // the photo, its copy, the theme picture, its copy
+        QVERIFY(cache->GetCachedBytes() > 64 * 64 * 4 + 48 * 40 * 4);
+        cache->SetCacheLimit(0);
+        QCOMPARE(cache->GetCachedCount(), 2);
+        QVERIFY(cache->GetPixmap(QStringLiteral("/config/contacts/photo/none.png"), QSize(48, 40)).isNull());
+        cache->SetCacheLimit(CPictureManager::DEFAULT_CACHE_LIMIT);
+    }
 };
 
 QTEST_MAIN(tst_imagecache)
