@@ -16,6 +16,7 @@
 #include "BaseUI/qIconView.h"
 #include "BaseUI/SettingItem.h"
 #include "BaseUI/modBaseUI.h"
+#include "TalkUI/SearchWidget.h"
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
 #include "host/ContactDirectory.h"
@@ -121,7 +122,7 @@ CPageCtrl* pageCtrlOf(QWidget* list)
 QWidget* focusList()
 {
     for (QWidget* w = focusWidget(); w; w = w->parentWidget())
-        if (qobject_cast<CFrameList*>(w) || qobject_cast<QListWidget*>(w))
+        if (qobject_cast<CFrameList*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<CSearchTable*>(w))
             return w;
     // The focus on a page itself: the page's list.
     for (QWidget* w = focusWidget(); w; w = w->parentWidget())
@@ -130,8 +131,18 @@ QWidget* focusList()
     return nullptr;
 }
 
+// A search row as the person reads it: name and number (one of them when they are the same).
+QString searchRowText(CSearchResultFrame* f)
+{
+    return f->GetDisplayName() == f->GetNumber() ? f->GetNumber() : f->GetDisplayName() + QStringLiteral(", ") + f->GetNumber();
+}
+
 QString selectedText(QWidget* list)
 {
+    if (auto* table = qobject_cast<CSearchTable*>(list)) {
+        CSearchResultFrame* f = table->GetResultFrame(table->currentRow());
+        return f && !table->isRowHidden(table->currentRow()) ? searchRowText(f) : QStringLiteral("(nothing selected)");
+    }
     if (auto* frame = qobject_cast<CFrameList*>(list)) {
         CListItem* row = frame->GetItemByIndex(frame->GetSelectIndex());
         if (auto* item = qobject_cast<CSettingItem*>(row))
@@ -184,6 +195,24 @@ QString focusListRows()
     CFrameList* list = nullptr;
     for (QWidget* w = f; w && !list; w = w->parentWidget())
         list = qobject_cast<CFrameList*>(w);
+    // The Dial screen: its search list, wherever the focus is (the keys type into the number).
+    CSearchTable* table = nullptr;
+    if (!list)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            table = top->findChild<CSearchTable*>();
+    if (table) {
+        if (!table->GetNoteText().isEmpty())
+            return table->GetNoteText();
+        QStringList rows;
+        for (int r = 0; r < 6; ++r) {
+            CSearchResultFrame* cell = table->GetResultFrame(r);
+            if (!cell || table->isRowHidden(r))
+                continue;
+            const QString text = searchRowText(cell);
+            rows << (table->hasFocus() && r == table->currentRow() ? QStringLiteral("[%1]").arg(text) : text);
+        }
+        return rows.join(QLatin1Char('|'));
+    }
     if (!list)
         return QStringLiteral("(no list has the focus)");
     QStringList rows;

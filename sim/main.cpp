@@ -15,6 +15,7 @@
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/VireoStyle.h"
 #include "host/HostPaths.h"
+#include "host/SuperSearch.h"
 #include "host/MainWnd.h"
 
 #include <QApplication>
@@ -132,6 +133,8 @@ int main(int argc, char** argv)
     }
 
     Sim_InstallHost();
+    // The search index is built while the phone starts, not on the first key.
+    SuperSearch_Prepare();
     if (parser.isSet(langOpt) && !Sim_SetLanguage(parser.value(langOpt))) {
         std::fprintf(stderr, "phone-sim: no language '%s'\n", parser.value(langOpt).toUtf8().constData());
         return 2;

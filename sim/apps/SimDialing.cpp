@@ -11,6 +11,7 @@
 #include "host/MainWnd.h"
 #include "host/MenuController.h"
 #include "host/MsgBox.h"
+#include "host/SuperSearch.h"
 #include "host/UIManager.h"
 
 #include <QKeyEvent>
@@ -224,15 +225,34 @@ private:
     {
         const QString who = name.isEmpty() ? number : name + QStringLiteral(", ") + number;
         m_strLastCall = tr_(QT_TRANSLATE_NOOP("BaseUI", "Last call:")) + QLatin1Char(' ') + who;
+        // The call log: the search puts the contacts called recently and often first.
+        SuperSearch_NoteCall(number.toStdString());
+        CallLog().push_front({name, number});
+        if (CallLog().size() > 20)
+            CallLog().pop_back();
+        m_pTable->SetCustomList(RecentNumbers());
         UpdateTexts();
         MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Calling")) + QStringLiteral(": ") + who, POPUPBOX_TYPE_NOTE, 1500);
     }
 
     // What the phone dialled last: contacts of the directory, with and without a photo, and
     // numbers that are in no contact (their name is the number).
+    // The calls made since the phone started, the newest first (name, number).
+    static std::list<std::pair<QString, QString>>& CallLog()
+    {
+        static std::list<std::pair<QString, QString>> s_log;
+        return s_log;
+    }
+
     static std::list<SearchItemData> RecentNumbers()
     {
         std::list<SearchItemData> list;
+        for (const auto& call : CallLog()) {
+            SearchItemData item;
+            item.strDisplayName = call.first.isEmpty() ? call.second : call.first;
+            item.strNumber = call.second;
+            list.push_back(item);
+        }
         int withPhoto = 0, without = 0;
         for (const ContactRecord& r : CContactDirectory::GetInstance().List(0, 400)) {
             const QString number = !r.strMobileNumber.isEmpty() ? r.strMobileNumber : r.strOfficeNumber;
@@ -250,7 +270,7 @@ private:
             item.strPresencePic = PresenceTypeToPic(static_cast<_PRESENCE_TYPE>(r.nPresence));
             item.varData = r.nId;
             list.push_back(item);
-            if (list.size() == 3) {
+            if (withPhoto + without == 3) {
                 SearchItemData unknown;
                 unknown.strDisplayName = unknown.strNumber = QStringLiteral("0301 5550 100");
                 list.push_back(unknown);

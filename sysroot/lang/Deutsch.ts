@@ -664,6 +664,14 @@
         <translation>Mobil</translation>
     </message>
     <message>
+        <source>No contacts found</source>
+        <translation>Keine Kontakte gefunden</translation>
+    </message>
+    <message>
+        <source>Directory unavailable</source>
+        <translation>Verzeichnis nicht verfügbar</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>

@@ -180,6 +180,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No contacts found</source>
+        <translation>Aucun contact trouvé</translation>
+    </message>
+    <message>
+        <source>Directory unavailable</source>
+        <translation>Annuaire indisponible</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation type="unfinished"></translation>
     </message>

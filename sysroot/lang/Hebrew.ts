@@ -612,6 +612,14 @@
         <translation>נייד</translation>
     </message>
     <message>
+        <source>No contacts found</source>
+        <translation>לא נמצאו אנשי קשר</translation>
+    </message>
+    <message>
+        <source>Directory unavailable</source>
+        <translation>ספר הטלפונים אינו זמין</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>אחר</translation>
     </message>
