@@ -9,7 +9,8 @@ CDetailListItemBase::CDetailListItemBase(QWidget* parent, IListItemAction* pActi
     : CListItem(GetDetailListItemBaseType(), parent, pAction), m_rcTitle(DETAIL_DEFAULT_TITLE_RECT)
 {
     setGeometry(0, 0, 0, DETAIL_ITEM_HEIGHT);
-    qWidgetUtility::setFontStyle(this, 16, 50, true);
+    // One-line rows: the type scale's first line, not bold (bold is a two-line row's first line).
+    qWidgetUtility::setFontStyle(this, static_cast<int>(qWidgetUtility::TextSize::FirstLine), 50, false);
 }
 
 CDetailListItemBase::~CDetailListItemBase() = default;

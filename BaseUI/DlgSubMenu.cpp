@@ -66,10 +66,7 @@ CDlgSubMenu::CDlgSubMenu(QWidget* parent) : CBaseDialog(parent)
         m_pMenuView->SetSelectBg(QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_TOP),
                                  QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_MIDDLE),
                                  QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_BOTTOM));
-        QFont font = m_pMenuView->font();
-        font.setPointSize(16);
-        font.setWeight(QFont::Normal);
-        m_pMenuView->SetItemFont(font);
+        m_pMenuView->SetItemFont(qWidgetUtility::PhoneFont(m_pMenuView->font(), qWidgetUtility::TextSize::FirstLine));
         m_pMenuView->SetTextColor(Qt::white, Qt::black);
         m_pMenuView->SetItemLineShow(true);
         ConnectMenuView();

@@ -98,7 +98,8 @@ CFrameTipTitle::CFrameTipTitle(int nType, CFrameList* pList, IFrameTitleAction* 
     : CFrameListTitle(nType, pList, pAction)
 {
     setGeometry(0, 0, 0, 55);
-    qWidgetUtility::setFontStyle(this, 16, 50, true);
+    // One-line rows: the type scale's first line, not bold (bold is a two-line row's first line).
+    qWidgetUtility::setFontStyle(this, static_cast<int>(qWidgetUtility::TextSize::FirstLine), 50, false);
 }
 
 CFrameTipTitle::~CFrameTipTitle() = default;

@@ -17,10 +17,7 @@ namespace {
 
 QFont textFont(const QWidget* row, int nPointSize)
 {
-    QFont font = row->font();
-    font.setPointSize(nPointSize);
-    font.setWeight(QFont::Normal);
-    return font;
+    return qWidgetUtility::PhoneFont(row->font(), nPointSize);
 }
 
 void paintText(QStylePainter& painter, QWidget* row, const QRect& rc, int nAlign, int nPointSize,

@@ -23,14 +23,11 @@ QRect SimpleInfoListItem_InfoRect(const QPoint& q, int nWidth)
 }
 
 namespace {
-// The phone's screen has 72 dots an inch, where a point is a pixel: the size is set in pixels so
-// that the two lines keep their place in the 55-pixel row on any screen.
-void setFontSize(QFont& font, int nSize, int nWeight, bool bBold)
+// Sizes in pixels, so that the two lines keep their place in the 55-pixel row on any screen.
+// The flag decides the weight.
+void setFontSize(QFont& font, int nSize, int, bool bBold)
 {
-    if (nSize > 0)
-        font.setPixelSize(nSize);
-    font.setWeight(qWidgetUtility::FontWeight(nWeight));
-    font.setWeight(bBold ? QFont::Bold : QFont::Normal);
+    font = qWidgetUtility::PhoneFont(font, nSize, bBold ? 75 : 50);
 }
 }
 
@@ -131,7 +128,7 @@ void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QPoint& p, con
 void CSimpleInfoListItem::PaintInfo(QStylePainter& painter, const QRect& rcTitle, const QRect& rcInfo, int nTitleAlign,
                                     int nInfoAlign)
 {
-    painter.setPen(IsDown() ? Qt::white : Qt::black);
+    painter.setPen(IsDown() || IsOnSelectionMark() ? Qt::white : Qt::black);
     if (!m_strTitle.isEmpty()) {
         painter.setFont(s_fontTitle);
         style()->drawItemText(&painter, rcTitle, nTitleAlign | Qt::AlignLeft, palette(), isEnabled(), m_strTitle,

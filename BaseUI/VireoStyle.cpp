@@ -2,7 +2,9 @@
 #include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
+#include "host/ImageManager.h"
 #include "host/LanguageHelper.h"
+#include "host/MainWnd.h"
 #include "host/TextDirection.h"
 #include "host/WidgetUtility.h"
 
@@ -11,13 +13,19 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyledItemDelegate>
 #include <QStyleOption>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <qdrawutil.h>
 
 namespace VireoStyle {
 
@@ -40,6 +48,8 @@ bool PixelMetricValue(QStyle::PixelMetric metric, int& value)
     case QStyle::PM_ExclusiveIndicatorWidth:
     case QStyle::PM_ExclusiveIndicatorHeight: value = 28; return true;
     case QStyle::PM_TabBarScrollButtonWidth: value = 1; return true;
+    // A caret one can find in a field at arm's length.
+    case QStyle::PM_TextCursorWidth: value = 2; return true;
     default: return false;
     }
 }
@@ -196,6 +206,62 @@ QString paintedText(const QString& text, int flags, const QFont& font, int width
     cache->insert(std::move(key), shown);
     return shown;
 }
+}
+
+namespace {
+CutObserver s_cutObserver = nullptr;
+}
+
+QRect PlacePopup(const QRect& popup, const QRect& anchor, const QRect& area)
+{
+    if (!popup.isValid() || !area.isValid())
+        return popup;
+    const bool coversAnchor = anchor.isValid() && popup.top() < anchor.top() && popup.bottom() >= anchor.top();
+    if (area.contains(popup) && !coversAnchor)
+        return popup;
+    QRect r = popup;
+    if (r.height() > area.height())
+        r.setHeight(area.height());
+    if (r.width() > area.width())
+        r.setWidth(area.width());
+    // A list above its box ends where the box begins.
+    if (anchor.isValid() && r.top() < anchor.top() && r.bottom() >= anchor.top() && anchor.top() - r.height() >= area.top())
+        r.moveBottom(anchor.top() - 1);
+    if (r.bottom() > area.bottom()) {
+        if (anchor.isValid() && anchor.top() - r.height() >= area.top())
+            r.moveBottom(anchor.top() - 1);
+        else
+            r.moveBottom(area.bottom());
+    }
+    if (r.top() < area.top())
+        r.moveTop(area.top());
+    if (r.right() > area.right())
+        r.moveRight(area.right());
+    if (r.left() < area.left())
+        r.moveLeft(area.left());
+    return r;
+}
+
+void SetCutObserver(CutObserver observer)
+{
+    s_cutObserver = observer;
+}
+
+void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown, const QWidget* widget)
+{
+    if (!s_cutObserver || !painter || text.isEmpty())
+        return;
+    const QChar ellipsis(0x2026);
+    const QString translated = GetLanguageHelper()->ParseLangText(text);
+    if (!shown.contains(ellipsis) || translated.contains(ellipsis))
+        return;
+    CutText cut;
+    cut.widget = widget ? widget : dynamic_cast<const QWidget*>(painter->device());
+    cut.rect = rect;
+    cut.text = text;
+    cut.shown = shown;
+    cut.nNeeded = painter->fontMetrics().horizontalAdvance(translated);
+    s_cutObserver(cut);
 }
 
 QString PaintedItemText(const QString& text, int flags, const QFont& font, int width, Qt::LayoutDirection dir)
@@ -377,6 +443,32 @@ QPixmap ScaledPixmap(const QPixmap& source, const QSize& size)
     return scaled;
 }
 
+QString FieldPixmapKey(const QPixmap& source, const QSize& size)
+{
+    return QStringLiteral("vireo-field:%1:%2x%3").arg(source.cacheKey()).arg(size.width()).arg(size.height());
+}
+
+QPixmap FieldPixmap(const QPixmap& source, const QSize& size)
+{
+    if (source.isNull() || size.isEmpty())
+        return QPixmap();
+    if (source.size() == size)
+        return source;
+    const QString key = FieldPixmapKey(source, size);
+    QPixmap field;
+    if (QPixmapCache::find(key, &field))
+        return field;
+    field = QPixmap(size);
+    field.fill(Qt::transparent);
+    QPainter p(&field);
+    const int m = qMax(0, std::min({8, source.width() / 2 - 1, source.height() / 2 - 1, size.width() / 2, size.height() / 2}));
+    const QMargins margins(m, m, m, m);
+    qDrawBorderPixmap(&p, QRect(QPoint(0, 0), size), margins, source, source.rect(), margins);
+    p.end();
+    QPixmapCache::insert(key, field);
+    return field;
+}
+
 }
 
 using namespace VireoStyle;
@@ -424,9 +516,177 @@ void themeComboList(QComboBox* combo)
 qVireoStyle::qVireoStyle() = default;
 qVireoStyle::~qVireoStyle() = default;
 
+namespace {
+// Keeps popup windows (combo box lists, menus) on the screen and off the soft keys: Qt places them
+// by the screen, which knows nothing of the soft key bar.
+class PopupPlacer : public QObject
+{
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show && e->type() != QEvent::Move && e->type() != QEvent::Resize)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        CMainWnd* wnd = PeekMainWndInstance();
+        if (!w || !w->isWindow() || !w->isVisible() || m_bPlacing || !wnd || !wnd->isVisible())
+            return false;
+        QRect anchor;
+        if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()))
+            anchor = QRect(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        const QRect placed = VireoStyle::PlacePopup(w->geometry(), anchor, wnd->PopupArea());
+        if (placed != w->geometry()) {
+            m_bPlacing = true;
+            w->setGeometry(placed);
+            m_bPlacing = false;
+        }
+        return false;
+    }
+
+private:
+    bool m_bPlacing = false;
+};
+
+// A field without the focus shows its text from the start: Qt leaves the caret at the end after
+// a text is set or typed, so a long value showed only its tail.
+class FieldStart : public QObject
+{
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(o);
+        if (!edit)
+            return false;
+        if ((e->type() == QEvent::FocusOut || e->type() == QEvent::Show) && !focused(edit))
+            toStart(edit);
+        // Typing goes on at the end, where Qt left the caret before.
+        else if ((e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod)
+                 && edit->property(kAtStart).toBool()) {
+            edit->setProperty(kAtStart, false);
+            if (!edit->hasSelectedText())
+                edit->setCursorPosition(edit->text().size());
+        }
+        return false;
+    }
+
+    static constexpr const char* kAtStart = "vireoShownFromStart";
+
+    static void toStart(QLineEdit* edit)
+    {
+        edit->setCursorPosition(0);
+        edit->setProperty(kAtStart, true);
+    }
+
+    // The field its window gives the keys to, whether or not that window is active yet.
+    static bool focused(const QLineEdit* edit)
+    {
+        return edit->hasFocus() || (edit->window() && edit->window()->focusWidget() == edit);
+    }
+
+    static void Watch(QLineEdit* edit)
+    {
+        static FieldStart* s_filter = nullptr;
+        if (!s_filter) {
+            s_filter = new FieldStart;
+            qAddPostRoutine([]() {
+                delete s_filter;
+                s_filter = nullptr;
+            });
+        }
+        if (edit->property("vireoFieldStart").toBool())
+            return;
+        edit->setProperty("vireoFieldStart", true);
+        edit->installEventFilter(s_filter);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit]() {
+            if (!focused(edit))
+                toStart(edit);
+        });
+    }
+};
+
+class MultiLineField : public QObject
+{
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* area = qobject_cast<QAbstractScrollArea*>(o);
+        if (!area || (e->type() != QEvent::Paint && e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut))
+            return false;
+        if (e->type() != QEvent::Paint) {
+            area->update();
+            return false;
+        }
+        if (!FieldBackgroundWanted(area->palette().brush(QPalette::Base)))
+            return false;
+        const QPixmap picture = GetThemeManager()->GetPixmap(area->hasFocus() ? VireoStyle::PIC_FIELD_FOCUS : VireoStyle::PIC_FIELD);
+        if (picture.isNull())
+            return false;
+        QPainter p(area);
+        p.drawPixmap(0, 0, VireoStyle::FieldPixmap(picture, area->size()));
+        return false;
+    }
+
+    static void Watch(QAbstractScrollArea* area)
+    {
+        static MultiLineField* s_filter = nullptr;
+        if (!s_filter) {
+            s_filter = new MultiLineField;
+            qAddPostRoutine([]() {
+                delete s_filter;
+                s_filter = nullptr;
+            });
+        }
+        if (area->property("vireoMultiLineField").toBool())
+            return;
+        area->setProperty("vireoMultiLineField", true);
+        // The text lies on the picture, inside its rounded edge.
+        area->viewport()->setAutoFillBackground(false);
+        if (auto* text = qobject_cast<QTextEdit*>(area))
+            text->document()->setDocumentMargin(8);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(area))
+            plain->document()->setDocumentMargin(8);
+        area->installEventFilter(s_filter);
+    }
+};
+
+PopupPlacer* popupPlacer()
+{
+    static PopupPlacer* s_placer = nullptr;
+    if (!s_placer) {
+        s_placer = new PopupPlacer;
+        qAddPostRoutine([]() {
+            delete s_placer;
+            s_placer = nullptr;
+        });
+    }
+    return s_placer;
+}
+}
+
+void qVireoStyle::polish(QPalette& palette)
+{
+    QCommonStyle::polish(palette);
+    // Item views, combo lists and tables select in the theme's blue, with white texts.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, qWidgetUtility::kSelection);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+}
+
 void qVireoStyle::polish(QWidget* widget)
 {
     QCommonStyle::polish(widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        FieldStart::Watch(edit);
+    // A multi-line field on the field picture, as the one-line ones.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        if (widget->inherits("QTextEdit") || widget->inherits("QPlainTextEdit"))
+            MultiLineField::Watch(area);
+    // A combo box's list container or a menu: placed on the screen when shown.
+    if (widget && (widget->inherits("QMenu") || qobject_cast<QComboBox*>(widget->parentWidget()))
+        && widget->windowType() == Qt::Popup) {
+        widget->removeEventFilter(popupPlacer());
+        widget->installEventFilter(popupPlacer());
+    }
     // Scroll bars paint only a thin groove and slider here; what lies around them is the parent's.
     if (widget && widget->inherits("QScrollBar"))
         widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -458,6 +718,13 @@ QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, co
 {
     // Sizes come from the texts as they will be drawn: translated, not as written.
     switch (ct) {
+    case CT_LineEdit: {
+        // As high as the field picture, and never too low for a letter's descenders.
+        QSize size = QCommonStyle::sizeFromContents(ct, opt, contentsSize, widget);
+        const int text = opt ? opt->fontMetrics.height() + 12 : 0;
+        size.setHeight(qMax(size.height(), qMax(36, text)));
+        return size;
+    }
     case CT_MenuItem: {
         if (!widget)
             return QSize(-1, -1);
@@ -526,6 +793,11 @@ QRect qVireoStyle::subElementRect(SubElement r, const QStyleOption* opt, const Q
     // QCommonStyle reads the tab bar's layout direction from the widget without checking it.
     if (!widget && (r == SE_TabBarScrollLeftButton || r == SE_TabBarScrollRightButton))
         return QRect();
+    // Texts in fields keep clear of the field picture's rounded edges.
+    if (r == SE_LineEditContents) {
+        const QRect common = QCommonStyle::subElementRect(r, opt, widget);
+        return common.width() > 24 ? common.adjusted(5, 0, -5, 0) : common;
+    }
     return QCommonStyle::subElementRect(r, opt, widget);
 }
 
@@ -582,6 +854,7 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
     if (!painter)
         return;
     const QString shown = PaintedItemText(text, flags, painter->font(), rect.width());
+    VireoStyle::NoteCut(painter, rect, text, shown);
     QStyle::drawItemText(painter, rect, flags, pal, enabled, shown, textRole);
 }
 

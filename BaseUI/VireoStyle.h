@@ -10,6 +10,8 @@
 
 class QFont;
 class QFontMetrics;
+class QPainter;
+class QWidget;
 
 class BASEUI_EXPORT qVireoStyle : public QCommonStyle
 {
@@ -19,6 +21,7 @@ public:
     ~qVireoStyle() override;
 
     using QCommonStyle::polish;
+    void polish(QPalette& palette) override;
     void polish(QWidget* widget) override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
@@ -160,5 +163,28 @@ BASEUI_TEST_EXPORT PopupFramePieces ComboPopupPieces(int width, int height, bool
 // A picture scaled to size (aspect ratio ignored, fast), from QPixmapCache after the first time.
 BASEUI_TEST_EXPORT QPixmap ScaledPixmap(const QPixmap& source, const QSize& size);
 BASEUI_TEST_EXPORT QString ScaledPixmapKey(const QPixmap& source, const QSize& size);
+// A field picture in nine slices at another size: its rounded corners keep their size and only
+// the edges and the middle stretch (kept in the pixmap cache as ScaledPixmap is).
+BASEUI_TEST_EXPORT QPixmap FieldPixmap(const QPixmap& source, const QSize& size);
+BASEUI_TEST_EXPORT QString FieldPixmapKey(const QPixmap& source, const QSize& size);
 
+// Where a popup window goes so that it lies inside `area` (the screen above the soft keys): as it
+// is when it fits; a list that runs below the area opens above its `anchor` (the combo box) when
+// there is room there; otherwise it is moved, and at worst shortened, to fit.
+BASEUI_TEST_EXPORT QRect PlacePopup(const QRect& popup, const QRect& anchor, const QRect& area);
+
+// A text the style drew cut (an ellipsis in place of its end), reported to an observer set by a
+// layout check (phone-sim, tests); nothing is reported while none is set.
+struct CutText {
+    const QWidget* widget = nullptr; // what was painted on (null for a picture)
+    QRect rect;                      // where the text was to go, in the widget
+    QString text;                    // the text as given
+    QString shown;                   // what was drawn
+    int nNeeded = 0;                 // the width the whole text takes
+};
+using CutObserver = void (*)(const CutText&);
+BASEUI_EXPORT void SetCutObserver(CutObserver observer);
+// Reports `shown` when it is `text` cut (drawing helpers that cut without drawItemText).
+BASEUI_EXPORT void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown,
+                           const QWidget* widget = nullptr);
 }

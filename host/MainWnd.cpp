@@ -47,10 +47,13 @@ void qSoftButton::paintEvent(QPaintEvent*)
         textRect.setLeft(44);
     }
     p.setPen(isEnabled() ? Qt::white : Qt::gray);
-    QFont f = font();
-    f.setPixelSize(18);
-    p.setFont(f);
+    p.setFont(qWidgetUtility::PhoneFont(font(), qWidgetUtility::TextSize::Title));
     p.drawText(textRect, Qt::AlignCenter, text());
+}
+
+QRect CMainWnd::PopupArea() const
+{
+    return QRect(mapToGlobal(QPoint(0, 0)), QSize(width(), height() - kSoftkeyHeight));
 }
 
 CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
@@ -67,7 +70,8 @@ CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
     m_pTitle->setObjectName(QStringLiteral("TitleBar"));
     m_pTitle->setGeometry(0, 0, 800, kTitleHeight);
     m_pTitle->setAlignment(Qt::AlignCenter);
-    m_pTitle->setStyleSheet(QStringLiteral("QLabel#TitleBar{color:white;font-size:22px;"
+    m_pTitle->setFont(qWidgetUtility::PhoneFont(m_pTitle->font(), qWidgetUtility::TextSize::Title));
+    m_pTitle->setStyleSheet(QStringLiteral("QLabel#TitleBar{color:white;"
                                            "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #3b5f8c,stop:1 #1c3250);}"));
 
     m_pArea = new QWidget(this);
@@ -75,6 +79,7 @@ CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
     m_pArea->setGeometry(0, kTitleHeight, 800, 480 - kTitleHeight - kSoftkeyHeight);
 
     m_pSoftkeyBar = new QWidget(this);
+    m_pSoftkeyBar->setObjectName(QStringLiteral("SoftkeyBar"));
     m_pSoftkeyBar->setGeometry(0, 480 - kSoftkeyHeight, 800, kSoftkeyHeight);
     for (int i = 0; i < 4; ++i) {
         auto* b = new qSoftButton(m_pSoftkeyBar);
@@ -194,10 +199,23 @@ void CMainWnd::onSoftButtonClicked(qSoftButton* button)
     top->OnSoftKeyAction(button);
 }
 
-CMainWnd* GetMainWndInstance()
+namespace {
+QPointer<CMainWnd>& mainWnd()
 {
     static QPointer<CMainWnd> s_wnd;
-    if (!s_wnd && qobject_cast<QApplication*>(QCoreApplication::instance()))
-        s_wnd = new CMainWnd();
     return s_wnd;
+}
+}
+
+CMainWnd* GetMainWndInstance()
+{
+    QPointer<CMainWnd>& wnd = mainWnd();
+    if (!wnd && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        wnd = new CMainWnd();
+    return wnd;
+}
+
+CMainWnd* PeekMainWndInstance()
+{
+    return mainWnd();
 }

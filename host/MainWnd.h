@@ -50,6 +50,8 @@ public:
 
     // The area in which the top dialog is shown, and its geometry in the main window.
     QWidget* DialogArea() const { return m_pArea; }
+    // Where a popup may lie, in screen coordinates: the window above the soft keys.
+    QRect PopupArea() const;
     qSoftButton* SoftButton(int index) const;
     // Presses soft key `index` (0 to 3) as a tap would.
     bool PressSoftkey(int index);
@@ -72,3 +74,5 @@ private:
 };
 
 CMainWnd* GetMainWndInstance();
+// The main window when there is one (none is made).
+CMainWnd* PeekMainWndInstance();

@@ -125,15 +125,25 @@ void SetBackGround(QWidget* widget, const char* picture, bool)
     widget->installEventFilter(painter);
 }
 
+QFont PhoneFont(const QFont& base, int pixelSize, int weight)
+{
+    QFont f = base;
+    if (pixelSize > 0)
+        f.setPixelSize(pixelSize);
+    f.setWeight(FontWeight(weight));
+    return f;
+}
+
+QFont PhoneFont(const QFont& base, TextSize size, bool bold)
+{
+    return PhoneFont(base, static_cast<int>(size), bold ? 75 : 50);
+}
+
 void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold)
 {
     if (!widget)
         return;
-    QFont f = widget->font();
-    if (pixelSize > 0)
-        f.setPixelSize(pixelSize);
-    f.setWeight(bold ? QFont::Bold : FontWeight(weight));
-    widget->setFont(f);
+    widget->setFont(PhoneFont(widget->font(), pixelSize, bold ? 75 : weight));
 }
 
 void SetUnfilteredPictures(QPainter& painter)
@@ -143,6 +153,21 @@ void SetUnfilteredPictures(QPainter& painter)
 
 QFont::Weight FontWeight(int weight)
 {
+    if (weight >= 100) {
+        // Qt 6's scale (100 Thin .. 900 Black) back to the phone's.
+        static const int qt6[][2] = {{100, 0}, {200, 12}, {300, 25}, {400, 50}, {500, 57},
+                                     {600, 63}, {700, 75}, {800, 81}, {900, 87}};
+        int nearest = 50;
+        int bestDistance = INT_MAX;
+        for (const auto& entry : qt6) {
+            const int distance = qAbs(entry[0] - weight);
+            if (distance < bestDistance) {
+                nearest = entry[1];
+                bestDistance = distance;
+            }
+        }
+        weight = nearest;
+    }
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     return static_cast<QFont::Weight>(qBound(0, weight, 99));
 #else

@@ -28,15 +28,31 @@ namespace qWidgetUtility {
 // blue mark under the chosen entry, whose text is white.
 const QColor kNoThemePage(226, 232, 240);
 const QColor kNoThemeSelection(58, 108, 176);
+// The one selection blue (the middle of the theme's selection pictures), under white texts.
+const QColor kSelection(0x53, 0x88, 0xc6);
 // Paints the widget's background from a theme picture (device path), scaled to the widget.
 void SetBackGround(QWidget* widget, const char* picture, bool autoFill = false);
 // Theme pictures drawn into a rectangle of another size are point-sampled, as on the phone. Qt 6's
 // QStylePainter filters them (Qt 5's does not), which softens small icons and changes their pixels.
 void SetUnfilteredPictures(QPainter& painter);
+// The phone's type scale, in pixels: the phone's screen counts 72 dots an inch, so a point of
+// the phone's API is a pixel. Sizes in pixels keep a screen the same on Qt 5 and Qt 6 and on any
+// desktop, whatever dots per inch the platform reports.
+enum class TextSize {
+    Title = 18,      // title bar, box titles, soft keys
+    FirstLine = 16,  // a row's label and value, menu entries, field texts
+    SecondLine = 14, // a two-line row's second line, page numbers, notes
+};
+// Every font the library and the host make comes from here: `base`'s family with the size in
+// pixels and the weight on the phone's scale (see FontWeight).
+QFont PhoneFont(const QFont& base, int pixelSize, int weight = 50);
+QFont PhoneFont(const QFont& base, TextSize size, bool bold = false);
 // Font weights here are on the 0..99 scale of the phone's API (50 normal, 75 bold).
 void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold);
 // Such a weight as QFont takes it: the same number on Qt 5, the nearest of QFont's weights on
-// Qt 6, which counts 100..900 (50 is QFont::Normal, 75 QFont::Bold on both).
+// Qt 6, which counts 100..900 (50 is QFont::Normal, 75 QFont::Bold on both). A weight of 100 or
+// more is one of Qt 6's (a caller that wrote QFont::Normal built with Qt 6) and is read as such
+// on both, so that it does not become Black.
 QFont::Weight FontWeight(int weight);
 }
 

@@ -1,4 +1,5 @@
 #include "sim/SimScript.h"
+#include "sim/SimLayoutCheck.h"
 
 #include "sim/Gallery.h"
 #include "sim/SimClock.h"
@@ -424,6 +425,10 @@ void SimScript::fail(const QString& why)
 
 void SimScript::screenshot(const QString& name)
 {
+    for (const QString& fault : SimLayoutCheck_Step(QStringLiteral("line %1 (%2)").arg(m_nLine).arg(name))) {
+        ++m_nFailures;
+        std::fprintf(stderr, "phone-sim: layout: %s\n", fault.toUtf8().constData());
+    }
     if (m_strShotDir.isEmpty())
         return;
     writeShot(grabScreen().toImage(),

@@ -10,6 +10,7 @@
 #include "BaseUI/MenuListItem.h"
 #include "BaseUI/SimpleInfoListItem.h"
 #include "UICommon/InputMethod/InputMethod.h"
+#include "sim/SimLook.h"
 #include "sim/Gallery.h"
 #include "sim/GalleryRows.h"
 
@@ -79,8 +80,8 @@ public:
         auto* ring = new CComboBoxListItem(this);
         ring->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "Ring Tone"));
         ring->AddValue(QT_TRANSLATE_NOOP("BaseUI", "Default"), QVariant::fromValue(std::string("Default")));
-        ring->AddValue("Ring1.wav", QVariant::fromValue(std::string("Ring1.wav")));
-        ring->AddValue("Ring2.wav", QVariant::fromValue(std::string("Ring2.wav")));
+        ring->AddValue(Sim_RingToneName(QStringLiteral("Ring1.wav")), QVariant::fromValue(std::string("Ring1.wav")));
+        ring->AddValue(Sim_RingToneName(QStringLiteral("Ring2.wav")), QVariant::fromValue(std::string("Ring2.wav")));
         ring->SetItemData(std::string("Ring1.wav"), 0);
         rows.push_back(ring);
         auto* only = new CComboBoxListItem(this);

@@ -52,7 +52,7 @@ QWidget* makePage(QWidget* parent)
     page->setGeometry(0, 0, 800, 379);
     auto* form = new QFormLayout(page);
     form->setContentsMargins(40, 20, 40, 20);
-    form->setVerticalSpacing(14);
+    form->setVerticalSpacing(6);
 
     auto* abc = new QLineEdit(page);
     abc->setObjectName(QStringLiteral("imeAbc"));
@@ -82,11 +82,11 @@ QWidget* makePage(QWidget* parent)
 
     auto* text = new QTextEdit(page);
     text->setObjectName(QStringLiteral("imeText"));
-    text->setFixedHeight(80);
+    text->setFixedHeight(72);
     qInstallIME(text, "abc,ABC,123");
     form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Text")), text);
 
-    auto* hint = new QLabel(shown(QT_TRANSLATE_NOOP("BaseUI", "Keys 0-9 * # type; F1 switches the IME, F2 deletes.")), page);
+    auto* hint = new QLabel(shown(QT_TRANSLATE_NOOP("BaseUI", "Keys 0-9, * and # type; the left soft key changes the input, Delete erases.")), page);
     form->addRow(hint);
 
     // The edits unbind themselves when the page goes; the soft keys are taken after the dialog

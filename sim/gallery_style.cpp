@@ -83,10 +83,10 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
 
         caption(page, QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Check and radio")), 330, 4, 260);
         auto* c1 = new QCheckBox(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Auto answer")), page);
-        c1->setGeometry(330, 24, 200, 30);
+        c1->setGeometry(330, 24, 260, 30);
         c1->setChecked(true);
         auto* c2 = new QCheckBox(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Do not disturb")), page);
-        c2->setGeometry(330, 58, 200, 30);
+        c2->setGeometry(330, 58, 260, 30);
         auto* r1 = new QRadioButton(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Ring tone 1")), page);
         r1->setGeometry(330, 96, 200, 28);
         r1->setChecked(true);
@@ -116,6 +116,7 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
         // A long text, cut at its end: on the right in English and German, on the left in Hebrew.
         auto* longText = new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Forward incoming calls to voice mail?")), page);
         longText->setGeometry(330, 300, 200, 28);
+        longText->setProperty("cutOnPurpose", true);
         // Laid out right to left: the arrow on the left, the text at the right.
         auto* mirrored = new QComboBox(page);
         mirrored->setLayoutDirection(Qt::RightToLeft);
@@ -125,6 +126,7 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
         auto* longCombo = new QComboBox(page);
         longCombo->addItem(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Wallpaper (icon missing)")));
         longCombo->setGeometry(604, 184, 186, 36);
+        longCombo->setProperty("cutOnPurpose", true);
 
         caption(page, QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Option menu")), 330, 166, 260);
         auto* option = new CPopMenu(page);

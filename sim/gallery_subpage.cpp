@@ -105,8 +105,10 @@ public:
         int y = 16;
         for (const char* hint : hints) {
             auto* label = new QLabel(QString::fromUtf8(hint), this);
-            label->setGeometry(16, y, 232, 28);
-            y += 36;
+            // Two lines for a longer language, in the column left of the page.
+            label->setWordWrap(true);
+            label->setGeometry(16, y, 234, 44);
+            y += 48;
         }
         // A dialog made with a parent is a window of its own: the page sits in this widget as in a sub menu.
         m_pPage = new CGallerySubPage(nullptr);

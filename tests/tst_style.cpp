@@ -302,7 +302,7 @@ private slots:
         qVireoStyle style;
         const QStyleOptionFrame opt = fieldOption(QRect(0, 0, 300, 40), false);
         const QPixmap field = GetThemeManager()->GetPixmap(VireoStyle::PIC_FIELD);
-        const QString key = VireoStyle::ScaledPixmapKey(field, QSize(300, 40));
+        const QString key = VireoStyle::FieldPixmapKey(field, QSize(300, 40));
         QPixmap cached;
         QVERIFY(!QPixmapCache::find(key, &cached));
         paintPrimitive(style, QStyle::PE_PanelLineEdit, opt);
@@ -311,7 +311,7 @@ private slots:
         paintPrimitive(style, QStyle::PE_PanelLineEdit, opt);
         QVERIFY(QPixmapCache::find(key, &cached));
         QCOMPARE(cached.cacheKey(), first);
-        QCOMPARE(VireoStyle::ScaledPixmap(field, QSize(300, 40)).cacheKey(), first);
+        QCOMPARE(VireoStyle::FieldPixmap(field, QSize(300, 40)).cacheKey(), first);
         // Another size is another entry; the natural size is the picture itself.
         QVERIFY(VireoStyle::ScaledPixmap(field, QSize(200, 40)).cacheKey() != first);
         QCOMPARE(VireoStyle::ScaledPixmap(field, field.size()).cacheKey(), field.cacheKey());

@@ -213,7 +213,7 @@ public:
         if (!m_rec.strRingtone.isEmpty() && !tones.contains(m_rec.strRingtone))
             tones << m_rec.strRingtone;
         for (const QString& t : tones)
-            m_pRing->AddValue(t, QVariant::fromValue(t.toStdString()));
+            m_pRing->AddValue(Sim_RingToneName(t), QVariant::fromValue(t.toStdString()));
         m_pRing->SetItemData(m_rec.strRingtone.toStdString(), 0);
 
         m_pPresence->SetValue(m_rec.nId < 0 ? QStringLiteral("-") : presenceText(m_rec.nPresence));
@@ -1075,7 +1075,7 @@ public:
     {
         m_pDirectory = pList;
         addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "New Contact"), THEME_COMMON "menu/Directory.png", QStringLiteral("new"));
-        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Reset.png", QStringLiteral("delete"));
+        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Delete.png", QStringLiteral("delete"));
         addMenu(tr_(QT_TRANSLATE_NOOP("BaseUI", "All Contacts")), QStringLiteral("group:"));
         CContactDirectory& dir = CContactDirectory::GetInstance();
         const QStringList groups = dir.Groups();

@@ -1,3 +1,4 @@
+#include "sim/SimLook.h"
 #include "sim/apps/SimSettingPage.h"
 
 #include "UICommon/InputMethod/InputMethod.h"
@@ -46,8 +47,9 @@ void CSimSettingPage::bind(const QString& label, const char* key, QWidget* widge
 QComboBox* CSimSettingPage::AddCombo(const QString& label, const char* key, const QStringList& items, const QString& fallback)
 {
     auto* combo = new QComboBox(this);
+    // Sound files by their names, other entries translated.
     for (const QString& item : items)
-        combo->addItem(GetLanguageHelper()->TranslateText(item), item);
+        combo->addItem(item.endsWith(QLatin1String(".wav")) ? Sim_RingToneName(item) : GetLanguageHelper()->TranslateText(item), item);
     bind(label, key, combo, fallback, [combo]() { return combo->currentData().toString(); },
          [combo, items, fallback](const QString& v) {
              const int i = items.indexOf(v);

@@ -456,8 +456,8 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Keys 0-9 * # type; F1 switches the IME, F2 deletes.</source>
-        <translation>Tasten 0-9 * # schreiben; F1 wechselt die Eingabe, F2 löscht.</translation>
+        <source>Keys 0-9, * and # type; the left soft key changes the input, Delete erases.</source>
+        <translation>Die Tasten 0-9, * und # schreiben; die linke Softkey wechselt die Eingabe, Löschen löscht.</translation>
     </message>
     <message>
         <source>Controls</source>

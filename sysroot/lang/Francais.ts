@@ -424,7 +424,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Keys 0-9 * # type; F1 switches the IME, F2 deletes.</source>
+        <source>Keys 0-9, * and # type; the left soft key changes the input, Delete erases.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

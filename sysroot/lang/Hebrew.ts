@@ -436,8 +436,8 @@
         <translation>טקסט</translation>
     </message>
     <message>
-        <source>Keys 0-9 * # type; F1 switches the IME, F2 deletes.</source>
-        <translation>המקשים 0-9 * # מקלידים; F1 מחליף שיטת קלט, F2 מוחק.</translation>
+        <source>Keys 0-9, * and # type; the left soft key changes the input, Delete erases.</source>
+        <translation>המקשים 0-9, * ו-# מקלידים; המקש הרך השמאלי מחליף שיטת קלט, מחק מוחק.</translation>
     </message>
     <message>
         <source>Controls</source>
