@@ -5,6 +5,7 @@
 #include "host/BaseDialog.h"
 #include "host/ImageManager.h"
 #include "host/UIManager.h"
+#include "host/WidgetUtility.h"
 
 #include <QApplication>
 #include <QMetaMethod>
@@ -66,6 +67,8 @@ CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
     m_pTitle->setObjectName(QStringLiteral("TitleBar"));
     m_pTitle->setGeometry(0, 0, 800, kTitleHeight);
     m_pTitle->setAlignment(Qt::AlignCenter);
+    // The dialogs hand over their titles translated; a contact's name is no key to look up.
+    m_pTitle->setProperty(HOST_DATA_TEXT_PROPERTY, true);
     m_pTitle->setStyleSheet(QStringLiteral("QLabel#TitleBar{color:white;font-size:22px;"
                                            "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #3b5f8c,stop:1 #1c3250);}"));
 
@@ -74,6 +77,8 @@ CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
     m_pArea->setGeometry(0, kTitleHeight, 800, 480 - kTitleHeight - kSoftkeyHeight);
 
     m_pSoftkeyBar = new QWidget(this);
+    // Each soft key's title stands over its physical key, in every language.
+    m_pSoftkeyBar->setLayoutDirection(Qt::LeftToRight);
     m_pSoftkeyBar->setGeometry(0, 480 - kSoftkeyHeight, 800, kSoftkeyHeight);
     for (int i = 0; i < 4; ++i) {
         auto* b = new qSoftButton(m_pSoftkeyBar);
@@ -98,6 +103,15 @@ bool CMainWnd::PressSoftkey(int index)
         return false;
     b->click();
     return true;
+}
+
+bool CMainWnd::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LanguageChange)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            UIManager_UpdateWnd(top);
+    return done;
 }
 
 void CMainWnd::SetTitle(const QString& title, CBaseDialog* pDialog)
