@@ -1,4 +1,5 @@
 #include "BaseUI/ContactBaseItem.h"
+#include "BaseUI/VireoStyle.h"
 
 #include "host/ImageManager.h"
 #include "host/WidgetUtility.h"
@@ -10,6 +11,8 @@ CContactBaseItem::CContactBaseItem(QWidget* parent, IListItemAction* pAction)
     : CSimpleInfoListItem(parent, pAction), m_btnDetail(this)
 {
     m_nType |= GetContactBaseItemType() & LIST_ITEM_SUB_TYPE_MASK;
+    // A contact's name and number are the directory's data, never translation keys.
+    VireoStyle::SetDataText(this);
     Relayout();
 }
 
@@ -146,6 +149,7 @@ void CContactBaseItem::PaintContact(QStylePainter& painter)
 void CContactBaseItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintContact(painter);
 }

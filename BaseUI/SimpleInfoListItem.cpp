@@ -158,6 +158,7 @@ void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, QPixmap& pixmap, 
 void CSimpleInfoListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDefault(painter, QPoint(ContentLeft(), 0), 0, nullptr);
 }

@@ -1,4 +1,6 @@
 #include "TalkUI/SearchWidget.h"
+
+#include "BaseUI/VireoStyle.h"
 #include "host/ThemePictures.h"
 
 #include "host/AppLog.h"
@@ -97,6 +99,7 @@ void CSearchResultFrame::SetDrawShading(bool bDraw)
 void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
 
     QPixmap photo;
@@ -133,12 +136,12 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     painter.setFont(f);
     const int align = Qt::AlignLeft | Qt::AlignVCenter;
     if (m_strDisplayName == m_strNumber) {
-        painter.drawItemText(QRect(QPoint(58, 0), QPoint(217, 49)), align, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
+        painter.drawItemText(QRect(QPoint(58, 0), QPoint(217, 49)), align | VireoStyle::TEXT_IS_DATA, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
     } else {
-        painter.drawItemText(QRect(QPoint(58, 9), QPoint(217, 28)), align, palette(), isEnabled(), m_strDisplayName, QPalette::NoRole);
+        painter.drawItemText(QRect(QPoint(58, 9), QPoint(217, 28)), align | VireoStyle::TEXT_IS_DATA, palette(), isEnabled(), m_strDisplayName, QPalette::NoRole);
         f.setPointSize(14);
         painter.setFont(f);
-        painter.drawItemText(QRect(QPoint(58, 29), QPoint(217, 48)), align, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
+        painter.drawItemText(QRect(QPoint(58, 29), QPoint(217, 48)), align | VireoStyle::TEXT_IS_DATA, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
     }
 
     if (m_bDrawShading) {
