@@ -1,4 +1,6 @@
 #include "sim/apps/SimDirectory.h"
+
+#include "BaseUI/VireoStyle.h"
 #include "sim/SimLook.h"
 #include "host/ThemePictures.h"
 
@@ -137,6 +139,9 @@ public:
         m_pOther = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Other"), EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
         m_pGroup = addCombo(QT_TRANSLATE_NOOP("BaseUI", "Group"));
         m_pRing = addCombo(QT_TRANSLATE_NOOP("BaseUI", "Ring Tone"));
+        // The groups the person made and the ring tones' file names, shown as they are.
+        VireoStyle::SetDataText(m_pGroup->GetComboBox());
+        VireoStyle::SetDataText(m_pRing->GetComboBox());
         m_pPresence = new CDetailListItem(this);
         m_pPresence->SetTitle(tr_(QT_TRANSLATE_NOOP("BaseUI", "Presence")));
         addRow(m_pPresence, QT_TRANSLATE_NOOP("BaseUI", "Presence"));
@@ -958,7 +963,9 @@ private:
     void addMenu(const QString& text, const QString& run)
     {
         auto* row = new CMenuListItem(this);
+        // Translated here or a group's name: shown as it is.
         row->SetMenu(text);
+        VireoStyle::SetDataText(row);
         row->setProperty("run", run);
         row->hide();
         m_source.rows.push_back(row);

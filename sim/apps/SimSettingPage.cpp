@@ -1,5 +1,10 @@
 #include "sim/apps/SimSettingPage.h"
 
+#include "BaseUI/SettingItem.h"
+#include "BaseUI/VireoStyle.h"
+
+#include <QEvent>
+
 #include "UICommon/InputMethod/InputMethod.h"
 #include "host/CheckBox.h"
 #include "host/ConfigParser.h"
@@ -28,7 +33,9 @@ void CSimSettingPage::bind(const QString& label, const char* key, QWidget* widge
                            std::function<QString()> read, std::function<void(const QString&)> write)
 {
     QWidgetPair pair;
-    pair.strLabel = GetLanguageHelper()->TranslateText(label);
+    m_listLabelKey << label;
+    m_listLabelNumber << -1;
+    pair.strLabel = labelText(m_listLabelKey.size() - 1);
     pair.pWidget = widget;
     pair.strConfigId = key;
     m_vecWidgetPair.push_back(pair);
@@ -47,12 +54,45 @@ QComboBox* CSimSettingPage::AddCombo(const QString& label, const char* key, cons
     auto* combo = new QComboBox(this);
     for (const QString& item : items)
         combo->addItem(GetLanguageHelper()->TranslateText(item), item);
+    m_vecTranslatedCombo.push_back(combo);
     bind(label, key, combo, fallback, [combo]() { return combo->currentData().toString(); },
          [combo, items, fallback](const QString& v) {
              const int i = items.indexOf(v);
              combo->setCurrentIndex(i >= 0 ? i : qMax(0, items.indexOf(fallback)));
          });
     return combo;
+}
+
+QComboBox* CSimSettingPage::AddChoice(const QString& label, const char* key, const QStringList& items,
+                                      const QStringList& shown, const QString& fallback)
+{
+    auto* combo = new QComboBox(this);
+    for (int i = 0; i < items.size(); ++i)
+        combo->addItem(i < shown.size() ? shown.at(i) : items.at(i), items.at(i));
+    VireoStyle::SetDataText(combo);
+    bind(label, key, combo, fallback, [combo]() { return combo->currentData().toString(); },
+         [combo, items, fallback](const QString& v) {
+             const int i = items.indexOf(v);
+             combo->setCurrentIndex(i >= 0 ? i : qMax(0, items.indexOf(fallback)));
+         });
+    return combo;
+}
+
+void CSimSettingPage::changeEvent(QEvent* event)
+{
+    CDlgBaseSubPage::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (QComboBox* combo : m_vecTranslatedCombo)
+        for (int i = 0; i < combo->count(); ++i)
+            combo->setItemText(i, GetLanguageHelper()->TranslateText(combo->itemData(i).toString()));
+    const std::vector<CSettingItem*>& rows = GetItems();
+    for (int i = 0; i < m_vecWidgetPair.size() && i < m_listLabelKey.size(); ++i) {
+        QWidgetPair& pair = m_vecWidgetPair[i];
+        pair.strLabel = labelText(i);
+        if (pair.nDataIndex >= 0 && size_t(pair.nDataIndex) < rows.size())
+            rows[size_t(pair.nDataIndex)]->SetLabText(pair.strLabel);
+    }
 }
 
 QLineEdit* CSimSettingPage::AddEdit(const QString& label, const char* key, const char* imes, const QString& fallback,
@@ -75,11 +115,20 @@ qCheckBox* CSimSettingPage::AddCheck(const QString& label, const char* key, bool
     return check;
 }
 
-QLabel* CSimSettingPage::AddInfo(const QString& label, const QString& text)
+QString CSimSettingPage::labelText(int i) const
 {
-    auto* info = new QLabel(GetLanguageHelper()->TranslateText(text), this);
+    const QString shown = GetLanguageHelper()->TranslateText(m_listLabelKey.at(i));
+    return m_listLabelNumber.at(i) >= 0 ? shown.arg(m_listLabelNumber.at(i)) : shown;
+}
+
+QLabel* CSimSettingPage::AddInfo(const QString& label, const QString& text, int labelNumber)
+{
+    auto* info = new QLabel(text, this);
+    VireoStyle::SetDataText(info);
     QWidgetPair pair;
-    pair.strLabel = GetLanguageHelper()->TranslateText(label);
+    m_listLabelKey << label;
+    m_listLabelNumber << labelNumber;
+    pair.strLabel = labelText(m_listLabelKey.size() - 1);
     pair.pWidget = info;
     m_vecWidgetPair.push_back(pair);
     return info;
