@@ -528,28 +528,8 @@
         <translation>Hebräisch</translation>
     </message>
     <message>
-        <source>Sales</source>
-        <translation>Vertrieb</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Kundendienst</translation>
-    </message>
-    <message>
-        <source>Family</source>
-        <translation>Familie</translation>
-    </message>
-    <message>
         <source>Friends</source>
         <translation>Freunde</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Arbeit</translation>
-    </message>
-    <message>
-        <source>Climbing</source>
-        <translation>Klettern</translation>
     </message>
     <message>
         <source>No groups</source>
@@ -741,51 +721,179 @@
     </message>
     <message>
         <source>Search Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnis</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmschoner</translation>
     </message>
     <message>
         <source>Call Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufumleitung</translation>
     </message>
     <message>
         <source>Auto Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Wahlwiederholung</translation>
     </message>
     <message>
         <source>Intercom</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegensprechen</translation>
     </message>
     <message>
         <source>View Voice Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachbox abhören</translation>
     </message>
     <message>
         <source>Set Voice Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachbox einrichten</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Time (HH:MM)</source>
+        <translation>Uhrzeit (HH:MM)</translation>
+    </message>
+    <message>
+        <source>Date (YYYY-MM-DD)</source>
+        <translation>Datum (JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>24 Hour</source>
+        <translation>24 Stunden</translation>
+    </message>
+    <message>
+        <source>12 Hour</source>
+        <translation>12 Stunden</translation>
+    </message>
+    <message>
+        <source>-05 US Eastern</source>
+        <translation>-05 USA Ostküste</translation>
+    </message>
+    <message>
+        <source>0 GMT</source>
+        <translation>0 GMT</translation>
+    </message>
+    <message>
+        <source>+01 Central Europe</source>
+        <translation>+01 Mitteleuropa</translation>
+    </message>
+    <message>
+        <source>+08 China</source>
+        <translation>+08 China</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Static IP</source>
+        <translation>Statische IP</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>Device Certificate</source>
+        <translation>Gerätezertifikat</translation>
+    </message>
+    <message>
+        <source>Factory Installed</source>
+        <translation>Ab Werk installiert</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Leitung %1</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Gedrückt</translation>
+    </message>
+    <message>
+        <source>Focused</source>
+        <translation>Mit Fokus</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Nur lesen</translation>
+    </message>
+    <message>
+        <source>By list</source>
+        <translation>Nach Liste</translation>
+    </message>
+    <message>
+        <source>Simple info row</source>
+        <translation>Einfache Infozeile</translation>
+    </message>
+    <message>
+        <source>An icon, a bold title and a smaller line</source>
+        <translation>Ein Symbol, ein fetter Titel und eine kleinere Zeile</translation>
+    </message>
+    <message>
+        <source>Menu row</source>
+        <translation>Menüzeile</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>UTC+0 London</source>
+        <translation>UTC+0 London</translation>
+    </message>
+    <message>
+        <source>UTC+1 Berlin</source>
+        <translation>UTC+1 Berlin</translation>
+    </message>
+    <message>
+        <source>UTC+2 Athens</source>
+        <translation>UTC+2 Athen</translation>
+    </message>
+    <message>
+        <source>Hidden account</source>
+        <translation>Verborgenes Konto</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>Cannot change</source>
+        <translation>Nicht änderbar</translation>
+    </message>
+    <message>
+        <source>laid out by the list, title 140</source>
+        <translation>von der Liste gesetzt, Titel 140</translation>
     </message>
 </context>
 </TS>
