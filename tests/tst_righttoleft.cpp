@@ -1,0 +1,205 @@
+// Right to left: in Hebrew the screens' rectangles are shown mirrored about their parent's vertical
+// centre (x to W - 1 - x), the rectangles as written staying what the code reads; in a
+// left-to-right language every rectangle is exactly as written. The soft keys keep their places,
+// the main menu's grid starts top right, and list rows paint mirrored.
+#include "SubMenuFixture.h"
+
+#include "BaseUI/ContactBaseItem.h"
+#include "BaseUI/DlgMenu.h"
+#include "BaseUI/MirrorLayout.h"
+#include "BaseUI/SettingItem.h"
+#include "BaseUI/VireoStyle.h"
+#include "BaseUI/qIconView.h"
+#include "host/LanguageHelper.h"
+
+#include <QLayout>
+#include <QtTest>
+
+namespace {
+const char kSettings[] = "OpenMenu(sub_settings.xml)";
+
+// Where a child written at `logical` stands in a parent `width` wide, mirrored.
+QRect mirrored(const QRect& logical, int width)
+{
+    QRect r = logical;
+    r.moveLeft(width - 1 - logical.right());
+    return r;
+}
+
+// Every widget of the dialog that its parent places by hand, with its rectangle as written.
+QList<QPair<QWidget*, QRect>> placedChildren(QWidget* top)
+{
+    QList<QPair<QWidget*, QRect>> out;
+    for (QWidget* w : top->findChildren<QWidget*>())
+        if (!w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")) && w->parentWidget()
+            && !(w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0)
+            && w->parentWidget()->metaObject()->className()[0] != 'Q')
+            out << qMakePair(w, CMirrorLayout::LogicalGeometry(w));
+    return out;
+}
+}
+
+class TestRightToLeft : public SubMenuTestBase
+{
+    Q_OBJECT
+
+    CDlgSubMenu* openSettings()
+    {
+        if (!BaseUI_CreateSubMenu(SubMenuData(-1, nullptr, nullptr, PAGE_MODE_NORMAL, kSettings), -1))
+            return nullptr;
+        CDlgSubMenu* menu = TopSubMenu();
+        return ClickMenuRow(menu, 0) ? menu : nullptr;
+    }
+
+    void useHebrew()
+    {
+        QFile staged(QStringLiteral(BASEUI_STAGED_SYSROOT "/phone/resource/lang/Hebrew.qm"));
+        QVERIFY(staged.open(QIODevice::ReadOnly));
+        QVERIFY(m_root->writeFile(QStringLiteral("/phone/resource/lang/Hebrew.qm"), staged.readAll()));
+        QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Hebrew")));
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SubMenuTestBase::initTestCase();
+        QApplication::setStyle(new qVireoStyle);
+    }
+    void init()
+    {
+        SubMenuTestBase::init();
+        QVERIFY(ActivateMainWnd());
+    }
+    void cleanup()
+    {
+        SubMenuTestBase::cleanup();
+        GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
+    }
+
+    // The sub menu: its menu list, the page and the page's rows. Left to right, each rectangle is
+    // the one written; right to left, each stands mirrored in its parent, the one written kept.
+    void subMenuMirrored_data()
+    {
+        QTest::addColumn<bool>("hebrew");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void subMenuMirrored()
+    {
+        QFETCH(bool, hebrew);
+        if (hebrew)
+            useHebrew();
+        CDlgSubMenu* menu = openSettings();
+        QVERIFY(menu);
+        CDlgBaseSubPage* page = menu->GetCurrentSubPage();
+        QVERIFY(page && menu->GetMenuView());
+        QCoreApplication::processEvents();
+
+        QCOMPARE(CMirrorLayout::LogicalGeometry(menu->GetMenuView()), MENUVIEW_GEOMETRY);
+        QCOMPARE(CMirrorLayout::LogicalGeometry(page), RECT_SETTING_SUBPAGE);
+        const QList<QPair<QWidget*, QRect>> children = placedChildren(menu);
+        QVERIFY(children.size() > 5);
+        int rows = 0;
+        for (const auto& c : children) {
+            const QRect expected = hebrew ? mirrored(c.second, c.first->parentWidget()->width()) : c.second;
+            QVERIFY2(c.first->geometry() == expected,
+                     qPrintable(QStringLiteral("%1 in %2 at %3,%4 %5x%6")
+                                    .arg(QLatin1String(c.first->metaObject()->className()),
+                                         QLatin1String(c.first->parentWidget()->metaObject()->className()))
+                                    .arg(c.first->x()).arg(c.first->y()).arg(c.first->width()).arg(c.first->height())));
+            rows += qobject_cast<CSettingItem*>(c.first) != nullptr;
+        }
+        QVERIFY(rows >= 2);
+        // The menu list on the right, the page on its left.
+        if (hebrew) {
+            QVERIFY(menu->GetMenuView()->x() > page->x());
+            QCOMPARE(menu->GetMenuView()->geometry(), mirrored(MENUVIEW_GEOMETRY, menu->width()));
+        } else {
+            QCOMPARE(menu->GetMenuView()->geometry(), MENUVIEW_GEOMETRY);
+            QCOMPARE(page->geometry(), RECT_SETTING_SUBPAGE);
+        }
+        // Each soft key's title stays over its physical key.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(GetMainWndInstance()->SoftButton(i)->geometry(), QRect(i * 200, 0, 200, CMainWnd::kSoftkeyHeight));
+        QCOMPARE(GetMainWndInstance()->SoftButton(0)->m_strButtonName, QStringLiteral("Exit"));
+        QCOMPARE(GetMainWndInstance()->SoftButton(3)->m_strButtonName, QStringLiteral("SaveData"));
+    }
+
+    // Back to a left-to-right language, every rectangle is the written one again.
+    void leftToRightAgainRestores()
+    {
+        useHebrew();
+        CDlgSubMenu* menu = openSettings();
+        QVERIFY(menu);
+        QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Test")));
+        QCoreApplication::processEvents();
+        QCOMPARE(menu->GetMenuView()->geometry(), MENUVIEW_GEOMETRY);
+        QCOMPARE(menu->GetCurrentSubPage()->geometry(), RECT_SETTING_SUBPAGE);
+        for (const auto& c : placedChildren(menu))
+            QCOMPARE(c.first->geometry(), c.second);
+    }
+
+    // The main menu's grid: the first icon top right, the next to its left.
+    void mainMenuGridOrder_data() { subMenuMirrored_data(); }
+    void mainMenuGridOrder()
+    {
+        QFETCH(bool, hebrew);
+        m_root->writeMenu(QStringLiteral("menu_list.xml"),
+                          "<?xml version=\"1.0\"?>\n<menu title=\"Main Menu\" view=\"icon\">\n"
+                          "  <item id=\"a\" display=\"Settings\" icon=\"Settings.png\" click=\"OpenMenu(sub_settings.xml)\"/>\n"
+                          "  <item id=\"b\" display=\"Status\" icon=\"Status.png\" click=\"OpenMenu(sub_settings.xml)\"/>\n"
+                          "  <item id=\"c\" display=\"Messages\" icon=\"Message.png\" click=\"OpenMenu(sub_settings.xml)\"/>\n"
+                          "</menu>\n");
+        if (hebrew)
+            useHebrew();
+        QVERIFY(BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true));
+        auto* menu = qobject_cast<CDlgMenu*>(UIManager_GetTopWindow());
+        QVERIFY(menu && menu->GetIconView());
+        CIconView* grid = menu->GetIconView();
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->count(), 3);
+        const QRect first = grid->visualItemRect(grid->item(0));
+        const QRect second = grid->visualItemRect(grid->item(1));
+        QCOMPARE(first.top(), second.top());
+        if (hebrew) {
+            QVERIFY2(first.left() > second.left(), "the first icon stands right of the second");
+            QVERIFY(first.right() >= grid->viewport()->width() - grid->gridSize().width());
+        } else {
+            QVERIFY(first.left() < second.left());
+            QVERIFY(first.left() < grid->gridSize().width());
+        }
+    }
+
+    // A list row paints its parts mirrored: a contact's photo at the right end, its name beside it.
+    void contactRowPaintsMirrored_data() { subMenuMirrored_data(); }
+    void contactRowPaintsMirrored()
+    {
+        QFETCH(bool, hebrew);
+        if (hebrew)
+            useHebrew();
+        QWidget host;
+        host.resize(500, 60);
+        CContactBaseItem row(&host);
+        row.setGeometry(0, 0, 500, 54);
+        row.SetTitle(QStringLiteral("Support"));
+        row.SetInfo(QStringLiteral("+1 555 0100"));
+        const QImage img = row.grab().toImage();
+        // Ink in the left and right tenth of the row: the photo is in one of them.
+        auto inkIn = [&](int x0, int x1) {
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = x0; x < x1; ++x)
+                    n += qGray(img.pixel(x, y)) < 160;
+            return n;
+        };
+        const int left = inkIn(0, 60), right = inkIn(img.width() - 60, img.width());
+        if (hebrew)
+            QVERIFY2(right > left, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+        else
+            QVERIFY2(left > right, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    }
+};
+
+QTEST_MAIN(TestRightToLeft)
+#include "tst_righttoleft.moc"
