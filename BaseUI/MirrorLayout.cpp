@@ -1,8 +1,11 @@
 #include "BaseUI/MirrorLayout.h"
 
+#include "host/WidgetUtility.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -81,9 +84,35 @@ void CMirrorLayout::unmirror(QWidget* widget)
         widget->move(logical, widget->y());
 }
 
+bool CMirrorLayout::mirrorTouch(QWidget* widget, QMouseEvent* event)
+{
+    // A row painting mirrored finds its parts (a detail button, a check box) by the rectangles as
+    // written: it is told where the finger is in them.
+    static bool s_bSending = false;
+    if (s_bSending || !widget->property(qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY).toBool()
+        || widget->layoutDirection() != Qt::RightToLeft)
+        return false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QPointF local = event->position(), scene = event->scenePosition(), global = event->globalPosition();
+#else
+    const QPointF local = event->localPos(), scene = event->windowPos(), global = event->screenPos();
+#endif
+    QMouseEvent mirrored(event->type(), QPointF(widget->width() - 1 - local.x(), local.y()), scene, global, event->button(),
+                         event->buttons(), event->modifiers());
+    s_bSending = true;
+    QCoreApplication::sendEvent(widget, &mirrored);
+    s_bSending = false;
+    event->setAccepted(mirrored.isAccepted());
+    return true;
+}
+
 bool CMirrorLayout::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
+         || type == QEvent::MouseButtonDblClick)
+        && watched->isWidgetType())
+        return mirrorTouch(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
     if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::LayoutDirectionChange && type != QEvent::ParentChange)
         return false;
     if (!watched->isWidgetType())

@@ -4,12 +4,14 @@
 // shown mirrored about the parent's vertical centre: a child at x of width w stands at
 // W - x - w (its right edge at W - 1 - x). The rectangles stay as written; in a left-to-right
 // language nothing moves. Children that a QLayout or Qt itself places (a scroll area's viewport,
-// a combo box's popup) are mirrored by Qt already and are left alone, as are windows.
+// a combo box's popup) are mirrored by Qt already and are left alone, as are windows. A row that
+// paints mirrored (qWidgetUtility::MirrorPaintForDirection) gets its touches mirrored too.
 #include "BaseUI/BaseUIExport.h"
 
 #include <QObject>
 #include <QRect>
 
+class QMouseEvent;
 class QWidget;
 
 class BASEUI_EXPORT CMirrorLayout : public QObject
@@ -29,6 +31,7 @@ public:
 private:
     explicit CMirrorLayout(QObject* parent) : QObject(parent) {}
     static bool placedByHand(const QWidget* widget);
+    static bool mirrorTouch(QWidget* widget, QMouseEvent* event);
     static void place(QWidget* widget);
     static void unmirror(QWidget* widget);
 };

@@ -199,6 +199,36 @@ private slots:
         else
             QVERIFY2(left > right, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
     }
+
+    // A tap on the detail button where it is painted (the mirrored place right to left) opens
+    // the detail, as on the written place left to right; a tap on the other end does not.
+    void contactRowTouchFollowsThePaint_data() { subMenuMirrored_data(); }
+    void contactRowTouchFollowsThePaint()
+    {
+        QFETCH(bool, hebrew);
+        if (hebrew)
+            useHebrew();
+        struct Sink : IListItemAction {
+            QList<int> actions;
+            void OnItemAction(CFrameListBase*, CListItem*, int nAction) override { actions << nAction; }
+        } sink;
+        QWidget host;
+        host.resize(500, 60);
+        CContactBaseItem row(&host, &sink);
+        row.setGeometry(0, 0, 500, 54);
+        row.SetTitle(QStringLiteral("Support"));
+        row.SetDetail(true);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        row.grab(); // painted once, as shown
+        const QPoint written = CContactBaseItem::DetailPaintRect(row.width()).center();
+        const QPoint painted = hebrew ? QPoint(row.width() - 1 - written.x(), written.y()) : written;
+        const QPoint otherEnd(row.width() - 1 - painted.x(), painted.y());
+        QTest::mouseClick(&row, Qt::LeftButton, Qt::NoModifier, otherEnd);
+        QVERIFY(!sink.actions.contains(LIST_ITEM_ACTION_DETAIL));
+        QTest::mouseClick(&row, Qt::LeftButton, Qt::NoModifier, painted);
+        QVERIFY(sink.actions.contains(LIST_ITEM_ACTION_DETAIL));
+    }
 };
 
 QTEST_MAIN(TestRightToLeft)
