@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QHash>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyledItemDelegate>
@@ -636,6 +637,11 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
     const QWidget* widget = device && device->devType() == QInternal::Widget ? static_cast<const QWidget*>(device) : nullptr;
     const bool data = (flags & TEXT_IS_DATA) || IsDataText(widget);
     flags &= ~TEXT_IS_DATA;
+    // A label aligns its text by the text's own direction ("MAC" left, "קושחה" right in one
+    // column); the phone aligns every text by the layout's.
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        flags = (flags & ~int(Qt::AlignHorizontal_Mask))
+                | int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignHorizontal_Mask);
     const QString shown = ForPainter(painter, PaintedItemText(text, data ? flags | TEXT_IS_DATA : flags, painter->font(), rect.width()));
     // A row painting mirrored: the text goes to the mirrored place, written the right way round.
     if (widget && widget->property(qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY).toBool()) {

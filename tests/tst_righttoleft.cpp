@@ -12,6 +12,7 @@
 #include "BaseUI/qIconView.h"
 #include "host/LanguageHelper.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QtTest>
 
@@ -198,6 +199,27 @@ private slots:
             QVERIFY2(right > left, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
         else
             QVERIFY2(left > right, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    }
+
+    // Texts stand by the layout's direction, not by their own script: in a right-to-left column
+    // a Latin text ends at the right edge, as a Hebrew one does.
+    void labelsAlignByTheLayout()
+    {
+        useHebrew();
+        auto rightInk = [](const QString& text) {
+            QLabel label(text);
+            label.resize(200, 30);
+            const QImage img = label.grab().toImage();
+            int right = -1;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qGray(img.pixel(x, y)) < 100)
+                        right = qMax(right, x);
+            return right;
+        };
+        const int latin = rightInk(QStringLiteral("MAC"));
+        const int hebrew = rightInk(QString::fromUtf8("\xd7\xa9\xd7\xa4\xd7\x94"));
+        QVERIFY2(latin > 180 && qAbs(latin - hebrew) <= 3, qPrintable(QStringLiteral("%1 %2").arg(latin).arg(hebrew)));
     }
 
     // A tap on the detail button where it is painted (the mirrored place right to left) opens
