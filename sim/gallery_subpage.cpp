@@ -49,7 +49,7 @@ public:
         addCombo(QT_TRANSLATE_NOOP("BaseUI", "Ring tone"), {QT_TRANSLATE_NOOP("BaseUI", "Ring 1"), QT_TRANSLATE_NOOP("BaseUI", "Ring 2"), QT_TRANSLATE_NOOP("BaseUI", "Ring 3")});
         addEdit(QT_TRANSLATE_NOOP("BaseUI", "Voice mail"), "123", "*97");
         addCheck(QT_TRANSLATE_NOOP("BaseUI", "Call waiting"), true);
-        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Backlight"), {QT_TRANSLATE_NOOP("BaseUI", "Always on"), "1 min", "5 min"});
+        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Backlight"), {QT_TRANSLATE_NOOP("BaseUI", "Always on"), QT_TRANSLATE_NOOP("BaseUI", "1 min"), QT_TRANSLATE_NOOP("BaseUI", "5 min")});
         addEdit(QT_TRANSLATE_NOOP("BaseUI", "Proxy"), "abc,123", "");
         AddWidget(m_vecWidgetPair);
         return true;

@@ -895,5 +895,13 @@
         <source>laid out by the list, title 140</source>
         <translation>von der Liste gesetzt, Titel 140</translation>
     </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 Min.</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 Min.</translation>
+    </message>
 </context>
 </TS>

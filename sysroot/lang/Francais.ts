@@ -895,5 +895,13 @@
         <source>laid out by the list, title 140</source>
         <translation>placé par la liste, titre 140</translation>
     </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
 </context>
 </TS>

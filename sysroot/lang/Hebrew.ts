@@ -895,5 +895,13 @@
         <source>laid out by the list, title 140</source>
         <translation>מסודר לפי הרשימה, כותרת 140</translation>
     </message>
+    <message>
+        <source>1 min</source>
+        <translation>דקה אחת</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 דקות</translation>
+    </message>
 </context>
 </TS>
