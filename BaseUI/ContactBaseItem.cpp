@@ -135,7 +135,7 @@ void CContactBaseItem::PaintContact(QStylePainter& painter)
     if (m_bEdit) {
         const QPixmap check = GetThemeManager()->GetPixmap(m_bChecked ? CONTACT_ITEM_CHECK_SELECT : CONTACT_ITEM_CHECK_NORMAL);
         if (!check.isNull())
-            painter.drawPixmap(CheckRect(p.x()), check);
+            qWidgetUtility::DrawUnmirroredPixmap(painter, CheckRect(p.x()), check, this);
         p.rx() += 32;
     }
     const QRect rcButton = m_btnDetail.GetRect();

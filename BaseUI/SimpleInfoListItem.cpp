@@ -102,7 +102,7 @@ void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QRect& rc, con
 {
     const QPixmap px = LoadIcon(pDefaultIcon);
     if (!px.isNull())
-        painter.drawPixmap(rc, px);
+        qWidgetUtility::DrawUnmirroredPixmap(painter, rc, px, this);
 }
 
 void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QPoint& p, const char* pDefaultIcon)
@@ -149,7 +149,7 @@ void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, const QPoint& p, 
 void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, QPixmap& pixmap, const QPoint& p, int nRight)
 {
     if (!pixmap.isNull())
-        painter.drawPixmap(QRect(p.x(), p.y() + 7, INFO_ITEM_ICON_SIZE, INFO_ITEM_ICON_SIZE), pixmap);
+        qWidgetUtility::DrawUnmirroredPixmap(painter, QRect(p.x(), p.y() + 7, INFO_ITEM_ICON_SIZE, INFO_ITEM_ICON_SIZE), pixmap, this);
     const QPoint q(p.x() + 40, p.y());
     const int limit = nRight != 0 ? nRight : width() - 1;
     PaintInfo(painter, q, limit - q.x());

@@ -119,7 +119,8 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     if (photo.isNull()) {
         app_log(LOG_MODULE, 4, "ContactPic path is error[%s]\n", utf8(m_strContactPic).constData());
     } else {
-        painter.drawPixmap(6, 7, photo.scaled(39, 39, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        // A face is not turned round in a right-to-left row.
+        qWidgetUtility::DrawUnmirroredPixmap(painter, QRect(6, 7, 39, 39), photo.scaled(39, 39, Qt::IgnoreAspectRatio, Qt::FastTransformation), this);
     }
 
     if (!m_strPresencePic.isEmpty()) {

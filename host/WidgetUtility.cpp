@@ -143,6 +143,17 @@ void SetUnfilteredPictures(QPainter& painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+void DrawUnmirroredPixmap(QPainter& painter, const QRect& rc, const QPixmap& pixmap, const QWidget* widget)
+{
+    if (pixmap.isNull())
+        return;
+    if (!widget || !widget->property(HOST_PAINT_MIRRORED_PROPERTY).toBool()) {
+        painter.drawPixmap(rc, pixmap);
+        return;
+    }
+    painter.drawPixmap(rc, pixmap.transformed(QTransform::fromScale(-1, 1)));
+}
+
 bool MirrorPaintForDirection(QPainter& painter, QWidget* widget)
 {
     const bool mirrored = widget && widget->layoutDirection() == Qt::RightToLeft;

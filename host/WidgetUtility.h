@@ -44,6 +44,9 @@ void SetUnfilteredPictures(QPainter& painter);
 // part stands where a right-to-left reader expects it; the texts the style draws on it are
 // drawn unmirrored in the mirrored place. True when the painter was mirrored. Call it first.
 bool MirrorPaintForDirection(QPainter& painter, QWidget* widget);
+// A picture that has no direction (a photo, an icon, a check mark) drawn the right way round on
+// a painter MirrorPaintForDirection mirrored: in its mirrored place, not mirrored itself.
+void DrawUnmirroredPixmap(QPainter& painter, const QRect& rc, const QPixmap& pixmap, const QWidget* widget);
 // The property a widget carries while its paint is mirrored.
 constexpr const char* HOST_PAINT_MIRRORED_PROPERTY = "baseuiPaintMirrored";
 // Font weights here are on the 0..99 scale of the phone's API (50 normal, 75 bold).

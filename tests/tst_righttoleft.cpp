@@ -12,6 +12,7 @@
 #include "BaseUI/qIconView.h"
 #include "host/LanguageHelper.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QLayout>
 #include <QtTest>
@@ -199,6 +200,49 @@ private slots:
             QVERIFY2(right > left, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
         else
             QVERIFY2(left > right, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    }
+
+    // A contact's photo moves with the row but is not turned round: its left half stays on the left.
+    void photoNotTurnedRound_data() { subMenuMirrored_data(); }
+    void photoNotTurnedRound()
+    {
+        QFETCH(bool, hebrew);
+        QImage photo(41, 41, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        for (int y = 0; y < 41; ++y)
+            for (int x = 0; x < 20; ++x)
+                photo.setPixel(x, y, qRgb(255, 0, 0));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(photo.save(&buffer, "PNG"));
+        QVERIFY(m_root->writeFile(QStringLiteral("/config/contacts/photo/halves.png"), png));
+        if (hebrew)
+            useHebrew();
+        QWidget host;
+        host.resize(500, 60);
+        CContactBaseItem row(&host);
+        row.setGeometry(0, 0, 500, 54);
+        row.SetTitle(QStringLiteral("Support"));
+        row.SetIcon("/config/contacts/photo/halves.png");
+        const QImage img = row.grab().toImage();
+        // The reddest and the bluest column of the row: red left of blue, in both directions.
+        int red = -1, blue = -1, redCount = 0, blueCount = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            int r = 0, b = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                const QRgb p = img.pixel(x, y);
+                r += qRed(p) > 200 && qBlue(p) < 60;
+                b += qBlue(p) > 200 && qRed(p) < 60;
+            }
+            if (r > redCount)
+                redCount = r, red = x;
+            if (b > blueCount)
+                blueCount = b, blue = x;
+        }
+        QVERIFY(red >= 0 && blue >= 0);
+        QVERIFY2(red < blue, qPrintable(QStringLiteral("red at %1, blue at %2").arg(red).arg(blue)));
+        QVERIFY(hebrew ? red > img.width() / 2 : red < img.width() / 2);
     }
 
     // Texts stand by the layout's direction, not by their own script: in a right-to-left column
