@@ -1,9 +1,11 @@
 #include "BaseUI/SimpleInfoListItem.h"
 
 #include "host/ImageManager.h"
+#include "host/ThemePictures.h"
 #include "host/WidgetUtility.h"
 
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStylePainter>
 
@@ -87,9 +89,10 @@ int CSimpleInfoListItem::ContentLeft() const
 QPixmap CSimpleInfoListItem::LoadIcon(const char* pDefaultIcon) const
 {
     if (!m_strIcon.empty()) {
-        QPixmap px = GetThemeManager()->GetPixmap(m_strIcon.c_str());
-        if (px.isNull())
-            px = GetImageManager()->GetPixmap(m_strIcon.c_str());
+        // Theme pictures stay loaded for the run; anything else (a contact's photo) goes to the
+        // picture cache of the images, which keeps only so many.
+        const bool theme = m_strIcon.compare(0, sizeof(THEME_ROOT) - 1, THEME_ROOT) == 0;
+        const QPixmap px = (theme ? GetThemeManager() : GetImageManager())->GetPixmap(m_strIcon.c_str());
         if (!px.isNull())
             return px;
     }
@@ -100,9 +103,21 @@ QPixmap CSimpleInfoListItem::LoadIcon(const char* pDefaultIcon) const
 
 void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QRect& rc, const char* pDefaultIcon)
 {
-    const QPixmap px = LoadIcon(pDefaultIcon);
-    if (!px.isNull())
-        qWidgetUtility::DrawUnmirroredPixmap(painter, rc, px, this);
+    QPixmap px = LoadIcon(pDefaultIcon);
+    if (px.isNull())
+        return;
+    // A photo of another size is scaled once, not at every paint of every page: unfiltered, the
+    // scaled copy has the pixels the painter would draw.
+    if (px.size() != rc.size() && !painter.testRenderHint(QPainter::SmoothPixmapTransform)) {
+        const QString key = QStringLiteral("icon:%1:%2x%3").arg(px.cacheKey()).arg(rc.width()).arg(rc.height());
+        QPixmap scaled;
+        if (!QPixmapCache::find(key, &scaled)) {
+            scaled = px.scaled(rc.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            QPixmapCache::insert(key, scaled);
+        }
+        px = scaled;
+    }
+    qWidgetUtility::DrawUnmirroredPixmap(painter, rc, px, this);
 }
 
 void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QPoint& p, const char* pDefaultIcon)

@@ -3,8 +3,10 @@
 #include "host/AppLog.h"
 #include "host/HostPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -12,6 +14,14 @@
 #include <QVariant>
 
 #include <atomic>
+
+class CContactDirectory::ListQueries : public QObject
+{
+public:
+    using QObject::QObject;
+    QHash<QString, QSqlQuery> queries;
+    QSqlQuery dataVersion;
+};
 
 namespace {
 const int LOG_MODULE = 4;
@@ -38,6 +48,25 @@ const char* const SCHEMA[] = {
 
 const char* const COLUMNS = "id, name, office, mobile, other, photo, presence, grp, ringtone";
 const char* const ORDER = " ORDER BY sort_key, name, id";
+const char* const ORDER_DESC = " ORDER BY sort_key DESC, name DESC, id DESC";
+
+// Sort keys of names without a letter (a bare number, or nothing) start with the last code point,
+// so that such contacts come after every named one, whatever the script.
+const QChar NUMBER_ONLY_MARK[2] = {QChar(0xDBFF), QChar(0xDFFF)}; // U+10FFFF
+
+bool hasLetter(const QString& s)
+{
+    for (int i = 0; i < s.size(); ++i) {
+        uint c = s.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(s.at(i), s.at(i + 1));
+            ++i;
+        }
+        if (QChar::isLetter(c))
+            return true;
+    }
+    return false;
+}
 
 void logError(const char* what, const QSqlError& err)
 {
@@ -68,7 +97,7 @@ QString text(const QString& s)
 void bindRecord(QSqlQuery& q, const ContactRecord& r)
 {
     q.bindValue(QStringLiteral(":name"), text(r.strName));
-    q.bindValue(QStringLiteral(":sort_key"), text(ContactDirectory_FoldText(r.strName)));
+    q.bindValue(QStringLiteral(":sort_key"), text(ContactDirectory_SortKey(r.strName)));
     q.bindValue(QStringLiteral(":office"), text(r.strOfficeNumber));
     q.bindValue(QStringLiteral(":mobile"), text(r.strMobileNumber));
     q.bindValue(QStringLiteral(":other"), text(r.strOtherNumber));
@@ -113,6 +142,12 @@ QString ContactDirectory_FoldText(const QString& text)
     return out.toCaseFolded();
 }
 
+QString ContactDirectory_SortKey(const QString& name)
+{
+    const QString folded = ContactDirectory_FoldText(name);
+    return hasLetter(folded) ? folded : QString(NUMBER_ONLY_MARK, 2) + folded;
+}
+
 QString ContactDirectory_NormalGroup(const QString& group)
 {
     QStringList parts;
@@ -138,6 +173,8 @@ quint64 CContactDirectory::Revision()
 
 void CContactDirectory::Reopen()
 {
+    // Prepared queries go before their connection does.
+    delete m_pListQueries.data();
     if (!m_strConnection.isEmpty()) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
@@ -156,6 +193,38 @@ void CContactDirectory::Reopen()
 QString CContactDirectory::FilePath() const
 {
     return m_strPath.isEmpty() ? Host_ResolvePath(DevicePath()) : m_strPath;
+}
+
+namespace {
+bool rekey(QSqlDatabase& db)
+{
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral("SELECT id, name, sort_key FROM contacts"))) {
+        logError("read the sort keys", read.lastError());
+        return false;
+    }
+    QList<QPair<qint64, QString>> changed;
+    while (read.next()) {
+        const QString key = ContactDirectory_SortKey(read.value(1).toString());
+        if (key != read.value(2).toString())
+            changed.append({read.value(0).toLongLong(), key});
+    }
+    read.finish();
+    QSqlQuery write(db);
+    write.prepare(QStringLiteral("UPDATE contacts SET sort_key = :key WHERE id = :id"));
+    for (const auto& c : changed) {
+        write.bindValue(QStringLiteral(":key"), c.second);
+        write.bindValue(QStringLiteral(":id"), c.first);
+        if (!write.exec()) {
+            logError("store a sort key", write.lastError());
+            return false;
+        }
+    }
+    if (!changed.isEmpty())
+        app_log(LOG_MODULE, 6, "ContactDirectory: %d sort keys made again", int(changed.size()));
+    return true;
+}
 }
 
 bool CContactDirectory::IsValid() const
@@ -215,6 +284,12 @@ bool CContactDirectory::Open() const
                 return false;
             }
         }
+        // Version 1 ordered bare numbers among the names: their sort keys are made again.
+        if (!rekey(db)) {
+            db.rollback();
+            db.close();
+            return false;
+        }
         if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion())) || !db.commit()) {
             logError("store the schema version", q.lastError());
             db.rollback();
@@ -228,33 +303,139 @@ bool CContactDirectory::Open() const
     return true;
 }
 
+// The count and the sort keys at page edges hold while nothing changed: no change through this
+// process (the revision) and none by another connection (SQLite's data version).
+bool CContactDirectory::CacheFresh() const
+{
+    if (!m_pListQueries)
+        m_pListQueries = new ListQueries(QCoreApplication::instance());
+    QSqlQuery& q = m_pListQueries->dataVersion;
+    if (!q.isValid() && q.lastQuery().isEmpty()) {
+        q = QSqlQuery(QSqlDatabase::database(m_strConnection, false));
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("PRAGMA data_version"));
+    }
+    qint64 dataVersion = -1;
+    if (q.exec() && q.next())
+        dataVersion = q.value(0).toLongLong();
+    q.finish();
+    const quint64 revision = s_revision.load();
+    if (dataVersion >= 0 && revision == m_nCacheRevision && dataVersion == m_nCacheDataVersion)
+        return true;
+    m_nCacheRevision = revision;
+    m_nCacheDataVersion = dataVersion;
+    m_nCount = -1;
+    m_mapEdges.clear();
+    return false;
+}
+
 int CContactDirectory::Count() const
 {
     if (!Open())
         return 0;
+    if (CacheFresh() && m_nCount >= 0)
+        return m_nCount;
     QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
     if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM contacts")) || !q.next()) {
         logError("count", q.lastError());
         return 0;
     }
-    return q.value(0).toInt();
+    m_nCount = q.value(0).toInt();
+    return m_nCount;
 }
 
+// A page is read from the nearest place whose sort position is known (a row at the edge of a
+// page read before), the start or the end of the directory: turning a page skips one row instead
+// of walking the index from the first contact, whatever the size.
 QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
 {
     QList<ContactRecord> out;
     if (nStart < 0 || nCount <= 0 || !Open())
         return out;
-    QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-    q.prepare(QStringLiteral("SELECT %1 FROM contacts%2 LIMIT :count OFFSET :start").arg(QLatin1String(COLUMNS), QLatin1String(ORDER)));
-    q.bindValue(QStringLiteral(":count"), nCount);
-    q.bindValue(QStringLiteral(":start"), nStart);
+    CacheFresh();
+    const int last = nStart + nCount - 1;
+    enum { FROM_START, FROM_END, AFTER, BEFORE } from = FROM_START;
+    qint64 skip = nStart;
+    const SortEdge* edge = nullptr;
+    auto below = m_mapEdges.upperBound(nStart);
+    if (below != m_mapEdges.constBegin()) {
+        --below;
+        if (nStart - below.key() < skip) {
+            from = AFTER;
+            skip = nStart - below.key();
+            edge = &below.value();
+        }
+    }
+    auto above = m_mapEdges.lowerBound(last);
+    if (above != m_mapEdges.constEnd() && above.key() - last < skip) {
+        from = BEFORE;
+        skip = above.key() - last;
+        edge = &above.value();
+    }
+    // The end needs the count; it is worth it only far from everything known.
+    if (skip > 2 * nCount) {
+        const int total = Count();
+        if (total - 1 - last < skip) {
+            from = FROM_END;
+            skip = qMax(0, total - 1 - last);
+        }
+    }
+    const QString where = QStringLiteral(" WHERE (sort_key, name, id) %1 (:key, :name, :id)");
+    QString sql = QStringLiteral("SELECT %1, sort_key FROM contacts").arg(QLatin1String(COLUMNS));
+    const bool reverse = from == FROM_END || from == BEFORE;
+    int limit = nCount;
+    if (from == AFTER)
+        sql += where.arg(skip == 0 ? QStringLiteral(">=") : QStringLiteral(">"));
+    else if (from == BEFORE)
+        sql += where.arg(skip == 0 ? QStringLiteral("<=") : QStringLiteral("<"));
+    if (from == AFTER || from == BEFORE)
+        skip = qMax<qint64>(0, skip - 1);
+    if (from == FROM_END && Count() <= last)
+        limit = qMax(0, Count() - nStart);
+    if (limit <= 0)
+        return out;
+    sql += QLatin1String(reverse ? ORDER_DESC : ORDER) + QStringLiteral(" LIMIT :count OFFSET :skip");
+    // The few forms of the page query are prepared once per connection.
+    QHash<QString, QSqlQuery>& queries = m_pListQueries->queries;
+    auto found = queries.find(sql);
+    if (found == queries.end()) {
+        QSqlQuery prepared(QSqlDatabase::database(m_strConnection, false));
+        prepared.setForwardOnly(true);
+        if (!prepared.prepare(sql)) {
+            logError("prepare a page", prepared.lastError());
+            return out;
+        }
+        found = queries.insert(sql, prepared);
+    }
+    QSqlQuery& q = found.value();
+    if (edge) {
+        q.bindValue(QStringLiteral(":key"), edge->strKey);
+        q.bindValue(QStringLiteral(":name"), edge->strName);
+        q.bindValue(QStringLiteral(":id"), edge->nId);
+    }
+    q.bindValue(QStringLiteral(":count"), limit);
+    q.bindValue(QStringLiteral(":skip"), skip);
     if (!q.exec()) {
         logError("list", q.lastError());
         return out;
     }
-    while (q.next())
+    QList<SortEdge> keys;
+    while (q.next()) {
         out << readRecord(q);
+        keys << SortEdge{q.value(9).toString(), out.last().strName, out.last().nId};
+    }
+    q.finish();
+    if (reverse) {
+        std::reverse(out.begin(), out.end());
+        std::reverse(keys.begin(), keys.end());
+    }
+    if (!keys.isEmpty()) {
+        // A few hundred places are plenty for paging back and forth; then start over.
+        if (m_mapEdges.size() > 512)
+            m_mapEdges.clear();
+        m_mapEdges.insert(nStart, keys.first());
+        m_mapEdges.insert(nStart + keys.size() - 1, keys.last());
+    }
     return out;
 }
 

@@ -3,8 +3,10 @@
 // host root), made on first use. Every call is on the GUI thread; the search service's worker
 // keeps a connection of its own.
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QPointer>
 #include <QtGlobal>
 
 struct ContactRecord {
@@ -21,8 +23,9 @@ class CContactDirectory
 {
 public:
     static CContactDirectory& GetInstance();          // opens the database on first use
-    int Count() const;
-    QList<ContactRecord> List(int nStart, int nCount) const;      // ordered by name
+    int Count() const;                                 // kept until the directory changes
+    // Named contacts by name, then those whose name has no letter (bare numbers).
+    QList<ContactRecord> List(int nStart, int nCount) const;
     QList<ContactRecord> ListGroup(const QString& strGroup) const; // members of exactly that group, by name
     QStringList Groups() const;                        // every group path, sorted (parents included)
     bool Get(qint64 nId, ContactRecord& rec) const;
@@ -42,7 +45,7 @@ public:
     QString FilePath() const;
 
     static const char* DevicePath() { return "/config/contacts/contacts.db"; }
-    static int SchemaVersion() { return 1; }
+    static int SchemaVersion() { return 2; }
     // Grows with every change made through any directory object of this process; the search
     // service rebuilds its index when it moves.
     static quint64 Revision();
@@ -55,10 +58,26 @@ private:
     mutable bool m_bValid = false;
     mutable QString m_strPath;
     mutable QString m_strConnection;
+
+    // Where a row stands in the order, for reading a page next to it.
+    struct SortEdge {
+        QString strKey, strName;
+        qint64 nId = -1;
+    };
+    bool CacheFresh() const;
+    mutable quint64 m_nCacheRevision = 0;
+    mutable qint64 m_nCacheDataVersion = -1;
+    mutable int m_nCount = -1;
+    mutable QMap<int, SortEdge> m_mapEdges; // row index -> its sort position
+    // The prepared page queries of the connection; they go with the application at the latest.
+    class ListQueries;
+    mutable QPointer<ListQueries> m_pListQueries;
 };
 
 // The form names are compared and ordered in: case folded, accents and marks dropped
 // ("Ärger" -> "arger", "Straße" -> "strasse").
 QString ContactDirectory_FoldText(const QString& text);
+// The stored sort key of a name: its folded form, after every name with a letter when it has none.
+QString ContactDirectory_SortKey(const QString& name);
 // A group path in its stored form: parts trimmed, empty parts dropped ("/A//B " -> "A/B").
 QString ContactDirectory_NormalGroup(const QString& group);

@@ -50,15 +50,19 @@ namespace {
 class BackgroundPainter : public QObject
 {
 public:
-    BackgroundPainter(QWidget* w, const QString& path) : QObject(w), m_path(path) { apply(w); }
+    // A dialog is made before it is given its place: until it shows or is resized, the picture
+    // stands unscaled, and it is scaled for the size it gets, not for the default size of a new
+    // widget (a smooth scale of a full-screen picture nobody sees).
+    BackgroundPainter(QWidget* w, const QString& path) : QObject(w), m_path(path) { apply(w, w->isVisible()); }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Resize)
-            apply(static_cast<QWidget*>(o));
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+            apply(static_cast<QWidget*>(o), true);
+        // A new direction shows the picture the other way round.
         if (e->type() == QEvent::LayoutDirectionChange) {
             m_applied = QSize();
-            apply(static_cast<QWidget*>(o));
+            apply(static_cast<QWidget*>(o), static_cast<QWidget*>(o)->isVisible());
         }
         return false;
     }
@@ -67,18 +71,22 @@ public:
     {
         m_path = path;
         m_applied = QSize();
-        apply(w);
+        apply(w, w->isVisible());
     }
 
 private:
-    void apply(QWidget* w)
+    void apply(QWidget* w, bool bScale)
     {
         // A resize to the size painted already needs nothing new.
         if (w->size() == m_applied && !m_applied.isEmpty())
             return;
         const QPixmap px = GetThemeManager()->GetPixmap(m_path);
         QPalette pal = w->palette();
-        if (!px.isNull() && w->width() > 0 && w->height() > 0) {
+        if (!px.isNull() && !bScale && px.size() != w->size()) {
+            pal.setBrush(QPalette::Window, QBrush(px));
+            w->setAutoFillBackground(true);
+            m_applied = QSize();
+        } else if (!px.isNull() && w->width() > 0 && w->height() > 0) {
             // Smooth scaling costs most of opening a dialog: each picture is scaled once for a size.
             // The key names the loaded picture, so a picture loaded anew is scaled anew.
             // A right-to-left screen shows the picture mirrored, as it shows the widgets on it.
@@ -151,7 +159,14 @@ void DrawUnmirroredPixmap(QPainter& painter, const QRect& rc, const QPixmap& pix
         painter.drawPixmap(rc, pixmap);
         return;
     }
-    painter.drawPixmap(rc, pixmap.transformed(QTransform::fromScale(-1, 1)));
+    // Turned once for a picture, not at every paint.
+    const QString key = QStringLiteral("unmirrored:%1").arg(pixmap.cacheKey());
+    QPixmap turned;
+    if (!QPixmapCache::find(key, &turned)) {
+        turned = pixmap.transformed(QTransform::fromScale(-1, 1));
+        QPixmapCache::insert(key, turned);
+    }
+    painter.drawPixmap(rc, turned);
 }
 
 bool MirrorPaintForDirection(QPainter& painter, QWidget* widget)

@@ -192,6 +192,104 @@ private slots:
         QCOMPARE(CContactDirectory::GetInstance().Add(contact(QStringLiteral("More"))), qint64(-1));
     }
 
+    // Named contacts by name in every script; bare numbers (and empty names) after them all.
+    void namedBeforeNumbers()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        const QStringList added = {QStringLiteral("+49 30 1234"), QStringLiteral("Zoe"), QString(), QStringLiteral("112"),
+                                   QStringLiteral("דוד"), QStringLiteral("anna"), QStringLiteral("(030) 55-1"),
+                                   QStringLiteral("Иван"), QStringLiteral("R2D2"), QStringLiteral("\U00020000")};
+        for (const QString& n : added)
+            QVERIFY(dir.Add(contact(n)) >= 0);
+        const QStringList expected = {QStringLiteral("anna"), QStringLiteral("R2D2"), QStringLiteral("Zoe"),
+                                      QStringLiteral("Иван"), QStringLiteral("דוד"), QStringLiteral("\U00020000"),
+                                      QString(), QStringLiteral("(030) 55-1"), QStringLiteral("+49 30 1234"),
+                                      QStringLiteral("112")};
+        QCOMPARE(names(dir.List(0, 20)), expected);
+        // A group lists in the same order.
+        for (const QString& n : {QStringLiteral("7"), QStringLiteral("Bob")})
+            QVERIFY(dir.Add(contact(n, QString(), QStringLiteral("Work"))) >= 0);
+        QCOMPARE(names(dir.ListGroup(QStringLiteral("Work"))), QStringList({"Bob", "7"}));
+    }
+
+    // A file of the first schema, where bare numbers were ordered among the names, opens in the
+    // new order and keeps every record.
+    void firstSchemaFileTakesTheNewOrder()
+    {
+        ScopedPhoneRoot root(false, false);
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE contacts (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL DEFAULT '',"
+                                          " sort_key TEXT NOT NULL DEFAULT '', office TEXT NOT NULL DEFAULT '',"
+                                          " mobile TEXT NOT NULL DEFAULT '', other TEXT NOT NULL DEFAULT '',"
+                                          " photo TEXT NOT NULL DEFAULT '', presence INTEGER NOT NULL DEFAULT 0,"
+                                          " grp TEXT NOT NULL DEFAULT '', ringtone TEXT NOT NULL DEFAULT '')")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO contacts (name, sort_key, mobile) VALUES"
+                                          " ('0301', '0301', '0301'), ('Ärmel', 'armel', '1'), ('bert', 'bert', '')")));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 1")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QVERIFY(dir.IsValid());
+        const QList<ContactRecord> list = dir.List(0, 10);
+        QCOMPARE(names(list), QStringList({"Ärmel", "bert", "0301"}));
+        QCOMPARE(list.last().strMobileNumber, QStringLiteral("0301"));
+    }
+
+    // Pages read in any order (on, back, jumps, wrap to the end) hold what one read of the whole
+    // list holds, also after a change through the directory and one through another connection.
+    void pagesMatchTheWholeList()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QList<ContactRecord> many;
+        for (int i = 0; i < 200; ++i)
+            many << contact(i % 9 == 0 ? QString::number(1000 + i) : QStringLiteral("Name %1").arg(i % 37), QString());
+        QCOMPARE(dir.AddMany(many), 200);
+        auto check = [&dir](int total) {
+            const QList<ContactRecord> all = dir.List(0, 1000);
+            QCOMPARE(all.size(), total);
+            QCOMPARE(dir.Count(), total);
+            const int n = 7;
+            const int lastStart = (total - 1) / n * n;
+            QList<int> starts;
+            for (int s = 0; s <= lastStart; s += n)
+                starts << s;
+            for (int s = lastStart; s >= 0; s -= n)
+                starts << s;
+            starts << lastStart << 0 << 98 << 105 << 91 << 3 << 4 << lastStart - 1 << 150;
+            for (int s : starts) {
+                const QList<ContactRecord> page = dir.List(s, n);
+                QCOMPARE(page.size(), qMin(n, total - s));
+                for (int i = 0; i < page.size(); ++i)
+                    QCOMPARE(page.at(i).nId, all.at(s + i).nId);
+            }
+        };
+        check(200);
+        const QList<ContactRecord> first = dir.List(0, 7);
+        QVERIFY(dir.Remove({first.at(2).nId}));
+        QVERIFY(dir.Add(contact(QStringLiteral("AAA first"))) >= 0);
+        check(200);
+        QCOMPARE(dir.List(0, 1).first().strName, QStringLiteral("AAA first"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            db.setDatabaseName(dir.FilePath());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM contacts WHERE id IN (SELECT id FROM contacts ORDER BY id LIMIT 3)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        check(197);
+    }
+
     void foldedText_data()
     {
         QTest::addColumn<QString>("text");

@@ -131,6 +131,14 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The order by keys alone: names first, bare numbers after them.
+    void namesBeforeNumbersByKeys()
+    {
+        EmptyDirectoryRoot root;
+        QByteArray out;
+        QVERIFY2(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-order.txt"), &out) == 0, out.constData());
+    }
+
     // The key-only script, then the directory as the script left it, then a new start.
     void keysAloneAndRestart()
     {

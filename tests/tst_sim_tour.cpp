@@ -371,6 +371,7 @@ private slots:
         // screenshots that it compares (tst_sim_dialing, tst_sim_subpage, tst_sim_tree), each to the
         // end with its expectations holding as here. Once is enough.
         static const QStringList playedElsewhere{QStringLiteral("directory.txt"), QStringLiteral("directory-restart.txt"),
+                                                 QStringLiteral("directory-order.txt"),
                                                  QStringLiteral("directory-look.txt"), QStringLiteral("dialing.txt"),
                                                  QStringLiteral("subpage-tour.txt"), QStringLiteral("tree-tour.txt")};
         QFile f(script);

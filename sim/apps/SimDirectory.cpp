@@ -504,6 +504,7 @@ public:
 
 private:
     CDlgSimDirectory* m_pDlg;
+    QList<QPointer<CContactBaseItem>> m_spare; // rows off the page, hidden, for the next one
 };
 
 class CDlgSimDirectory : public CBaseDialog
@@ -784,13 +785,24 @@ void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nData
 {
     if (!pList)
         return;
-    pList->ClearContent(false);
+    // The rows of the page before take the new page's contacts: a page turn makes no widgets,
+    // and the list paints once, with the new rows in place.
+    for (CListItem* item : pList->GetListItem())
+        if (auto* row = qobject_cast<CContactBaseItem*>(item))
+            m_spare.append(row);
+    pList->DetachAllItem(false);
     int total = 0;
     const QList<ContactRecord> records = m_pDlg->Records(qMax(0, nDataIndex), nDataCount, total);
     pList->SetTotalDataCount(total);
     int index = qMax(0, nDataIndex);
     for (const ContactRecord& rec : records) {
-        auto* row = new CContactBaseItem(pList, this);
+        CContactBaseItem* row = nullptr;
+        while (!row && !m_spare.isEmpty())
+            row = m_spare.takeFirst();
+        if (row)
+            row->ClearContent();
+        else
+            row = new CContactBaseItem(pList, this);
         row->SetTitle(rec.strName);
         row->SetInfo(firstNumber(rec));
         row->SetIcon(rec.strPhoto.toStdString());
