@@ -195,7 +195,9 @@ struct ShownTextKey {
 uint qHash(const ShownTextKey& k, uint seed = 0)
 {
     return ::qHash(k.translated, seed)
-        ^ uint(k.width * 131 + k.pixelSize * 17 + k.flags * 7 + int(k.dir) * 3 + int(k.turned) + int(k.fit) * 1031);
+        // Unsigned: the flags carry high bits (TEXT_IS_DATA), which would overflow an int.
+        ^ (uint(k.width) * 131u + uint(k.pixelSize) * 17u + uint(k.flags) * 7u + uint(k.dir) * 3u + uint(k.turned)
+           + uint(k.fit) * 1031u);
 }
 
 constexpr int kShownTextCacheSize = 512;
