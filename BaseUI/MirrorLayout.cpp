@@ -49,6 +49,9 @@ bool CMirrorLayout::placedByHand(const QWidget* widget)
     const QWidget* parent = widget->parentWidget();
     if (!parent || widget->isWindow() || widget->objectName().startsWith(QLatin1String("qt_")))
         return false;
+    // An item view places the widgets on its viewport itself (a table's cell widgets), mirrored.
+    if (parent->objectName().startsWith(QLatin1String("qt_")))
+        return false;
     // A layout mirrors its own widgets.
     if (parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(widget)) >= 0)
         return false;
