@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QLayout>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -243,6 +244,23 @@ private slots:
         QVERIFY(red >= 0 && blue >= 0);
         QVERIFY2(red < blue, qPrintable(QStringLiteral("red at %1, blue at %2").arg(red).arg(blue)));
         QVERIFY(hebrew ? red > img.width() / 2 : red < img.width() / 2);
+    }
+
+    // What an item view places itself (a table's cell widgets, as the search table's result
+    // cells) stays where the view puts it: the view mirrors it already.
+    void cellWidgetsLeftToTheView()
+    {
+        useHebrew();
+        QTableWidget table(2, 1);
+        table.resize(300, 200);
+        table.setColumnWidth(0, 200);
+        auto* cell = new QLabel(QStringLiteral("Support"));
+        table.setCellWidget(1, 0, cell);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QCoreApplication::processEvents();
+        QCOMPARE(cell->geometry(), table.visualRect(table.model()->index(1, 0)));
+        QVERIFY(table.viewport()->rect().contains(cell->geometry()));
     }
 
     // Texts stand by the layout's direction, not by their own script: in a right-to-left column
