@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMetaMethod>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 
 qSoftButton::qSoftButton(QWidget* parent) : QPushButton(parent)
@@ -140,7 +141,18 @@ void CMainWnd::DrawSoftkey(CBaseDialog* pDialog)
             const CSoftKeyBarData& k = keys[static_cast<size_t>(i)];
             b->m_strButtonName = QString::fromStdString(k.m_strSoftkeyAction);
             b->SetTitle(k.m_strSoftkeyTitle);
-            const QPixmap icon = k.m_strIconPath.isEmpty() ? QPixmap() : GetThemeManager()->GetPixmap(k.m_strIconPath);
+            QPixmap icon = k.m_strIconPath.isEmpty() ? QPixmap() : GetThemeManager()->GetPixmap(k.m_strIconPath);
+            // "Next" points the way the screen reads: to the left in a right-to-left language.
+            if (!icon.isNull() && QApplication::layoutDirection() == Qt::RightToLeft
+                && k.m_strIconPath == QLatin1String(ThemePicture::SOFTKEY_ZERO_NEXT)) {
+                const QString key = QStringLiteral("softkey-rtl:%1").arg(icon.cacheKey());
+                QPixmap turned;
+                if (!QPixmapCache::find(key, &turned)) {
+                    turned = icon.transformed(QTransform::fromScale(-1, 1));
+                    QPixmapCache::insert(key, turned);
+                }
+                icon = turned;
+            }
             b->SetIconPicture(icon);
             m_vecSlot[static_cast<size_t>(i)] = {k.m_pReceiver, k.m_strSlotName};
         } else {

@@ -11,10 +11,13 @@
 #include "BaseUI/VireoStyle.h"
 #include "BaseUI/qIconView.h"
 #include "host/LanguageHelper.h"
+#include "host/ThemePictures.h"
+#include "host/ImageManager.h"
 
 #include <QBuffer>
 #include <QLabel>
 #include <QLayout>
+#include <QPixmapCache>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -127,6 +130,37 @@ private slots:
             QCOMPARE(GetMainWndInstance()->SoftButton(i)->geometry(), QRect(i * 200, 0, 200, CMainWnd::kSoftkeyHeight));
         QCOMPARE(GetMainWndInstance()->SoftButton(0)->m_strButtonName, QStringLiteral("Exit"));
         QCOMPARE(GetMainWndInstance()->SoftButton(3)->m_strButtonName, QStringLiteral("SaveData"));
+    }
+
+    // The first-start "Next" key's arrow points the way the screen reads; the key stays in place.
+    void nextArrowPointsTheReadingWay_data() { subMenuMirrored_data(); }
+    void nextArrowPointsTheReadingWay()
+    {
+        QFETCH(bool, hebrew);
+        // An arrow of two halves, so that its way shows.
+        QImage arrow(32, 32, QImage::Format_ARGB32);
+        arrow.fill(Qt::white);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 16; x < 32; ++x)
+                arrow.setPixel(x, y, qRgb(0, 0, 0));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(arrow.save(&buffer, "PNG"));
+        QVERIFY(m_root->writeFile(QString::fromLatin1(ThemePicture::SOFTKEY_ZERO_NEXT), png));
+        QPixmapCache::clear();
+        if (hebrew)
+            useHebrew();
+        QVERIFY(BaseUI_CreateSubMenu(SubMenuData(-1, nullptr, nullptr, PAGE_MODE_ZERO, kSettings), -1));
+        QVERIFY(ClickMenuRow(TopSubMenu(), 0));
+        qSoftButton* next = GetMainWndInstance()->SoftButton(3);
+        QCOMPARE(next->m_strButtonName, QStringLiteral("NextPage"));
+        const QImage shown = next->icon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!shown.isNull());
+        // Dark on the right half left to right, on the left half right to left.
+        const bool darkRight = qGray(shown.pixel(28, 16)) < 60 && qGray(shown.pixel(3, 16)) > 200;
+        const bool darkLeft = qGray(shown.pixel(3, 16)) < 60 && qGray(shown.pixel(28, 16)) > 200;
+        QVERIFY(hebrew ? darkLeft : darkRight);
     }
 
     // Back to a left-to-right language, every rectangle is the written one again.
