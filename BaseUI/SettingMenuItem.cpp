@@ -130,6 +130,7 @@ void CSettingMenuItem::paintEvent(QPaintEvent*)
     qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, ClickBgOrNull(), QRect());
+    PaintKeySelection(painter);
     ChangeStyleByPressAndSelectedState();
     if (HasIcon()) {
         int left = 0, right = 0;

@@ -163,6 +163,11 @@ void CMainWnd::DrawSoftkey(CBaseDialog* pDialog)
         }
         b->setEnabled(!b->m_strButtonName.isEmpty());
     }
+    // An IME key names the input method of the field with the focus, however the keys came to be
+    // drawn again (a dialog coming back on top draws them without asking).
+    QWidget* focus = QApplication::focusWidget();
+    if (top && focus && isChildOf(focus, top))
+        DisplayIMESoftkey(focus);
 }
 
 void CMainWnd::SetImeHooks(ImeNameFunc currentName, ImeNameFunc switchToNext)

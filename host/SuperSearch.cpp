@@ -1,6 +1,7 @@
 #include "host/SuperSearch.h"
 
 #include "host/AppLog.h"
+#include "host/ConfigParser.h"
 #include "host/ContactDirectory.h"
 #include "host/HostPaths.h"
 #include "host/SuperSearchIndex.h"
@@ -18,6 +19,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 const int LOG_MODULE = 4;
@@ -29,6 +31,9 @@ struct Request {
     quint64 nCallbackId = 0;
     QString strDbPath;
     QStringList listImePaths;
+    std::string strRegion;
+    std::vector<std::string> vecCalls; // newest last; empty when the order by use is off
+    bool bAnswer = true;               // false: only build the index (at start)
 };
 
 // The search on one thread: its own connection, its own index, rebuilt when the file changes.
@@ -47,10 +52,13 @@ public:
         if (!ensureIndex(r)) {
             // Opened again next time: the file may be mended or replaced meanwhile.
             closeDb();
+            out.bFailed = true;
             return out;
         }
+        if (!r.bAnswer)
+            return out;
         const QString key = QString::fromUtf8(r.strKey.c_str());
-        const CSuperSearchIndex::Page page = m_index.Search(key, r.nStart, r.nCount);
+        const CSuperSearchIndex::Page page = m_index.Search(key, r.nStart, r.nCount, useRank(r.vecCalls));
         out.nTotal = page.nTotal;
         if (page.ids.empty())
             return out;
@@ -59,6 +67,19 @@ public:
     }
 
 private:
+    // Contacts by the calls made to their numbers: each call counts, the newer the more.
+    QHash<qint64, int> useRank(const std::vector<std::string>& calls) const
+    {
+        QHash<qint64, int> rank;
+        int age = 0;
+        for (auto it = calls.rbegin(); it != calls.rend() && age < 200; ++it, ++age) {
+            const qint64 id = m_index.IdOfNumber(QString::fromStdString(*it));
+            if (id >= 0)
+                rank[id] += 1000 + (200 - age);
+        }
+        return rank;
+    }
+
     void closeDb()
     {
         if (!m_bOpen)
@@ -105,7 +126,7 @@ private:
             return fail("read the data version", q.lastError());
         const qint64 version = q.value(0).toLongLong();
         q.finish();
-        if (m_bIndexed && version == m_nDataVersion)
+        if (m_bIndexed && version == m_nDataVersion && r.strRegion == m_forms.Region())
             return true;
         if (!q.exec(QStringLiteral("SELECT id, name, office, mobile, other FROM contacts ORDER BY sort_key, name, id")))
             return fail("read the directory", q.lastError());
@@ -123,11 +144,13 @@ private:
         }
         if (q.lastError().isValid())
             return fail("read the directory", q.lastError());
-        CKeypadMap keypad;
+        m_keypad = CKeypadMap();
         for (const QString& ime : r.listImePaths)
-            if (keypad.AddImeFile(ime))
+            if (m_keypad.AddImeFile(ime))
                 break;
-        m_index.Build(entries, keypad);
+        m_forms = CNumberForms(r.strRegion);
+        m_index.Build(entries, m_keypad, m_forms);
+
         m_nDataVersion = version;
         m_bIndexed = true;
         app_log(LOG_MODULE, 6, "SuperSearch: %d contacts indexed", m_index.Size());
@@ -163,30 +186,40 @@ private:
             rows.insert(q.value(0).toLongLong(), row);
         }
         static const char* const NUMBER_NAMES[] = {"Office", "Mobile", "Other"};
-        const std::string numberKey = CSuperSearchIndex::NumberKey(key);
+        const CNumberForms::Forms numberKey = m_forms.Key(key);
         for (size_t i = 0; i < page.ids.size(); ++i) {
             const auto it = rows.constFind(page.ids[i]);
             if (it == rows.constEnd())
                 continue; // removed meanwhile
             int pick = -1;
-            if (page.matches[i] == SSM_NUMBER && !numberKey.empty()) {
+            if (page.matches[i] == SSM_NUMBER) {
                 for (int c = 0; c < 3 && pick < 0; ++c)
-                    for (const std::string& form : CSuperSearchIndex::NumberForms(it->numbers[c]))
-                        if (form.find(numberKey) != std::string::npos) {
-                            pick = c;
-                            break;
-                        }
+                    if (!it->numbers[c].isEmpty() && CNumberForms::Holds(m_forms.Number(it->numbers[c]), numberKey))
+                        pick = c;
             }
-            for (int c = 0; c < 3 && pick < 0; ++c)
-                if (!it->numbers[c].isEmpty())
-                    pick = c;
             SuperSearchItemData item;
+            for (int c = 0; c < 3; ++c) {
+                if (it->numbers[c].isEmpty())
+                    continue;
+                if (pick < 0)
+                    pick = c;
+                item.vecNumbers.push_back({it->numbers[c].toStdString(), NUMBER_NAMES[c]});
+            }
             item.nContactId = page.ids[i];
             if (pick >= 0) {
                 item.strNum = it->numbers[pick].toStdString();
                 item.strNumName = NUMBER_NAMES[pick];
+                if (page.matches[i] == SSM_NUMBER)
+                    for (const auto& span : m_forms.Spans(it->numbers[pick], numberKey))
+                        item.vecNumMatch.push_back({span.first, span.second});
             }
-            item.strName = it->name.trimmed().isEmpty() ? item.strNum : it->name.toStdString();
+            const bool named = !it->name.trimmed().isEmpty();
+            item.strName = named ? it->name.toStdString() : item.strNum;
+            if (named)
+                for (const auto& span : CSuperSearchIndex::NameSpans(it->name, key, page.matches[i], m_keypad))
+                    item.vecNameMatch.push_back({span.first, span.second});
+            else
+                item.vecNameMatch = item.vecNumMatch;
             item.strPic = it->photo.toStdString();
             item.ePresence = (it->presence >= _PRESENCE_TYPE_ONLINE && it->presence <= _PRESENCE_TYPE_UNKNOWN)
                                  ? static_cast<_PRESENCE_TYPE>(it->presence)
@@ -201,6 +234,8 @@ private:
     bool m_bIndexed = false;
     qint64 m_nDataVersion = -1;
     CSuperSearchIndex m_index;
+    CKeypadMap m_keypad;
+    CNumberForms m_forms;
 };
 
 class CSuperSearchWorker
@@ -268,8 +303,9 @@ private:
             m_queue.pop_front();
             m_bBusy = true;
             lock.unlock();
-            auto* result = new NS_SS::CSuperSearchCBData(engine.Run(r));
-            NS_TA::TaskAction_Deliver(r.nCallbackId, result);
+            const SuperSearchListData data = engine.Run(r);
+            if (r.bAnswer)
+                NS_TA::TaskAction_Deliver(r.nCallbackId, new NS_SS::CSuperSearchCBData(data));
             lock.lock();
             m_bBusy = false;
             if (m_queue.empty())
@@ -294,6 +330,33 @@ SuperSearchHandler& handler()
     static SuperSearchHandler s;
     return s;
 }
+
+std::mutex& callsMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<std::string>& calls()
+{
+    static std::vector<std::string> s;
+    return s;
+}
+
+// What every query takes along: where the directory and the IME files are, the region, the calls.
+Request request()
+{
+    Request r;
+    r.strDbPath = Host_ResolvePath(CContactDirectory::DevicePath());
+    r.listImePaths << Host_ResolvePath("/config/ime/ime.txt") << Host_ResolvePath("/phone/factory/ime/ime.txt");
+    r.strRegion = SuperSearch_Region();
+    // On unless turned off: an absent setting reads 0, so the off switch is its own value.
+    if (configParser_GetConfigString("Search/OrderByUse") != "0") {
+        std::lock_guard<std::mutex> lock(callsMutex());
+        r.vecCalls = calls();
+    }
+    return r;
+}
 }
 
 bool SuperSearch_SearchUnion(const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* callback)
@@ -308,15 +371,42 @@ bool SuperSearch_SearchUnion(const std::string& key, int nStart, int nCount, NS_
         app_log(LOG_MODULE, 3, "SuperSearch_SearchUnion: no application");
         return false;
     }
-    Request r;
+    Request r = request();
     r.strKey = key;
     r.nStart = nStart;
     r.nCount = nCount;
     r.nCallbackId = callback->GetCallbackId();
-    r.strDbPath = Host_ResolvePath(CContactDirectory::DevicePath());
-    r.listImePaths << Host_ResolvePath("/config/ime/ime.txt") << Host_ResolvePath("/phone/factory/ime/ime.txt");
     CSuperSearchWorker::Instance().Post(std::move(r));
     return true;
+}
+
+void SuperSearch_Prepare()
+{
+    if (handler() || !QCoreApplication::instance())
+        return;
+    Request r = request();
+    r.bAnswer = false;
+    CSuperSearchWorker::Instance().Post(std::move(r));
+}
+
+void SuperSearch_NoteCall(const std::string& number)
+{
+    std::lock_guard<std::mutex> lock(callsMutex());
+    calls().push_back(number);
+    if (calls().size() > 200)
+        calls().erase(calls().begin());
+}
+
+void SuperSearch_ClearCalls()
+{
+    std::lock_guard<std::mutex> lock(callsMutex());
+    calls().clear();
+}
+
+std::string SuperSearch_Region()
+{
+    const std::string region = configParser_GetConfigString("Search/Region");
+    return region.empty() ? CNumberForms::DefaultRegion() : region;
 }
 
 void SuperSearch_SetHandler(SuperSearchHandler h)

@@ -16,6 +16,7 @@
 #include "BaseUI/qIconView.h"
 #include "BaseUI/SettingItem.h"
 #include "BaseUI/modBaseUI.h"
+#include "TalkUI/SearchWidget.h"
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
 #include "host/ContactDirectory.h"
@@ -121,7 +122,7 @@ CPageCtrl* pageCtrlOf(QWidget* list)
 QWidget* focusList()
 {
     for (QWidget* w = focusWidget(); w; w = w->parentWidget())
-        if (qobject_cast<CFrameList*>(w) || qobject_cast<QListWidget*>(w))
+        if (qobject_cast<CFrameList*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<CSearchTable*>(w))
             return w;
     // The focus on a page itself: the page's list.
     for (QWidget* w = focusWidget(); w; w = w->parentWidget())
@@ -130,14 +131,31 @@ QWidget* focusList()
     return nullptr;
 }
 
+// A search row as the person reads it: name and number (one of them when they are the same).
+QString searchRowText(CSearchResultFrame* f)
+{
+    return f->GetDisplayName() == f->GetNumber() ? f->GetNumber() : f->GetDisplayName() + QStringLiteral(", ") + f->GetNumber();
+}
+
 QString selectedText(QWidget* list)
 {
+    if (auto* table = qobject_cast<CSearchTable*>(list)) {
+        CSearchResultFrame* f = table->GetResultFrame(table->currentRow());
+        return f && !table->isRowHidden(table->currentRow()) ? searchRowText(f) : QStringLiteral("(nothing selected)");
+    }
     if (auto* frame = qobject_cast<CFrameList*>(list)) {
         CListItem* row = frame->GetItemByIndex(frame->GetSelectIndex());
         if (auto* item = qobject_cast<CSettingItem*>(row))
             return item->GetLabText();
         // Other rows (tree rows, contacts) by their accessible name.
         return row ? row->accessibleName() : QStringLiteral("(nothing selected)");
+    }
+    auto* grid = qobject_cast<CSwitchPageListView*>(list);
+    if (grid && !qobject_cast<CSwitchPageList*>(grid)) {
+        // The icon grid: the icon drawn as current (Qt's own current index is not shown).
+        QListWidgetItem* item = grid->selectedItems().isEmpty() ? grid->CurrentShownItem() : grid->selectedItems().first();
+        return item && !grid->isRowHidden(grid->row(item)) ? item->data(Qt::DisplayRole).toString()
+                                                           : QStringLiteral("(nothing selected)");
     }
     if (auto* view = qobject_cast<QListWidget*>(list)) {
         QListWidgetItem* item = view->currentItem();
@@ -184,6 +202,24 @@ QString focusListRows()
     CFrameList* list = nullptr;
     for (QWidget* w = f; w && !list; w = w->parentWidget())
         list = qobject_cast<CFrameList*>(w);
+    // The Dial screen: its search list, wherever the focus is (the keys type into the number).
+    CSearchTable* table = nullptr;
+    if (!list)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            table = top->findChild<CSearchTable*>();
+    if (table) {
+        if (!table->GetNoteText().isEmpty())
+            return table->GetNoteText();
+        QStringList rows;
+        for (int r = 0; r < 6; ++r) {
+            CSearchResultFrame* cell = table->GetResultFrame(r);
+            if (!cell || table->isRowHidden(r))
+                continue;
+            const QString text = searchRowText(cell);
+            rows << (table->hasFocus() && r == table->currentRow() ? QStringLiteral("[%1]").arg(text) : text);
+        }
+        return rows.join(QLatin1Char('|'));
+    }
     if (!list)
         return QStringLiteral("(no list has the focus)");
     QStringList rows;
@@ -262,8 +298,9 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("shot directory-level"),
         QStringLiteral("key back"),
         QStringLiteral("expect translated title Main Menu"),
+        QStringLiteral("expect translated current Directory"),
         QStringLiteral("shot back-to-main"),
-        QStringLiteral("key right 9"),
+        QStringLiteral("key right 6"),
         QStringLiteral("shot second-page"),
         QStringLiteral("key right"),
         QStringLiteral("answer password wrong"),
@@ -294,7 +331,7 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("expect top CDlgMenu"),
         QStringLiteral("shot saved-and-back"),
         QStringLiteral("key back"),
-        QStringLiteral("expect top none"),
+        QStringLiteral("expect top CDlgSimIdle"),
         QStringLiteral("shot menu-closed"),
         QStringLiteral("# Every gallery page in English, German and Hebrew."),
     };
@@ -562,6 +599,7 @@ int SimScript::stepExpect(const Step& step)
         {QStringLiteral("menupage"), &SimScript::expectMenuPage},
         {QStringLiteral("selected"), &SimScript::expectSelected},
         {QStringLiteral("entry"), &SimScript::expectEntry},
+        {QStringLiteral("current"), &SimScript::expectEntry},
         {QStringLiteral("rows"), &SimScript::expectRows},
         {QStringLiteral("box"), &SimScript::expectBox},
         {QStringLiteral("value"), &SimScript::expectValue},
@@ -571,7 +609,7 @@ int SimScript::stepExpect(const Step& step)
     if (what == QLatin1String("translated")) {
         // "expect translated WHAT TEXT": TEXT as the phone shows it in the language shown now.
         static const QStringList s_texts{QStringLiteral("title"), QStringLiteral("box"), QStringLiteral("focus"),
-                                         QStringLiteral("softkeys"), QStringLiteral("selected"), QStringLiteral("entry"),
+                                         QStringLiteral("softkeys"), QStringLiteral("selected"), QStringLiteral("entry"), QStringLiteral("current"),
                                          QStringLiteral("rows")};
         what = step.words.value(2);
         if (!s_texts.contains(what)) {

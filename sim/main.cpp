@@ -11,11 +11,13 @@
 #include "sim/SimKeys.h"
 #include "sim/SimScript.h"
 #include "sim/SimShell.h"
+#include "sim/apps/SimIdle.h"
 
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/VireoStyle.h"
 #include "host/HostPaths.h"
 #include "host/LanguageHelper.h"
+#include "host/SuperSearch.h"
 #include "host/MainWnd.h"
 
 #include <QApplication>
@@ -133,6 +135,8 @@ int main(int argc, char** argv)
     }
 
     Sim_InstallHost();
+    // The search index is built while the phone starts, not on the first key.
+    SuperSearch_Prepare();
     // PHONE_UNTRANSLATED_LOG=FILE: every text shown that the language's catalogue does not
     // translate is written to FILE at the end (the tests' check of the catalogues).
     // PHONE_LOOKUP_LOG=FILE: every text looked up at all (the tests' check that data is never
@@ -159,6 +163,8 @@ int main(int argc, char** argv)
     CMainWnd* wnd = GetMainWndInstance();
     wnd->show();
     wnd->activateWindow();
+    // Under everything the phone shows, its idle screen: what is left when the menu closes.
+    Sim_ShowIdle();
 
     QStringList steps;
     if (parser.isSet(scriptOpt)) {

@@ -1,6 +1,7 @@
 // The search service on a real directory: names by letters and keypad digits, initials, numbers,
 // the order of the kinds, the total and the pages, keys that look like SQL, a damaged database.
 #include "host/AppLog.h"
+#include "host/ConfigParser.h"
 #include "host/ContactDirectory.h"
 #include "host/SuperSearch.h"
 #include "host/SuperSearchIndex.h"
@@ -84,6 +85,33 @@ QList<ContactRecord> people()
     list[2].strPhoto = QStringLiteral("/config/contacts/photo/john.png");
     return list;
 }
+
+// Every number form, service codes and scripts the keypad has no letters for.
+QList<ContactRecord> forms()
+{
+    QList<ContactRecord> list = people();
+    list << contact(QStringLiteral("Voicemail"), QStringLiteral("*97"))
+         << contact(QStringLiteral("Forward Busy"), QStringLiteral("*67*0301234#"))
+         << contact(QStringLiteral("Berlin Desk"), QStringLiteral("030 9876 5432"))
+         << contact(QStringLiteral("London Desk"), QString(), QStringLiteral("+44 (20) 7946-0000"))
+         << contact(QStringLiteral("Hamburg Desk"), QStringLiteral("0049 40 555 1212"))
+         << contact(QStringLiteral("Євген Їжак"), QStringLiteral("3001"))
+         << contact(QStringLiteral("Νίκος Παππάς"), QStringLiteral("3002"))
+         << contact(QStringLiteral("张伟"), QStringLiteral("3003"))
+         << contact(QStringLiteral("Zoë Ångström"), QStringLiteral("3004"));
+    list[2].nPresence = _PRESENCE_TYPE_BUSY;
+    list[2].strPhoto = QStringLiteral("/config/contacts/photo/john.png");
+    return list;
+}
+
+QString spans(const std::string& text, const std::vector<SuperSearchSpan>& marks)
+{
+    const QString t = QString::fromStdString(text);
+    QStringList out;
+    for (const SuperSearchSpan& m : marks)
+        out << t.mid(m.nStart, m.nLength);
+    return out.join(QLatin1Char('|'));
+}
 }
 
 class TestSuperSearch : public QObject
@@ -109,7 +137,7 @@ private slots:
         QTest::newRow("number inside") << "1234567" << QStringList({"John Miller"});
         QTest::newRow("number with dashes") << "30 1234-5" << QStringList({"John Miller"});
         QTest::newRow("national form") << "0301234" << QStringList({"John Miller"});
-        QTest::newRow("international form") << "+4930" << QStringList({"John Miller"});
+        QTest::newRow("international form") << "+4930" << QStringList({"Bob Stone", "John Miller"});
         QTest::newRow("00 prefix") << "004930123" << QStringList({"John Miller"});
         QTest::newRow("no name shows the number") << "0800" << QStringList({"0800 555"});
         QTest::newRow("two digits in a number") << "41" << QStringList({"Mask Test"});
@@ -127,6 +155,120 @@ private slots:
         QCOMPARE(names(d), expected);
         QCOMPARE(d.nTotal, expected.size());
         QCOMPARE(d.strKey, key.toStdString());
+    }
+
+    void everyForm_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("marked"); // what the first row marks, name or number
+        QTest::newRow("service code") << "*97" << QStringList({"Voicemail"}) << "*97";
+        QTest::newRow("service code, # and *") << "*67*03" << QStringList({"Forward Busy"}) << "*67*03";
+        QTest::newRow("service code never matches names") << "#" << QStringList({"Forward Busy"}) << "#";
+        QTest::newRow("plus, stored national") << "+49309876" << QStringList({"Berlin Desk"}) << "030 9876";
+        QTest::newRow("00, stored national") << "0049309876" << QStringList({"Berlin Desk"}) << "030 9876";
+        QTest::newRow("national, stored national") << "0309876" << QStringList({"Berlin Desk"}) << "030 9876";
+        QTest::newRow("separators in the key") << "(030) 98-76 54" << QStringList({"Berlin Desk"}) << "030 9876 54";
+        QTest::newRow("national, stored with +") << "0207946" << QStringList({"London Desk"}) << "20) 7946";
+        QTest::newRow("00, stored with +") << "0044207946" << QStringList({"London Desk"}) << "+44 (20) 7946";
+        QTest::newRow("plus, stored with 00") << "+4940555" << QStringList({"Hamburg Desk"}) << "49 40 555";
+        QTest::newRow("national, stored with 00") << "040555" << QStringList({"Hamburg Desk"}) << "40 555";
+        QTest::newRow("digits inside") << "98765432" << QStringList({"Berlin Desk"}) << "9876 5432";
+        QTest::newRow("ukrainian by keypad") << "32235" << QStringList({"Євген Їжак"}) << "Євген";
+        QTest::newRow("greek by keypad") << "6456" << QStringList({"Νίκος Παππάς"}) << "Νίκο";
+        QTest::newRow("greek second word") << "72772" << QStringList({"Νίκος Παππάς"}) << "Παππά";
+        QTest::newRow("han by keypad") << "94264" << QStringList({"张伟"}) << "张";
+        QTest::newRow("accents by keypad") << "96" << QStringList({"Zoë Ångström"}) << "Zo";
+        QTest::newRow("accents by letters") << "angs" << QStringList({"Zoë Ångström"}) << "Ångs";
+        QTest::newRow("very long key") << QString(2000, QLatin1Char('5')) << QStringList() << "";
+        QTest::newRow("very long service code") << QString(500, QLatin1Char('*')) << QStringList() << "";
+        QTest::newRow("letters marked") << "mil" << QStringList({"John Miller"}) << "Mil";
+    }
+    void everyForm()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, marked);
+        DirectoryRoot root(forms());
+        const SuperSearchListData d = search(key);
+        QCOMPARE(names(d), expected);
+        QCOMPARE(d.nTotal, expected.size());
+        QVERIFY(!d.bFailed);
+        if (d.listItems.empty())
+            return;
+        const SuperSearchItemData& first = d.listItems.front();
+        const QString got = first.vecNumMatch.empty() ? spans(first.strName, first.vecNameMatch) : spans(first.strNum, first.vecNumMatch);
+        QCOMPARE(got, marked);
+    }
+
+    void regionSetting()
+    {
+        DirectoryRoot root(forms());
+        QVERIFY(configParser_SetConfigString("Search/Region", "US"));
+        // "0044..." is not how the US dials abroad; "011 44..." is.
+        QCOMPARE(names(search(QStringLiteral("011447946"))), QStringList());
+        QCOMPARE(names(search(QStringLiteral("01144207946"))), QStringList({"London Desk"}));
+        QVERIFY(configParser_RemoveConfig("Search/Region"));
+        QCOMPARE(names(search(QStringLiteral("0044207946"))), QStringList({"London Desk"}));
+    }
+
+    void allNumbersAndTheirKinds()
+    {
+        QList<ContactRecord> list = people();
+        ContactRecord three = contact(QStringLiteral("Tri Numbers"), QStringLiteral("4001"), QStringLiteral("0171 4002"));
+        three.strOtherNumber = QStringLiteral("4003");
+        list << three;
+        DirectoryRoot root(list);
+        const SuperSearchListData d = search(QStringLiteral("4002"));
+        QCOMPARE(names(d), QStringList({"Tri Numbers"}));
+        const SuperSearchItemData& item = d.listItems.front();
+        QCOMPARE(item.strNum, std::string("0171 4002"));
+        QCOMPARE(item.strNumName, std::string("Mobile"));
+        QCOMPARE(item.vecNumbers.size(), size_t(3));
+        QCOMPARE(item.vecNumbers[0].strNumName, std::string("Office"));
+        QCOMPARE(item.vecNumbers[2].strNum, std::string("4003"));
+        QVERIFY(item.nContactId >= 0);
+    }
+
+    void calledContactsComeFirst()
+    {
+        DirectoryRoot root(people());
+        SuperSearch_ClearCalls();
+        QCOMPARE(names(search(QStringLiteral("527"))), QStringList({"Jason Gray", "Lars Ek"}));
+        SuperSearch_NoteCall("2002");
+        SuperSearch_NoteCall("2002");
+        SuperSearch_NoteCall("2001");
+        QCOMPARE(names(search(QStringLiteral("527"))), QStringList({"Lars Ek", "Jason Gray"}));
+        // Among equal matches only: a whole-name match still comes before a called number match.
+        SuperSearch_NoteCall("0301 77 12");
+        QCOMPARE(names(search(QStringLiteral("77"))).first(), QStringLiteral("Spring Fields"));
+        QVERIFY(configParser_SetConfigString("Search/OrderByUse", "0"));
+        QCOMPARE(names(search(QStringLiteral("527"))), QStringList({"Jason Gray", "Lars Ek"}));
+        QVERIFY(configParser_RemoveConfig("Search/OrderByUse"));
+        SuperSearch_ClearCalls();
+    }
+
+    void failedDirectoryIsNotAnEmptyAnswer()
+    {
+        ScopedPhoneRoot root(true, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/contacts/contacts.db"), QByteArray("garbage, not SQLite\n").repeated(300)));
+        const SuperSearchListData d = search(QStringLiteral("527"));
+        QVERIFY(d.bFailed);
+        DirectoryRoot good(people());
+        QVERIFY(!search(QStringLiteral("527")).bFailed);
+    }
+
+    void indexBuiltAtStart()
+    {
+        DirectoryRoot root(people());
+        HostLog_Clear();
+        SuperSearch_Prepare();
+        QVERIFY(SuperSearch_WaitIdle());
+        QVERIFY(HostLog_Contains(QStringLiteral("contacts indexed")));
+        // The first key finds the index built.
+        HostLog_Clear();
+        QCOMPARE(search(QStringLiteral("527")).nTotal, 2);
+        QVERIFY(!HostLog_Contains(QStringLiteral("contacts indexed")));
     }
 
     void damagedUserImeFileFallsBackToTheFactoryOne()
@@ -265,22 +407,49 @@ private slots:
     void numberForms_data()
     {
         QTest::addColumn<QString>("number");
-        QTest::addColumn<QStringList>("forms");
-        QTest::newRow("plain") << "030-1234 56" << QStringList({"030123456"});
-        QTest::newRow("plus two-digit code") << "+49 30 1234" << QStringList({"49301234", "0301234"});
-        QTest::newRow("plus one-digit code") << "+1 (212) 555" << QStringList({"1212555", "0212555"});
-        QTest::newRow("plus three-digit code") << "+972 3 555" << QStringList({"9723555", "03555"});
-        QTest::newRow("00 prefix") << "0044 20 7946" << QStringList({"44207946", "0207946"});
-        QTest::newRow("no digits") << "n/a" << QStringList();
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QStringList>("forms"); // dial, national, international
+        QTest::newRow("national") << "030-9876 5432" << "DE" << QStringList({"03098765432", "03098765432", "+493098765432"});
+        QTest::newRow("plus") << "+49 30 1234" << "DE" << QStringList({"+49301234", "0301234", "+49301234"});
+        QTest::newRow("plus, one-digit code") << "+1 (212) 555-1234" << "DE" << QStringList({"+12125551234", "12125551234", "+12125551234"});
+        QTest::newRow("00 prefix") << "0044 20 7946 0000" << "DE" << QStringList({"00442079460000", "02079460000", "+442079460000"});
+        QTest::newRow("region US") << "(212) 555-1234" << "US" << QStringList({"2125551234", "2125551234", "+12125551234"});
+        QTest::newRow("Italian keeps its 0") << "+39 06 1234567" << "DE" << QStringList({"+39061234567", "061234567", "+39061234567"});
+        QTest::newRow("service code") << "*97" << "DE" << QStringList({"*97", "", ""});
+        QTest::newRow("call forward code") << "*21*030 1234#" << "DE" << QStringList({"*21*0301234#", "", ""});
+        QTest::newRow("no digits") << "n/a" << "DE" << QStringList({"", "", ""});
     }
     void numberForms()
     {
         QFETCH(QString, number);
+        QFETCH(QString, region);
         QFETCH(QStringList, forms);
-        QStringList got;
-        for (const std::string& f : CSuperSearchIndex::NumberForms(number))
-            got << QString::fromStdString(f);
-        QCOMPARE(got, forms);
+        const CNumberForms::Forms f = CNumberForms(region.toStdString()).Number(number);
+        QCOMPARE(QStringList({QString::fromStdString(f.dial), QString::fromStdString(f.national), QString::fromStdString(f.international)}),
+                 forms);
+    }
+
+    void keyForms_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("dial");
+        QTest::addColumn<QString>("international");
+        QTest::newRow("digits") << "0309876" << "0309876" << "";
+        QTest::newRow("plus") << "+49309876" << "+49309876" << "+49309876";
+        QTest::newRow("00") << "0049309876" << "0049309876" << "+49309876";
+        QTest::newRow("00 cut short") << "00493" << "00493" << "+493";
+        QTest::newRow("separators") << "(030) 98-76" << "0309876" << "";
+        QTest::newRow("service code") << "*97" << "*97" << "";
+        QTest::newRow("letters") << "anna" << "" << "";
+    }
+    void keyForms()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, dial);
+        QFETCH(QString, international);
+        const CNumberForms::Forms f = CNumberForms("DE").Key(key);
+        QCOMPARE(QString::fromStdString(f.dial), dial);
+        QCOMPARE(QString::fromStdString(f.international), international);
     }
 };
 

@@ -13,7 +13,7 @@ BUILD_DIR=${BUILD_DIR:-$SRC_DIR/build}
 PACKAGES=(cmake g++ ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5sql5-sqlite
   qttools5-dev-tools qttools5-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  fonts-dejavu-core libfribidi-dev)
+  fonts-dejavu-core libfribidi-dev libphonenumber-dev libicu-dev)
 
 missing_packages() {
   local p

@@ -25,7 +25,8 @@ void CSimSettingPage::SetPageMode(PAGE_MODE eMode)
 
 void CSimSettingPage::BeforeSetSubPage(void*)
 {
-    if (!m_bBuilt)
+    // Only alone: in a sub menu the page is loaded once it knows its open action.
+    if (!m_bBuilt && IsShownAlone())
         LoadPageData();
 }
 
@@ -117,6 +118,8 @@ qCheckBox* CSimSettingPage::AddCheck(const QString& label, const char* key, bool
 
 QString CSimSettingPage::labelText(int i) const
 {
+    if (m_listLabelNumber.at(i) == kLabelAsWritten)
+        return m_listLabelKey.at(i);
     const QString shown = GetLanguageHelper()->TranslateText(m_listLabelKey.at(i));
     return m_listLabelNumber.at(i) >= 0 ? shown.arg(m_listLabelNumber.at(i)) : shown;
 }
@@ -132,6 +135,25 @@ QLabel* CSimSettingPage::AddInfo(const QString& label, const QString& text, int 
     pair.pWidget = info;
     m_vecWidgetPair.push_back(pair);
     return info;
+}
+
+void CSimSettingPage::AddArrow(const QString& label, const QString& text, const QString& action, bool translate)
+{
+    QWidgetPair pair;
+    m_listLabelKey << label;
+    m_listLabelNumber << (translate ? -1 : kLabelAsWritten);
+    pair.strLabel = labelText(m_listLabelKey.size() - 1);
+    pair.nItemType = SETTING_ITEM_KIND_MENU;
+    pair.strAction = action;
+    pair.bPressEffect = true;
+    pair.bAlignRight = true;
+    if (!text.isEmpty()) {
+        auto* shown = new QLabel(translate ? GetLanguageHelper()->TranslateText(text) : text, this);
+        // Translated here, or a name: shown as it is.
+        VireoStyle::SetDataText(shown);
+        pair.pWidget = shown;
+    }
+    m_vecWidgetPair.push_back(pair);
 }
 
 bool CSimSettingPage::LoadPageData()

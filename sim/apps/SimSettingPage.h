@@ -41,6 +41,9 @@ protected:
     // A row that only shows a value (data, shown as it is); it holds nothing to save.
     // A label key with "%1" takes `labelNumber` in its place.
     QLabel* AddInfo(const QString& label, const QString& text, int labelNumber = -1);
+    // A row with an arrow that does `action` on OK or a tap (handed to OnAction); `text` shows
+    // beside its label when given. Names and numbers are shown as they are, never translated.
+    void AddArrow(const QString& label, const QString& text, const QString& action, bool translate = true);
     // A new language: labels and the combo boxes' translated items anew.
     void changeEvent(QEvent* event) override;
 
@@ -58,7 +61,8 @@ private:
     std::vector<Binding> m_vecBinding;
     // The translation key of each row's label, in the order of the rows' records.
     QStringList m_listLabelKey;
-    QList<int> m_listLabelNumber;
+    QList<int> m_listLabelNumber; // -1: none; kLabelAsWritten: a name, not a key
+    static constexpr int kLabelAsWritten = -2;
     QString labelText(int i) const;
     // Combo boxes whose items are translated from their data.
     std::vector<QComboBox*> m_vecTranslatedCombo;
@@ -67,5 +71,7 @@ private:
 
 // Registers the pages with the host's dialog factory and installs the first-start stages.
 void Sim_RegisterApps();
+// The further pages: status, features, display, message, Bluetooth, call logs, remote directories.
+void Sim_RegisterMorePages();
 // Starts the first-start setup (two stages in the first-start page mode).
 bool Sim_StartFirstStart();

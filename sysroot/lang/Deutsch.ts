@@ -644,6 +644,14 @@
         <translation>Mobil</translation>
     </message>
     <message>
+        <source>No contacts found</source>
+        <translation>Keine Kontakte gefunden</translation>
+    </message>
+    <message>
+        <source>Directory unavailable</source>
+        <translation>Verzeichnis nicht verfügbar</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
@@ -902,6 +910,126 @@
     <message>
         <source>5 min</source>
         <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>No number to call!</source>
+        <translation>Keine Nummer zum Anrufen!</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Registriert</translation>
+    </message>
+    <message>
+        <source>Account disabled</source>
+        <translation>Konto deaktiviert</translation>
+    </message>
+    <message>
+        <source>Primary DNS</source>
+        <translation>Primärer DNS</translation>
+    </message>
+    <message>
+        <source>Secondary DNS</source>
+        <translation>Sekundärer DNS</translation>
+    </message>
+    <message>
+        <source>Link Speed</source>
+        <translation>Verbindungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Uptime</source>
+        <translation>Betriebszeit</translation>
+    </message>
+    <message>
+        <source>Account 2</source>
+        <translation>Konto 2</translation>
+    </message>
+    <message>
+        <source>Account 3</source>
+        <translation>Konto 3</translation>
+    </message>
+    <message>
+        <source>Always Forward</source>
+        <translation>Immer umleiten</translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation>Umleiten an</translation>
+    </message>
+    <message>
+        <source>On Code</source>
+        <translation>Code ein</translation>
+    </message>
+    <message>
+        <source>Off Code</source>
+        <translation>Code aus</translation>
+    </message>
+    <message>
+        <source>Interval: 1 to 300 seconds!</source>
+        <translation>Intervall: 1 bis 300 Sekunden!</translation>
+    </message>
+    <message>
+        <source>Interval (s)</source>
+        <translation>Intervall (s)</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Intercom Allow</source>
+        <translation>Gegensprechen erlauben</translation>
+    </message>
+    <message>
+        <source>Intercom Mute</source>
+        <translation>Gegensprechen stumm</translation>
+    </message>
+    <message>
+        <source>Intercom Tone</source>
+        <translation>Gegensprechton</translation>
+    </message>
+    <message>
+        <source>Intercom Barge</source>
+        <translation>Gegensprechen aufschalten</translation>
+    </message>
+    <message>
+        <source>Backlight Time</source>
+        <translation>Beleuchtungsdauer</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Blauer Himmel</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Schlicht</translation>
+    </message>
+    <message>
+        <source>Wait Time</source>
+        <translation>Wartezeit</translation>
+    </message>
+    <message>
+        <source>2 new, 5 old</source>
+        <translation>2 neu, 5 alt</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>Keine Nachrichten</translation>
+    </message>
+    <message>
+        <source>Bluetooth Active</source>
+        <translation>Bluetooth aktiv</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Gesperrt</translation>
     </message>
 </context>
 </TS>

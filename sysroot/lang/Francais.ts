@@ -180,6 +180,14 @@
         <translation>Mobile</translation>
     </message>
     <message>
+        <source>No contacts found</source>
+        <translation>Aucun contact trouvé</translation>
+    </message>
+    <message>
+        <source>Directory unavailable</source>
+        <translation>Annuaire indisponible</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Autre</translation>
     </message>
@@ -902,6 +910,126 @@
     <message>
         <source>5 min</source>
         <translation>5 min</translation>
+    </message>
+    <message>
+        <source>No number to call!</source>
+        <translation>Aucun numéro à appeler !</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Account disabled</source>
+        <translation>Compte désactivé</translation>
+    </message>
+    <message>
+        <source>Primary DNS</source>
+        <translation>DNS principal</translation>
+    </message>
+    <message>
+        <source>Secondary DNS</source>
+        <translation>DNS secondaire</translation>
+    </message>
+    <message>
+        <source>Link Speed</source>
+        <translation>Débit de liaison</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Uptime</source>
+        <translation>Durée de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Account 2</source>
+        <translation>Compte 2</translation>
+    </message>
+    <message>
+        <source>Account 3</source>
+        <translation>Compte 3</translation>
+    </message>
+    <message>
+        <source>Always Forward</source>
+        <translation>Toujours renvoyer</translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation>Renvoyer vers</translation>
+    </message>
+    <message>
+        <source>On Code</source>
+        <translation>Code d&apos;activation</translation>
+    </message>
+    <message>
+        <source>Off Code</source>
+        <translation>Code de désactivation</translation>
+    </message>
+    <message>
+        <source>Interval: 1 to 300 seconds!</source>
+        <translation>Intervalle : 1 à 300 secondes !</translation>
+    </message>
+    <message>
+        <source>Interval (s)</source>
+        <translation>Intervalle (s)</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Nombre de fois</translation>
+    </message>
+    <message>
+        <source>Intercom Allow</source>
+        <translation>Autoriser l&apos;interphone</translation>
+    </message>
+    <message>
+        <source>Intercom Mute</source>
+        <translation>Interphone muet</translation>
+    </message>
+    <message>
+        <source>Intercom Tone</source>
+        <translation>Tonalité d&apos;interphone</translation>
+    </message>
+    <message>
+        <source>Intercom Barge</source>
+        <translation>Interphone prioritaire</translation>
+    </message>
+    <message>
+        <source>Backlight Time</source>
+        <translation>Durée du rétroéclairage</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Ciel bleu</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Wait Time</source>
+        <translation>Temps d&apos;attente</translation>
+    </message>
+    <message>
+        <source>2 new, 5 old</source>
+        <translation>2 nouveaux, 5 anciens</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>Aucun message</translation>
+    </message>
+    <message>
+        <source>Bluetooth Active</source>
+        <translation>Bluetooth actif</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqué</translation>
     </message>
 </context>
 </TS>

@@ -592,6 +592,14 @@
         <translation>נייד</translation>
     </message>
     <message>
+        <source>No contacts found</source>
+        <translation>לא נמצאו אנשי קשר</translation>
+    </message>
+    <message>
+        <source>Directory unavailable</source>
+        <translation>ספר הטלפונים אינו זמין</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>אחר</translation>
     </message>
@@ -902,6 +910,126 @@
     <message>
         <source>5 min</source>
         <translation>5 דקות</translation>
+    </message>
+    <message>
+        <source>No number to call!</source>
+        <translation>אין מספר לחיוג!</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>רשום</translation>
+    </message>
+    <message>
+        <source>Account disabled</source>
+        <translation>החשבון מושבת</translation>
+    </message>
+    <message>
+        <source>Primary DNS</source>
+        <translation>DNS ראשי</translation>
+    </message>
+    <message>
+        <source>Secondary DNS</source>
+        <translation>DNS משני</translation>
+    </message>
+    <message>
+        <source>Link Speed</source>
+        <translation>מהירות קישור</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>מספר סידורי</translation>
+    </message>
+    <message>
+        <source>Uptime</source>
+        <translation>זמן פעולה</translation>
+    </message>
+    <message>
+        <source>Account 2</source>
+        <translation>חשבון 2</translation>
+    </message>
+    <message>
+        <source>Account 3</source>
+        <translation>חשבון 3</translation>
+    </message>
+    <message>
+        <source>Always Forward</source>
+        <translation>העבר תמיד</translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation>העבר אל</translation>
+    </message>
+    <message>
+        <source>On Code</source>
+        <translation>קוד הפעלה</translation>
+    </message>
+    <message>
+        <source>Off Code</source>
+        <translation>קוד כיבוי</translation>
+    </message>
+    <message>
+        <source>Interval: 1 to 300 seconds!</source>
+        <translation>מרווח: 1 עד 300 שניות!</translation>
+    </message>
+    <message>
+        <source>Interval (s)</source>
+        <translation>מרווח (שנ׳)</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>מספר פעמים</translation>
+    </message>
+    <message>
+        <source>Intercom Allow</source>
+        <translation>אפשר אינטרקום</translation>
+    </message>
+    <message>
+        <source>Intercom Mute</source>
+        <translation>אינטרקום מושתק</translation>
+    </message>
+    <message>
+        <source>Intercom Tone</source>
+        <translation>צליל אינטרקום</translation>
+    </message>
+    <message>
+        <source>Intercom Barge</source>
+        <translation>התפרצות אינטרקום</translation>
+    </message>
+    <message>
+        <source>Backlight Time</source>
+        <translation>זמן תאורה אחורית</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>שמיים כחולים</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>פשוט</translation>
+    </message>
+    <message>
+        <source>Wait Time</source>
+        <translation>זמן המתנה</translation>
+    </message>
+    <message>
+        <source>2 new, 5 old</source>
+        <translation>2 חדשות, 5 ישנות</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>אין הודעות</translation>
+    </message>
+    <message>
+        <source>Bluetooth Active</source>
+        <translation>Bluetooth פעיל</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>שם המכשיר</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>חסום</translation>
     </message>
 </context>
 </TS>
