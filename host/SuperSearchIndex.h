@@ -92,6 +92,9 @@ struct SuperSearchEntry {
     qint64 nId = -1;
     QString strName;
     QStringList listNumbers;
+    // The directory's sort key (its order is sort key, name, id); given to Build, it lets Update
+    // place changed entries where a new Build would.
+    QString strSortKey;
 };
 
 enum SUPER_SEARCH_MATCH {
@@ -115,6 +118,10 @@ public:
     void Build(const std::vector<SuperSearchEntry>& entries, const CKeypadMap& keypad,
                const CNumberForms& forms = CNumberForms());
     int Size() const { return static_cast<int>(m_ids.size()); }
+    // Replaces the entries of these ids by `changed` (in any order; an id not in it is removed)
+    // and adds the new ones: the index is then what Build of the whole directory would give.
+    // False (nothing changed) when the index was built without sort keys: build it anew.
+    bool Update(const std::vector<qint64>& ids, std::vector<SuperSearchEntry> changed, const CKeypadMap& keypad);
     // All matches are counted; ids of [nStart, nStart + nCount) are returned. An empty key matches
     // nothing. `rank` (by contact id, higher first) orders the matches of one kind; empty: by name.
     Page Search(const QString& key, int nStart, int nCount, const QHash<qint64, int>& rank = QHash<qint64, int>()) const;
@@ -140,8 +147,15 @@ private:
 
     CNumberForms m_forms;
     std::vector<qint64> m_ids;
+    // The order of each entry (UTF-8, compared as SQLite compares them), for Update.
+    std::vector<std::string> m_sortKeys, m_sortNames;
+    bool m_bKeyed = false;
     QHash<qint64, int> m_indexOf;
     std::unordered_map<std::string, qint64> m_idByNumber;
+    // The keys of m_idByNumber each entry has, each ended by '\n', entry i's in
+    // [m_keyStart[i], m_keyStart[i + 1]), for Update.
+    std::string m_numberKeys;
+    std::vector<int> m_keyStart;
     std::vector<Term> m_fullLetters, m_wordLetters, m_initialLetters;
     std::vector<Term> m_fullDigits, m_wordDigits, m_initialDigits;
     // Number forms, each ended by '\n', the forms of entry i in [m_formStart[i], m_formStart[i + 1]);

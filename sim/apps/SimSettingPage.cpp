@@ -171,6 +171,13 @@ bool CSimSettingPage::LoadPageData()
     m_bBuilt = true;
     BuildRows();
     AddWidget(m_vecWidgetPair);
+    // A label that is a name (a paired device, a number) is shown as it is.
+    const std::vector<CSettingItem*>& rows = GetItems();
+    for (int i = 0; i < m_vecWidgetPair.size() && i < m_listLabelNumber.size(); ++i) {
+        const int row = m_vecWidgetPair.at(i).nDataIndex;
+        if (m_listLabelNumber.at(i) == kLabelAsWritten && row >= 0 && size_t(row) < rows.size())
+            VireoStyle::SetDataText(rows[size_t(row)]->GetLabel());
+    }
     return true;
 }
 

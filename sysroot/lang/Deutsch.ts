@@ -64,6 +64,18 @@
         <translation>Erweitert</translation>
     </message>
     <message>
+        <source>No contacts</source>
+        <translation>Keine Kontakte</translation>
+    </message>
+    <message>
+        <source>This contact no longer exists.</source>
+        <translation>Dieser Kontakt existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere meanwhile: %1. Overwrite?</source>
+        <translation>Inzwischen anderswo geändert: %1. Überschreiben?</translation>
+    </message>
+    <message>
         <source>Save failed!</source>
         <translation>Speichern fehlgeschlagen!</translation>
     </message>
@@ -1030,6 +1042,22 @@
     <message>
         <source>Blocked</source>
         <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>LLDP</source>
+        <translation>LLDP</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 Min.</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 Std.</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,18 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
+        <source>No contacts</source>
+        <translation>Aucun contact</translation>
+    </message>
+    <message>
+        <source>This contact no longer exists.</source>
+        <translation>Ce contact n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere meanwhile: %1. Overwrite?</source>
+        <translation>Modifié ailleurs entre-temps : %1. Écraser ?</translation>
+    </message>
+    <message>
         <source>Save failed!</source>
         <translation>Échec de l&apos;enregistrement !</translation>
     </message>
@@ -1030,6 +1042,22 @@
     <message>
         <source>Blocked</source>
         <translation>Bloqué</translation>
+    </message>
+    <message>
+        <source>LLDP</source>
+        <translation>LLDP</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
     </message>
 </context>
 </TS>

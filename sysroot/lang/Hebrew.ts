@@ -668,6 +668,18 @@
         <translation>מספר לא תקין!</translation>
     </message>
     <message>
+        <source>No contacts</source>
+        <translation>אין אנשי קשר</translation>
+    </message>
+    <message>
+        <source>This contact no longer exists.</source>
+        <translation>איש הקשר הזה כבר לא קיים.</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere meanwhile: %1. Overwrite?</source>
+        <translation>שונה בינתיים במקום אחר: %1. לשכתב?</translation>
+    </message>
+    <message>
         <source>Save failed!</source>
         <translation>השמירה נכשלה!</translation>
     </message>
@@ -1030,6 +1042,22 @@
     <message>
         <source>Blocked</source>
         <translation>חסום</translation>
+    </message>
+    <message>
+        <source>LLDP</source>
+        <translation>LLDP</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 שניות</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 דקות</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>שעה אחת</translation>
     </message>
 </context>
 </TS>
