@@ -172,6 +172,25 @@ bool CDlgSubMenu::IsShowVolumeBar(int& iVolume, int& iMin, int& iMax, QRect& rc,
     return m_pSubPage ? m_pSubPage->IsShowVolumeBar(iVolume, iMin, iMax, rc, strBg) : false;
 }
 
+void CDlgSubMenu::changeEvent(QEvent* pEvent)
+{
+    CBaseDialog::changeEvent(pEvent);
+    if (pEvent->type() != QEvent::LanguageChange)
+        return;
+    // The children (the menu list among them) have taken their new texts before this.
+    QString title;
+    if (m_pSubPage)
+        title = entryTitle(m_strCurPageAction);
+    if (title.isEmpty() && !m_strSubMenuAction.empty())
+        title = translated(titleOf(m_strSubMenuAction));
+    if (!title.isEmpty())
+        m_strWindowTitle = title;
+    if (m_pSubPage)
+        SetSoftKeyBarData();
+    else
+        InitSoftKeyData();
+}
+
 void CDlgSubMenu::SetSubMenuData(const SubMenuData& data)
 {
     m_strSubMenuAction = data.strMenuAction;

@@ -103,6 +103,7 @@ void CMenuListItem::mouseReleaseEvent(QMouseEvent* pEvent)
 void CMenuListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintMenu(painter, QPoint(ContentLeft(), 0));
     PaintEnterBtn(painter);
@@ -143,6 +144,7 @@ void CIconMenuListItem::PaintIcon(QStylePainter& painter, const QPoint& p)
 void CIconMenuListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, nullptr, QRect());
     QPoint p(ContentLeft(), 0);

@@ -23,7 +23,10 @@ void CMenuViewItem::SetItemData(MenuItemData* pData)
     SetClickAction(pData->m_strClickAction.c_str());
     SetShowName(pData->m_strDisplayName.c_str());
     setData(Qt::TextAlignmentRole, int(Qt::AlignLeft));
-    if (IsNeedTranslateByAction(TRAN_TEXT_MENU, pData->m_strDisplayName, pData->m_strClickAction))
+    // An entry that is no translation key (a name the user gave) is data: shown as it is.
+    const bool key = IsNeedTranslateByAction(TRAN_TEXT_MENU, pData->m_strDisplayName, pData->m_strClickAction);
+    setData(HOST_DATA_TEXT_ROLE, !key);
+    if (key)
         setData(Qt::DisplayRole, GetLanguageHelper()->TranslateText(pData->m_strDisplayName.c_str()));
     else
         setData(Qt::DisplayRole, toQString(pData->m_strDisplayName, false));

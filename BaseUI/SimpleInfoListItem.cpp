@@ -117,7 +117,7 @@ void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QRect& rc, con
     const bool once = !painter.testRenderHint(QPainter::SmoothPixmapTransform);
     const QPixmap px = loadIcon(m_strIcon, pDefaultIcon, once ? rc.size() : QSize());
     if (!px.isNull())
-        painter.drawPixmap(rc, px);
+        qWidgetUtility::DrawUnmirroredPixmap(painter, rc, px, this);
 }
 
 void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QPoint& p, const char* pDefaultIcon)
@@ -164,7 +164,7 @@ void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, const QPoint& p, 
 void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, QPixmap& pixmap, const QPoint& p, int nRight)
 {
     if (!pixmap.isNull())
-        painter.drawPixmap(QRect(p.x(), p.y() + 7, INFO_ITEM_ICON_SIZE, INFO_ITEM_ICON_SIZE), pixmap);
+        qWidgetUtility::DrawUnmirroredPixmap(painter, QRect(p.x(), p.y() + 7, INFO_ITEM_ICON_SIZE, INFO_ITEM_ICON_SIZE), pixmap, this);
     const QPoint q(p.x() + 40, p.y());
     const int limit = nRight != 0 ? nRight : width() - 1;
     PaintInfo(painter, q, limit - q.x());
@@ -173,6 +173,7 @@ void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, QPixmap& pixmap, 
 void CSimpleInfoListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDefault(painter, QPoint(ContentLeft(), 0), 0, nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include "BaseUI/BaseUIDefine.h"
 #include "host/ImageManager.h"
+#include "BaseUI/MirrorLayout.h"
 #include "host/LanguageHelper.h"
 #include "host/MainWnd.h"
 #include "host/TextDirection.h"
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyledItemDelegate>
@@ -54,8 +56,37 @@ bool PixelMetricValue(QStyle::PixelMetric metric, int& value)
     }
 }
 
+const char* const DATA_TEXT_PROPERTY = HOST_DATA_TEXT_PROPERTY;
+static_assert(DATA_TEXT_ROLE == HOST_DATA_TEXT_ROLE, "the host and the style mark data alike");
+
+void SetDataText(QWidget* widget, bool data)
+{
+    if (!widget || IsDataText(widget) == data)
+        return;
+    widget->setProperty(DATA_TEXT_PROPERTY, data);
+    widget->update();
+}
+
+bool IsDataText(const QWidget* widget)
+{
+    if (!widget)
+        return false;
+    if (widget->property(DATA_TEXT_PROPERTY).toBool())
+        return true;
+    // A combo box's popup list (a view in a container in the combo box) shows the box's entries.
+    const QWidget* container = widget->parentWidget();
+    const QWidget* combo = container ? container->parentWidget() : nullptr;
+    return combo && combo->inherits("QComboBox") && combo->property(DATA_TEXT_PROPERTY).toBool();
+}
+
 namespace {
 const QChar kEllipsis(0x2026);
+
+// The text before display: looked up in the catalogue unless it is data.
+QString sourceText(const QString& text, int flags)
+{
+    return (flags & TEXT_IS_DATA) ? text : GetLanguageHelper()->ParseLangText(text);
+}
 const QChar kLeftToRightOverride(0x202D);
 
 bool turnsText(const QString& translated)
@@ -112,18 +143,28 @@ QString fitTranslated(const QString& translated, const QFontMetrics& fm, int wid
 }
 }
 
-QString DisplayText(const QString& text, Qt::LayoutDirection dir)
+QString ForPainter(const QPainter* painter, const QString& shown)
+{
+    // Numbers and Latin texts keep their own order in a right-to-left paragraph ("+1 555 0100",
+    // not "0100 555 1+"); a turned text is in display order already, under its override.
+    if (!painter || painter->layoutDirection() != Qt::RightToLeft || shown.isEmpty() || shown.at(0) == kLeftToRightOverride
+        || shown.isRightToLeft())
+        return shown;
+    return QChar(0x202A) + shown + QChar(0x202C);
+}
+
+QString DisplayText(const QString& text, Qt::LayoutDirection dir, int flags)
 {
     if (text.isEmpty())
         return text;
-    return displayOrder(GetLanguageHelper()->ParseLangText(text), dir);
+    return displayOrder(sourceText(text, flags), dir);
 }
 
 QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width, Qt::LayoutDirection dir)
 {
     if (text.isEmpty())
         return text;
-    const QString translated = GetLanguageHelper()->ParseLangText(text);
+    const QString translated = sourceText(text, flags);
     // A wrapped text's display order depends on where its lines break, which only the layout
     // knows: Qt's own bidirectional layout orders it line by line. A right-to-left text is embedded
     // as such, so that it reads in its own direction in a left-to-right widget too.
@@ -164,7 +205,9 @@ struct ShownTextKey {
 uint qHash(const ShownTextKey& k, uint seed = 0)
 {
     return ::qHash(k.translated, seed)
-        ^ uint(k.width * 131 + k.pixelSize * 17 + k.flags * 7 + int(k.dir) * 3 + int(k.turned) + int(k.fit) * 1031);
+        // Unsigned: the flags carry high bits (TEXT_IS_DATA), which would overflow an int.
+        ^ (uint(k.width) * 131u + uint(k.pixelSize) * 17u + uint(k.flags) * 7u + uint(k.dir) * 3u + uint(k.turned)
+           + uint(k.fit) * 1031u);
 }
 
 constexpr int kShownTextCacheSize = 512;
@@ -190,12 +233,12 @@ QString paintedText(const QString& text, int flags, const QFont& font, int width
 {
     auto measure = [&]() {
         const QFontMetrics fm(font);
-        return fit ? FitText(text, fm, width, dir) : ItemText(text, flags, fm, width, dir);
+        return fit ? FitText(text, fm, width, dir, flags) : ItemText(text, flags, fm, width, dir);
     };
     QHash<ShownTextKey, QString>* cache = text.isEmpty() || (flags & Qt::TextWordWrap) ? nullptr : shownTextCache();
     if (!cache)
         return measure();
-    const QString translated = GetLanguageHelper()->ParseLangText(text);
+    const QString translated = sourceText(text, flags);
     ShownTextKey key{translated, font, QFontInfo(font).pixelSize(), width, flags, dir, turnsText(translated), fit};
     const auto it = cache->constFind(key);
     if (it != cache->constEnd())
@@ -269,25 +312,25 @@ QString PaintedItemText(const QString& text, int flags, const QFont& font, int w
     return paintedText(text, flags, font, width, dir, false);
 }
 
-QString PaintedFitText(const QString& text, const QFont& font, int width, Qt::LayoutDirection dir)
+QString PaintedFitText(const QString& text, const QFont& font, int width, Qt::LayoutDirection dir, int flags)
 {
-    return paintedText(text, 0, font, width, dir, true);
+    return paintedText(text, flags & TEXT_IS_DATA, font, width, dir, true);
 }
 
-QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir)
+QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir, int flags)
 {
     if (text.isEmpty())
         return text;
-    return fitTranslated(GetLanguageHelper()->ParseLangText(text), fm, width, dir);
+    return fitTranslated(sourceText(text, flags), fm, width, dir);
 }
 
-int DisplayTextGrowth(const QString& text, const QFontMetrics& fm)
+int DisplayTextGrowth(const QString& text, const QFontMetrics& fm, int flags)
 {
     if (text.isEmpty())
         return 0;
     QString written = text;
     written.remove(QLatin1Char('&'));
-    const QString shown = DisplayText(written);
+    const QString shown = DisplayText(written, Qt::LayoutDirectionAuto, flags);
     return shown == written ? 0 : qMax(0, fm.horizontalAdvance(shown) - fm.horizontalAdvance(written));
 }
 
@@ -672,6 +715,13 @@ void qVireoStyle::polish(QPalette& palette)
     }
 }
 
+void qVireoStyle::polish(QApplication* app)
+{
+    QCommonStyle::polish(app);
+    // Right-to-left languages show the screens mirrored.
+    CMirrorLayout::Install();
+}
+
 void qVireoStyle::polish(QWidget* widget)
 {
     QCommonStyle::polish(widget);
@@ -747,7 +797,7 @@ QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, co
     case CT_RadioButton: {
         QSize size = contentsSize;
         if (const auto* btn = qstyleoption_cast<const QStyleOptionButton*>(opt))
-            size.rwidth() += DisplayTextGrowth(btn->text, btn->fontMetrics);
+            size.rwidth() += DisplayTextGrowth(btn->text, btn->fontMetrics, IsDataText(widget) ? TEXT_IS_DATA : 0);
         return QCommonStyle::sizeFromContents(ct, opt, size, widget);
     }
     case CT_ComboBox: {
@@ -755,13 +805,15 @@ QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, co
         if (!cb)
             break;
         // The widest entry as written and as shown: QComboBox measured the written ones.
+        const int data = IsDataText(widget) ? TEXT_IS_DATA : 0;
         int written = cb->fontMetrics.horizontalAdvance(cb->currentText);
-        int shown = cb->fontMetrics.horizontalAdvance(DisplayText(cb->currentText));
+        int shown = cb->fontMetrics.horizontalAdvance(DisplayText(cb->currentText, Qt::LayoutDirectionAuto, data));
         if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
             for (int i = 0; i < combo->count(); ++i) {
                 const QString text = combo->itemText(i);
+                const int itemData = combo->itemData(i, DATA_TEXT_ROLE).toBool() ? TEXT_IS_DATA : data;
                 written = qMax(written, cb->fontMetrics.horizontalAdvance(text));
-                shown = qMax(shown, cb->fontMetrics.horizontalAdvance(DisplayText(text)));
+                shown = qMax(shown, cb->fontMetrics.horizontalAdvance(DisplayText(text, Qt::LayoutDirectionAuto, itemData)));
             }
         }
         QSize size = contentsSize;
@@ -776,7 +828,8 @@ QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, co
         if (!item)
             break;
         QStyleOptionViewItem copy = *item;
-        copy.text = DisplayText(item->text);
+        const bool data = IsDataText(widget) || item->index.data(DATA_TEXT_ROLE).toBool();
+        copy.text = DisplayText(item->text, Qt::LayoutDirectionAuto, data ? TEXT_IS_DATA : 0);
         QSize size = QCommonStyle::sizeFromContents(ct, &copy, contentsSize, widget);
         if (isComboListView(widget))
             size.setHeight(qMax(size.height(), COMBO_LIST_ROW_HEIGHT));
@@ -853,8 +906,27 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
 {
     if (!painter)
         return;
-    const QString shown = PaintedItemText(text, flags, painter->font(), rect.width());
+    // A widget's own paint (a label's) tells its data by the widget's mark.
+    const QPaintDevice* device = painter->device();
+    const QWidget* widget = device && device->devType() == QInternal::Widget ? static_cast<const QWidget*>(device) : nullptr;
+    const bool data = (flags & TEXT_IS_DATA) || IsDataText(widget);
+    flags &= ~TEXT_IS_DATA;
+    // A label aligns its text by the text's own direction ("MAC" left, "קושחה" right in one
+    // column); the phone aligns every text by the layout's.
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        flags = (flags & ~int(Qt::AlignHorizontal_Mask))
+                | int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignHorizontal_Mask);
+    const QString shown = ForPainter(painter, PaintedItemText(text, data ? flags | TEXT_IS_DATA : flags, painter->font(), rect.width()));
     VireoStyle::NoteCut(painter, rect, text, shown);
+    // A row painting mirrored: the text goes to the mirrored place, written the right way round.
+    if (widget && widget->property(qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY).toBool()) {
+        const QTransform mirror(-1, 0, 0, 1, widget->width(), 0);
+        painter->save();
+        painter->setWorldTransform(mirror * painter->worldTransform());
+        QStyle::drawItemText(painter, mirror.mapRect(rect), flags, pal, enabled, shown, textRole);
+        painter->restore();
+        return;
+    }
     QStyle::drawItemText(painter, rect, flags, pal, enabled, shown, textRole);
 }
 

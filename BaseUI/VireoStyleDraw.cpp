@@ -232,14 +232,17 @@ bool qVireoStyle::myDrawComboBoxLabel(const QStyleOption* opt, QPainter* p, cons
         return false;
     const QRect r = proxy()->subControlRect(CC_ComboBox, cb, SC_ComboBoxEditField, w).adjusted(1, 1, -1, -1);
     // Cut to the field with "…", as every text the style draws.
-    const QString text = PaintedItemText(cb->currentText, 0, p->font(), r.width());
+    // The box's entries are data as a whole, or one by one.
+    const auto* combo = qobject_cast<const QComboBox*>(w);
+    const bool data = IsDataText(w) || (combo && combo->itemData(combo->currentIndex(), DATA_TEXT_ROLE).toBool());
+    const QString text = PaintedItemText(cb->currentText, data ? TEXT_IS_DATA : 0, p->font(), r.width());
     NoteCut(p, r, cb->currentText, text, w);
     if (text.isEmpty())
         return false;
     p->save();
     if (!(cb->state & State_Enabled))
         p->setPen(Qt::darkGray);
-    p->drawText(r, int(QStyle::visualAlignment(cb->direction, Qt::AlignLeft | Qt::AlignVCenter)), text);
+    p->drawText(r, int(QStyle::visualAlignment(cb->direction, Qt::AlignLeft | Qt::AlignVCenter)), ForPainter(p, text));
     p->restore();
     return true;
 }
@@ -249,10 +252,11 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
     const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opt);
     if (!item)
         return false;
+    const int data = IsDataText(w) || item->index.data(DATA_TEXT_ROLE).toBool() ? TEXT_IS_DATA : 0;
 
     if (widgetInherits(w, "CIconView")) {
         QStyleOptionViewItem copy = *item;
-        copy.text = DisplayText(item->text);
+        copy.text = DisplayText(item->text, Qt::LayoutDirectionAuto, data);
         QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
         // Qt elides a caption that does not fit its text rectangle itself: reported as a cut too.
         const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, &copy, w);
@@ -284,9 +288,9 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         const bool selected = item->state & State_Selected;
         const QPalette::ColorGroup cg = (item->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         p->setPen(item->palette.color(cg, selected ? QPalette::HighlightedText : QPalette::Text));
-        const QString text = PaintedItemText(item->text, 0, item->font, textRect.width());
+        const QString text = PaintedItemText(item->text, data, item->font, textRect.width());
         NoteCut(p, textRect, item->text, text, w);
-        p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)), text);
+        p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)), ForPainter(p, text));
         p->restore();
         return true;
     }
@@ -296,7 +300,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         copy.text.clear();
         QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
         const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, w);
-        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, DisplayText(item->text));
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, ForPainter(p, DisplayText(item->text, Qt::LayoutDirectionAuto, data)));
         return true;
     }
 
@@ -304,14 +308,17 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         QStyleOptionViewItem copy = *item;
         copy.text.clear();
         QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
-        const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, w).translated(15, 0);
+        // 15 pixels in from the row's leading edge (the right one in a right-to-left list).
+        const bool rtl = item->direction == Qt::RightToLeft;
+        const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, w).translated(rtl ? -15 : 15, 0);
         const bool alwaysOn = list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
         p->save();
         p->setFont(item->font);
-        const QString text = PaintedFitText(item->text, item->font, SwitchPageTextWidth(list->width(), alwaysOn));
+        const QString text = PaintedFitText(item->text, item->font, SwitchPageTextWidth(list->width(), alwaysOn),
+                                            Qt::LayoutDirectionAuto, data);
         NoteCut(p, QRect(textRect.topLeft(), QSize(SwitchPageTextWidth(list->width(), alwaysOn), textRect.height())), item->text, text, w);
         p->setPen(item->index.row() == list->GetCurrentItemIndex() ? Qt::white : Qt::black);
-        p->drawText(textRect, 0, text);
+        p->drawText(textRect, 0, ForPainter(p, text));
         p->restore();
         return true;
     }

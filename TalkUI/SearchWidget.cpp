@@ -248,6 +248,9 @@ void CSearchResultFrame::SetDrawShading(bool bDraw)
 void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
 {
     QStylePainter painter(this);
+    // A painter takes the application's direction, not the cell's: the texts' paragraphs follow
+    // the cell ("+7 495 5550" is not turned round in a right-to-left interface).
+    painter.setLayoutDirection(layoutDirection());
     qWidgetUtility::SetUnfilteredPictures(painter);
 
     QPixmap photo;
@@ -372,6 +375,10 @@ void CSearchTable::InitWidget()
     m_listCustom.clear();
     setColumnCount(1);
     setColumnWidth(0, COLUMN_WIDTH);
+    // The result cells lay themselves out left to right (each text in its own direction); in a
+    // right-to-left table the column would start at the right edge, the cells wider than the
+    // view, and their contents stand outside it. The table keeps the left-to-right layout.
+    setLayoutDirection(Qt::LeftToRight);
     setRowCount(SEARCH_PAGE_ROWS);
     for (int row = 0; row < SEARCH_PAGE_ROWS; ++row) {
         setRowHeight(row, ROW_HEIGHT);

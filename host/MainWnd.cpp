@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMetaMethod>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 
 qSoftButton::qSoftButton(QWidget* parent) : QPushButton(parent)
@@ -71,6 +72,8 @@ CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
     m_pTitle->setGeometry(0, 0, 800, kTitleHeight);
     m_pTitle->setAlignment(Qt::AlignCenter);
     m_pTitle->setFont(qWidgetUtility::PhoneFont(m_pTitle->font(), qWidgetUtility::TextSize::Title));
+    // The dialogs hand over their titles translated; a contact's name is no key to look up.
+    m_pTitle->setProperty(HOST_DATA_TEXT_PROPERTY, true);
     m_pTitle->setStyleSheet(QStringLiteral("QLabel#TitleBar{color:white;"
                                            "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #3b5f8c,stop:1 #1c3250);}"));
 
@@ -80,6 +83,8 @@ CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
 
     m_pSoftkeyBar = new QWidget(this);
     m_pSoftkeyBar->setObjectName(QStringLiteral("SoftkeyBar"));
+    // Each soft key's title stands over its physical key, in every language.
+    m_pSoftkeyBar->setLayoutDirection(Qt::LeftToRight);
     m_pSoftkeyBar->setGeometry(0, 480 - kSoftkeyHeight, 800, kSoftkeyHeight);
     for (int i = 0; i < 4; ++i) {
         auto* b = new qSoftButton(m_pSoftkeyBar);
@@ -104,6 +109,15 @@ bool CMainWnd::PressSoftkey(int index)
         return false;
     b->click();
     return true;
+}
+
+bool CMainWnd::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LanguageChange)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            UIManager_UpdateWnd(top);
+    return done;
 }
 
 void CMainWnd::SetTitle(const QString& title, CBaseDialog* pDialog)
@@ -132,7 +146,18 @@ void CMainWnd::DrawSoftkey(CBaseDialog* pDialog)
             const CSoftKeyBarData& k = keys[static_cast<size_t>(i)];
             b->m_strButtonName = QString::fromStdString(k.m_strSoftkeyAction);
             b->SetTitle(k.m_strSoftkeyTitle);
-            const QPixmap icon = k.m_strIconPath.isEmpty() ? QPixmap() : GetThemeManager()->GetPixmap(k.m_strIconPath);
+            QPixmap icon = k.m_strIconPath.isEmpty() ? QPixmap() : GetThemeManager()->GetPixmap(k.m_strIconPath);
+            // "Next" points the way the screen reads: to the left in a right-to-left language.
+            if (!icon.isNull() && QApplication::layoutDirection() == Qt::RightToLeft
+                && k.m_strIconPath == QLatin1String(ThemePicture::SOFTKEY_ZERO_NEXT)) {
+                const QString key = QStringLiteral("softkey-rtl:%1").arg(icon.cacheKey());
+                QPixmap turned;
+                if (!QPixmapCache::find(key, &turned)) {
+                    turned = icon.transformed(QTransform::fromScale(-1, 1));
+                    QPixmapCache::insert(key, turned);
+                }
+                icon = turned;
+            }
             b->SetIconPicture(icon);
             m_vecSlot[static_cast<size_t>(i)] = {k.m_pReceiver, k.m_strSlotName};
         } else {

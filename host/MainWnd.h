@@ -60,6 +60,11 @@ public:
     using ImeNameFunc = std::function<QString(QWidget* focus)>;
     void SetImeHooks(ImeNameFunc currentName, ImeNameFunc switchToNext);
 
+protected:
+    // A new language: once every dialog has taken its new texts, the title and the soft keys are
+    // drawn again from the top dialog.
+    bool event(QEvent* event) override;
+
 private:
     void onSoftButtonClicked(qSoftButton* button);
 

@@ -59,6 +59,11 @@ public:
     {
         if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
             apply(static_cast<QWidget*>(o), true);
+        // A new direction shows the picture the other way round.
+        if (e->type() == QEvent::LayoutDirectionChange) {
+            m_applied = QSize();
+            apply(static_cast<QWidget*>(o), static_cast<QWidget*>(o)->isVisible());
+        }
         return false;
     }
 
@@ -84,10 +89,15 @@ private:
         } else if (!px.isNull() && w->width() > 0 && w->height() > 0) {
             // Smooth scaling costs most of opening a dialog: each picture is scaled once for a size.
             // The key names the loaded picture, so a picture loaded anew is scaled anew.
-            const QString key = QStringLiteral("bg:%1:%2x%3").arg(px.cacheKey()).arg(w->width()).arg(w->height());
+            // A right-to-left screen shows the picture mirrored, as it shows the widgets on it.
+            const bool mirrored = w->layoutDirection() == Qt::RightToLeft;
+            const QString key = QStringLiteral("bg:%1:%2x%3%4").arg(px.cacheKey()).arg(w->width()).arg(w->height())
+                                    .arg(mirrored ? QStringLiteral(":rtl") : QString());
             QPixmap scaled;
             if (!QPixmapCache::find(key, &scaled)) {
                 scaled = px.size() == w->size() ? px : px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                if (mirrored)
+                    scaled = QPixmap::fromImage(scaled.toImage().mirrored(true, false));
                 QPixmapCache::insert(key, scaled);
             }
             pal.setBrush(QPalette::Window, QBrush(scaled));
@@ -149,6 +159,36 @@ void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold)
 void SetUnfilteredPictures(QPainter& painter)
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+void DrawUnmirroredPixmap(QPainter& painter, const QRect& rc, const QPixmap& pixmap, const QWidget* widget)
+{
+    if (pixmap.isNull())
+        return;
+    if (!widget || !widget->property(HOST_PAINT_MIRRORED_PROPERTY).toBool()) {
+        painter.drawPixmap(rc, pixmap);
+        return;
+    }
+    // Turned once for a picture, not at every paint.
+    const QString key = QStringLiteral("unmirrored:%1").arg(pixmap.cacheKey());
+    QPixmap turned;
+    if (!QPixmapCache::find(key, &turned)) {
+        turned = pixmap.transformed(QTransform::fromScale(-1, 1));
+        QPixmapCache::insert(key, turned);
+    }
+    painter.drawPixmap(rc, turned);
+}
+
+bool MirrorPaintForDirection(QPainter& painter, QWidget* widget)
+{
+    const bool mirrored = widget && widget->layoutDirection() == Qt::RightToLeft;
+    if (widget && widget->property(HOST_PAINT_MIRRORED_PROPERTY).toBool() != mirrored)
+        widget->setProperty(HOST_PAINT_MIRRORED_PROPERTY, mirrored);
+    if (!mirrored)
+        return false;
+    painter.translate(widget->width(), 0);
+    painter.scale(-1, 1);
+    return true;
 }
 
 QFont::Weight FontWeight(int weight)

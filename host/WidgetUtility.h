@@ -17,6 +17,12 @@ class QWidget;
 Q_DECLARE_METATYPE(std::string)
 int Host_RegisterStdStringMetaType();
 
+// Texts that are data (names, numbers, what a person typed) are drawn as they are, never
+// translated: a widget whose property of this name is true, an item view's item whose data in
+// HOST_DATA_TEXT_ROLE is true (the library's style reads both).
+constexpr const char* HOST_DATA_TEXT_PROPERTY = "baseuiDataText";
+constexpr int HOST_DATA_TEXT_ROLE = 0x0100 + 0x4454; // Qt::UserRole + 0x4454
+
 // True when a lies inside b (a is b or one of its descendants).
 bool isChildOf(QObject* a, QObject* b);
 
@@ -47,6 +53,16 @@ enum class TextSize {
 // pixels and the weight on the phone's scale (see FontWeight).
 QFont PhoneFont(const QFont& base, int pixelSize, int weight = 50);
 QFont PhoneFont(const QFont& base, TextSize size, bool bold = false);
+// A widget that paints its parts at fixed places (a list row): in a right-to-left layout its
+// painter is mirrored about the widget's vertical centre (x to width - 1 - x), so that every
+// part stands where a right-to-left reader expects it; the texts the style draws on it are
+// drawn unmirrored in the mirrored place. True when the painter was mirrored. Call it first.
+bool MirrorPaintForDirection(QPainter& painter, QWidget* widget);
+// A picture that has no direction (a photo, an icon, a check mark) drawn the right way round on
+// a painter MirrorPaintForDirection mirrored: in its mirrored place, not mirrored itself.
+void DrawUnmirroredPixmap(QPainter& painter, const QRect& rc, const QPixmap& pixmap, const QWidget* widget);
+// The property a widget carries while its paint is mirrored.
+constexpr const char* HOST_PAINT_MIRRORED_PROPERTY = "baseuiPaintMirrored";
 // Font weights here are on the 0..99 scale of the phone's API (50 normal, 75 bold).
 void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold);
 // Such a weight as QFont takes it: the same number on Qt 5, the nearest of QFont's weights on

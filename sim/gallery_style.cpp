@@ -2,6 +2,7 @@
 #include "Gallery.h"
 #include "sim/SimClock.h"
 
+#include "BaseUI/VireoStyle.h"
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/PopMenu.h"
 #include "host/LanguageHelper.h"
@@ -30,6 +31,8 @@ QComboBox* makeCombo(QWidget* parent, const QRect& geometry, int current, int co
         if (combo->count() < count)
             combo->addItem(QString::fromUtf8(t));
     combo->setCurrentIndex(current);
+    // Languages by their own names.
+    VireoStyle::SetDataText(combo);
     return combo;
 }
 

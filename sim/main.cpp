@@ -18,6 +18,7 @@
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/VireoStyle.h"
 #include "host/HostPaths.h"
+#include "host/LanguageHelper.h"
 #include "host/SuperSearch.h"
 #include "host/MainWnd.h"
 #include "host/WidgetUtility.h"
@@ -141,6 +142,23 @@ int main(int argc, char** argv)
         SimLayoutCheck_Enable();
     // The search index is built while the phone starts, not on the first key.
     SuperSearch_Prepare();
+    // PHONE_UNTRANSLATED_LOG=FILE: every text shown that the language's catalogue does not
+    // translate is written to FILE at the end (the tests' check of the catalogues).
+    // PHONE_LOOKUP_LOG=FILE: every text looked up at all (the tests' check that data is never
+    // taken for a key).
+    const QString untranslatedLog = QString::fromLocal8Bit(qgetenv("PHONE_UNTRANSLATED_LOG"));
+    const QString lookupLog = QString::fromLocal8Bit(qgetenv("PHONE_LOOKUP_LOG"));
+    if (!untranslatedLog.isEmpty() || !lookupLog.isEmpty()) {
+        GetLanguageHelper()->SetRecordMissing(true);
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [untranslatedLog, lookupLog]() {
+            for (const auto& log : {qMakePair(untranslatedLog, GetLanguageHelper()->GetMissingTexts()),
+                                    qMakePair(lookupLog, GetLanguageHelper()->GetLookedUpTexts())}) {
+                QFile out(log.first);
+                if (!log.first.isEmpty() && out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    out.write(log.second.join(QLatin1Char('\n')).toUtf8());
+            }
+        });
+    }
     if (parser.isSet(langOpt) && !Sim_SetLanguage(parser.value(langOpt))) {
         std::fprintf(stderr, "phone-sim: no language '%s'\n", parser.value(langOpt).toUtf8().constData());
         return 2;
