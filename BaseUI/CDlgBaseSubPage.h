@@ -3,6 +3,14 @@
 // in a paged list, moves the selection and the focus between the value widgets with the keys,
 // drives combo boxes and check boxes from Left and Right, and carries the page-data protocol
 // (load, changed, validate, save) with which the sub menu drives it.
+//
+// For a page of one's own: build the rows once in LoadPageData (AddWidget with label/widget
+// pairs) and fill them there every time; IsStatusChanged says whether the person changed
+// something (Back asks before discarding), IsInputDataValid refuses bad input (its text is
+// shown, its edit gets the focus), SavePageData saves. In the sub menu, OK saves as the Save soft
+// key does, from any row that does not use OK itself (an open combo list picks); after a save,
+// and on Back, the page closes, and with the sub menu's last page the whole sub menu closes.
+// Keys reach eventFilter before the focused widget: take a key there before calling the base.
 #include "BaseUI/BaseUIExport.h"
 #include "host/ThemePictures.h"
 #include "BaseUI/FrameList.h"
