@@ -3,8 +3,9 @@
 // the search service for one page of six matches and shows them in six reused result cells with
 // photo, presence, name and number. While the key is empty it shows the owner's custom list.
 //
-// Its size is fixed whatever it is given: six rows of 56 pixels in a 225 pixel column, the page
-// control beside it, about 275 by 336 in all; place it at that size. Numbers (GetCurrentItemNum,
+// What it draws has a fixed size whatever size it is given: six rows of 56 pixels in a 225 pixel
+// column, the page control beside it, 275 by 336 in all. Give it that size (setGeometry); it does
+// not take it by itself, and a larger one leaves the rest empty. Numbers (GetCurrentItemNum,
 // the signals) come as the directory stores them, formatted as typed or imported
 // ("+1 39 2387 6412"): compare or dial their digits, not the text.
 #include "BaseUI/BaseUIExport.h"

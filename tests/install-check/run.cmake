@@ -5,8 +5,8 @@
 #                 LD_LIBRARY_PATH: the run paths find the libraries), starts the installed
 #                 phone-sim, checks the pkg-config file (and that both package files ask for the
 #                 Qt QT_MAJOR of the build) and the installed device tree
-#   PART=example  builds the example application against the prefix with CMake and with pkg-config
-#                 and runs both headless there
+#   PART=example  (EXAMPLE=settings or directory) builds the example application against the prefix (the settings example also
+#                 with pkg-config), runs their key-driven tests headless there and starts each
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DQT_MAJOR=5|6 -DWORK_DIR=... -DPART=... -P run.cmake
 set(prefix ${WORK_DIR}/prefix)
 if(PART STREQUAL "install")
@@ -122,32 +122,41 @@ if(PART STREQUAL "app")
     message(FATAL_ERROR "build files installed with the device tree: ${stray}")
   endif()
 elseif(PART STREQUAL "example")
-  file(REMOVE_RECURSE ${WORK_DIR}/example)
-  # The example application, built on the installed package alone and run headless with key presses.
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/settings -B ${WORK_DIR}/example -G Ninja
-                          -DCMAKE_PREFIX_PATH=${prefix} RESULT_VARIABLE rc)
-  if(rc)
-    message(FATAL_ERROR "configuring the example against the installed package failed: ${rc}")
+  # Each example application, built on the installed package alone and run headless with key presses;
+  # then the program itself starts on its copy of the installed tree and waits for keys (until killed).
+  if(NOT EXAMPLE)
+    set(EXAMPLE settings)
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/example RESULT_VARIABLE rc)
-  if(rc)
-    message(FATAL_ERROR "building the example against the installed package failed: ${rc}")
-  endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT QT_QPA_PLATFORM=offscreen PHONE_LOG_LEVEL=0
-                          ${WORK_DIR}/example/tst_settings_example
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(rc)
-    message(FATAL_ERROR "the example application failed on the installed package:\n${out}")
-  endif()
-  # The program itself starts on its copy of the installed tree and waits for keys (until killed).
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT QT_QPA_PLATFORM=offscreen PHONE_LOG_LEVEL=0
-                          ${WORK_DIR}/example/settings-example
-                  TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc MATCHES "timeout")
-    message(FATAL_ERROR "settings-example did not start (${rc}):\n${out}")
-  endif()
+  foreach(example ${EXAMPLE})
+    file(REMOVE_RECURSE ${WORK_DIR}/example-${example})
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/${example} -B ${WORK_DIR}/example-${example} -G Ninja
+                            -DCMAKE_PREFIX_PATH=${prefix} RESULT_VARIABLE rc)
+    if(rc)
+      message(FATAL_ERROR "configuring the ${example} example against the installed package failed: ${rc}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/example-${example} RESULT_VARIABLE rc)
+    if(rc)
+      message(FATAL_ERROR "building the ${example} example against the installed package failed: ${rc}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT --unset=LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen PHONE_LOG_LEVEL=0
+                            ${WORK_DIR}/example-${example}/tst_${example}_example
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(rc)
+      message(FATAL_ERROR "the ${example} example failed on the installed package:\n${out}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PHONE_ROOT QT_QPA_PLATFORM=offscreen PHONE_LOG_LEVEL=0
+                            ${WORK_DIR}/example-${example}/${example}-example
+                    TIMEOUT 3 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc MATCHES "timeout")
+      message(FATAL_ERROR "${example}-example did not start (${rc}):\n${out}")
+    endif()
+  endforeach()
 
-  # The same example built with pkg-config as its README shows, and its test run.
+  # The settings example built with pkg-config as its README shows, and its test run.
+  if(NOT EXAMPLE STREQUAL "settings")
+    message(STATUS "installed library works (${PART} ${EXAMPLE}): ${prefix}")
+    return()
+  endif()
   file(GLOB_RECURSE pc_files ${prefix}/*/baseui.pc)
   get_filename_component(pc_dir "${pc_files}" DIRECTORY)
   file(REMOVE_RECURSE ${WORK_DIR}/example-pc)
