@@ -21,7 +21,7 @@ cp -r "$src/device/." "$out/device/"
 "$moc" "$src/ExamplePages.cpp" -o "$out/ExamplePages.moc"
 "$moc" "$src/tst_settings_example.cpp" -o "$out/tst_settings_example.moc"
 
-# baseui.pc's Cflags carry what Qt asks of its users (-fPIC on Qt 5), its Libs the run path.
+# baseui.pc's Cflags carry what Qt asks of its users (-fPIC), its Libs the run path.
 cxx=${CXX:-c++}
 flags="-std=c++17 -Wall -Wextra -I$out -DEXAMPLE_DEVICE_DIR=\"$out/device\""
 # shellcheck disable=SC2046,SC2086
