@@ -14,7 +14,9 @@ void CTreeList::OnSelectChange(CListItem* pItem, bool bSelect)
 {
     CFrameList::OnSelectChange(pItem, bSelect);
     auto* item = qobject_cast<CTreeItem*>(pItem);
-    if (!bSelect || !item || !item->IsHadChildren())
+    // A selection made while a page loads (the list's default selection, the source marking its
+    // row) only selects: flipping there would build the page again from inside its own load.
+    if (!bSelect || !item || !item->IsHadChildren() || IsLoadingPage())
         return;
     item->SetExpand(!item->IsExpand());
     // Every source of a tree list is a tree source; another kind only gets the selection.
@@ -24,10 +26,19 @@ void CTreeList::OnSelectChange(CListItem* pItem, bool bSelect)
             app_log(50, 4, "CTreeList::OnSelectChange: the data source is not a tree data source");
         return;
     }
+    // The source builds the page again (the row may go with it): the row of the node pressed stays
+    // selected, so that the next Down goes on from it, whether or not the source selects it.
+    const int id = item->GetId();
+    QPointer<CTreeList> self(this);
     if (item->IsExpand())
         source->OnItemExpand(this, item);
     else
         source->OnItemCurl(this, item);
+    if (self && GetSelectIndex() < 0) {
+        const int index = GetIndexById(id);
+        if (index >= 0)
+            SetSelectedIndex(index); // not SelectByIndex: that would open or close the group again
+    }
 }
 
 CTreeItem* CTreeList::GetItemById(int nId) const

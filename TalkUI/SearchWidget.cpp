@@ -8,11 +8,17 @@
 #include "host/TableWidgetUtility.h"
 #include "host/WidgetUtility.h"
 
+#include "host/LanguageHelper.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 #include <QStylePainter>
+#include <QTextLayout>
 
 #include <strings.h>
 
@@ -31,6 +37,151 @@ const char* const PIC_OFFLINE = ThemePicture::PRESENCE_OFFLINE;
 QByteArray utf8(const QString& s)
 {
     return s.toUtf8();
+}
+
+// What paints measured and laid out, for the next paint. Released before the application's fonts
+// are (a layout holds font engines).
+struct CellTextCache {
+    QHash<QString, QString> cut;
+    QHash<QString, std::shared_ptr<QTextLayout>> layouts;
+    QHash<QString, QPair<QString, int>> kinds;
+};
+
+CellTextCache& cellTextCache()
+{
+    static CellTextCache* s_cache = nullptr;
+    if (!s_cache) {
+        s_cache = new CellTextCache;
+        qAddPostRoutine([]() {
+            delete s_cache;
+            s_cache = nullptr;
+        });
+    }
+    return *s_cache;
+}
+
+// `text` cut with "…" to `width` in `font`; what paints showed, for the next paint (rows repaint with
+// the same texts on every selection change and page turn).
+QString cutText(const QString& text, const QFont& font, int width)
+{
+    QHash<QString, QString>& s_cut = cellTextCache().cut;
+    const QString key = text + QLatin1Char('\n') + font.key() + QLatin1Char('\n') + QString::number(width);
+    const auto it = s_cut.constFind(key);
+    if (it != s_cut.constEnd())
+        return it.value();
+    if (s_cut.size() >= 512)
+        s_cut.clear();
+    const QFontMetrics fm(font);
+    const QString cut = fm.horizontalAdvance(text) <= width ? text : fm.elidedText(text, Qt::ElideRight, width);
+    s_cut.insert(key, cut);
+    return cut;
+}
+
+// A contact's name or number: data, drawn as it is (never through the translation of interface
+// texts), cut with "…" at its logical end, the matched characters in `mark`. Qt's own layout puts
+// right-to-left text in display order.
+// Lays out one line of `text` with the marks; its natural width is the text's whole width.
+void layOut(QTextLayout& layout, const QString& text, int nKept, const std::vector<SuperSearchSpan>& spans,
+            const QColor& mark, int width)
+{
+    QVector<QTextLayout::FormatRange> formats;
+    for (const SuperSearchSpan& span : spans) {
+        const int start = qBound(0, span.nStart, nKept);
+        const int end = qBound(0, span.nStart + span.nLength, nKept);
+        if (end <= start)
+            continue;
+        QTextLayout::FormatRange range;
+        range.start = start;
+        range.length = end - start;
+        range.format.setForeground(mark);
+        formats.push_back(range);
+    }
+    layout.setText(text);
+    QTextOption option;
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(formats);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(width);
+    layout.endLayout();
+}
+
+// A contact's name or number: data, drawn as it is (never through the translation of interface
+// texts), cut with "…" at its logical end, the matched characters in `mark`. Qt's own layout puts
+// right-to-left text in display order. One layout when the text fits, as most do.
+void drawDataText(QPainter& painter, const QRect& rc, Qt::LayoutDirection dir, const QString& text,
+                  const std::vector<SuperSearchSpan>& spans, const QColor& mark)
+{
+    if (text.isEmpty() || rc.width() <= 0)
+        return;
+    if (spans.empty()) {
+        // Nothing marked (most rows): the painter's own text path, the cut text kept for repaints.
+        painter.drawText(rc, int(QStyle::visualAlignment(dir, Qt::AlignLeft | Qt::AlignVCenter)) | Qt::TextSingleLine,
+                         cutText(text, painter.font(), rc.width()));
+        return;
+    }
+    // A marked text: laid out once for its marks, colour, font and width, kept for repaints.
+    QString key = text + QLatin1Char('\n') + painter.font().key() + QLatin1Char('\n') + QString::number(rc.width())
+        + QLatin1Char('\n') + mark.name();
+    for (const SuperSearchSpan& span : spans)
+        key += QLatin1Char(' ') + QString::number(span.nStart) + QLatin1Char('+') + QString::number(span.nLength);
+    QHash<QString, std::shared_ptr<QTextLayout>>& s_layouts = cellTextCache().layouts;
+    std::shared_ptr<QTextLayout> layout = s_layouts.value(key);
+    if (!layout) {
+        layout = std::make_shared<QTextLayout>(text, painter.font());
+        layOut(*layout, text, text.size(), spans, mark, rc.width());
+        if (layout->lineCount() < 1)
+            return;
+        if (layout->lineAt(0).naturalTextWidth() > rc.width()) {
+            const QString shown = cutText(text, painter.font(), rc.width());
+            // Cut before the ellipsis: only what is still shown of the text can be marked.
+            layOut(*layout, shown, qMax(0, shown.size() - 1), spans, mark, rc.width());
+            if (layout->lineCount() < 1)
+                return;
+        }
+        if (s_layouts.size() >= 128)
+            s_layouts.clear();
+        s_layouts.insert(key, layout);
+    }
+    const QTextLine line = layout->lineAt(0);
+    // Where the line put the text (a right-to-left one at the line's right end).
+    const QRectF ink = line.naturalTextRect();
+    // Left in a left-to-right screen, right in a right-to-left one (the style's visual alignment).
+    const qreal x = dir == Qt::RightToLeft ? rc.right() + 1 - ink.width() : rc.left();
+    const qreal y = rc.top() + (rc.height() - line.height()) / 2.0;
+    layout->draw(&painter, QPointF(x - ink.left(), y));
+}
+
+// The kind's label as drawn, by label and font: a handful of words, measured once.
+QString kindLabelShown(const QString& label, const QFont& font, int maxWidth, int* pWidth)
+{
+    QHash<QString, QPair<QString, int>>& shown = cellTextCache().kinds;
+    const QString key = label + QLatin1Char('\n') + font.key() + QLatin1Char('\n') + QString::number(maxWidth);
+    auto it = shown.find(key);
+    if (it == shown.end()) {
+        if (shown.size() > 64)
+            shown.clear();
+        const QFontMetrics fm(font);
+        const int w = qMin(fm.horizontalAdvance(label), maxWidth);
+        it = shown.insert(key, qMakePair(fm.elidedText(label, Qt::ElideRight, w), w));
+    }
+    *pWidth = it->second;
+    return it->first;
+}
+
+QString numberKindText(const QString& kind)
+{
+    // The kinds are the interface's words, unlike the number itself.
+    if (kind == QLatin1String("Office"))
+        return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Office"));
+    if (kind == QLatin1String("Mobile"))
+        return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Mobile"));
+    if (kind == QLatin1String("Other"))
+        return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Other"));
+    return kind;
 }
 }
 
@@ -131,21 +282,78 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     f.setPointSize(16);
     f.setWeight(QFont::Bold);
     painter.setFont(f);
-    const int align = Qt::AlignLeft | Qt::AlignVCenter;
-    if (m_strDisplayName == m_strNumber) {
-        painter.drawItemText(QRect(QPoint(58, 0), QPoint(217, 49)), align, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
+    const Qt::LayoutDirection dir = layoutDirection();
+    const QColor mark = MatchColor(palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::white));
+    if (m_strDisplayName == m_strNumber && m_vecNumbers.size() < 2) {
+        drawDataText(painter, QRect(QPoint(58, 0), QPoint(m_nTextRight, 49)), dir, m_strNumber, m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
     } else {
-        painter.drawItemText(QRect(QPoint(58, 9), QPoint(217, 28)), align, palette(), isEnabled(), m_strDisplayName, QPalette::NoRole);
+        drawDataText(painter, QRect(QPoint(58, 9), QPoint(m_nTextRight, 28)), dir, m_strDisplayName, m_vecNameMatch, mark);
+        QRect numberRect(QPoint(58, 29), QPoint(m_nTextRight, 48));
+        const QString kind = GetNumberKind();
+        if (!kind.isEmpty()) {
+            // The kind at the line's end, smaller; with more numbers an arrow: Right shows the next.
+            QString label = numberKindText(kind);
+            if (m_vecNumbers.size() > 1)
+                label += dir == Qt::RightToLeft ? QStringLiteral(" \u2039") : QStringLiteral(" \u203A");
+            QFont small = f;
+            small.setPointSize(10);
+            small.setWeight(QFont::Normal);
+            painter.setFont(small);
+            int w = 0;
+            const QString shownLabel = kindLabelShown(label, small, numberRect.width() / 2, &w);
+            const QRect kindRect = dir == Qt::RightToLeft ? QRect(numberRect.left(), numberRect.top(), w, numberRect.height())
+                                                          : QRect(numberRect.right() + 1 - w, numberRect.top(), w, numberRect.height());
+            painter.drawText(kindRect, Qt::AlignVCenter | Qt::AlignHCenter, shownLabel);
+            if (dir == Qt::RightToLeft)
+                numberRect.setLeft(kindRect.right() + 5);
+            else
+                numberRect.setRight(kindRect.left() - 5);
+        }
         f.setPointSize(14);
         painter.setFont(f);
-        painter.drawItemText(QRect(QPoint(58, 29), QPoint(217, 48)), align, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
+        drawDataText(painter, numberRect, dir, m_strNumber, m_vecNumMatch, mark);
     }
 
     if (m_bDrawShading) {
         const QPixmap line = GetThemeManager()->GetPixmap(PIC_SEPARATOR);
         if (!line.isNull())
-            painter.drawPixmap(QRect(5, height() - 2, 260, 1), line);
+            painter.drawPixmap(QRect(5, height() - 2, m_nTextRight + 43, 1), line);
     }
+}
+
+void CSearchResultFrame::SetNumbers(const std::vector<SuperSearchNumber>& numbers, int nShown)
+{
+    m_vecNumbers = numbers;
+    m_nShownNumber = numbers.empty() ? -1 : qBound(0, nShown, static_cast<int>(numbers.size()) - 1);
+}
+
+QString CSearchResultFrame::GetNumberKind() const
+{
+    if (m_nShownNumber < 0 || m_nShownNumber >= static_cast<int>(m_vecNumbers.size()))
+        return QString();
+    return QString::fromStdString(m_vecNumbers[static_cast<size_t>(m_nShownNumber)].strNumName);
+}
+
+bool CSearchResultFrame::ShowNextNumber()
+{
+    if (m_vecNumbers.size() < 2)
+        return false;
+    m_nShownNumber = (m_nShownNumber + 1) % static_cast<int>(m_vecNumbers.size());
+    const QString number = QString::fromStdString(m_vecNumbers[static_cast<size_t>(m_nShownNumber)].strNum);
+    // A contact without a name shows its number as its name too.
+    if (m_strDisplayName == m_strNumber)
+        m_strDisplayName = number;
+    m_strNumber = number;
+    // The marks belonged to the number the key matched.
+    m_vecNumMatch.clear();
+    update();
+    return true;
+}
+
+QColor CSearchResultFrame::MatchColor(bool bCurrent)
+{
+    // Black text on the light rows: a deep orange; white text on the blue current row: amber.
+    return bCurrent ? QColor(0xff, 0xd5, 0x4f) : QColor(0xd8, 0x4a, 0x00);
 }
 
 CSearchTable::CSearchTable(QWidget* parent)
@@ -191,6 +399,15 @@ void CSearchTable::InitWidget()
     m_pClickBgLabel->lower();
     m_pClickBgLabel->hide();
 
+    // Instead of rows: that the key found nothing, or that the directory could not be read.
+    m_pNoteLabel = new QLabel(this);
+    m_pNoteLabel->setObjectName(QStringLiteral("searchNote"));
+    m_pNoteLabel->setGeometry(8, 8, 210, 48);
+    m_pNoteLabel->setWordWrap(true);
+    m_pNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    qWidgetUtility::setFontStyle(m_pNoteLabel, 16, QFont::Normal, false);
+    m_pNoteLabel->hide();
+
     connect(this, &QTableWidget::currentCellChanged, this, &CSearchTable::OnCurrentCellChanged);
     connect(this, &QTableWidget::cellClicked, this, &CSearchTable::OnCellClicked);
 
@@ -218,6 +435,7 @@ void CSearchTable::Search(QString strKey, int nPageIndex, bool bDelay)
     }
     m_strSearchKey = strKey;
     m_nPageIndex = nPageIndex;
+    m_pHiddenAnswer.reset();
     if (m_timerSearch.isActive())
         m_timerSearch.stop();
     if (bDelay)
@@ -329,6 +547,9 @@ void CSearchTable::ClearData()
     m_pClickBgLabel->hide();
     m_timerSearch.stop();
     m_pPageCtrl->hide();
+    m_pHiddenAnswer.reset();
+    m_bLoaded = false;
+    ShowNote(nullptr);
 }
 
 void CSearchTable::ClearDisplayData()
@@ -408,7 +629,7 @@ void CSearchTable::OnTimeroutSearch()
 void CSearchTable::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
 {
     app_log(LOG_MODULE, 6, "CSearchTable::OnTaskActionCallback begin %p\n", static_cast<void*>(pAction));
-    if (!isVisible() || !pAction || pAction->GetReqType() != NS_TA::TA_REQUEST_SUPER_SEARCH)
+    if (!pAction || pAction->GetReqType() != NS_TA::TA_REQUEST_SUPER_SEARCH)
         return;
     const auto* pResult = dynamic_cast<const NS_SS::CSuperSearchCBData*>(pAction);
     if (!pResult)
@@ -416,6 +637,12 @@ void CSearchTable::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
     if (strcasecmp(pResult->GetKey().c_str(), KeyBytes().c_str()) != 0)
         return;
     const SuperSearchListData& list = pResult->GetResultList();
+    if (!isVisible()) {
+        // Covered by another screen: kept for when the table is shown again, else it would come
+        // back with the rows of an older key.
+        m_pHiddenAnswer.reset(new SuperSearchListData(list));
+        return;
+    }
     app_log(LOG_MODULE, 6, "SuperSearch Result[%d]\n", static_cast<int>(list.listItems.size()));
     LoadTableData(list);
 }
@@ -425,11 +652,22 @@ void CSearchTable::LoadTableData(const SuperSearchListData& data)
     setColumnCount(1);
     int nRow = 0;
     m_nItemCount = LoadCustomList(nRow, SEARCH_PAGE_ROWS);
-    if (m_nItemCount == 0)
+    const bool custom = m_nItemCount != 0;
+    if (!custom)
         m_nItemCount = LoadSearchData(data, nRow, SEARCH_PAGE_ROWS);
     app_log(LOG_MODULE, 6, "nItemCount [%d]\n", m_nItemCount);
+    ShowNote(custom ? nullptr : &data);
 
-    if (rowCount() > 0) {
+    // The same page again (the custom page is shown at once and once more with the service's
+    // answer): the row the person has moved to since stays current.
+    const bool refresh = m_bLoaded && m_strLoadedKey == m_strSearchKey && m_nLoadedPage == m_nPageIndex;
+    m_bLoaded = true;
+    m_strLoadedKey = m_strSearchKey;
+    m_nLoadedPage = m_nPageIndex;
+    const int current = currentRow();
+    if (refresh && current >= 0 && current < rowCount() && !isRowHidden(current)) {
+        OnCurrentCellChanged(current, 0, current, 0);
+    } else if (rowCount() > 0) {
         if (m_eSelectItem == SEARCH_SELECT_FIRST) {
             setFocus(Qt::OtherFocusReason);
             setCurrentCell(0, 0);
@@ -458,6 +696,11 @@ void CSearchTable::LoadTableData(const SuperSearchListData& data)
         app_log(LOG_MODULE, 6, "SetPageInfo\n");
         m_pPageCtrl->SetPageInfo(m_nPageCount, m_nPageIndex);
         m_pPageCtrl->update();
+    } else {
+        // The result shrank under the page asked for (contacts removed meanwhile): the last page
+        // that exists instead of an empty one.
+        app_log(LOG_MODULE, 6, "page %d of %d pages: the last one\n", m_nPageIndex, m_nPageCount);
+        ShowSearchPage(m_nPageCount - 1);
     }
 }
 
@@ -482,6 +725,9 @@ int CSearchTable::LoadCustomList(int& nRow, int nMaxRow)
         frame->SetContactPic(it->strContactPic);
         frame->SetPresencePic(it->strPresencePic);
         frame->SetData(it->varData);
+        frame->SetNameMatches({});
+        frame->SetNumberMatches({});
+        frame->SetNumbers({}, -1);
         frame->update();
     }
     for (; nRow < nMaxRow; ++nRow)
@@ -500,6 +746,21 @@ int CSearchTable::LoadSearchData(const SuperSearchListData& data, int& nRow, int
         frame->SetNumber(QString::fromUtf8(GetNumber(&*it).c_str()));
         frame->SetContactPic(QString::fromUtf8(it->strPic.c_str()));
         frame->SetPresencePic(PresenceTypeToPic(it->ePresence));
+        // The row's data is its own contact's: a value left from the custom list would make the
+        // owner act on another contact.
+        frame->SetData(it->nContactId >= 0 ? QVariant(static_cast<qlonglong>(it->nContactId)) : QVariant());
+        frame->SetNameMatches(it->vecNameMatch);
+        frame->SetNumberMatches(it->vecNumMatch);
+        int shown = 0;
+        for (size_t n = 0; n < it->vecNumbers.size(); ++n)
+            if (it->vecNumbers[n].strNum == it->strNum) {
+                shown = static_cast<int>(n);
+                break;
+            }
+        std::vector<SuperSearchNumber> numbers = it->vecNumbers;
+        if (numbers.empty() && !it->strNumName.empty())
+            numbers.push_back({it->strNum, it->strNumName});
+        frame->SetNumbers(numbers, shown);
         frame->update();
     }
     for (; nRow < nMaxRow; ++nRow)
@@ -519,6 +780,17 @@ void CSearchTable::SetCellTextColor(int nRow, const QColor& color)
     frame->setPalette(pal);
 }
 
+void CSearchTable::resizeEvent(QResizeEvent* pEvent)
+{
+    QTableWidget::resizeEvent(pEvent);
+    if (width() <= 285 || !m_pPageCtrl)
+        return;
+    m_pPageCtrl->SetRect(width() - 60, 1, 50, 335);
+    for (int row = 0; row < rowCount(); ++row)
+        if (CSearchResultFrame* frame = GetResultFrame(row))
+            frame->SetTextRight(width() - 68);
+}
+
 void CSearchTable::OnCurrentCellChanged(int currentRow, int /*currentColumn*/, int previousRow, int /*previousColumn*/)
 {
     CSearchResultFrame* current = GetResultFrame(currentRow);
@@ -527,7 +799,7 @@ void CSearchTable::OnCurrentCellChanged(int currentRow, int /*currentColumn*/, i
         if (rc.isValid()) {
             // The label sits in the table, the cells in its viewport.
             const QPoint at = current->mapTo(this, QPoint(0, 0));
-            m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), 266, ROW_HEIGHT);
+            m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), qMax(266, width() - 19), ROW_HEIGHT);
             m_pClickBgLabel->show();
             m_pClickBgLabel->lower();
         }
@@ -574,6 +846,12 @@ void CSearchTable::keyPressEvent(QKeyEvent* pEvent)
             SetPageDown(SEARCH_SELECT_FIRST);
         }
         break;
+    case Qt::Key_Right:
+        // A contact with several numbers: Right steps through them; OK calls the one shown.
+        if (CSearchResultFrame* frame = GetResultFrame(row))
+            if (!isRowHidden(row))
+                frame->ShowNextNumber();
+        break;
     case Qt::Key_Return: {
         const CSearchResultFrame* frame = GetResultFrame(row);
         if (frame && !isRowHidden(row))
@@ -589,6 +867,38 @@ void CSearchTable::keyPressEvent(QKeyEvent* pEvent)
 void CSearchTable::hideEvent(QHideEvent* pEvent)
 {
     QTableWidget::hideEvent(pEvent);
+}
+
+void CSearchTable::showEvent(QShowEvent* pEvent)
+{
+    QTableWidget::showEvent(pEvent);
+    if (!m_pHiddenAnswer)
+        return;
+    const std::unique_ptr<SuperSearchListData> answer = std::move(m_pHiddenAnswer);
+    if (strcasecmp(answer->strKey.c_str(), KeyBytes().c_str()) == 0)
+        LoadTableData(*answer);
+}
+
+QString CSearchTable::GetNoteText() const
+{
+    return m_pNoteLabel && !m_pNoteLabel->isHidden() ? m_pNoteLabel->text() : QString();
+}
+
+void CSearchTable::ShowNote(const SuperSearchListData* pAnswer)
+{
+    if (!m_pNoteLabel)
+        return;
+    const bool failed = pAnswer && pAnswer->bFailed;
+    // "Nothing found" only for an answer that is one: never for a failed search.
+    const bool empty = pAnswer && !failed && pAnswer->nTotal == 0 && !m_strSearchKey.isEmpty();
+    if (!failed && !empty) {
+        m_pNoteLabel->hide();
+        return;
+    }
+    m_pNoteLabel->setText(GetLanguageHelper()->TranslateText(failed ? QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable")
+                                                                     : QT_TRANSLATE_NOOP("BaseUI", "No contacts found")));
+    m_pNoteLabel->show();
+    m_pNoteLabel->raise();
 }
 
 bool CSearchTable::OnNotifyPrePage()

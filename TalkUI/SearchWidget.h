@@ -22,7 +22,9 @@
 #include <QVariant>
 
 #include <list>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 
@@ -58,17 +60,39 @@ public:
     // The owner's value for the row (the table sets it with the row's other values).
     void SetData(const QVariant& var) { m_varData = var; }
     QVariant GetData() const { return m_varData; }
+    // Where the texts end (217 in a table of the usual 285 pixels); a wider table gives its rows
+    // room for a whole name and number.
+    void SetTextRight(int nRight) { m_nTextRight = nRight; }
+    // What the search key matched, drawn in the highlight colour (UTF-16 positions).
+    void SetNameMatches(const std::vector<SuperSearchSpan>& spans) { m_vecNameMatch = spans; }
+    void SetNumberMatches(const std::vector<SuperSearchSpan>& spans) { m_vecNumMatch = spans; }
+    const std::vector<SuperSearchSpan>& GetNameMatches() const { return m_vecNameMatch; }
+    const std::vector<SuperSearchSpan>& GetNumberMatches() const { return m_vecNumMatch; }
+    // The contact's numbers (kind and number); the one shown is `nShown`. Empty for a custom row.
+    void SetNumbers(const std::vector<SuperSearchNumber>& numbers, int nShown);
+    const std::vector<SuperSearchNumber>& GetNumbers() const { return m_vecNumbers; }
+    // Which of the numbers is shown (its kind, "Office", "Mobile" or "Other"; empty for none).
+    QString GetNumberKind() const;
+    int GetShownNumber() const { return m_nShownNumber; }
+    // Shows the contact's next number (after the last, the first again); false with fewer than two.
+    bool ShowNextNumber();
+    // The colour of matched text on a row that is not the current one, and on the current one.
+    static QColor MatchColor(bool bCurrent);
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:
+    int m_nTextRight = 217;
     QString m_strDisplayName;
     QString m_strNumber;
     QString m_strContactPic;
     QString m_strPresencePic;
     QVariant m_varData;
     bool m_bDrawShading = false;
+    std::vector<SuperSearchSpan> m_vecNameMatch, m_vecNumMatch;
+    std::vector<SuperSearchNumber> m_vecNumbers;
+    int m_nShownNumber = -1;
 };
 
 enum SEARCH_SELECT_ITEM {
@@ -121,6 +145,8 @@ public:
     int GetSearchDelay() const { return m_timerSearch.interval(); }
     CPageCtrl* GetPageCtrl() const { return m_pPageCtrl; }
     CSearchResultFrame* GetResultFrame(int nRow) const;
+    // The note shown instead of rows: "No contacts found", "Directory unavailable"; empty when none.
+    QString GetNoteText() const;
 
 signals:
     void clickItem(QString strNumber, QVariant varData);
@@ -130,6 +156,10 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
+    // Wider than its usual 285 pixels, the table keeps its page control at its right edge and
+    // gives the rows the room before it.
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
     void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
     bool OnNotifyPrePage() override;
     bool OnNotifyNextPage() override;
@@ -155,4 +185,12 @@ private:
     CPageCtrl* m_pPageCtrl = nullptr;
     SEARCH_SELECT_ITEM m_eSelectItem = SEARCH_SELECT_NONE;
     QTimer m_timerSearch;
+    QLabel* m_pNoteLabel = nullptr;
+    // The answer for the current key that arrived while the table was not shown.
+    std::unique_ptr<SuperSearchListData> m_pHiddenAnswer;
+    void ShowNote(const SuperSearchListData* pAnswer);
+    // What the rows show: the key and page of the last load.
+    bool m_bLoaded = false;
+    QString m_strLoadedKey;
+    int m_nLoadedPage = 0;
 };

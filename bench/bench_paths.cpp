@@ -17,6 +17,10 @@
 #include "host/ImageManager.h"
 #include "host/MainWnd.h"
 #include "host/UIManager.h"
+#include "BaseUI/FrameList.h"
+#include "ContactGenerator.h"
+#include "host/ContactDirectory.h"
+#include "sim/apps/SimDirectory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,13 +33,19 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QMap>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleFactory>
+#include <QTextCharFormat>
 #include <QTextStream>
 #include <QTimer>
 #include <QtTest>
@@ -45,6 +55,7 @@
 #include <cstring>
 #include <functional>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -302,7 +313,12 @@ public:
             m_index = (m_index + 1) % set.size();
         }
         m_preedit = set.at(m_index);
-        QInputMethodEvent ev(m_preedit, {});
+        // The pending letter is marked, as an input method shows it, and the cursor after it.
+        QTextCharFormat format;
+        format.setBackground(m_edit->palette().brush(QPalette::Highlight));
+        format.setForeground(m_edit->palette().brush(QPalette::HighlightedText));
+        QInputMethodEvent ev(m_preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, 1, format),
+                                         QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 1, 0, QVariant())});
         QCoreApplication::sendEvent(m_edit, &ev);
         m_timer.start();
         return true;
@@ -362,6 +378,8 @@ struct Case {
     int runs;      // timed runs; the callgrind run uses max(1, runs / 50)
     Side base, plain;
     int group = 1; // setup and teardown hold a state over this many runs: the total is a multiple of it
+    std::function<void()> before {}, after {}; // around all runs of the case (a device tree of its own)
+    QByteArray label {}, peer {};              // what the path is and how the peer is configured (printed)
 };
 
 double medianMicros(std::vector<qint64>& ns)
@@ -454,6 +472,12 @@ struct SideRun {
 
 void measure(const Case& c, bool base, bool plain, int runsScale)
 {
+    if (!c.label.isEmpty())
+        std::printf("LABEL\t%s\t%s\n", c.name, c.label.constData());
+    if (!c.peer.isEmpty())
+        std::printf("PEER\t%s\t%s\n", c.name, c.peer.constData());
+    if (c.before)
+        c.before();
     const bool grind = RUNNING_ON_VALGRIND;
     const int runs = grind ? std::max(1, c.runs / 50) : std::max(1, c.runs * runsScale / 100);
     const int warm = grind ? 1 : std::max(2, runs / 10);
@@ -472,6 +496,8 @@ void measure(const Case& c, bool base, bool plain, int runsScale)
         b.print();
     if (plain)
         p.print();
+    if (c.after)
+        c.after();
 }
 
 size_t heapInUse()
@@ -481,6 +507,76 @@ size_t heapInUse()
     return mi.uordblks + mi.hblkhd;
 }
 
+
+// ---- The directory at 1 000 / 10 000 / 100 000 contacts ----
+
+// A device tree with `count` generated contacts (every tenth with one of the staged photos), made
+// once beside the binary and kept for the next runs (the callgrind run among them).
+QString directoryTree(int count)
+{
+    const QString root = QCoreApplication::applicationDirPath() + QStringLiteral("/bench-data/contacts-%1").arg(count);
+    const QString db = root + QString::fromLatin1(CContactDirectory::DevicePath());
+    if (QFileInfo::exists(db + QStringLiteral(".done")))
+        return root;
+    QDir(root).removeRecursively();
+    QDir().mkpath(root + QStringLiteral("/config/contacts/photo"));
+    QFile::link(QStringLiteral(BASEUI_STAGED_SYSROOT) + QStringLiteral("/phone"), root + QStringLiteral("/phone"));
+    const QString stagedPhotos = QStringLiteral(BASEUI_STAGED_SYSROOT) + QStringLiteral("/config/contacts/photo");
+    QStringList photos;
+    for (const QString& f : QDir(stagedPhotos).entryList({QStringLiteral("*.png")}, QDir::Files).mid(0, 20)) {
+        QFile::copy(stagedPhotos + QLatin1Char('/') + f, root + QStringLiteral("/config/contacts/photo/") + f);
+        photos << QStringLiteral("/config/contacts/photo/") + f;
+    }
+    QList<ContactRecord> records = ContactGen_Make(count, 0, QString());
+    for (int i = 0; i < records.size(); ++i)
+        records[i].strPhoto = (i % 10 == 0 && !photos.isEmpty()) ? photos[(i / 10) % photos.size()] : QString();
+    Host_SetRoot(root);
+    CContactDirectory::GetInstance().Reopen();
+    CContactDirectory::GetInstance().AddMany(records);
+    CContactDirectory::GetInstance().Reopen();
+    QFile done(db + QStringLiteral(".done"));
+    done.open(QIODevice::WriteOnly);
+    return root;
+}
+
+const char* const kPlainDirectoryQuery =
+    "SELECT name || char(10) || CASE WHEN mobile <> '' THEN mobile WHEN office <> '' THEN office ELSE other END"
+    " FROM contacts ORDER BY sort_key, name, id";
+
+// The plain directory: a QListView over a QSqlQueryModel of the same file and order, seven rows a
+// screen as the phone's list, uniform item sizes.
+struct PlainDirectory {
+    std::unique_ptr<QListView> view;
+    std::unique_ptr<QSqlQueryModel> model;
+    void open()
+    {
+        model = std::make_unique<QSqlQueryModel>();
+        model->setQuery(QSqlQuery(QString::fromLatin1(kPlainDirectoryQuery), QSqlDatabase::database(QStringLiteral("bench-plain"))));
+        view = std::make_unique<QListView>(plainMainWindow());
+        view->setGeometry(4, CMainWnd::kTitleHeight, 792, 480 - CMainWnd::kTitleHeight - CMainWnd::kSoftkeyHeight);
+        view->setUniformItemSizes(true);
+        view->setGridSize(QSize(770, (480 - CMainWnd::kTitleHeight - CMainWnd::kSoftkeyHeight) / 7));
+        view->setModel(model.get());
+        view->setCurrentIndex(model->index(0, 0));
+        view->show();
+        plainMainWindow()->activateWindow();
+        (void)QTest::qWaitForWindowActive(plainMainWindow());
+        view->setFocus();
+        settle();
+    }
+    void close()
+    {
+        view.reset();
+        model.reset();
+        settle();
+    }
+};
+
+CFrameList* directoryList()
+{
+    QWidget* top = UIManager_GetTopWindow();
+    return top ? top->findChild<CFrameList*>() : nullptr;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -754,6 +850,8 @@ int main(int argc, char** argv)
         // A keypad key in an edit with input methods, to its pre-edit shown.
         Case c{"keypad", 400, {}, {}};
         c.group = 50;
+        c.peer = "a multi-tap event filter on a QLineEdit: the key's next letter as a QInputMethodEvent pre-edit marked "
+                 "with the palette's highlight (as the library marks it), a QTimer of 800 ms commits";
         auto edit = std::make_shared<std::unique_ptr<QLineEdit>>();
         auto tap = std::make_shared<std::unique_ptr<PlainMultiTap>>();
         auto count = std::make_shared<int>(0);
@@ -819,6 +917,123 @@ int main(int argc, char** argv)
     cases.push_back(imeCase("ime-x1", 1, 2000));
     cases.push_back(imeCase("ime-x10", 10, 500));
     cases.push_back(imeCase("ime-x100", 100, 100));
+
+
+    // The directory: opening the list, and turning a page in the middle of it, Right and Left
+    // (plain Qt: PageDown and PageUp in the list view).
+    Sim_RegisterDirectory();
+    auto plainDir = std::make_shared<PlainDirectory>();
+    auto dirBefore = [](int count) {
+        return [count]() {
+            const QString root = directoryTree(count);
+            Host_SetRoot(root);
+            CContactDirectory::GetInstance().Reopen();
+            CContactDirectory::GetInstance().Count();
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-plain"));
+            db.setDatabaseName(CContactDirectory::GetInstance().FilePath());
+            db.open();
+        };
+    };
+    auto dirAfter = []() {
+        QSqlDatabase::database(QStringLiteral("bench-plain")).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("bench-plain"));
+        CContactDirectory::GetInstance().Reopen();
+        Host_SetRoot(QStringLiteral(BASEUI_STAGED_SYSROOT));
+    };
+    const QByteArray dirPeer = QByteArray("QListView (uniformItemSizes, grid 770x") +
+        QByteArray::number((480 - CMainWnd::kTitleHeight - CMainWnd::kSoftkeyHeight) / 7) +
+        ", two-line text: name and first number) over QSqlQueryModel on the same file: " + kPlainDirectoryQuery;
+    for (int count : {1000, 10000, 100000}) {
+        static std::vector<QByteArray> names;
+        names.push_back("dir-open-" + QByteArray::number(count / 1000) + "k");
+        Case open{names.back().constData(), 100, {}, {}};
+        open.before = dirBefore(count);
+        open.after = dirAfter;
+        open.label = "open the directory list, " + QByteArray::number(count) + " contacts, to the painted frame";
+        open.peer = dirPeer;
+        open.base.setup = focusMainWnd;
+        open.base.run = []() {
+            Sim_OpenDirectory();
+            settle();
+        };
+        open.base.teardown = closeAll;
+        open.plain.run = [plainDir]() { plainDir->open(); };
+        open.plain.teardown = [plainDir]() { plainDir->close(); };
+        cases.push_back(open);
+
+        names.push_back("dir-turn-" + QByteArray::number(count / 1000) + "k");
+        Case turn{names.back().constData(), 200, {}, {}};
+        turn.group = 20;
+        turn.before = dirBefore(count);
+        turn.after = dirAfter;
+        turn.label = "turn a page (on and back) in the middle of " + QByteArray::number(count) + " contacts";
+        turn.peer = dirPeer + "; PageDown / PageUp";
+        auto step = std::make_shared<int>(0);
+        const int middle = count / 2 / 7 * 7;
+        turn.base.setup = [step, middle]() {
+            if (*step % 20)
+                return;
+            focusMainWnd();
+            Sim_OpenDirectory();
+            settle();
+            directoryList()->RefreshData(middle);
+            settle();
+        };
+        turn.base.run = [step, pressFocus]() { pressFocus((*step)++ % 2 ? Qt::Key_Left : Qt::Key_Right); };
+        turn.base.teardown = [step]() {
+            if (*step % 20 == 0)
+                closeAll();
+        };
+        turn.plain.setup = [step, middle, plainDir]() {
+            if (*step % 20)
+                return;
+            plainDir->open();
+            QSqlQueryModel* model = plainDir->model.get();
+            while (model->rowCount() < middle + 20 && model->canFetchMore())
+                model->fetchMore();
+            plainDir->view->setCurrentIndex(model->index(middle, 0));
+            plainDir->view->scrollTo(model->index(middle, 0), QAbstractItemView::PositionAtTop);
+            settle();
+        };
+        turn.plain.run = [step, pressFocus]() { pressFocus((*step)++ % 2 ? Qt::Key_PageUp : Qt::Key_PageDown); };
+        turn.plain.teardown = [step, plainDir]() {
+            if (*step % 20 == 0)
+                plainDir->close();
+        };
+        cases.push_back(turn);
+    }
+
+    // Start-up to the first painted main menu, each side a process of its own (startup_base,
+    // startup_plain); not under callgrind, which run-bench.sh runs on the two programs instead.
+    auto rss = std::make_shared<std::map<char, std::vector<long>>>();
+    auto startProcess = [rss](const char* program, char side) {
+        return [rss, program, side]() {
+            QProcess proc;
+            proc.setProcessChannelMode(QProcess::SeparateChannels);
+            proc.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(program), QStringList());
+            proc.waitForFinished(30000);
+            const QByteArray out = proc.readAllStandardOutput();
+            const int at = out.indexOf("PAINTED ");
+            if (at >= 0)
+                (*rss)[side].push_back(out.mid(at + 8).trimmed().toLong());
+        };
+    };
+    if (!RUNNING_ON_VALGRIND) {
+        Case start{"startup", 20, {}, {}};
+        start.label = "start-up to the first painted main menu (a process)";
+        start.peer = "a QListWidget in icon mode (uniformItemSizes, the same 8 icons and background files), Qt alone linked";
+        start.base.run = startProcess("startup_base", 'b');
+        start.plain.run = startProcess("startup_plain", 'p');
+        start.after = [rss]() {
+            for (char side : {'b', 'p'}) {
+                std::vector<long>& v = (*rss)[side];
+                std::sort(v.begin(), v.end());
+                if (!v.empty())
+                    std::printf("HEAP\tstartup-rss\t%c\t%ld\n", side, v[v.size() / 2] * 1024);
+            }
+        };
+        cases.push_back(start);
+    }
 
     for (Case& c : cases) {
         if (only && std::strcmp(only, c.name))

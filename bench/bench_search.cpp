@@ -1,7 +1,10 @@
 // Contact search per keystroke, with 10 000 and 100 000 contacts, to the painted page: the search
 // table on the directory's search service (digits: names by keypad, initials, numbers) against
-// plain Qt's QCompleter over the same names with its popup, substring and sorted prefix, in the
-// same run. Figures: GUI-thread CPU, total CPU (all threads) and wall time, per keystroke.
+// plain Qt over the same names, in the same run: QCompleter with its popup (substring, sorted
+// prefix) and a QSortFilterProxyModel substring filter in a QListView, each configured as a Qt
+// developer would (uniform item sizes, a sorted model for the prefix search). The ratios compare
+// the same letter keys typed on both sides; the digit keys are the phone's own and shown beside.
+// Figures: GUI-thread CPU, total CPU (all threads) and wall time, per keystroke.
 #include "ContactGenerator.h"
 #include "TalkUI/SearchWidget.h"
 #include "host/ContactDirectory.h"
@@ -16,6 +19,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
+#include <QSortFilterProxyModel>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -76,6 +81,17 @@ void keystroke(CTimedTable& table, QWidget& window, const QString& key, Cost& co
     loop.exec();
     table.m_pLoop = nullptr;
     window.repaint();
+    cost.add(cpuMs(CLOCK_THREAD_CPUTIME_ID) - g0, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - t0, wall.nsecsElapsed() / 1e6);
+}
+
+void filterKeystroke(QSortFilterProxyModel& filter, QListView& view, const QString& text, Cost& cost)
+{
+    const double g0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), t0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    QElapsedTimer wall;
+    wall.start();
+    filter.setFilterFixedString(text);
+    view.repaint();
+    QCoreApplication::processEvents();
     cost.add(cpuMs(CLOCK_THREAD_CPUTIME_ID) - g0, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - t0, wall.nsecsElapsed() / 1e6);
 }
 
@@ -162,6 +178,8 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     substring.setWidget(&edit);
     substring.setCaseSensitivity(Qt::CaseInsensitive);
     substring.setFilterMode(Qt::MatchContains);
+    // Without it the popup lays out every match to size its rows.
+    static_cast<QListView*>(substring.popup())->setUniformItemSizes(true);
     QStringList sortedNames = names;
     std::sort(sortedNames.begin(), sortedNames.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QStringListModel sortedModel(sortedNames);
@@ -169,7 +187,17 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     prefix.setWidget(&edit);
     prefix.setCaseSensitivity(Qt::CaseInsensitive);
     prefix.setModelSorting(QCompleter::CaseInsensitivelySortedModel);
-    Cost subCost, preCost;
+    static_cast<QListView*>(prefix.popup())->setUniformItemSizes(true);
+    // A filter over the sorted names, shown in a list the size of the search table.
+    QSortFilterProxyModel filterModel;
+    filterModel.setSourceModel(&sortedModel);
+    filterModel.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    QListView filterView;
+    filterView.setUniformItemSizes(true);
+    filterView.setModel(&filterModel);
+    filterView.resize(285, 336);
+    filterView.show();
+    Cost subCost, preCost, filterCost;
     for (int round = 0; round < 3; ++round) {
         for (const auto& seq : LETTER_KEYS)
             for (const char* const* k = seq; *k; ++k)
@@ -179,6 +207,10 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
             for (const char* const* k = seq; *k; ++k)
                 completerKeystroke(prefix, QString::fromUtf8(*k), preCost);
         prefix.popup()->hide();
+        for (const auto& seq : LETTER_KEYS)
+            for (const char* const* k = seq; *k; ++k)
+                filterKeystroke(filterModel, filterView, QString::fromUtf8(*k), filterCost);
+        filterModel.setFilterFixedString(QString());
     }
 
     std::printf("\n%d contacts (database %.1f MB, filled in %lld ms; first query with the index build: %.0f ms wall, "
@@ -190,17 +222,13 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     line("search table, letter keys", letters);
     line("QCompleter, substring, with popup", subCost);
     line("QCompleter, sorted prefix, with popup", preCost);
-    const Cost all = [&]() {
-        Cost c;
-        c.gui = digits.gui + letters.gui;
-        c.total = digits.total + letters.total;
-        c.wall = digits.wall + letters.wall;
-        c.n = digits.n + letters.n;
-        return c;
-    }();
-    std::printf("  ratios (search table, all keys / completer): GUI CPU %.2f of substring, %.2f of sorted prefix; "
-                "total CPU %.2f of substring, %.2f of sorted prefix\n",
-                all.g() / subCost.g(), all.g() / preCost.g(), all.t() / subCost.t(), all.t() / preCost.t());
+    line("QSortFilterProxyModel substring, QListView", filterCost);
+    std::printf("  ratios (search table / peer, the same letter keys): GUI CPU %.2f of the substring completer, %.2f of "
+                "the sorted prefix, %.2f of the substring filter; total CPU %.2f, %.2f, %.2f\n",
+                letters.g() / subCost.g(), letters.g() / preCost.g(), letters.g() / filterCost.g(), letters.t() / subCost.t(),
+                letters.t() / preCost.t(), letters.t() / filterCost.t());
+    std::printf("  ratios (search table, digit keys / the same peers): total CPU %.2f, %.2f, %.2f\n", digits.t() / subCost.t(),
+                digits.t() / preCost.t(), digits.t() / filterCost.t());
     CContactDirectory::GetInstance().Reopen();
     Host_SetRoot(QString());
 }
@@ -219,6 +247,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString photoDir = QStringLiteral(BASEUI_STAGED_SYSROOT) + QStringLiteral("/config/contacts/photo");
     std::printf("bench_search: contact search per keystroke (averages over %d keystrokes a kind)\n", 3 * 23);
+    std::printf("peers: QCompleter over a QStringListModel of the names, case-insensitive, popup with uniformItemSizes: "
+                "(a) MatchContains on the unsorted names, (b) prefix on the names sorted case-insensitively "
+                "(CaseInsensitivelySortedModel); (c) QSortFilterProxyModel over the sorted names, setFilterFixedString, "
+                "case-insensitive, in a QListView 285x336 with uniformItemSizes. All typed the same letter keys as the "
+                "table's letter row.\n");
     const QList<ContactRecord> base = ContactGen_Make(100000, 0, QString());
     for (int count : {10000, 100000}) {
         run(count, base, photoDir);

@@ -86,10 +86,6 @@ void QWSInputMethod::sendPreeditString(const QString& preeditString, int cursorP
     QTextCharFormat preeditFormat;
     preeditFormat.setBackground(pal.brush(QPalette::Highlight));
     preeditFormat.setForeground(pal.brush(QPalette::HighlightedText));
-    QTextCharFormat selectionFormat;
-    selectionFormat.setBackground(pal.brush(QPalette::HighlightedText));
-    selectionFormat.setForeground(pal.brush(QPalette::Highlight));
-
     int selStart = cursorPosition, selLength = selectionLength;
     if (selLength < 0) {
         selStart += selLength;
@@ -101,6 +97,9 @@ void QWSInputMethod::sendPreeditString(const QString& preeditString, int cursorP
         if (n > 0)
             attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, n, preeditFormat);
     } else {
+        QTextCharFormat selectionFormat;
+        selectionFormat.setBackground(pal.brush(QPalette::HighlightedText));
+        selectionFormat.setForeground(pal.brush(QPalette::Highlight));
         if (selStart > 0)
             attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, selStart, preeditFormat);
         attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, selStart, selLength, selectionFormat);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <vector>
 
 enum _PRESENCE_TYPE {
     _PRESENCE_TYPE_ONLINE = 0,
@@ -23,6 +24,17 @@ enum _PRESENCE_TYPE {
     _PRESENCE_TYPE_UNKNOWN = 6, // no presence known: no icon
 };
 
+// A run of characters, in UTF-16 positions of the text it belongs to.
+struct SuperSearchSpan {
+    int nStart = 0;
+    int nLength = 0;
+};
+
+struct SuperSearchNumber {
+    std::string strNum;      // as stored
+    std::string strNumName;  // "Office", "Mobile" or "Other"
+};
+
 struct SuperSearchItemData {
     std::string strName;     // UTF-8; a contact without a name shows its number
     std::string strNum;      // the number: the one that matched, else the first the contact has
@@ -30,6 +42,9 @@ struct SuperSearchItemData {
     std::string strPic;      // device path of the photo, or empty
     _PRESENCE_TYPE ePresence = _PRESENCE_TYPE_UNKNOWN;
     long long nContactId = -1;
+    std::vector<SuperSearchNumber> vecNumbers;      // all the contact's numbers; strNum is one of them
+    std::vector<SuperSearchSpan> vecNameMatch;      // what the key matched in strName
+    std::vector<SuperSearchSpan> vecNumMatch;       // and in strNum
 };
 
 struct SuperSearchListData {
@@ -38,6 +53,8 @@ struct SuperSearchListData {
     int nStart = 0;
     int nCount = 0;
     int nTotal = 0;
+    // The service could not read the directory (damaged, locked, unreadable): not "no contacts".
+    bool bFailed = false;
 };
 
 namespace NS_SS {
@@ -62,6 +79,18 @@ bool SuperSearch_SearchUnion(const std::string& key, int nStart, int nCount, NS_
 // Replaces the service (tests, phone-sim's gallery); an empty function brings back the directory's.
 using SuperSearchHandler = std::function<bool(const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* callback)>;
 void SuperSearch_SetHandler(SuperSearchHandler handler);
+
+// Builds the index in the background now (at start), so that the first key is answered as fast as
+// any later one. Nothing is answered.
+void SuperSearch_Prepare();
+
+// A call the phone made (the dialing screen's call log): contacts called recently and often come
+// first among equal matches, unless the setting "Search/OrderByUse" is 0. The newest last.
+void SuperSearch_NoteCall(const std::string& number);
+void SuperSearch_ClearCalls();
+
+// The region numbers are read by (setting "Search/Region", an ISO 3166 code; "DE" when not set).
+std::string SuperSearch_Region();
 
 // Waits (up to nTimeoutMs) until the worker has no query left; true when it is idle.
 bool SuperSearch_WaitIdle(int nTimeoutMs = 5000);

@@ -6,15 +6,22 @@
 //   letters  - the start of the whole name or of a name word, case and accents ignored;
 //              two or more letters also the initials ("jm" finds "John Miller");
 //   digits   - the same by the keypad ("527" finds "Jason" and "Lars"; "56" finds "John Miller"),
-//              and a number by digits anywhere in it; spaces, dashes and brackets of the key and
-//              the numbers are ignored, and so is a leading "+" or "00" with its country code.
-// Order: whole-name start, word start, initials, number; within each, by name (record order).
+//              letters of scripts the keypad has no keys for by their Latin transliteration, and
+//              a number by digits anywhere in it; spaces, dashes and brackets are ignored;
+//   numbers  - in every form: as stored, national with the trunk prefix, international with "+"
+//              or the international prefix ("00"), read by the phone's region (libphonenumber);
+//   * # +    - a key holding "*" or "#" is a service code: it matches numbers holding it as typed.
+// Order: whole-name start, word start, initials, number; within each, by use when the caller gives
+// a use order, then by name (record order).
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
+#include <unordered_map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Letter to keypad digit: 2 = abc ... 9 = wxyz, the Russian keypad letters, and whatever an IME
@@ -27,17 +34,67 @@ public:
     // known keep their key. False when the file cannot be read or holds no key line.
     bool AddImeFile(const QString& realPath);
     void AddLetters(char digit, const QString& letters);
-    // The digit of a folded letter, or 0 when it has none.
+    // The digit of a folded letter on the keypad, or 0 when it has none.
     char Digit(QChar folded) const { return m_map.value(folded.unicode(), 0); }
+    // The digits a folded letter is typed with: its own key, else the keys of its Latin
+    // transliteration ("ν" -> "6", "张" -> "94264"); empty when it has none.
+    std::string Digits(QChar folded) const;
 
 private:
+    struct Latin;
     QHash<ushort, char> m_map;
+    // One thread uses a map: the transliterations found so far, and ICU's transliterator.
+    mutable QHash<ushort, std::string> m_transliterated;
+    mutable std::shared_ptr<Latin> m_pLatin;
+};
+
+// The forms a number is matched in, by the phone's region (an ISO 3166 code such as "DE").
+class CNumberForms
+{
+public:
+    explicit CNumberForms(const std::string& region = DefaultRegion());
+    static std::string DefaultRegion() { return "DE"; }
+    const std::string& Region() const { return m_strRegion; }
+
+    struct Forms {
+        std::string dial;             // as stored: digits, "*", "#" and "+" ("030 98-76" -> "0309876")
+        std::string national;         // national, with the trunk prefix ("+49 30 9876" -> "0309876")
+        std::string international;    // E.164 ("030 9876" -> "+49309876")
+    };
+    // A stored number; a service code (with "*" or "#") has its dial form only.
+    Forms Number(const QString& number) const;
+    // A key read as a number: its dial form, and the international one when it begins with "+"
+    // or the international prefix. Empty forms when the key holds anything but digits, "*",
+    // "#", "+" and separators (spaces, dashes, dots, slashes, brackets).
+    Forms Key(const QString& key) const;
+    // Whether a number's forms hold the key: the key's dial form anywhere in the dial or national
+    // form, its international form at the start of the international one.
+    static bool Holds(const Forms& number, const Forms& key);
+    // The characters of `number` (UTF-16 positions, start and length) that the key matched.
+    std::vector<std::pair<int, int>> Spans(const QString& number, const Forms& key) const;
+
+private:
+    // The common forms from the numbering plan's data (country codes, trunk and international
+    // prefixes); false leaves the number to the full parser.
+    bool quickForms(const std::string& digits, bool bPlus, Forms& f) const;
+
+    std::string m_strRegion;
+    std::string m_strTrunk;   // national (trunk) prefix of the region, "0" for DE
+    std::string m_strIdd;     // international prefix of the region, "00" for DE
+    int m_nCountryCode = 0;
+    // By country code: -1 unknown yet, 0 not a code, 1 a code; and its trunk prefix. The
+    // numbering plan's data is looked up by region name, once per code.
+    mutable std::vector<signed char> m_vecCodeKnown;
+    mutable std::vector<std::string> m_vecCodeTrunk;
 };
 
 struct SuperSearchEntry {
     qint64 nId = -1;
     QString strName;
     QStringList listNumbers;
+    // The directory's sort key (its order is sort key, name, id); given to Build, it lets Update
+    // place changed entries where a new Build would.
+    QString strSortKey;
 };
 
 enum SUPER_SEARCH_MATCH {
@@ -58,17 +115,25 @@ public:
     };
 
     // Entries in display (name) order.
-    void Build(const std::vector<SuperSearchEntry>& entries, const CKeypadMap& keypad);
+    void Build(const std::vector<SuperSearchEntry>& entries, const CKeypadMap& keypad,
+               const CNumberForms& forms = CNumberForms());
     int Size() const { return static_cast<int>(m_ids.size()); }
-    // All matches are counted; ids of [nStart, nStart + nCount) are returned. An empty key matches nothing.
-    Page Search(const QString& key, int nStart, int nCount) const;
+    // Replaces the entries of these ids by `changed` (in any order; an id not in it is removed)
+    // and adds the new ones: the index is then what Build of the whole directory would give.
+    // False (nothing changed) when the index was built without sort keys: build it anew.
+    bool Update(const std::vector<qint64>& ids, std::vector<SuperSearchEntry> changed, const CKeypadMap& keypad);
+    // All matches are counted; ids of [nStart, nStart + nCount) are returned. An empty key matches
+    // nothing. `rank` (by contact id, higher first) orders the matches of one kind; empty: by name.
+    Page Search(const QString& key, int nStart, int nCount, const QHash<qint64, int>& rank = QHash<qint64, int>()) const;
 
-    // A key as the number matching reads it: the digits, or empty when the key holds anything but
-    // digits, spaces, dashes, dots, brackets and a leading "+".
-    static std::string NumberKey(const QString& key);
-    // The digit forms a number is matched in: its digits, and for an international number also
-    // its national form ("+49 30 1234" -> "49301234" and "0301234").
-    static std::vector<std::string> NumberForms(const QString& number);
+    // The contact that holds a number (its international form, else as stored); -1 when none does.
+    qint64 IdOfNumber(const QString& number) const;
+
+    // Whether the key is read as letters or digits of a name at all (a service code, "+..." is not).
+    static bool IsNameKey(const QString& key);
+    // The characters of `name` (UTF-16 positions, start and length) that the key matched in the
+    // way `nMatch` (SUPER_SEARCH_MATCH) says.
+    static std::vector<std::pair<int, int>> NameSpans(const QString& name, const QString& key, int nMatch, const CKeypadMap& keypad);
 
 private:
     struct Term {
@@ -78,14 +143,26 @@ private:
     };
     static void sortTerms(std::vector<Term>& terms);
     static void markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best);
+    bool formsHold(size_t nEntry, const std::string& key, bool bInternational) const;
 
+    CNumberForms m_forms;
     std::vector<qint64> m_ids;
+    // The order of each entry (UTF-8, compared as SQLite compares them), for Update.
+    std::vector<std::string> m_sortKeys, m_sortNames;
+    bool m_bKeyed = false;
+    QHash<qint64, int> m_indexOf;
+    std::unordered_map<std::string, qint64> m_idByNumber;
+    // The keys of m_idByNumber each entry has, each ended by '\n', entry i's in
+    // [m_keyStart[i], m_keyStart[i + 1]), for Update.
+    std::string m_numberKeys;
+    std::vector<int> m_keyStart;
     std::vector<Term> m_fullLetters, m_wordLetters, m_initialLetters;
     std::vector<Term> m_fullDigits, m_wordDigits, m_initialDigits;
-    // Number forms, each ended by '\n', the forms of entry i in [m_formStart[i], m_formStart[i + 1]).
-    std::string m_numbers;
-    std::vector<int> m_formStart;
-    // Which digits and which pairs of neighbouring digits the entry's numbers hold: a key of one or
+    // Number forms, each ended by '\n', the forms of entry i in [m_formStart[i], m_formStart[i + 1]);
+    // the international ones apart, so that a key of digits never matches a country code.
+    std::string m_numbers, m_intl;
+    std::vector<int> m_formStart, m_intlStart;
+    // Which digits (and "*", "#", "+") and which pairs of neighbouring digits the entry's numbers hold: a key of one or
     // two digits is answered by them alone, a longer one only looked for where all its pairs are.
     std::vector<quint16> m_digitMask;
     std::vector<quint64> m_pairMask; // two words an entry: pairs 0-63 and 64-99

@@ -50,12 +50,15 @@ namespace {
 class BackgroundPainter : public QObject
 {
 public:
-    BackgroundPainter(QWidget* w, const QString& path) : QObject(w), m_path(path) { apply(w); }
+    // A dialog is made before it is given its place: until it shows or is resized, the picture
+    // stands unscaled, and it is scaled for the size it gets, not for the default size of a new
+    // widget (a smooth scale of a full-screen picture nobody sees).
+    BackgroundPainter(QWidget* w, const QString& path) : QObject(w), m_path(path) { apply(w, w->isVisible()); }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Resize)
-            apply(static_cast<QWidget*>(o));
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+            apply(static_cast<QWidget*>(o), true);
         return false;
     }
 
@@ -63,18 +66,22 @@ public:
     {
         m_path = path;
         m_applied = QSize();
-        apply(w);
+        apply(w, w->isVisible());
     }
 
 private:
-    void apply(QWidget* w)
+    void apply(QWidget* w, bool bScale)
     {
         // A resize to the size painted already needs nothing new.
         if (w->size() == m_applied && !m_applied.isEmpty())
             return;
         const QPixmap px = GetThemeManager()->GetPixmap(m_path);
         QPalette pal = w->palette();
-        if (!px.isNull() && w->width() > 0 && w->height() > 0) {
+        if (!px.isNull() && !bScale && px.size() != w->size()) {
+            pal.setBrush(QPalette::Window, QBrush(px));
+            w->setAutoFillBackground(true);
+            m_applied = QSize();
+        } else if (!px.isNull() && w->width() > 0 && w->height() > 0) {
             // Smooth scaling costs most of opening a dialog: each picture is scaled once for a size.
             // The key names the loaded picture, so a picture loaded anew is scaled anew.
             const QString key = QStringLiteral("bg:%1:%2x%3").arg(px.cacheKey()).arg(w->width()).arg(w->height());

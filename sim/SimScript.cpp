@@ -16,6 +16,7 @@
 #include "BaseUI/qIconView.h"
 #include "BaseUI/SettingItem.h"
 #include "BaseUI/modBaseUI.h"
+#include "TalkUI/SearchWidget.h"
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
 #include "host/ContactDirectory.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QImageWriter>
 #include <QMutexLocker>
@@ -121,7 +123,7 @@ CPageCtrl* pageCtrlOf(QWidget* list)
 QWidget* focusList()
 {
     for (QWidget* w = focusWidget(); w; w = w->parentWidget())
-        if (qobject_cast<CFrameList*>(w) || qobject_cast<QListWidget*>(w))
+        if (qobject_cast<CFrameList*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<CSearchTable*>(w))
             return w;
     // The focus on a page itself: the page's list.
     for (QWidget* w = focusWidget(); w; w = w->parentWidget())
@@ -130,14 +132,31 @@ QWidget* focusList()
     return nullptr;
 }
 
+// A search row as the person reads it: name and number (one of them when they are the same).
+QString searchRowText(CSearchResultFrame* f)
+{
+    return f->GetDisplayName() == f->GetNumber() ? f->GetNumber() : f->GetDisplayName() + QStringLiteral(", ") + f->GetNumber();
+}
+
 QString selectedText(QWidget* list)
 {
+    if (auto* table = qobject_cast<CSearchTable*>(list)) {
+        CSearchResultFrame* f = table->GetResultFrame(table->currentRow());
+        return f && !table->isRowHidden(table->currentRow()) ? searchRowText(f) : QStringLiteral("(nothing selected)");
+    }
     if (auto* frame = qobject_cast<CFrameList*>(list)) {
         CListItem* row = frame->GetItemByIndex(frame->GetSelectIndex());
         if (auto* item = qobject_cast<CSettingItem*>(row))
             return item->GetLabText();
         // Other rows (tree rows, contacts) by their accessible name.
         return row ? row->accessibleName() : QStringLiteral("(nothing selected)");
+    }
+    auto* grid = qobject_cast<CSwitchPageListView*>(list);
+    if (grid && !qobject_cast<CSwitchPageList*>(grid)) {
+        // The icon grid: the icon drawn as current (Qt's own current index is not shown).
+        QListWidgetItem* item = grid->selectedItems().isEmpty() ? grid->CurrentShownItem() : grid->selectedItems().first();
+        return item && !grid->isRowHidden(grid->row(item)) ? item->data(Qt::DisplayRole).toString()
+                                                           : QStringLiteral("(nothing selected)");
     }
     if (auto* view = qobject_cast<QListWidget*>(list)) {
         QListWidgetItem* item = view->currentItem();
@@ -184,6 +203,24 @@ QString focusListRows()
     CFrameList* list = nullptr;
     for (QWidget* w = f; w && !list; w = w->parentWidget())
         list = qobject_cast<CFrameList*>(w);
+    // The Dial screen: its search list, wherever the focus is (the keys type into the number).
+    CSearchTable* table = nullptr;
+    if (!list)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            table = top->findChild<CSearchTable*>();
+    if (table) {
+        if (!table->GetNoteText().isEmpty())
+            return table->GetNoteText();
+        QStringList rows;
+        for (int r = 0; r < 6; ++r) {
+            CSearchResultFrame* cell = table->GetResultFrame(r);
+            if (!cell || table->isRowHidden(r))
+                continue;
+            const QString text = searchRowText(cell);
+            rows << (table->hasFocus() && r == table->currentRow() ? QStringLiteral("[%1]").arg(text) : text);
+        }
+        return rows.join(QLatin1Char('|'));
+    }
     if (!list)
         return QStringLiteral("(no list has the focus)");
     QStringList rows;
@@ -262,8 +299,9 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("shot directory-level"),
         QStringLiteral("key back"),
         QStringLiteral("expect translated title Main Menu"),
+        QStringLiteral("expect translated current Directory"),
         QStringLiteral("shot back-to-main"),
-        QStringLiteral("key right 9"),
+        QStringLiteral("key right 6"),
         QStringLiteral("shot second-page"),
         QStringLiteral("key right"),
         QStringLiteral("answer password wrong"),
@@ -294,7 +332,7 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("expect top CDlgMenu"),
         QStringLiteral("shot saved-and-back"),
         QStringLiteral("key back"),
-        QStringLiteral("expect top none"),
+        QStringLiteral("expect top CDlgSimIdle"),
         QStringLiteral("shot menu-closed"),
         QStringLiteral("# Every gallery page in English, German and Hebrew."),
     };
@@ -447,6 +485,7 @@ int SimScript::runStep(const QString& line)
         {QStringLiteral("open"), &SimScript::stepOpen},
         {QStringLiteral("contact"), &SimScript::stepContact},
         {QStringLiteral("directory"), &SimScript::stepDirectory},
+        {QStringLiteral("contactsfile"), &SimScript::stepContactsFile},
         {QStringLiteral("firststart"), &SimScript::stepFirstStart},
         {QStringLiteral("log"), &SimScript::stepLog},
         {QStringLiteral("lang"), &SimScript::stepLang},
@@ -558,6 +597,7 @@ int SimScript::stepExpect(const Step& step)
         {QStringLiteral("menupage"), &SimScript::expectMenuPage},
         {QStringLiteral("selected"), &SimScript::expectSelected},
         {QStringLiteral("entry"), &SimScript::expectEntry},
+        {QStringLiteral("current"), &SimScript::expectEntry},
         {QStringLiteral("rows"), &SimScript::expectRows},
         {QStringLiteral("box"), &SimScript::expectBox},
         {QStringLiteral("value"), &SimScript::expectValue},
@@ -567,7 +607,7 @@ int SimScript::stepExpect(const Step& step)
     if (what == QLatin1String("translated")) {
         // "expect translated WHAT TEXT": TEXT as the phone shows it in the language shown now.
         static const QStringList s_texts{QStringLiteral("title"), QStringLiteral("box"), QStringLiteral("focus"),
-                                         QStringLiteral("softkeys"), QStringLiteral("selected"), QStringLiteral("entry"),
+                                         QStringLiteral("softkeys"), QStringLiteral("selected"), QStringLiteral("entry"), QStringLiteral("current"),
                                          QStringLiteral("rows")};
         what = step.words.value(2);
         if (!s_texts.contains(what)) {
@@ -609,6 +649,30 @@ int SimScript::stepContact(const Step& step)
     rec.strRingtone = f.value(5).trimmed();
     if (rec.strName.isEmpty() || CContactDirectory::GetInstance().Add(rec) < 0)
         fail(QStringLiteral("cannot add the contact '%1'").arg(step.rest));
+    return 0;
+}
+
+int SimScript::stepContactsFile(const Step& step)
+{
+    static QByteArray s_good;
+    QFile f(CContactDirectory::GetInstance().FilePath());
+    if (step.rest == QLatin1String("damage")) {
+        if (!f.open(QIODevice::ReadWrite)) {
+            fail(QStringLiteral("cannot open %1").arg(f.fileName()));
+            return 0;
+        }
+        s_good = f.readAll();
+        QByteArray junk = s_good;
+        for (int i = 0; i < junk.size(); ++i)
+            junk[i] = char(0xa5 ^ (i & 0x7f));
+        f.seek(0);
+        f.write(junk);
+    } else if (step.rest == QLatin1String("restore")) {
+        if (s_good.isEmpty() || !f.open(QIODevice::ReadWrite) || f.write(s_good) != s_good.size() || !f.resize(s_good.size()))
+            fail(QStringLiteral("cannot restore %1").arg(f.fileName()));
+    } else {
+        fail(QStringLiteral("contactsfile damage or restore, not '%1'").arg(step.rest));
+    }
     return 0;
 }
 

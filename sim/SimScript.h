@@ -26,6 +26,8 @@
 //   expect selected TEXT fails unless the selected row of the list with the focus reads TEXT (a settings
 //                        row by its label, other rows by their accessible name)
 //   expect entry TEXT    fails unless the current entry of the top menu (menu list or icon grid) reads TEXT
+//                        (the icon grid: the icon drawn as current; "(nothing selected)" when none is)
+//   expect current TEXT  the same as "expect entry"
 //   open PAGE            opens a page by its page name over what is shown (BaseUI_OpenSubPage)
 //   expect translated WHAT TEXT  as "expect WHAT" (title, box, focus, softkeys, selected, entry, rows)
 //                        with TEXT (each "|" part) translated into the language shown at that step,
@@ -38,6 +40,8 @@
 //   contact NAME;OFFICE;MOBILE;OTHER;GROUP;RINGTONE
 //                        adds a contact to the phone's directory (empty fields may be left out)
 //   directory [GROUP]    opens the directory's contact list (of one group)
+//   contactsfile damage|restore  overwrites the directory's file in place with garbage (as a
+//                        damaged flash page does), or writes back what it held before
 //   log TEXT             writes TEXT to the log
 //   lang NAME            shows every text in language NAME ("/phone/resource/lang/NAME.qm")
 #include <QMutex>
@@ -98,6 +102,7 @@ private:
     int stepOpen(const Step& step);
     int stepContact(const Step& step);
     int stepDirectory(const Step& step);
+    int stepContactsFile(const Step& step);
     int stepFirstStart(const Step& step);
     int stepLog(const Step& step);
     int stepLang(const Step& step);

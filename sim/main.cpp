@@ -11,10 +11,12 @@
 #include "sim/SimKeys.h"
 #include "sim/SimScript.h"
 #include "sim/SimShell.h"
+#include "sim/apps/SimIdle.h"
 
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/VireoStyle.h"
 #include "host/HostPaths.h"
+#include "host/SuperSearch.h"
 #include "host/MainWnd.h"
 
 #include <QApplication>
@@ -132,6 +134,8 @@ int main(int argc, char** argv)
     }
 
     Sim_InstallHost();
+    // The search index is built while the phone starts, not on the first key.
+    SuperSearch_Prepare();
     if (parser.isSet(langOpt) && !Sim_SetLanguage(parser.value(langOpt))) {
         std::fprintf(stderr, "phone-sim: no language '%s'\n", parser.value(langOpt).toUtf8().constData());
         return 2;
@@ -141,6 +145,8 @@ int main(int argc, char** argv)
     CMainWnd* wnd = GetMainWndInstance();
     wnd->show();
     wnd->activateWindow();
+    // Under everything the phone shows, its idle screen: what is left when the menu closes.
+    Sim_ShowIdle();
 
     QStringList steps;
     if (parser.isSet(scriptOpt)) {

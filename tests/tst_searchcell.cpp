@@ -3,6 +3,7 @@
 #include "TalkUI/SearchWidget.h"
 #include "host/AppLog.h"
 #include "host/ImageManager.h"
+#include "host/LanguageHelper.h"
 #include "support/TestSupport.h"
 
 #include <QPainter>
@@ -223,6 +224,54 @@ private slots:
         const QImage img = render(*frame);
         const QImage line = GetThemeManager()->GetPixmap("/phone/resource/theme/WrenImage/Theme1/dialing_separator.png").toImage();
         QCOMPARE(QColor(img.pixel(100, 54)), QColor(line.pixel(100 - 5, 0)));
+    }
+
+    // Names and numbers are data: a contact "Reception" stays "Reception" in German, while the
+    // number's kind, an interface word, is translated.
+    void dataIsDrawnAsItIs()
+    {
+        ScopedPhoneRoot root(false);
+        QVERIFY(root.writeCatalogue(QStringLiteral("Deutsch"), "Reception\tEmpfang\nSupport\tKundendienst\n0301 555\tFALSCH\n"
+                                                              "Office\tB\xc3\xbcro\n"));
+        CSearchResultFrame frame;
+        frame.SetDisplayName(QStringLiteral("Reception"));
+        frame.SetNumber(QStringLiteral("0301 555"));
+        GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
+        const QImage english = render(frame);
+        CSearchResultFrame shown;
+        shown.SetDisplayName(QStringLiteral("Empfang"));
+        shown.SetNumber(QStringLiteral("0301 555"));
+        const QImage translatedLook = render(shown);
+        GetLanguageHelper()->SetLanguage(QStringLiteral("Deutsch"));
+        QCOMPARE(render(frame), english);
+        QVERIFY(render(frame) != translatedLook);
+        // The kind is the interface's: it changes with the language.
+        frame.SetNumbers({{"0301 555", "Office"}}, 0);
+        const QImage germanKind = render(frame);
+        GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
+        QVERIFY(render(frame) != germanKind);
+        QVERIFY(render(frame) != english);
+    }
+
+    void matchesAreMarked()
+    {
+        CSearchResultFrame frame;
+        frame.SetDisplayName(QStringLiteral("Jason Gray"));
+        frame.SetNumber(QStringLiteral("2001"));
+        const QImage plain = render(frame);
+        QCOMPARE(inkRows(plain, 58, 217, CSearchResultFrame::MatchColor(false)).size(), 0);
+        frame.SetNameMatches({{0, 3}});
+        const QImage marked = render(frame);
+        // Marked ink in the name line only.
+        const QVector<int> rows = inkRows(marked, 58, 217, CSearchResultFrame::MatchColor(false));
+        QVERIFY(!rows.isEmpty());
+        // (the glyphs of a 16-point line reach a little past its rectangle, 9 to 28)
+        frame.SetNameMatches({});
+        frame.SetNumberMatches({{0, 2}});
+        const QVector<int> numberRows = inkRows(render(frame), 58, 217, CSearchResultFrame::MatchColor(false));
+        QVERIFY(!numberRows.isEmpty());
+        QVERIFY(rows.first() + 12 < numberRows.first());
+        QVERIFY(rows.last() < numberRows.last());
     }
 };
 

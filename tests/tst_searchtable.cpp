@@ -54,6 +54,7 @@ public:
             item.strName = key + "-" + std::to_string(i);
             item.strNum = "100" + std::to_string(i);
             item.ePresence = static_cast<_PRESENCE_TYPE>(i % 7);
+            item.nContactId = 100 + i;
             data.listItems.push_back(item);
         }
         NS_TA::TaskAction_Deliver(a.nCallback, new CountedResult(data));
@@ -250,7 +251,7 @@ private slots:
         QCOMPARE(s.table->GetItemCount(), 2);
     }
 
-    void answersWhileHiddenOrOfAnotherKindAreIgnored()
+    void answersOfAnotherKindAreIgnoredWhileHiddenOnesAreKept()
     {
         ScriptedService service;
         Screen s;
@@ -259,11 +260,19 @@ private slots:
         NS_TA::TaskAction_Deliver(a.nCallback, new NS_TA::CTaskAction(3));
         QCoreApplication::processEvents();
         QCOMPARE(shownNames(s.table).size(), 0);
+        // Covered: the answer for the current key waits for the table to be shown again.
         s.window.hide();
         service.answer(a, 5);
-        s.window.show();
-        QCOMPARE(shownNames(s.table).size(), 0);
         QCOMPARE(s.table->GetItemCount(), 0);
+        s.window.show();
+        QCOMPARE(shownNames(s.table).size(), 5);
+        QCOMPARE(s.table->GetItemCount(), 5);
+        // One for a key typed meanwhile is not.
+        s.table->Search(QStringLiteral("k2"), 0, false);
+        s.window.hide();
+        service.answer(service.asked.back(), "k", 3);
+        s.window.show();
+        QCOMPARE(s.table->GetItemCount(), 5);
     }
 
     void answerAfterTheTableIsGone()
@@ -425,6 +434,115 @@ private slots:
         QCOMPARE(noFocus.count(), 1);
         s.table->SetPageDown(SEARCH_SELECT_NONE);
         QCOMPARE(service.asked.size(), before);
+    }
+
+    void laterPageAfterTheResultShrankIsTheLastOne()
+    {
+        ScriptedService service;
+        Screen s;
+        s.table->Search(QStringLiteral("k"), 0, false);
+        service.answer(service.asked.back(), 18);
+        QCOMPARE(s.table->GetPageCount(), 3);
+        s.table->SelectFirstItem();
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(s.table, Qt::Key_Down);
+        QCOMPARE(service.asked.back().nStart, 6);
+        // Meanwhile the directory lost twelve contacts: page 2 of a one-page result.
+        service.answer(service.asked.back(), 6);
+        QCOMPARE(service.asked.back().nStart, 0);
+        service.answer(service.asked.back(), 6);
+        QCOMPARE(s.table->GetPageIndex(), 0);
+        QCOMPARE(s.table->GetPageCount(), 1);
+        QCOMPARE(s.table->GetPageCtrl()->GetPageCount(), 1);
+        QCOMPARE(s.table->GetPageCtrl()->GetPageNo(), 0);
+        QCOMPARE(shownNames(s.table).size(), 6);
+        QCOMPARE(s.table->currentRow(), 0);
+    }
+
+    void searchRowReportsItsOwnContact()
+    {
+        ScriptedService service;
+        Screen s;
+        s.table->SetCustomList(customList(3));
+        s.table->Search(QStringLiteral("k"), 0, false);
+        service.answer(service.asked.back(), 3);
+        QSignalSpy entered(s.table, &CSearchTable::enterItem);
+        s.table->SelectFirstItem();
+        QTest::keyClick(s.table, Qt::Key_Down);
+        QTest::keyClick(s.table, Qt::Key_Return);
+        QCOMPARE(entered.size(), 1);
+        QCOMPARE(entered[0][0].toString(), QStringLiteral("1001"));
+        QCOMPARE(entered[0][1].toLongLong(), 101LL); // not the custom row's 2
+    }
+
+    void emptyAndFailedAnswersSaySo()
+    {
+        ScriptedService service;
+        Screen s;
+        s.table->Search(QStringLiteral("zz"), 0, false);
+        service.answer(service.asked.back(), 0);
+        QCOMPARE(s.table->GetNoteText(), QStringLiteral("No contacts found"));
+        SuperSearchListData failed;
+        failed.strKey = "zz";
+        failed.bFailed = true;
+        s.table->Search(QStringLiteral("zz"), 0, false);
+        NS_TA::TaskAction_Deliver(service.asked.back().nCallback, new NS_SS::CSuperSearchCBData(failed));
+        QCoreApplication::processEvents();
+        QCOMPARE(s.table->GetNoteText(), QStringLiteral("Directory unavailable"));
+        s.table->Search(QStringLiteral("z"), 0, false);
+        service.answer(service.asked.back(), 2);
+        QCOMPARE(s.table->GetNoteText(), QString());
+    }
+
+    void rightStepsThroughTheNumbers()
+    {
+        ScriptedService service;
+        Screen s;
+        SuperSearchListData data;
+        data.strKey = "tri";
+        data.nTotal = 1;
+        SuperSearchItemData item;
+        item.strName = "Tri Numbers";
+        item.strNum = "0171 4002";
+        item.strNumName = "Mobile";
+        item.nContactId = 9;
+        item.vecNumbers = {{"4001", "Office"}, {"0171 4002", "Mobile"}, {"4003", "Other"}};
+        data.listItems.push_back(item);
+        s.table->Search(QStringLiteral("tri"), 0, false);
+        NS_TA::TaskAction_Deliver(service.asked.back().nCallback, new NS_SS::CSuperSearchCBData(data));
+        QCoreApplication::processEvents();
+        QSignalSpy entered(s.table, &CSearchTable::enterItem);
+        s.table->SelectFirstItem();
+        QCOMPARE(s.table->GetResultFrame(0)->GetNumberKind(), QStringLiteral("Mobile"));
+        QTest::keyClick(s.table, Qt::Key_Right);
+        QCOMPARE(s.table->GetResultFrame(0)->GetNumberKind(), QStringLiteral("Other"));
+        QTest::keyClick(s.table, Qt::Key_Right);
+        QCOMPARE(s.table->GetResultFrame(0)->GetNumberKind(), QStringLiteral("Office"));
+        QTest::keyClick(s.table, Qt::Key_Return);
+        QCOMPARE(entered.size(), 1);
+        QCOMPARE(entered[0][0].toString(), QStringLiteral("4001"));
+        QCOMPARE(entered[0][1].toLongLong(), 9LL);
+    }
+
+    // The custom page is shown at once and again when the service answers: a person who moved in
+    // the list meanwhile stays where they are.
+    void lateAnswerForTheShownPageKeepsTheCurrentRow()
+    {
+        ScriptedService service;
+        Screen s;
+        s.table->SetCustomList(customList(8));
+        QCOMPARE(shownNames(s.table).size(), 6);
+        s.table->SelectFirstItem();
+        QTest::keyClick(s.table, Qt::Key_Down);
+        QCOMPARE(s.table->currentRow(), 1);
+        service.answer(service.asked.back(), 0);
+        QCOMPARE(s.table->currentRow(), 1);
+        QVERIFY(s.table->IsSelectItem());
+        QCOMPARE(s.table->GetCurrentItemNum(), QStringLiteral("552"));
+        // A new key is a new list: nothing current.
+        s.table->Search(QStringLiteral("k"), 0, false);
+        service.answer(service.asked.back(), 4);
+        QCOMPARE(s.table->currentRow(), -1);
     }
 
     void clearDataReturnsToIdle()

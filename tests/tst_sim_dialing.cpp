@@ -32,18 +32,22 @@ private slots:
             return match.isEmpty() ? QImage() : QImage(shots.filePath(match.first()));
         };
         const char* const names[] = {"dial-recent", "dial-recent-first-row", "dial-recent-page-2", "dial-527",
-                                     "dial-527-page-2", "dial-empty-again", "dial-56", "dial-222", "dial-4225"};
+                                     "dial-527-page-2", "dial-empty-again", "dial-56", "dial-222", "dial-4225",
+                                     "dial-service-code", "dial-international", "dial-ukrainian", "dial-greek",
+                                     "dial-nothing", "dial-second-number"};
         QMap<QString, QImage> img;
         for (const char* name : names) {
             img[name] = image(name);
             QVERIFY2(!img[name].isNull(), name);
         }
-        // The table on the screen: six rows of 56 pixels.
-        const QRect table(505, 67, 270, 336);
-        auto row = [](int r) { return QRect(505, 67 + 56 * r, 220, 56); };
+        // The table on the screen: six rows of 56 pixels, as wide as a name and a whole number need.
+        const QRect table(332, 67, 400, 336);
+        auto row = [](int r) { return QRect(332, 67 + 56 * r, 340, 56); };
         QVERIFY(img["dial-recent"].copy(table) != img["dial-527"].copy(table));
         QVERIFY(img["dial-527"].copy(table) != img["dial-56"].copy(table));
         QVERIFY(img["dial-222"].copy(table) != img["dial-4225"].copy(table));
+        // What the script's expectations read, the screens show: one row, a note instead of rows.
+        QVERIFY(img["dial-service-code"].copy(row(0)).pixel(30, 28) != img["dial-nothing"].copy(row(0)).pixel(30, 28));
         // Down selects the first row: only it changes.
         QVERIFY(img["dial-recent"].copy(row(0)) != img["dial-recent-first-row"].copy(row(0)));
         QCOMPARE(img["dial-recent"].copy(row(2)), img["dial-recent-first-row"].copy(row(2)));
@@ -55,8 +59,9 @@ private slots:
                 for (int x = row(r).left(); x <= row(r).right(); x += 4)
                     QCOMPARE(page2.pixel(x, y), background);
         QVERIFY(page2.copy(row(1)) != page2.copy(row(2)));
-        // Deleting every digit brings the recent numbers back, as they were.
-        QCOMPARE(img["dial-empty-again"].copy(table), img["dial-recent"].copy(table));
+        // Deleting every digit brings the recent numbers back, the call just made first (a new list).
+        QVERIFY(img["dial-empty-again"].copy(table) != img["dial-527"].copy(table));
+        QVERIFY(img["dial-empty-again"].copy(table) != img["dial-recent"].copy(table));
         // Found contacts fill all six rows.
         for (int r = 0; r < 6; ++r)
             QVERIFY(img["dial-527"].copy(row(r)).pixel(30, 28) != background);

@@ -16,7 +16,7 @@ for src in "$SRC_DIR"/bench/bench_*.cpp; do
 done
 TARGETS=(bench_paths)
 [ $# -eq 0 ] && TARGETS+=("${OTHERS[@]}")
-cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}" --target "${TARGETS[@]}" >/dev/null
+cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}" --target "${TARGETS[@]}" startup_base startup_plain >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
@@ -33,6 +33,23 @@ if command -v valgrind >/dev/null; then
          /^(summary|totals): /{ir=$2} END{if (name != "") print name, ir}' "$f"
   done | awk '{split($1, k, "|"); key = k[1] "\t" k[2]; sum[key] += $2; n[key]++}
               END{for (key in sum) printf "INSN\t%s\t%.0f\n", key, sum[key] / n[key]}' >"$OUT/insn.txt"
+  # Start-up: each side a process of its own, counted whole (the loading of its libraries
+  # included), and the library's phases one by one.
+  for side in b p; do
+    [ $# -eq 0 ] || [[ "$*" == *startup* ]] || break
+    prog=startup_base
+    [ $side = p ] && prog=startup_plain
+    valgrind --tool=callgrind --callgrind-out-file="$OUT/st-$side.out" "$BUILD/bench/$prog" >/dev/null 2>"$OUT/st-$side.log" || true
+    total=0
+    for f in "$OUT"/st-$side.out*; do
+      [ -e "$f" ] || continue
+      ir=$(awk '/^(summary|totals): /{ir=$2} END{print ir + 0}' "$f")
+      total=$((total + ir))
+      name=$(awk '/^desc: Trigger: Client Request: phase\|/{sub(/^desc: Trigger: Client Request: phase\|/,""); print}' "$f")
+      [ $side = b ] && [ -n "$name" ] && printf 'PHASE\t%s\t%s\n' "$name" "$ir" >>"$OUT/phases.txt"
+    done
+    printf 'INSN\tstartup\t%s\t%s\n' $side $total >>"$OUT/insn.txt"
+  done
 else
   : >"$OUT/insn.txt"
 fi
@@ -55,8 +72,12 @@ awk -F'\t' '
     if (c == "ime-x10") return "reading the IME text file x10";
     if (c == "ime-x100") return "reading the IME text file x100";
     if (c == "heap") return "heap per settings row (1000-row page)";
+    if (c == "startup-rss") return "RSS at the first painted main menu";
+    if (c in lab) return lab[c];
     return c;
   }
+  $1 == "LABEL" { lab[$2] = $3; next }
+  $1 == "PEER" { if (!($2 in peer)) { peer[$2] = $3; porder[++np] = $2 }; next }
   $1 == "TIME" || $1 == "HEAP" || $1 == "INSN" {
     if (!($2 in seen)) { seen[$2] = 1; order[++n] = $2 }
     v[$1, $2, $3] = $4
@@ -66,7 +87,7 @@ awk -F'\t' '
     printf "|---|---|---|---|---|---|---|\n"
     for (i = 1; i <= n; ++i) {
       c = order[i]
-      if (c == "heap") {
+      if (("HEAP", c, "b") in v) {
         printf "| %s | %.2f KB | %.2f KB | %s | - | - | - |\n", label(c), v["HEAP", c, "b"] / 1024, v["HEAP", c, "p"] / 1024, ratio(v["HEAP", c, "b"], v["HEAP", c, "p"])
         continue
       }
@@ -75,7 +96,16 @@ awk -F'\t' '
       printf "| %s | %s | %s | %s | %s | %s | %s |\n", label(c), fmt(v["TIME", c, "b"]), fmt(v["TIME", c, "p"]),
              ratio(v["TIME", c, "b"], v["TIME", c, "p"]), ib == "" ? "-" : ib, ip == "" ? "-" : ip, ratio(ib, ip)
     }
+    if (np > 0) {
+      printf "\nThe plain-Qt peers:\n\n"
+      for (i = 1; i <= np; ++i) printf "- %s: %s\n", porder[i], peer[porder[i]]
+    }
   }' "$OUT/time.txt" "$OUT/insn.txt"
+
+if [ -s "$OUT/phases.txt" ]; then
+  printf '\nStart-up of the library by phases (callgrind instructions of startup_base):\n\n'
+  awk -F'\t' '{printf "- %s: %s\n", $2, $3}' "$OUT/phases.txt"
+fi
 
 if [ $# -eq 0 ]; then
   for name in "${OTHERS[@]}"; do

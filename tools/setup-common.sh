@@ -13,13 +13,13 @@ BUILD_DIR=${BUILD_DIR:-$SRC_DIR/build}
 PACKAGES=(cmake g++ ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5sql5-sqlite
   qttools5-dev-tools qttools5-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  fonts-dejavu-core libfribidi-dev)
+  fonts-dejavu-core libfribidi-dev libphonenumber-dev libicu-dev)
 
 # The cross build for the phone's processor (tools/run-arm-tests.sh): the cross compiler, the ARM
 # libraries through multiarch (the build machine's Qt tools, moc and lrelease, serve both), and
 # qemu to run what was built.
 ARM_PACKAGES=(crossbuild-essential-arm64 qemu-user-static qtbase5-dev:arm64 libqt5svg5-dev:arm64
-  libqt5sql5-sqlite:arm64 libfribidi-dev:arm64)
+  libqt5sql5-sqlite:arm64 libfribidi-dev:arm64 libphonenumber-dev:arm64 libicu-dev:arm64)
 
 missing_packages() {
   local p

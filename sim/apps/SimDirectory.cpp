@@ -1,5 +1,7 @@
 #include "sim/apps/SimDirectory.h"
+#include "sim/SimClock.h"
 #include "sim/SimLook.h"
+#include "sim/apps/SimDialing.h"
 #include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
@@ -30,11 +32,13 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <climits>
 #include <vector>
 
 namespace {
 const int CONTACTS_PER_PAGE = 7;
 const int SAVED_NOTE_MS = 1500;
+const int RETRY_MS = 2000; // a directory that failed is read again this often
 
 QString tr_(const char* text)
 {
@@ -94,6 +98,32 @@ bool validNumber(const QString& number)
     return re.match(number).hasMatch();
 }
 
+// The letters of a digit key, lower case: the Latin ones, and the Hebrew ones while the phone
+// speaks Hebrew (its names are typed with them).
+QString KeyLetters(int nKey)
+{
+    QString letters;
+    IMEManager* ime = getIMEManager();
+    QStringList tables{QStringLiteral("abc")};
+    if (GetLanguageHelper()->GetLanguage() == QLatin1String("Hebrew"))
+        tables << QStringLiteral("Hebrew");
+    for (const QString& table : tables) {
+        const IMEKeyMap* keys = ime ? ime->name2Keys(chReferenceStringT<char>(table.toUtf8().constData())) : nullptr;
+        if (!keys)
+            continue;
+        const auto it = keys->find(nKey);
+        if (it != keys->end()) {
+            const chReferenceStringT<unsigned short>& seq = it->second.GetKeySequence();
+            letters += QString::fromUtf16(reinterpret_cast<const char16_t*>(seq.c_str()), int(seq.size()));
+        }
+    }
+    QString out;
+    for (QChar c : letters)
+        if (c.isLetter())
+            out += c.toLower();
+    return out;
+}
+
 // Rows that stay their screen's own; the list shows a page of them.
 class CRowPages : public CFrameListDelegate
 {
@@ -132,9 +162,9 @@ public:
         Sim_LightPage(this);
         m_pList = makeList(this, 7);
         m_pName = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Name"), EDIT_TYPE_NAME, "Abc,abc,ABC,123", "Abc");
-        m_pOffice = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Office"), EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
-        m_pMobile = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Mobile"), EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
-        m_pOther = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Other"), EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
+        m_pOffice = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Office"), EDIT_TYPE_NUMBER, "123_Dial", "123_Dial");
+        m_pMobile = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Mobile"), EDIT_TYPE_NUMBER, "123_Dial", "123_Dial");
+        m_pOther = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Other"), EDIT_TYPE_NUMBER, "123_Dial", "123_Dial");
         m_pGroup = addCombo(QT_TRANSLATE_NOOP("BaseUI", "Group"));
         m_pRing = addCombo(QT_TRANSLATE_NOOP("BaseUI", "Ring Tone"));
         m_pPresence = new CDetailListItem(this);
@@ -264,6 +294,20 @@ public:
             Save();
             return true;
         }
+        if (action == QLatin1String("Dial")) {
+            // The number with the focus, else the contact's first number, as the page shows them.
+            commitInput();
+            const ContactRecord now = collect();
+            auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus));
+            QString number = edit && edit != m_pName ? edit->GetValue().trimmed() : QString();
+            if (number.isEmpty())
+                number = firstNumber(now);
+            if (number.isEmpty())
+                MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "No number to call!")), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
+            else
+                Sim_CallNumber(now.strName, number);
+            return true;
+        }
         return false;
     }
 
@@ -307,11 +351,16 @@ public:
     {
         m_vecSoftkey.assign(4, CSoftKeyBarData());
         m_vecSoftkey[0] = softkey("Exit", QT_TRANSLATE_NOOP("BaseUI", "Back"));
-        if (auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus))) {
+        auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus));
+        // The name takes several input methods; a number field has one, so its second key calls.
+        if (edit && edit == m_pName) {
             m_vecSoftkey[1] = softkey("IME", nullptr);
             m_vecSoftkey[1].m_strSoftkeyTitle = QString::fromUtf8(qGetCurrentIMETitle(edit->GetLineEdit()).c_str());
-            m_vecSoftkey[2] = softkey("IMEDELETE", QT_TRANSLATE_NOOP("BaseUI", "Delete"), ThemePicture::SOFTKEY_IME_DELETE);
+        } else {
+            m_vecSoftkey[1] = softkey("Dial", QT_TRANSLATE_NOOP("BaseUI", "Dial"));
         }
+        if (edit)
+            m_vecSoftkey[2] = softkey("IMEDELETE", QT_TRANSLATE_NOOP("BaseUI", "Delete"), ThemePicture::SOFTKEY_IME_DELETE);
         m_vecSoftkey[3] = softkey("SaveData", QT_TRANSLATE_NOOP("BaseUI", "Save"), ThemePicture::SOFTKEY_SAVE);
         redraw(this);
     }
@@ -348,7 +397,35 @@ public:
             }
         }
         CContactDirectory& dir = CContactDirectory::GetInstance();
-        const bool ok = rec.nId < 0 ? (rec.nId = dir.Add(rec)) >= 0 : dir.Update(rec);
+        bool ok = false;
+        if (rec.nId < 0) {
+            ok = (rec.nId = dir.Add(rec)) >= 0;
+        } else {
+            // Only what the person changed: another writer's changes to the rest stay.
+            QStringList conflicts;
+            int result = dir.UpdateChanged(m_rec, rec, &conflicts);
+            if (result == CContactDirectory::UPDATE_CONFLICT) {
+                QStringList fields;
+                for (const QString& c : conflicts)
+                    if (CListItem* row = rowOfColumn(c))
+                        fields << tr_(row->property("key").toString().toUtf8().constData());
+                const QString question = tr_(QT_TRANSLATE_NOOP("BaseUI", "Changed elsewhere meanwhile: %1. Overwrite?"))
+                                             .arg(fields.join(QStringLiteral(", ")));
+                if (MsgBox_PopupMessageBox(question, POPUPBOX_TYPE_QUESTION, -1) != 1) {
+                    // Kept: the page shows the stored values of those fields, the person's other
+                    // changes stay for the next Save.
+                    takeStored(conflicts);
+                    return;
+                }
+                result = dir.UpdateChanged(m_rec, rec, nullptr, true);
+            }
+            if (result == CContactDirectory::UPDATE_GONE) {
+                app_log(50, 4, "directory: contact %lld is gone; not saved", static_cast<long long>(rec.nId));
+                MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "This contact no longer exists.")), POPUPBOX_TYPE_ERROR, -1);
+                return;
+            }
+            ok = result == CContactDirectory::UPDATE_OK;
+        }
         if (!ok) {
             app_log(50, 3, "directory: saving contact \"%s\" failed", rec.strName.toUtf8().constData());
             MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Save failed!")), POPUPBOX_TYPE_ERROR, -1);
@@ -442,6 +519,42 @@ private:
         return rec;
     }
 
+    // The row of a directory column (UpdateChanged's names), or null.
+    CListItem* rowOfColumn(const QString& column) const
+    {
+        static const char* const MAP[][2] = {{"name", "Name"}, {"office", "Office"}, {"mobile", "Mobile"}, {"other", "Other"},
+                                             {"grp", "Group"}, {"ringtone", "Ring Tone"}, {"presence", "Presence"}};
+        for (const auto& m : MAP)
+            if (column == QLatin1String(m[0]))
+                for (CListItem* row : m_source.rows)
+                    if (row->property("key").toString() == QLatin1String(m[1]))
+                        return row;
+        return nullptr;
+    }
+
+    // The stored record becomes the one edited; the conflicting fields show its values.
+    void takeStored(const QStringList& columns)
+    {
+        ContactRecord stored;
+        if (!CContactDirectory::GetInstance().Get(m_rec.nId, stored))
+            return;
+        const ContactRecord now = collect();
+        m_rec = stored;
+        auto pick = [&](const char* column, const QString& mine, const QString& theirs) {
+            return columns.contains(QLatin1String(column)) ? theirs : mine;
+        };
+        m_pName->SetValue(pick("name", now.strName, stored.strName));
+        m_pOffice->SetValue(pick("office", now.strOfficeNumber, stored.strOfficeNumber));
+        m_pMobile->SetValue(pick("mobile", now.strMobileNumber, stored.strMobileNumber));
+        m_pOther->SetValue(pick("other", now.strOtherNumber, stored.strOtherNumber));
+        if (columns.contains(QLatin1String("grp")))
+            m_pGroup->SetItemData(stored.strGroup.toStdString(), 0);
+        if (columns.contains(QLatin1String("ringtone")))
+            m_pRing->SetItemData(stored.strRingtone.toStdString(), 0);
+        m_pPresence->SetValue(presenceText(stored.nPresence));
+        updateState();
+    }
+
     void refuse(const QString& text, CEditListItem* row)
     {
         MsgBox_PopupMessageBox(text, POPUPBOX_TYPE_ERROR, -1);
@@ -474,6 +587,19 @@ private:
 
 bool openDetail(qint64 nId)
 {
+    // A listed contact that cannot be read is never shown as a blank new one.
+    if (nId >= 0) {
+        ContactRecord rec;
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        if (!dir.Get(nId, rec)) {
+            const bool failed = dir.Failed();
+            app_log(50, 4, "directory: contact %lld %s", static_cast<long long>(nId), failed ? "unreadable" : "gone");
+            MsgBox_PopupMessageBox(failed ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable"))
+                                          : tr_(QT_TRANSLATE_NOOP("BaseUI", "This contact no longer exists.")),
+                                   POPUPBOX_TYPE_ERROR, -1);
+            return false;
+        }
+    }
     auto* dlg = qobject_cast<CDlgSimContactDetail*>(UIManager_CreatePrivateDlg(SIM_CONTACT_DETAIL_CLASS, "", true));
     if (!dlg) {
         app_log(50, 3, "directory: the detail page did not open");
@@ -499,6 +625,7 @@ public:
 
 private:
     CDlgSimDirectory* m_pDlg;
+    QList<QPointer<CContactBaseItem>> m_spare; // rows off the page, hidden, for the next one
 };
 
 class CDlgSimDirectory : public CBaseDialog
@@ -527,17 +654,42 @@ public:
         SetEdit(false);
     }
 
-    // The records of the list, from nStart; the whole count in nTotal.
+    // The records of the list, from nStart; the whole count in nTotal. m_bFailed tells a
+    // directory that could not be read from an empty one.
     QList<ContactRecord> Records(int nStart, int nCount, int& nTotal) const
     {
         CContactDirectory& dir = CContactDirectory::GetInstance();
         if (m_strGroup.isEmpty()) {
             nTotal = dir.Count();
-            return nCount > 0 ? dir.List(nStart, nCount) : QList<ContactRecord>();
+            m_bFailed = dir.Failed();
+            const QList<ContactRecord> page = nCount > 0 && !m_bFailed ? dir.List(nStart, nCount) : QList<ContactRecord>();
+            m_bFailed = m_bFailed || dir.Failed();
+            return page;
         }
         const QList<ContactRecord> all = dir.ListGroup(m_strGroup);
+        m_bFailed = dir.Failed();
         nTotal = all.size();
         return all.mid(nStart, nCount);
+    }
+
+    bool IsFailed() const { return m_bFailed; }
+
+    // After a load: a failing directory says so (and is read again every few seconds until it
+    // answers), an empty one says that.
+    void ShowLoadState()
+    {
+        m_pList->SetNote(m_bFailed ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable"))
+                                   : tr_(QT_TRANSLATE_NOOP("BaseUI", "No contacts")));
+        if (m_bFailed && !m_pRetry) {
+            m_pRetry = new QObject(this);
+            SimClock::After(m_pRetry, RETRY_MS, true, [this]() {
+                Reload();
+                redraw(this);
+            });
+        } else if (!m_bFailed && m_pRetry) {
+            m_pRetry->deleteLater();
+            m_pRetry = nullptr;
+        }
     }
 
     bool IsEdit() const { return m_bEdit; }
@@ -557,9 +709,17 @@ public:
             m_pList->SetFrameListTitle(nullptr);
             m_pSelectTitle = nullptr;
         }
+        // The rows keep their height under the title (the photos are not cut): the page holds as
+        // many as fit, six where seven do not.
+        const int fit = m_bEdit && m_pSelectTitle ? (m_pList->height() - m_pSelectTitle->height()) / RowHeight() : CONTACTS_PER_PAGE;
+        m_pList->SetMaxPageItemCount(qBound(1, fit, CONTACTS_PER_PAGE));
         Reload();
         UpdateSoftkeys();
     }
+
+    // The height of a row of the list without a title: seven rows fill the list.
+    int RowHeight() const { return qMax(1, m_pList->height() / CONTACTS_PER_PAGE); }
+    int PerPage() const { return qMax(1, m_pList->GetMaxPageItemCount()); }
 
     // Loads the page again (the directory may have changed), keeping the selected place.
     void Reload()
@@ -567,9 +727,9 @@ public:
         const int selected = m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : 0;
         int total = 0;
         Records(0, 0, total);
-        const int lastStart = total > 0 ? ((total - 1) / CONTACTS_PER_PAGE) * CONTACTS_PER_PAGE : 0;
+        const int lastStart = total > 0 ? ((total - 1) / PerPage()) * PerPage() : 0;
         const int start = qMin(m_pList->GetPageDataIndex(), lastStart);
-        m_pList->RefreshData(start - start % CONTACTS_PER_PAGE);
+        m_pList->RefreshData(start - start % PerPage());
         if (m_pList->GetTotalItemCount() > 0)
             m_pList->SelectByDataIndex(qBound(m_pList->GetPageDataIndex(), selected,
                                               m_pList->GetPageDataIndex() + m_pList->GetTotalItemCount() - 1));
@@ -637,15 +797,18 @@ public:
     void OpenSelected()
     {
         CListItem* row = m_pList->GetSelectItem();
-        if (row)
-            openDetail(IdOf(row));
+        if (row && !openDetail(IdOf(row)))
+            Reload(); // gone or unreadable: the list shows what is there now
     }
 
     bool eventFilter(QObject* target, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress)
             return CBaseDialog::eventFilter(target, event);
-        switch (static_cast<QKeyEvent*>(event)->key()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key < Qt::Key_0 || key > Qt::Key_9)
+            m_nJumpKey = 0; // another key: the next digit starts from the top again
+        switch (key) {
         case Qt::Key_Up:
         case Qt::Key_Down: {
             const bool used = m_pList->eventFilter(m_pList, event);
@@ -668,6 +831,10 @@ public:
             OnAction(QStringLiteral("Exit"));
             return true;
         default:
+            if (!m_bEdit && static_cast<QKeyEvent*>(event)->key() >= Qt::Key_0 && static_cast<QKeyEvent*>(event)->key() <= Qt::Key_9) {
+                JumpByKey(static_cast<QKeyEvent*>(event)->key());
+                return true;
+            }
             return false;
         }
     }
@@ -704,7 +871,42 @@ public:
         }
         if (action == QLatin1String("DirMenu"))
             return openMenu();
+        if (action == QLatin1String("Dial")) {
+            CListItem* row = m_pList->GetSelectItem();
+            ContactRecord rec;
+            if (row && CContactDirectory::GetInstance().Get(IdOf(row), rec))
+                Sim_CallNumber(rec.strName, firstNumber(rec));
+            return true;
+        }
         return false;
+    }
+
+    // A digit key: the first contact whose name begins with one of the key's letters (6: M, N, O;
+    // in Hebrew also its Hebrew letters); pressed again, the next one after it, round to the top.
+    // Contacts without letters (bare numbers) are passed over.
+    void JumpByKey(int nKey)
+    {
+        const bool again = nKey == m_nJumpKey;
+        m_nJumpKey = nKey;
+        const QString letters = KeyLetters(nKey);
+        if (letters.isEmpty())
+            return;
+        int total = 0;
+        const QList<ContactRecord> all = Records(0, INT_MAX / 2, total);
+        if (all.isEmpty())
+            return;
+        const int from = again && m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : -1;
+        for (int step = 1; step <= all.size(); ++step) {
+            const int i = (from + step) % all.size();
+            const QString name = all.at(i).strName.normalized(QString::NormalizationForm_D);
+            if (!name.isEmpty() && letters.contains(name.at(0).toLower())) {
+                m_pList->RefreshData(i - i % PerPage());
+                m_pList->SelectByDataIndex(i);
+                updateState();
+                return;
+            }
+        }
+        app_log(50, 6, "directory: no name begins with the letters of key %c", char(nKey));
     }
 
 protected:
@@ -727,10 +929,11 @@ public:
             m_vecSoftkey[2] = softkey("Delete", QT_TRANSLATE_NOOP("BaseUI", "Delete"));
             m_vecSoftkey[3] = softkey("Enter", QT_TRANSLATE_NOOP("BaseUI", "Check"));
         } else {
+            // OK opens the contact; the fourth key calls it.
             m_vecSoftkey[0] = softkey("Exit", QT_TRANSLATE_NOOP("BaseUI", "Back"));
             m_vecSoftkey[1] = softkey("DirMenu", QT_TRANSLATE_NOOP("BaseUI", "Menu"));
             m_vecSoftkey[2] = softkey("Edit", QT_TRANSLATE_NOOP("BaseUI", "Edit"));
-            m_vecSoftkey[3] = softkey("Enter", QT_TRANSLATE_NOOP("BaseUI", "Enter"));
+            m_vecSoftkey[3] = softkey("Dial", QT_TRANSLATE_NOOP("BaseUI", "Dial"));
         }
         redraw(this);
     }
@@ -756,14 +959,16 @@ private:
                 names << row->GetTitle();
         int total = 0;
         Records(0, 0, total);
-        const int pages = qMax(1, (total + CONTACTS_PER_PAGE - 1) / CONTACTS_PER_PAGE);
+        const int pages = qMax(1, (total + PerPage() - 1) / PerPage());
         auto* selected = qobject_cast<CContactBaseItem*>(m_pList->GetSelectItem());
         setProperty("contacts", names.join(QStringLiteral(", ")));
-        setProperty("page", QStringLiteral("%1/%2").arg(m_pList->GetPageDataIndex() / CONTACTS_PER_PAGE + 1).arg(pages));
+        setProperty("page", QStringLiteral("%1/%2").arg(m_pList->GetPageDataIndex() / PerPage() + 1).arg(pages));
         setProperty("selected", selected ? selected->GetTitle() : QString());
         setProperty("checked", QString::number(m_setChecked.size()));
         setProperty("total", QString::number(total));
         setProperty("mode", m_bEdit ? QStringLiteral("edit") : QStringLiteral("list"));
+        setProperty("state", m_bFailed ? QStringLiteral("unavailable") : total == 0 ? QStringLiteral("empty") : QStringLiteral("contacts"));
+        setProperty("note", names.isEmpty() ? m_pList->GetNote() : QString());
     }
 
     friend class CContactSource;
@@ -772,6 +977,9 @@ private:
     QPointer<CFrameSelectTitle> m_pSelectTitle;
     QString m_strGroup;
     bool m_bEdit = false;
+    int m_nJumpKey = 0; // the digit pressed last in a row of the same digit
+    mutable bool m_bFailed = false;
+    QPointer<QObject> m_pRetry; // lives while the directory is read again by a timer
     QSet<qint64> m_setChecked;
 };
 
@@ -779,13 +987,24 @@ void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nData
 {
     if (!pList)
         return;
-    pList->ClearContent(false);
+    // The rows of the page before take the new page's contacts: a page turn makes no widgets,
+    // and the list paints once, with the new rows in place.
+    for (CListItem* item : pList->GetListItem())
+        if (auto* row = qobject_cast<CContactBaseItem*>(item))
+            m_spare.append(row);
+    pList->DetachAllItem(false);
     int total = 0;
     const QList<ContactRecord> records = m_pDlg->Records(qMax(0, nDataIndex), nDataCount, total);
     pList->SetTotalDataCount(total);
     int index = qMax(0, nDataIndex);
     for (const ContactRecord& rec : records) {
-        auto* row = new CContactBaseItem(pList, this);
+        CContactBaseItem* row = nullptr;
+        while (!row && !m_spare.isEmpty())
+            row = m_spare.takeFirst();
+        if (row)
+            row->ClearContent();
+        else
+            row = new CContactBaseItem(pList, this);
         row->SetTitle(rec.strName);
         row->SetInfo(firstNumber(rec));
         row->SetIcon(rec.strPhoto.toStdString());
@@ -795,10 +1014,12 @@ void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nData
         row->SetDetail(!m_pDlg->IsEdit());
         row->SetChecked(m_pDlg->IsChecked(rec.nId), false);
         row->SetDataIndex(index++);
+        row->setFixedHeight(m_pDlg->RowHeight());
         if (!pList->AddItem(row, false))
             row->Release();
     }
     SetPageDataIndex(qMax(0, nDataIndex));
+    m_pDlg->ShowLoadState();
 }
 
 void CContactSource::OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction)
@@ -815,7 +1036,8 @@ void CContactSource::OnItemAction(CFrameListBase* pList, CListItem* pItem, int n
         break;
     case LIST_ITEM_ACTION_DETAIL:
         pList->SelectByDataIndex(pItem->GetDataIndex());
-        openDetail(m_pDlg->IdOf(pItem));
+        if (!openDetail(m_pDlg->IdOf(pItem)))
+            m_pDlg->Reload();
         break;
     default:
         break;
@@ -855,14 +1077,18 @@ public:
         addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "New Contact"), THEME_COMMON "menu/Directory.png", QStringLiteral("new"));
         addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Reset.png", QStringLiteral("delete"));
         addMenu(tr_(QT_TRANSLATE_NOOP("BaseUI", "All Contacts")), QStringLiteral("group:"));
-        const QStringList groups = CContactDirectory::GetInstance().Groups();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        const QStringList groups = dir.Groups();
+        bool failed = dir.Failed();
         for (const QString& g : groups)
             addMenu(g, QStringLiteral("group:") + g);
         auto* info = new CSimpleInfoListItem(this);
         info->SetTitle(tr_("Local Directory"));
-        info->SetInfo(tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 contacts, %2 groups"))
-                          .arg(CContactDirectory::GetInstance().Count())
-                          .arg(groups.size()));
+        const int count = dir.Count();
+        failed = failed || dir.Failed();
+        // Not "0 contacts" for a directory that cannot be read.
+        info->SetInfo(failed ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable"))
+                             : tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 contacts, %2 groups")).arg(count).arg(groups.size()));
         info->SetIcon(THEME_COMMON "menu/Status.png");
         info->hide();
         m_source.rows.push_back(info);

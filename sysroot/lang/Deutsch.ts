@@ -64,6 +64,18 @@
         <translation>Erweitert</translation>
     </message>
     <message>
+        <source>No contacts</source>
+        <translation>Keine Kontakte</translation>
+    </message>
+    <message>
+        <source>This contact no longer exists.</source>
+        <translation>Dieser Kontakt existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere meanwhile: %1. Overwrite?</source>
+        <translation>Inzwischen anderswo geändert: %1. Überschreiben?</translation>
+    </message>
+    <message>
         <source>Save failed!</source>
         <translation>Speichern fehlgeschlagen!</translation>
     </message>
@@ -662,6 +674,14 @@
     <message>
         <source>Mobile</source>
         <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>No contacts found</source>
+        <translation>Keine Kontakte gefunden</translation>
+    </message>
+    <message>
+        <source>Directory unavailable</source>
+        <translation>Verzeichnis nicht verfügbar</translation>
     </message>
     <message>
         <source>Other</source>

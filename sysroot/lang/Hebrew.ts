@@ -612,6 +612,14 @@
         <translation>נייד</translation>
     </message>
     <message>
+        <source>No contacts found</source>
+        <translation>לא נמצאו אנשי קשר</translation>
+    </message>
+    <message>
+        <source>Directory unavailable</source>
+        <translation>ספר הטלפונים אינו זמין</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>אחר</translation>
     </message>
@@ -678,6 +686,18 @@
     <message>
         <source>Invalid number!</source>
         <translation>מספר לא תקין!</translation>
+    </message>
+    <message>
+        <source>No contacts</source>
+        <translation>אין אנשי קשר</translation>
+    </message>
+    <message>
+        <source>This contact no longer exists.</source>
+        <translation>איש הקשר הזה כבר לא קיים.</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere meanwhile: %1. Overwrite?</source>
+        <translation>שונה בינתיים במקום אחר: %1. לשכתב?</translation>
     </message>
     <message>
         <source>Save failed!</source>

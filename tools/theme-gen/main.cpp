@@ -47,6 +47,17 @@ QImage Render(const CatalogPicture& pic)
     return img;
 }
 
+QImage OpaqueCopy(const QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return img;
+    }
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
 bool Write(const QString& file, const QImage& img)
 {
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
@@ -55,7 +66,9 @@ bool Write(const QString& file, const QImage& img)
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    if (!img.save(&out, "PNG"))
+    // An opaque picture (the backgrounds) is stored without alpha: it loads straight into a
+    // pixmap, with no premultiplying of every pixel at each start.
+    if (!OpaqueCopy(img).save(&out, "PNG"))
         return false;
     return out.commit();
 }
