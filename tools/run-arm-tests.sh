@@ -8,8 +8,9 @@
 # program started from an ARM program needs the kernel's binfmt_misc, which a container lacks).
 # So phone-sim's scripts (tst_sim_*) do not run here, and of four binaries the functions that
 # start a process run in the Qt 5 and Qt 6 stages only: the configuration's writers in other
-# processes (tst_config), a fresh process's counters (tst_entrypoints), nm over the library
-# (tst_layers) and lupdate (tst_translations); their other functions run here one by one.
+# processes and as another user (tst_config), a fresh process's counters (tst_entrypoints), nm over
+# the library (tst_layers), lupdate (tst_translations) and the search service quitting in a child
+# process (tst_supersearch); their other functions run here one by one.
 # The install test is left out of the cross build itself.
 set -euo pipefail
 BUILD_DIR=${BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-arm64}
@@ -22,14 +23,15 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 cd "$BUILD_DIR"
 status=0
 ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 900 \
-  -E '^(tst_sim_.*|tst_config|tst_entrypoints|tst_layers|tst_translations)$' "$@" || status=1
+  -E '^(tst_sim_.*|tst_config|tst_entrypoints|tst_layers|tst_translations|tst_supersearch)$' "$@" || status=1
 
 # binary: the functions that start a process
 declare -A STARTS_PROCESSES=(
-  [tst_config]="twoWritersInTwoProcesses killedWriterLeavesNoStaleLock readAfterSave"
+  [tst_config]="twoWritersInTwoProcesses killedWriterLeavesNoStaleLock readAfterSave lockFileNotWritable"
   [tst_entrypoints]="instanceNamesCountOnAfterClosing"
   [tst_layers]="libraryClassesExported entryPointsExported"
   [tst_translations]="lupdateFindsEveryTranslatedText"
+  [tst_supersearch]="quitRightAfterTheFirstSearch"
 )
 for test in "${!STARTS_PROCESSES[@]}"; do
   functions=()

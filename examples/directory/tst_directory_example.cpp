@@ -129,7 +129,8 @@ private slots:
         QVERIFY(m_menu);
         QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
         QCOMPARE(title(), QStringLiteral("Main Menu"));
-        // OK on the Directory icon: the sub menu with its three entries.
+        // Right chooses the Directory icon (none is current at first), OK opens its sub menu.
+        press(Qt::Key_Right);
         press(Qt::Key_Return);
         QVERIFY(qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow()));
         QCOMPARE(title(), QStringLiteral("Directory"));
