@@ -120,8 +120,9 @@ public:
     void SetErrorFocus(QLineEdit* pEdit);
 
     // Up has nowhere to go on this page but round to its end: the first page of rows is shown and no
-    // stop stands above the selected row (the sub menu then hands Up to its menu list).
-    bool IsAtTop() const;
+    // stop stands above the selected row (the sub menu then hands Up to its menu list). A page with
+    // widgets of its own that take Up (a tree list, a search table) says where its top is.
+    virtual bool IsAtTop() const;
 
     // The page holds something the person can change: an enabled field or a radio row. A page of
     // rows with none (texts only, read-only by configuration) has nothing to save and offers no Save;

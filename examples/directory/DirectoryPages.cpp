@@ -112,7 +112,8 @@ public:
 
     bool IsInputDataValid(InputDataErrorInfo& info) override
     {
-        static const QRegularExpression number(QStringLiteral("^\\+?[0-9*# ]*$"));
+        // As numbers are stored: digits, * and #, a leading +, and the usual separators.
+        static const QRegularExpression number(QStringLiteral("^\\+?[0-9*#() ./-]*$"));
         if (m_pName->text().trimmed().isEmpty()) {
             info.strErrorContent = QStringLiteral("Name cannot be empty!");
             info.pLineEdit = m_pName;
@@ -319,6 +320,14 @@ public:
         backOnly(keys);
         return true;
     }
+    // Up leaves for the sub menu's list only from the tree's first row.
+    bool IsAtTop() const override
+    {
+        if (!m_pTree)
+            return true;
+        const CListItem* first = m_pTree->GetItemByIndex(0);
+        return m_pTree->GetSelectIndex() <= 0 && (!first || first->GetDataIndex() == 0);
+    }
     // Shown, the tree has the keys.
     void UpdateWnd() override
     {
@@ -373,6 +382,9 @@ public:
         m_pTable->show();
         return true;
     }
+
+    // In the results Up is the table's (from its first row back to the number).
+    bool IsAtTop() const override { return !m_pTable || !m_pTable->hasFocus(); }
 
     void UpdateWnd() override
     {

@@ -227,8 +227,14 @@ private slots:
         press(Qt::Key_Down);
         QCOMPARE(tree->GetSelectItem(), tree->GetItemByIndex(1));
         press(Qt::Key_Up);
+        QCOMPARE(tree->GetSelectIndex(), 0);
         press(Qt::Key_Return);
         QCOMPARE(tree->GetTotalDataCount(), groups);
+        // Up from the first row goes to the sub menu's list, Right comes back to the tree.
+        press(Qt::Key_Up);
+        QVERIFY(focus() != tree);
+        press(Qt::Key_Right);
+        QCOMPARE(focus(), static_cast<QWidget*>(tree));
         press(Qt::Key_F13);
         QCOMPARE(UIManager_GetTopWindow(), m_menu.data());
         QCOMPARE(title(), QStringLiteral("Main Menu"));
