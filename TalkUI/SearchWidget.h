@@ -2,6 +2,12 @@
 // The contact search list of the call screens: for each key its owner passes in, the table asks
 // the search service for one page of six matches and shows them in six reused result cells with
 // photo, presence, name and number. While the key is empty it shows the owner's custom list.
+//
+// What it draws has a fixed size whatever size it is given: six rows of 56 pixels in a 225 pixel
+// column, the page control beside it, 275 by 336 in all. Give it that size (setGeometry); it does
+// not take it by itself, and a larger one leaves the rest empty. Numbers (GetCurrentItemNum,
+// the signals) come as the directory stores them, formatted as typed or imported
+// ("+1 39 2387 6412"): compare or dial their digits, not the text.
 #include "BaseUI/BaseUIExport.h"
 #include "BaseUI/PageCtrl.h"
 #include "host/SuperSearch.h"
