@@ -11,6 +11,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -501,7 +502,8 @@ int CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::str
 {
     int marked = 0;
     auto it = std::lower_bound(terms.begin(), terms.end(), Term{key, 0});
-    for (; it != terms.end() && it->text.compare(0, key.size(), key) == 0; ++it) {
+    const size_t n = key.size();
+    for (; it != terms.end() && it->text.size() >= n && std::memcmp(it->text.data(), key.data(), n) == 0; ++it) {
         quint8& b = best[static_cast<size_t>(it->nIndex)];
         if (b == SSM_NONE)
             ++marked;
@@ -546,6 +548,7 @@ void CSuperSearchIndex::clearLast() const
     m_last = KeyForms();
     for (auto& list : m_matched)
         list.clear();
+    m_all.clear();
 }
 
 CSuperSearchIndex::KeyForms CSuperSearchIndex::readKey(const QString& key) const
@@ -585,18 +588,11 @@ void CSuperSearchIndex::match(const KeyForms& k) const
 {
     const bool narrow = extendsLast(k);
     // Where to look: the last key's matches (in record order), else every entry.
-    std::vector<int> candidates;
-    if (narrow) {
-        size_t n = 0;
-        for (const auto& list : m_matched)
-            n += list.size();
-        candidates.reserve(n);
-        for (const auto& list : m_matched) {
-            const size_t mid = candidates.size();
-            candidates.insert(candidates.end(), list.begin(), list.end());
-            std::inplace_merge(candidates.begin(), candidates.begin() + static_cast<long>(mid), candidates.end());
-        }
-    }
+    std::vector<int>& candidates = m_candidates;
+    candidates.clear();
+    if (narrow)
+        candidates.swap(m_all);
+    m_all.clear();
     for (auto& list : m_matched)
         list.clear();
     if (m_best.size() != m_ids.size())
@@ -631,6 +627,7 @@ void CSuperSearchIndex::match(const KeyForms& k) const
         if (b != SSM_NONE) {
             // A name matched: numbers come after names.
             m_matched[b].push_back(static_cast<int>(i));
+            m_all.push_back(static_cast<int>(i));
             b = SSM_NONE;
             ++seen;
             return;
@@ -641,8 +638,10 @@ void CSuperSearchIndex::match(const KeyForms& k) const
             found = masksSuffice || formsHold(i, k.dial, false);
         if (!found && intlKey)
             found = formsHold(i, k.intl, true);
-        if (found)
+        if (found) {
             m_matched[SSM_NUMBER].push_back(static_cast<int>(i));
+            m_all.push_back(static_cast<int>(i));
+        }
     };
     if (narrow) {
         for (int i : candidates)
@@ -659,6 +658,7 @@ void CSuperSearchIndex::match(const KeyForms& k) const
     if (seen != named) {
         // A name match outside the last key's matches: never expected; searched anew from every entry.
         std::fill(m_best.begin(), m_best.end(), SSM_NONE);
+        m_all.clear();
         m_bLast = false;
         match(k);
         return;

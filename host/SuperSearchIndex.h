@@ -159,6 +159,8 @@ private:
     mutable KeyForms m_last;
     mutable bool m_bLast = false;
     mutable std::vector<int> m_matched[SSM_NONE];
+    mutable std::vector<int> m_all; // all of them, in record order
+    mutable std::vector<int> m_candidates;
     // The best kind of each entry while a key is matched; SSM_NONE otherwise.
     mutable std::vector<quint8> m_best;
 
