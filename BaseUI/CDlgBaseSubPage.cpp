@@ -4,6 +4,8 @@
 #include "UICommon/InputMethod/InputMethod.h"
 #include "host/AppLog.h"
 #include "host/CheckBox.h"
+#include "host/LanguageHelper.h"
+#include "host/MsgBox.h"
 #include "host/MainWnd.h"
 #include "host/SettingService.h"
 #include "host/UIManager.h"
@@ -107,6 +109,11 @@ CDlgBaseSubPage::CDlgBaseSubPage(QWidget* parent) : CBaseDialog(parent)
         m_pFrameList->SetLineImage(SUBPAGE_LINE_IMAGE);
     }
     SetItemClickBackGround(SUBPAGE_ITEM_CLICK_BG);
+    // In a sub menu the sub menu redraws the keys on this signal; alone the page does.
+    connect(this, &CDlgBaseSubPage::RefreshSoftkey, this, [this]() {
+        if (m_bShownAlone)
+            RedrawAloneSoftKeys();
+    });
 }
 
 CDlgBaseSubPage::~CDlgBaseSubPage()
@@ -146,9 +153,14 @@ void CDlgBaseSubPage::OnSoftKeyAction(qSoftButton* pButton)
     }
     // A page shown on its own (not in a sub menu) is left with its back key.
     if (UIManager_GetTopWindow() == this && pButton->m_strButtonName == QLatin1String("Exit")) {
-        UIManager_PutPrivateDlg(this);
+        if (m_bShownAlone)
+            LeaveAlone();
+        else
+            UIManager_PutPrivateDlg(this);
         return;
     }
+    if (m_bShownAlone && OnAloneAction(pButton->m_strButtonName))
+        return;
     emit ProcessPageAction(pButton->m_strButtonName);
 }
 
@@ -263,6 +275,7 @@ void CDlgBaseSubPage::AddWidget(QVector<QWidgetPair>& vecPairs, bool)
     m_vecItems.clear();
     m_bItemFocusMode = false;
     int nEditable = 0;
+    int nActionRows = 0;
     int nDataIndex = 0;
     for (QWidgetPair& pair : vecPairs) {
         if (pair.pWidget)
@@ -289,6 +302,8 @@ void CDlgBaseSubPage::AddWidget(QVector<QWidgetPair>& vecPairs, bool)
         item->SetAction(this);
         if (isEditableField(pair.pWidget))
             ++nEditable;
+        else if (item->IsActionStop())
+            ++nActionRows;
         item->SetHasPressEffect(m_bListHasPressEffect ? pair.bPressEffect : false);
         item->SetClickBg(m_strItemClickBg);
         item->hide();
@@ -296,7 +311,9 @@ void CDlgBaseSubPage::AddWidget(QVector<QWidgetPair>& vecPairs, bool)
         m_vecItems.push_back(item);
         ++nDataIndex;
     }
-    m_bItemFocusMode = nEditable > 1;
+    // Rows with an action are stops of Up and Down as fields are: two stops of either kind move
+    // from stop to stop rather than from page to page.
+    m_bItemFocusMode = nEditable + nActionRows > 1;
     if (m_pFrameList)
         m_pFrameList->SetTotalDataCount(static_cast<int>(m_vecItems.size()));
 }
@@ -406,6 +423,21 @@ bool CDlgBaseSubPage::IsFocusableItem(const CSettingItem* pItem)
     return widget && !qobject_cast<const QLabel*>(widget) && widget->isEnabled();
 }
 
+bool CDlgBaseSubPage::IsStopItem(const CSettingItem* pItem)
+{
+    return IsFocusableItem(pItem) || (pItem && pItem->IsActionStop());
+}
+
+bool CDlgBaseSubPage::IsRowOfPage(const QWidget* pWidget) const
+{
+    if (!pWidget)
+        return false;
+    for (const CSettingItem* item : m_vecItems)
+        if (item == pWidget)
+            return true;
+    return false;
+}
+
 // ---- Selection and focus ----
 
 void CDlgBaseSubPage::SetDefaultIndex(int nIndex, bool)
@@ -504,6 +536,124 @@ void CDlgBaseSubPage::showEvent(QShowEvent* pEvent)
     CBaseDialog::showEvent(pEvent);
 }
 
+void CDlgBaseSubPage::resizeEvent(QResizeEvent* pEvent)
+{
+    CBaseDialog::resizeEvent(pEvent);
+    // Alone the page is as wide as the screen; in a sub menu it keeps the sub menu's page size.
+    if (m_pFrameList && m_bShownAlone)
+        m_pFrameList->setGeometry(QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1)));
+}
+
+void CDlgBaseSubPage::SyncCurrentIndex()
+{
+    if (!m_pFrameList)
+        return;
+    const CListItem* selected = m_pFrameList->GetSelectItem();
+    if (selected && selected->GetDataIndex() >= 0)
+        m_iCurrentIndex = selected->GetDataIndex();
+}
+
+// ---- Shown alone ----
+
+void CDlgBaseSubPage::SetShownAlone(bool bAlone)
+{
+    m_bShownAlone = bAlone;
+    if (!bAlone) {
+        if (m_pFrameList)
+            m_pFrameList->setGeometry(QRect(QPoint(0, 0), QPoint(SETTING_SUBPAGE_SIZE.width() - 1, height() - 1)));
+        return;
+    }
+    // The page colour a sub menu shows behind its page (its picture holds the menu list's panel too).
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, SUBPAGE_ALONE_BG_COLOR);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    if (m_pFrameList)
+        m_pFrameList->setGeometry(rect());
+    FillAloneSoftKeys();
+}
+
+void CDlgBaseSubPage::FillAloneSoftKeys()
+{
+    InitSoftKeyData();
+    if (m_vecSoftkey.size() < 4)
+        m_vecSoftkey.resize(4);
+    m_vecSoftkey[1].m_strSoftkeyAction = "IME";
+    m_vecSoftkey[2].m_strSoftkeyAction = "IMEDELETE";
+    m_vecSoftkey[2].m_strIconPath = QString::fromLatin1(ThemePicture::SOFTKEY_IME_DELETE);
+    if (HasChangeableRow()) {
+        m_vecSoftkey[3].m_strSoftkeyAction = "SaveData";
+        m_vecSoftkey[3].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Save"));
+        m_vecSoftkey[3].m_strIconPath = QString::fromLatin1(ThemePicture::SOFTKEY_SAVE);
+    } else {
+        m_vecSoftkey[3].InitData();
+    }
+    GetSoftkeyData(m_vecSoftkey);
+    ResetSetSoftKey(m_vecSoftkey);
+}
+
+void CDlgBaseSubPage::RedrawAloneSoftKeys()
+{
+    FillAloneSoftKeys();
+    if (UIManager_GetTopWindow() != this)
+        return;
+    if (CMainWnd* wnd = GetMainWndInstance()) {
+        wnd->DrawSoftkey(this);
+        wnd->DisplayIMESoftkey(QApplication::focusWidget());
+    }
+}
+
+bool CDlgBaseSubPage::OnAloneAction(const QString& action)
+{
+    if (action == QLatin1String("IME")) {
+        if (CMainWnd* wnd = GetMainWndInstance())
+            wnd->SwitchNextIMEName(QApplication::focusWidget());
+        return true;
+    }
+    if (action == QLatin1String("IMEDELETE")) {
+        qOnBackspaceClicked(this);
+        return true;
+    }
+    if (action == QLatin1String("SaveData")) {
+        SaveAlone();
+        return true;
+    }
+    return false;
+}
+
+void CDlgBaseSubPage::SaveAlone()
+{
+    ReturnAllEdit();
+    InputDataErrorInfo info;
+    if (!IsInputDataValid(info)) {
+        if (info.pLineEdit) {
+            SetErrorFocus(info.pLineEdit);
+            info.pLineEdit->setFocus(Qt::OtherFocusReason);
+        }
+        MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(info.strErrorContent), POPUPBOX_TYPE_ERROR, 1500);
+        return;
+    }
+    if (!SavePageData())
+        return;
+    QPointer<CDlgBaseSubPage> self(this);
+    if (SaveCompleted())
+        MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Success Saved!")), POPUPBOX_TYPE_NOTE, 1500);
+    if (self)
+        UIManager_PutPrivateDlg(this);
+}
+
+void CDlgBaseSubPage::LeaveAlone()
+{
+    // A changed page is never left without asking, as in a sub menu; "No" keeps it.
+    if (IsStatusChanged()
+        && MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Do you want to discard your change?")),
+                                  POPUPBOX_TYPE_QUESTION, -1)
+               != 1)
+        return;
+    OnBack();
+    UIManager_PutPrivateDlg(this);
+}
+
 // ---- Rows clicked ----
 
 void CDlgBaseSubPage::OnItemAction(CFrameListBase*, CListItem* pItem, int nAction)
@@ -517,6 +667,40 @@ void CDlgBaseSubPage::OnItemAction(CFrameListBase*, CListItem* pItem, int nActio
     emit ProcessPageAction(item->GetActionText());
     if (self)
         emit RefreshSoftkey();
+}
+
+bool CDlgBaseSubPage::HasChangeableRow() const
+{
+    if (m_vecItems.empty())
+        return true;
+    for (const CSettingItem* item : m_vecItems) {
+        if (!item)
+            continue;
+        if (ListItemType_Is(item->GetType(), LIST_ITEM_TYPE_SETTING_RADIO))
+            return true;
+        const QWidget* widget = item->GetWidget();
+        if (isEditableField(widget) || (qobject_cast<const QTextEdit*>(widget) && widget->isEnabled()))
+            return true;
+    }
+    return false;
+}
+
+bool CDlgBaseSubPage::IsAtTop() const
+{
+    if (!m_pFrameList)
+        return true;
+    const CListItem* first = m_pFrameList->GetItemByIndex(0);
+    if (first && first->GetDataIndex() > 0)
+        return false;
+    if (auto* combo = qobject_cast<QComboBox*>(focusWidget()))
+        if (combo->isVisible() && IsComboOpen(combo))
+            return false;
+    if (!m_bItemFocusMode)
+        return true;
+    for (int i = m_pFrameList->GetSelectIndex() - 1; i >= 0; --i)
+        if (IsStopItem(ItemAtPosition(i)))
+            return false;
+    return true;
 }
 
 // ---- Soft keys and state ----
@@ -583,7 +767,7 @@ void CDlgBaseSubPage::MoveFocusField(bool bUp)
     auto focusable = [this]() {
         std::vector<bool> vec(static_cast<size_t>(m_pFrameList->GetTotalItemCount()));
         for (size_t i = 0; i < vec.size(); ++i)
-            vec[i] = IsFocusableItem(ItemAtPosition(static_cast<int>(i)));
+            vec[i] = IsStopItem(ItemAtPosition(static_cast<int>(i)));
         return vec;
     };
     const int nSelect = m_pFrameList->GetSelectIndex();
@@ -606,10 +790,26 @@ bool CDlgBaseSubPage::eventFilter(QObject* pTarget, QEvent* pEvent)
     case QEvent::KeyPress:
         if (FilterKeyPress(pTarget, static_cast<QKeyEvent*>(pEvent)->key()))
             return true;
+        // Alone, OK that no field took saves, as it does in a sub menu, when the page offers Save.
+        if (m_bShownAlone && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Return && UIManager_GetTopWindow() == this
+            && MsgBox_GetPopupBoxCount() == 0) {
+            for (const CSoftKeyBarData& key : m_vecSoftkey) {
+                if (key.m_strSoftkeyAction == "SaveData") {
+                    SaveAlone();
+                    return true;
+                }
+            }
+        }
         if (m_pFrameList && isChildOf(pTarget, this))
             return m_pFrameList->eventFilter(pTarget, pEvent);
         break;
     case QEvent::FocusIn:
+        // A field or row taking the focus is where the person is now (the page itself is not).
+        if (pTarget != this && pTarget && pTarget->isWidgetType()
+            && (IsWidgetExist(static_cast<QWidget*>(pTarget)) || IsRowOfPage(static_cast<QWidget*>(pTarget))))
+            SyncCurrentIndex();
+        UpdateSoftkeyBySelectedItemType();
+        break;
     case QEvent::FocusOut:
         UpdateSoftkeyBySelectedItemType();
         break;
@@ -649,7 +849,16 @@ bool CDlgBaseSubPage::FilterOkKey(QObject* pTarget, QComboBox* pCombo)
 {
     // With the focus on a combo box OK is the box's (it opens its list): on its way to anything
     // else the key is taken.
-    return pCombo && pTarget != pCombo;
+    if (pCombo)
+        return pTarget != pCombo;
+    // On a row the keys chose for its action (an arrow row), OK runs the action as a tap does.
+    CSettingItem* selected = m_pFrameList ? ItemAtPosition(m_pFrameList->GetSelectIndex()) : nullptr;
+    if (selected && selected->IsActionStop() && selected->isVisible()
+        && (focusWidget() == selected || !IsWidgetExist(focusWidget()))) {
+        selected->DoAction(LIST_ITEM_ACTION_CLICK); // the action may close the page: nothing after it
+        return true;
+    }
+    return false;
 }
 
 bool CDlgBaseSubPage::FilterLeftRightKey(QWidget* pFocus, QComboBox* pCombo, bool bLeft)
@@ -687,14 +896,15 @@ bool CDlgBaseSubPage::FilterUpDownKey(QWidget* pFocus, QComboBox* pCombo, bool b
             QWidget* now = QApplication::focusWidget();
             if (!now || now == m_pFrameList || !now->isVisible() || !isChildOf(now, this))
                 m_pFrameList->SelectByIndex(0);
+            SyncCurrentIndex();
         }
         return true;
     }
-    if (!IsWidgetExist(pFocus)) {
+    if (!IsWidgetExist(pFocus) && !IsRowOfPage(pFocus))
         TurnPage(bUp);
-        return true;
-    }
-    MoveFocusField(bUp);
+    else
+        MoveFocusField(bUp);
+    SyncCurrentIndex();
     return true;
 }
 
@@ -705,7 +915,10 @@ bool CDlgBaseSubPage::FilterBackKey(QObject* pTarget, QComboBox* pCombo)
         return true;
     }
     if (UIManager_GetTopWindow() == this) {
-        UIManager_PutPrivateDlg(this);
+        if (m_bShownAlone)
+            LeaveAlone();
+        else
+            UIManager_PutPrivateDlg(this);
         return true;
     }
     return false;

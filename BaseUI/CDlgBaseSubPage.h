@@ -35,6 +35,7 @@ struct InputDataErrorInfo {
 inline const QSize SETTING_SUBPAGE_SIZE(536, 336);
 inline const QRect RECT_SETTING_SUBPAGE(QPoint(256, 0), QPoint(791, 335));
 inline const QColor SUBPAGE_LINE_COLOR(162, 161, 161, 255);
+inline const QColor SUBPAGE_ALONE_BG_COLOR(0xe9, 0xee, 0xf4);
 
 constexpr int SUBPAGE_ITEM_HEIGHT = 47;
 constexpr int SUBPAGE_PAGE_ITEM_COUNT = 7;
@@ -110,6 +111,20 @@ public:
     int GetCurrentIndex() const { return m_iCurrentIndex; }
     void SetErrorFocus(QLineEdit* pEdit);
 
+    // Up has nowhere to go on this page but round to its end: the first page of rows is shown and no
+    // stop stands above the selected row (the sub menu then hands Up to its menu list).
+    bool IsAtTop() const;
+
+    // The page holds something the person can change: an enabled field or a radio row. A page of
+    // rows with none (texts only, read-only by configuration) has nothing to save and offers no Save;
+    // a page without rows of the base is its own and is taken to have something.
+    bool HasChangeableRow() const;
+
+    // Shown as a window of its own (BaseUI_OpenSubPage), with no sub menu around it: the page then
+    // draws the soft keys a sub menu would give it (IME, delete, Save) and does what they say.
+    void SetShownAlone(bool bAlone);
+    bool IsShownAlone() const { return m_bShownAlone; }
+
     // ---- Soft keys and state ----
     void ResetSetSoftKey(std::vector<CSoftKeyBarData>& keys);
     bool IsTopPage();
@@ -132,11 +147,26 @@ signals:
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+    // The data index of the row the list has selected becomes the current index, so that the page
+    // is loaded again where the person left it (after a dialog covered it, for one).
+    void SyncCurrentIndex();
+    // Alone: the soft keys and what they do.
+    void FillAloneSoftKeys();
+    void RedrawAloneSoftKeys();
+    bool OnAloneAction(const QString& action);
+    void SaveAlone();
+    void LeaveAlone();
 
     // The row at page position nIndex of the list, or null.
     CSettingItem* ItemAtPosition(int nIndex) const;
     // A row whose value widget exists, is no label and is enabled.
     static bool IsFocusableItem(const CSettingItem* pItem);
+    // Where Up and Down stop: a focusable field, or a row that has an action (an arrow row).
+    static bool IsStopItem(const CSettingItem* pItem);
+    // The widget is one of the page's rows (an action row holds the focus itself).
+    bool IsRowOfPage(const QWidget* pWidget) const;
     // The page filter, one member a key or event; true: the key is taken.
     bool FilterKeyPress(QObject* pTarget, int nKey);
     bool FilterOkKey(QObject* pTarget, QComboBox* pCombo);
@@ -164,4 +194,5 @@ protected:
     bool m_bItemFocusMode = true;
     bool m_bListHasPressEffect = true;
     std::string m_strItemClickBg = SUBPAGE_ITEM_CLICK_BG;
+    bool m_bShownAlone = false;
 };

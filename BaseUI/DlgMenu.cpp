@@ -42,6 +42,8 @@ CDlgMenu::CDlgMenu(QWidget* parent) : CBaseDialog(parent)
     m_uFlags |= 0x1u;
     for (int& page : m_arrPageIndex)
         page = -1;
+    for (int& item : m_arrItemIndex)
+        item = -1;
     m_vecTitle.clear();
     SetSoftkeyType(SOFTKEY_TYPE_DEFAULT);
     InitData();
@@ -64,6 +66,7 @@ void CDlgMenu::InitData()
     for (int i = 0; i < kHistorySize; ++i) {
         m_arrMenuAction[i].clear();
         m_arrPageIndex[i] = -1;
+        m_arrItemIndex[i] = -1;
     }
     RegisterMsg();
     m_pIconView = new CIconView(this);
@@ -106,6 +109,7 @@ void CDlgMenu::ClearPageData()
     for (int i = 0; i < kHistorySize; ++i) {
         m_arrMenuAction[i].clear();
         m_arrPageIndex[i] = -1;
+        m_arrItemIndex[i] = -1;
     }
     m_strCurAction.clear();
     m_iLastPage = 0;
@@ -177,7 +181,7 @@ void CDlgMenu::SetData(void* pData)
             }
         }
         if (!recorded)
-            m_vecDeepLevel.emplace_back(m_strCurAction, m_iEnterPage);
+            m_vecDeepLevel.push_back(DeepLevel{m_strCurAction, m_iEnterPage, m_iEnterItem});
         m_strCurAction = action;
     }
     if (m_pIconView && m_pIconView->count() == 0)
@@ -195,9 +199,11 @@ void CDlgMenu::EnterMenuAction()
     const std::string action = item ? item->GetClickAction().toUtf8().toStdString() : std::string();
 
     m_iEnterPage = m_pIconView->GetCurrentPageIndex();
+    m_iEnterItem = m_pIconView->row(selected.first());
     for (int i = 0; i < kHistorySize; ++i) {
         if (m_arrMenuAction[i].empty()) {
             m_arrPageIndex[i] = m_iEnterPage;
+            m_arrItemIndex[i] = m_iEnterItem;
             break;
         }
     }
@@ -232,9 +238,11 @@ void CDlgMenu::BackLastMenu()
         UIManager_PutPrivateDlg(this);
         return;
     }
+    int item = -1;
     if (!m_vecDeepLevel.empty()) {
-        m_strCurAction = m_vecDeepLevel.back().first;
-        m_iLastPage = m_vecDeepLevel.back().second;
+        m_strCurAction = m_vecDeepLevel.back().action;
+        m_iLastPage = m_vecDeepLevel.back().page;
+        item = m_vecDeepLevel.back().item;
         m_vecDeepLevel.pop_back();
     } else {
         // A full history goes back from its last entry.
@@ -244,9 +252,13 @@ void CDlgMenu::BackLastMenu()
         m_strCurAction = m_arrMenuAction[i - 1];
         m_arrMenuAction[i - 1].clear();
         m_iLastPage = m_arrPageIndex[i - 1];
-        if (i < kHistorySize)
+        item = m_arrItemIndex[i - 1];
+        if (i < kHistorySize) {
             m_arrPageIndex[i] = -1;
+            m_arrItemIndex[i] = -1;
+        }
         m_arrPageIndex[i - 1] = -1;
+        m_arrItemIndex[i - 1] = -1;
     }
     MenuItemListData data = NS_MENU::CMenuController::GetInstance()->GetMenuListByClickAction(m_strCurAction);
     if (!m_pIconView)
@@ -255,6 +267,12 @@ void CDlgMenu::BackLastMenu()
     BackLastTitle();
     m_pIconView->LoadMenuItemData(&data);
     m_pIconView->ShowPage(m_iLastPage == -1 ? 0 : m_iLastPage);
+    // The icon that opened the level left is current again, on the page it stands on (the page
+    // left); it is not selected, so nothing is entered until OK.
+    if (item >= 0 && item < m_pIconView->count() && item / m_pIconView->ItemsPerPage() == m_pIconView->GetCurrentPageIndex()) {
+        m_pIconView->SetCurrentItem(item);
+        m_pIconView->CancelItemSelect();
+    }
 }
 
 bool CDlgMenu::OnAction(const QString& action)

@@ -57,9 +57,18 @@ private:
     std::vector<std::string> m_vecTitle;
     std::string m_strCurAction;
     int m_iLastPage = 0;
+    // For each entry of m_arrMenuAction, the icon entered when that level was left (-1: none):
+    // going back shows it current again, so that OK enters it once more.
+    int m_arrItemIndex[kHistorySize];
+    struct DeepLevel {
+        std::string action;
+        int page;
+        int item;
+    };
     // Levels entered beyond the 20 of the history, with their pages: Back still goes up one level.
-    std::vector<std::pair<std::string, int>> m_vecDeepLevel;
+    std::vector<DeepLevel> m_vecDeepLevel;
     int m_iEnterPage = 0;
+    int m_iEnterItem = -1;
 };
 
 // Host message handler of the main menu.

@@ -19,7 +19,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -462,7 +464,10 @@ void CDlgSubMenu::SetSoftKeyBarData()
         m_vecSoftkey.resize(4);
     m_vecSoftkey[1].m_strSoftkeyAction = "IME";
     m_vecSoftkey[2].m_strSoftkeyAction = "IMEDELETE";
-    if (m_ePageMode == PAGE_MODE_NORMAL) {
+    if (m_ePageMode == PAGE_MODE_NORMAL && !m_pSubPage->HasChangeableRow()) {
+        // A page with nothing to change has nothing to save: no Save key, and OK saves nothing.
+        m_vecSoftkey[3].InitData();
+    } else if (m_ePageMode == PAGE_MODE_NORMAL) {
         m_vecSoftkey[3].m_strSoftkeyAction = "SaveData";
         m_vecSoftkey[3].m_strSoftkeyTitle = translated(QT_TRANSLATE_NOOP("BaseUI", "Save"));
     } else if (m_ePageMode == PAGE_MODE_ZERO) {
@@ -472,6 +477,9 @@ void CDlgSubMenu::SetSoftKeyBarData()
     }
     m_pSubPage->GetSoftkeyData(m_vecSoftkey);
     m_pSubPage->ResetSetSoftKey(m_vecSoftkey);
+    // The keys are the menu list's: no field takes text.
+    if (m_pMenuView && isChildOf(QApplication::focusWidget(), m_pMenuView))
+        SubPage_TrimSoftKeys(m_vecSoftkey, false);
     AddSoftkeyIcon(m_vecSoftkey);
 }
 
@@ -544,9 +552,13 @@ bool CDlgSubMenu::OnUIAction(const QString& action, void* pData)
 
 bool CDlgSubMenu::OnSwitchPageAction(const QString* clicked)
 {
-    // The entry of the page already shown: the page stays as it is, changes included.
-    if (m_pSubPage && clicked && clicked->toStdString() == m_strCurPageAction && m_listSubPage.size() == 1)
+    // The entry of the page already shown: the page stays as it is, changes included, and OK in the
+    // list goes back to it.
+    if (m_pSubPage && clicked && clicked->toStdString() == m_strCurPageAction && m_listSubPage.size() == 1) {
+        if (m_pMenuView && isChildOf(QApplication::focusWidget(), m_pMenuView))
+            focusPage();
         return true;
+    }
     if (m_pSubPage && clicked && clicked->toStdString() != m_strCurPageAction && !m_pSubPage->ShouldBeCache()
         && m_pSubPage->IsStatusChanged() && ResultDiscardChange() != 1) {
         DisconnectMenuView();
@@ -720,6 +732,10 @@ bool CDlgSubMenu::eventFilter(QObject* pTarget, QEvent* pEvent)
     if (pEvent->type() != QEvent::KeyPress || !isChildOf(pTarget, this))
         return false;
     const int key = static_cast<QKeyEvent*>(pEvent)->key();
+    if (m_pMenuView && isChildOf(pTarget, m_pMenuView) && m_pSubPage && canWalkToMenuList())
+        return filterMenuListKey(pTarget, key);
+    if (m_pSubPage && canWalkToMenuList() && isChildOf(pTarget, m_pSubPage) && filterPageKeyToList(pTarget, pEvent, key))
+        return true;
     if (m_ePageMode == PAGE_MODE_ZERO && key == Qt::Key_Return) {
         if (CDlgBasePopupBox::GetModalDialogTotal() != 0)
             return false;
@@ -750,6 +766,110 @@ bool CDlgSubMenu::eventFilter(QObject* pTarget, QEvent* pEvent)
         return true;
     }
     return m_pSubPage ? m_pSubPage->eventFilter(pTarget, pEvent) : false;
+}
+
+// ---- the road between page and menu list ----
+
+bool CDlgSubMenu::canWalkToMenuList() const
+{
+    // In the first-start setup OK and the list belong to the stage.
+    return m_ePageMode == PAGE_MODE_NORMAL && m_pMenuView && m_pMenuView->count() > 0 && m_pMenuView->isVisible();
+}
+
+int CDlgSubMenu::keyTowardList() const
+{
+    // The key that points at the list from the page: Left while the list stands left of the page
+    // (a right-to-left screen may put it on the right).
+    if (m_pMenuView && m_pSubPage && m_pMenuView->geometry().center().x() > m_pSubPage->geometry().center().x())
+        return Qt::Key_Right;
+    return Qt::Key_Left;
+}
+
+std::string CDlgSubMenu::pageEntryAction() const
+{
+    return m_listSubPage.empty() || !m_listSubPage.front() ? m_strCurPageAction : m_listSubPage.front()->GetPageAction();
+}
+
+bool CDlgSubMenu::filterMenuListKey(QObject*, int nKey)
+{
+    // Up, Down and OK are the list's own; the key away from the list goes back to the page.
+    if (nKey == Qt::Key_F13) {
+        OnAction(QStringLiteral("Back"));
+        return true;
+    }
+    if (nKey == (keyTowardList() == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left)) {
+        focusPage();
+        return true;
+    }
+    if (nKey == keyTowardList())
+        return true;
+    return false;
+}
+
+bool CDlgSubMenu::filterPageKeyToList(QObject* pTarget, QEvent* pEvent, int nKey)
+{
+    if (nKey == Qt::Key_Up) {
+        if (!m_pSubPage->IsAtTop())
+            return false;
+        focusMenuList();
+        return true;
+    }
+    if (nKey != keyTowardList())
+        return false;
+    // Combo boxes and check boxes take Left and Right for their values.
+    if (m_pSubPage->eventFilter(pTarget, pEvent))
+        return true;
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
+        // The end of the text that lies towards the list: its start for text running away from the list.
+        const bool towardStart = (edit->layoutDirection() == Qt::LeftToRight) == (keyTowardList() == Qt::Key_Left);
+        const bool atStart = towardStart ? edit->cursorPosition() == 0 : edit->cursorPosition() == edit->text().size();
+        if (!atStart || edit->hasSelectedText() || qIsPreedit(edit))
+            return false; // the key moves the cursor
+    } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {
+        if (!text->textCursor().atStart() || qIsPreedit(text))
+            return false;
+    } else if (focus && isChildOf(focus, m_pSubPage) && focus->isEnabled() && !qobject_cast<QLabel*>(focus)
+               && !qobject_cast<CListItem*>(focus) && !qobject_cast<CFrameListBase*>(focus)) {
+        return false; // a field of the page's own kind: the key is its
+    }
+    focusMenuList();
+    return true;
+}
+
+void CDlgSubMenu::focusMenuList()
+{
+    if (!m_pMenuView)
+        return;
+    // The list shows the entry of the pages open as its current one.
+    const QListWidgetItem* current = m_pMenuView->currentItem();
+    if (!current || m_pMenuView->isRowHidden(m_pMenuView->row(current))) {
+        DisconnectMenuView();
+        m_pMenuView->SetCurrentItem(QString::fromStdString(pageEntryAction()));
+        if (!m_pMenuView->currentItem())
+            m_pMenuView->SetCurrentItem(0);
+        ConnectMenuView();
+    }
+    m_pMenuView->setFocus(Qt::OtherFocusReason);
+    OnRefreshSoftkey();
+}
+
+void CDlgSubMenu::focusPage()
+{
+    if (!m_pSubPage)
+        return;
+    // The list's current entry goes back to the page's entry: the page shown is what it names.
+    if (m_pMenuView) {
+        DisconnectMenuView();
+        m_pMenuView->SetCurrentItem(QString::fromStdString(pageEntryAction()));
+        ConnectMenuView();
+    }
+    QWidget* last = m_pSubPage->focusWidget();
+    if (last && last != m_pSubPage && last->isVisible() && isChildOf(last, m_pSubPage))
+        last->setFocus(Qt::OtherFocusReason);
+    else
+        m_pSubPage->UpdateWnd();
+    OnRefreshSoftkey();
 }
 
 int OnSubMenuMsg(ETL_MsgQueueHelper::msgObject& msg)

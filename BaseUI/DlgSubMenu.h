@@ -118,6 +118,16 @@ private:
     void forgetPage(CDlgBaseSubPage* pPage);
     // The title of the entry with this click action in the menu the user is in.
     QString entryTitle(const std::string& action) const;
+    // The keypad's road between the page and the menu list (normal mode, a list with entries):
+    // the keys of the list and the page's Up at its top and Left where the field does not use it.
+    bool canWalkToMenuList() const;
+    bool filterMenuListKey(QObject* pTarget, int nKey);
+    bool filterPageKeyToList(QObject* pTarget, QEvent* pEvent, int nKey);
+    void focusMenuList();
+    void focusPage();
+    // The entry of the pages open: the bottom page's action (a page opened from it keeps it).
+    std::string pageEntryAction() const;
+    int keyTowardList() const;
 
     PAGE_MODE m_ePageMode = PAGE_MODE_NORMAL;
     std::string m_strSubMenuAction;

@@ -2,6 +2,7 @@
 
 #include "host/AppLog.h"
 #include "host/CheckBox.h"
+#include "host/ImageManager.h"
 #include "host/WidgetUtility.h"
 
 #include <QAbstractItemView>
@@ -193,7 +194,31 @@ void CSettingItem::SetSelectWhiteWord(bool bWhite)
 
 void CSettingItem::ChangeStyleByPressAndSelectedState()
 {
-    SetSelectWhiteWord(SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected()));
+    SetSelectWhiteWord(SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected())
+                       || (IsKeySelected() && !IsDown()));
+}
+
+bool CSettingItem::IsActionStop() const
+{
+    if (m_strAction.isEmpty() || !ListItemType_Is(GetType(), LIST_ITEM_TYPE_SETTING_MENU))
+        return false;
+    const QWidget* widget = m_pWidget;
+    return !(widget && !qobject_cast<const QLabel*>(widget) && widget->isEnabled());
+}
+
+void CSettingItem::PaintKeySelection(QStylePainter& painter)
+{
+    if (!IsKeySelected() || IsDown())
+        return;
+    std::string path = m_strClickBg;
+    if (path.empty())
+        if (IListItemDelegate* delegate = GetListDelegate())
+            path = delegate->GetClickBg(GetDataIndex());
+    const QPixmap px = path.empty() ? QPixmap() : GetThemeManager()->GetPixmap(path.c_str());
+    if (!px.isNull())
+        painter.drawPixmap(rect(), px);
+    else
+        painter.fillRect(rect(), qWidgetUtility::kNoThemeSelection);
 }
 
 void CSettingItem::SetSelected(bool bSelected)
@@ -267,10 +292,13 @@ bool CSettingItem::eventFilter(QObject* pObj, QEvent* pEvent)
 void CSettingItem::paintEvent(QPaintEvent*)
 {
     ChangeStyleByPressAndSelectedState();
-    if (m_bPressEffect && IsDown()) {
+    if ((m_bPressEffect && IsDown()) || IsKeySelected()) {
         QStylePainter painter(this);
         qWidgetUtility::SetUnfilteredPictures(painter);
-        PaintDownBg(painter, ClickBgOrNull(), QRect());
+        if (IsDown())
+            PaintDownBg(painter, ClickBgOrNull(), QRect());
+        else
+            PaintKeySelection(painter);
     }
 }
 

@@ -112,6 +112,8 @@ struct SettingItemLayout {
 BASEUI_TEST_EXPORT SettingItemLayout SettingItem_Layout(const QSize& row, int nLeft, int nRight, bool bHasWidget,
                                                         int nWidgetHeight, bool bFullHeight);
 
+class QStylePainter;
+
 class BASEUI_EXPORT CSettingItem : public CListItem
 {
     Q_OBJECT
@@ -151,6 +153,11 @@ public:
     std::string GetClickBg() const { return m_strClickBg; }
     // The colour the texts have now.
     bool IsWhiteText() const { return m_bWhiteText; }
+    // A row the keys stop at without a field: a menu row (its arrow) with an action and no field that
+    // takes the focus. Selected, it is drawn chosen and OK runs its action. Plain rows without a field
+    // stay rows the keys pass over.
+    bool IsActionStop() const;
+    bool IsKeySelected() const { return IsSelected() && IsActionStop(); }
 
     void ClearContent() override;
     void SetSelected(bool bSelected) override;
@@ -168,6 +175,8 @@ protected:
     // The content insets of the list; 0 and 0 without one.
     void GetContentInsets(int& nLeft, int& nRight) const;
     const char* ClickBgOrNull() const { return m_strClickBg.empty() ? nullptr : m_strClickBg.c_str(); }
+    // An action row chosen by the keys looks as it does pressed: the click picture behind white texts.
+    void PaintKeySelection(QStylePainter& painter);
 
     QString m_strLabel;
     QLabel* m_pLabel = nullptr;

@@ -129,6 +129,7 @@ void CSettingMenuItem::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, ClickBgOrNull(), QRect());
+    PaintKeySelection(painter);
     ChangeStyleByPressAndSelectedState();
     if (HasIcon()) {
         int left = 0, right = 0;

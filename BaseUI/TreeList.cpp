@@ -24,10 +24,19 @@ void CTreeList::OnSelectChange(CListItem* pItem, bool bSelect)
             app_log(50, 4, "CTreeList::OnSelectChange: the data source is not a tree data source");
         return;
     }
+    // The source builds the page again (the row may go with it): the row of the node pressed stays
+    // selected, so that the next Down goes on from it, whether or not the source selects it.
+    const int id = item->GetId();
+    QPointer<CTreeList> self(this);
     if (item->IsExpand())
         source->OnItemExpand(this, item);
     else
         source->OnItemCurl(this, item);
+    if (self && GetSelectIndex() < 0) {
+        const int index = GetIndexById(id);
+        if (index >= 0)
+            SetSelectedIndex(index); // not SelectByIndex: that would open or close the group again
+    }
 }
 
 CTreeItem* CTreeList::GetItemById(int nId) const

@@ -267,6 +267,12 @@ bool BaseUI_OpenSubPage(const std::string& page, void* pBefore, void* pAfter)
     auto* subPage = qobject_cast<CDlgBaseSubPage*>(dlg);
     if (!dlg->inherits("CDlgBaseSubPage") || !subPage)
         return false;
+    // A window of its own: the title a sub menu would give it (its page's menu entry), and the soft
+    // keys the page draws itself.
+    if (subPage->m_strWindowTitle.isEmpty())
+        subPage->m_strWindowTitle = GetLanguageHelper()->TranslateText(
+            NS_MENU::CMenuController::GetInstance()->GetTitleByClickAction("OpenSubPage(" + page + ")").c_str());
+    subPage->SetShownAlone(true);
     UIManager_SetTopWindow(subPage);
     subPage->BeforeSetSubPage(pBefore);
     UIManager_UpdateWnd(subPage);

@@ -296,10 +296,10 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     const Qt::LayoutDirection dir = layoutDirection();
     const QColor mark = MatchColor(palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::white));
     if (m_strDisplayName == m_strNumber && m_vecNumbers.size() < 2) {
-        drawLine(painter, 0, QRect(QPoint(58, 0), QPoint(217, 49)), dir, m_strNumber, m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
+        drawLine(painter, 0, QRect(QPoint(58, 0), QPoint(m_nTextRight, 49)), dir, m_strNumber, m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
     } else {
-        drawLine(painter, 0, QRect(QPoint(58, 9), QPoint(217, 28)), dir, m_strDisplayName, m_vecNameMatch, mark);
-        QRect numberRect(QPoint(58, 29), QPoint(217, 48));
+        drawLine(painter, 0, QRect(QPoint(58, 9), QPoint(m_nTextRight, 28)), dir, m_strDisplayName, m_vecNameMatch, mark);
+        QRect numberRect(QPoint(58, 29), QPoint(m_nTextRight, 48));
         const QString kind = GetNumberKind();
         if (!kind.isEmpty()) {
             // The kind at the line's end, smaller; with more numbers an arrow: Right shows the next.
@@ -328,7 +328,7 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     if (m_bDrawShading) {
         const QPixmap line = GetThemeManager()->GetPixmap(PIC_SEPARATOR);
         if (!line.isNull())
-            painter.drawPixmap(QRect(5, height() - 2, 260, 1), line);
+            painter.drawPixmap(QRect(5, height() - 2, m_nTextRight + 43, 1), line);
     }
 }
 
@@ -806,6 +806,17 @@ void CSearchTable::SetCellTextColor(int nRow, const QColor& color)
     frame->setPalette(pal);
 }
 
+void CSearchTable::resizeEvent(QResizeEvent* pEvent)
+{
+    QTableWidget::resizeEvent(pEvent);
+    if (width() <= 285 || !m_pPageCtrl)
+        return;
+    m_pPageCtrl->SetRect(width() - 60, 1, 50, 335);
+    for (int row = 0; row < rowCount(); ++row)
+        if (CSearchResultFrame* frame = GetResultFrame(row))
+            frame->SetTextRight(width() - 68);
+}
+
 void CSearchTable::OnCurrentCellChanged(int currentRow, int /*currentColumn*/, int previousRow, int /*previousColumn*/)
 {
     CSearchResultFrame* current = GetResultFrame(currentRow);
@@ -814,7 +825,7 @@ void CSearchTable::OnCurrentCellChanged(int currentRow, int /*currentColumn*/, i
         if (rc.isValid()) {
             // The label sits in the table, the cells in its viewport.
             const QPoint at = current->mapTo(this, QPoint(0, 0));
-            m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), 266, ROW_HEIGHT);
+            m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), qMax(266, width() - 19), ROW_HEIGHT);
             m_pClickBgLabel->show();
             m_pClickBgLabel->lower();
         }

@@ -55,6 +55,9 @@ public:
     // The owner's value for the row (the table sets it with the row's other values).
     void SetData(const QVariant& var) { m_varData = var; }
     QVariant GetData() const { return m_varData; }
+    // Where the texts end (217 in a table of the usual 285 pixels); a wider table gives its rows
+    // room for a whole name and number.
+    void SetTextRight(int nRight) { m_nTextRight = nRight; }
     // What the search key matched, drawn in the highlight colour (UTF-16 positions).
     void SetNameMatches(const std::vector<SuperSearchSpan>& spans) { m_vecNameMatch = spans; }
     void SetNumberMatches(const std::vector<SuperSearchSpan>& spans) { m_vecNumMatch = spans; }
@@ -75,6 +78,7 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:
+    int m_nTextRight = 217;
     QString m_strDisplayName;
     QString m_strNumber;
     QString m_strContactPic;
@@ -158,6 +162,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
+    // Wider than its usual 285 pixels, the table keeps its page control at its right edge and
+    // gives the rows the room before it.
+    void resizeEvent(QResizeEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
     bool OnNotifyPrePage() override;

@@ -5,6 +5,7 @@
 #include "host/BaseDialog.h"
 #include "host/ImageManager.h"
 #include "host/UIManager.h"
+#include "host/WidgetUtility.h"
 
 #include <QApplication>
 #include <QMetaMethod>
@@ -137,6 +138,11 @@ void CMainWnd::DrawSoftkey(CBaseDialog* pDialog)
         }
         b->setEnabled(!b->m_strButtonName.isEmpty());
     }
+    // An IME key names the input method of the field with the focus, however the keys came to be
+    // drawn again (a dialog coming back on top draws them without asking).
+    QWidget* focus = QApplication::focusWidget();
+    if (top && focus && isChildOf(focus, top))
+        DisplayIMESoftkey(focus);
 }
 
 void CMainWnd::SetImeHooks(ImeNameFunc currentName, ImeNameFunc switchToNext)

@@ -24,7 +24,7 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QRect cell = option.rect;
-        const bool current = option.state & QStyle::State_Selected;
+        const bool current = (option.state & QStyle::State_Selected) || m_view->IsCurrentShown(index);
         const QSize icon = m_view->iconSize().isValid() ? m_view->iconSize() : QSize(64, 64);
         const QRect iconRect(cell.x() + (cell.width() - icon.width()) / 2, cell.y() + 14, icon.width(), icon.height());
         if (current) {
@@ -99,6 +99,16 @@ CSwitchPageListView::CSwitchPageListView(QWidget* parent) : QListWidget(parent)
     m_timerLongPress.setInterval(kLongPressMs);
     connect(&m_timerLongPress, &QTimer::timeout, this, &CSwitchPageListView::OnLongPressTimer);
     connect(this, &QListWidget::itemPressed, this, &CSwitchPageListView::OnItemPressed);
+    // A touched or selected item is the current one from then on.
+    connect(this, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+        if (item)
+            m_current = indexFromItem(item);
+    });
+    connect(this, &QListWidget::itemSelectionChanged, this, [this]() {
+        const QList<QListWidgetItem*> sel = selectedItems();
+        if (!sel.isEmpty())
+            m_current = indexFromItem(sel.first());
+    });
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         m_timerLongPress.stop();
         m_pPressedItem = nullptr;
@@ -186,7 +196,21 @@ void CSwitchPageListView::SetCurrentItem(int index)
         return;
     ShowPage(index / ItemsPerPage());
     setCurrentRow(index);
+    m_current = indexFromItem(item(index));
     item(index)->setSelected(true);
+    viewport()->update();
+}
+
+bool CSwitchPageListView::IsCurrentShown(const QModelIndex& index) const
+{
+    return index.isValid() && m_current.isValid() && index.row() == m_current.row() && !isRowHidden(index.row());
+}
+
+QListWidgetItem* CSwitchPageListView::CurrentShownItem() const
+{
+    if (!m_current.isValid() || isRowHidden(m_current.row()))
+        return nullptr;
+    return item(m_current.row());
 }
 
 void CSwitchPageListView::SetCurrentItem(const QString& clickAction)
@@ -244,9 +268,9 @@ void CSwitchPageListView::moveCurrent(int delta)
 {
     if (count() == 0)
         return;
-    int row = currentRow();
-    const QList<QListWidgetItem*> sel = selectedItems();
-    if (sel.isEmpty() || row < 0 || isRowHidden(row)) {
+    QListWidgetItem* current = CurrentShownItem();
+    int row = current ? this->row(current) : -1;
+    if (row < 0) {
         // Nothing chosen yet: start on the first item of the page shown.
         row = qMin(m_nCurrentPage * ItemsPerPage(), count() - 1);
     } else {
@@ -266,9 +290,13 @@ void CSwitchPageListView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: moveCurrent(m_nColumns); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (selectedItems().isEmpty())
-            moveCurrent(0);
-        OnItemEntered();
+        // OK enters the current item; with none chosen it does nothing.
+        if (selectedItems().isEmpty()) {
+            if (QListWidgetItem* current = CurrentShownItem())
+                current->setSelected(true);
+        }
+        if (!selectedItems().isEmpty())
+            OnItemEntered();
         break;
     default:
         event->ignore();

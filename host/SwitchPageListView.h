@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QTimer>
 
 class CSwitchPageListViewItem : public QObject, public QListWidgetItem
@@ -57,6 +58,11 @@ public:
 
     void SetCurrentItem(int index);
     void SetCurrentItem(const QString& clickAction);
+    // The item drawn as current: the one the keys or a touch last chose, while it stands on the page
+    // shown. It stays when the selection goes (an entered icon is deselected), so that coming back to
+    // the grid the person finds their place; null when nothing was chosen or it is on another page.
+    QListWidgetItem* CurrentShownItem() const;
+    bool IsCurrentShown(const QModelIndex& index) const;
 
     // The press that is still held, for the long-press timer (null when none).
     QListWidgetItem* PressedItem() const { return m_pPressedItem; }
@@ -87,4 +93,7 @@ protected:
     QTimer m_timerLongPress;
     QListWidgetItem* m_pPressedItem = nullptr;
     bool m_bLongPressed = false;
+    // The grid's current item, apart from the selection and from the view's own current index
+    // (which Qt sets on any focus-in: no choice of the person's).
+    QPersistentModelIndex m_current;
 };

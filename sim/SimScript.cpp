@@ -150,6 +150,13 @@ QString selectedText(QWidget* list)
         // Other rows (tree rows, contacts) by their accessible name.
         return row ? row->accessibleName() : QStringLiteral("(nothing selected)");
     }
+    auto* grid = qobject_cast<CSwitchPageListView*>(list);
+    if (grid && !qobject_cast<CSwitchPageList*>(grid)) {
+        // The icon grid: the icon drawn as current (Qt's own current index is not shown).
+        QListWidgetItem* item = grid->selectedItems().isEmpty() ? grid->CurrentShownItem() : grid->selectedItems().first();
+        return item && !grid->isRowHidden(grid->row(item)) ? item->data(Qt::DisplayRole).toString()
+                                                           : QStringLiteral("(nothing selected)");
+    }
     if (auto* view = qobject_cast<QListWidget*>(list)) {
         QListWidgetItem* item = view->currentItem();
         if (!view->selectedItems().isEmpty())
@@ -291,8 +298,9 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("shot directory-level"),
         QStringLiteral("key back"),
         QStringLiteral("expect translated title Main Menu"),
+        QStringLiteral("expect translated current Directory"),
         QStringLiteral("shot back-to-main"),
-        QStringLiteral("key right 9"),
+        QStringLiteral("key right 6"),
         QStringLiteral("shot second-page"),
         QStringLiteral("key right"),
         QStringLiteral("answer password wrong"),
@@ -323,7 +331,7 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("expect top CDlgMenu"),
         QStringLiteral("shot saved-and-back"),
         QStringLiteral("key back"),
-        QStringLiteral("expect top none"),
+        QStringLiteral("expect top CDlgSimIdle"),
         QStringLiteral("shot menu-closed"),
         QStringLiteral("# Every gallery page in English, German and Hebrew."),
     };
@@ -587,6 +595,7 @@ int SimScript::stepExpect(const Step& step)
         {QStringLiteral("menupage"), &SimScript::expectMenuPage},
         {QStringLiteral("selected"), &SimScript::expectSelected},
         {QStringLiteral("entry"), &SimScript::expectEntry},
+        {QStringLiteral("current"), &SimScript::expectEntry},
         {QStringLiteral("rows"), &SimScript::expectRows},
         {QStringLiteral("box"), &SimScript::expectBox},
         {QStringLiteral("value"), &SimScript::expectValue},
@@ -596,7 +605,7 @@ int SimScript::stepExpect(const Step& step)
     if (what == QLatin1String("translated")) {
         // "expect translated WHAT TEXT": TEXT as the phone shows it in the language shown now.
         static const QStringList s_texts{QStringLiteral("title"), QStringLiteral("box"), QStringLiteral("focus"),
-                                         QStringLiteral("softkeys"), QStringLiteral("selected"), QStringLiteral("entry"),
+                                         QStringLiteral("softkeys"), QStringLiteral("selected"), QStringLiteral("entry"), QStringLiteral("current"),
                                          QStringLiteral("rows")};
         what = step.words.value(2);
         if (!s_texts.contains(what)) {

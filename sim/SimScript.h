@@ -26,6 +26,8 @@
 //   expect selected TEXT fails unless the selected row of the list with the focus reads TEXT (a settings
 //                        row by its label, other rows by their accessible name)
 //   expect entry TEXT    fails unless the current entry of the top menu (menu list or icon grid) reads TEXT
+//                        (the icon grid: the icon drawn as current; "(nothing selected)" when none is)
+//   expect current TEXT  the same as "expect entry"
 //   open PAGE            opens a page by its page name over what is shown (BaseUI_OpenSubPage)
 //   expect translated WHAT TEXT  as "expect WHAT" (title, box, focus, softkeys, selected, entry, rows)
 //                        with TEXT (each "|" part) translated into the language shown at that step,

@@ -11,6 +11,7 @@
 #include "sim/SimKeys.h"
 #include "sim/SimScript.h"
 #include "sim/SimShell.h"
+#include "sim/apps/SimIdle.h"
 
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/VireoStyle.h"
@@ -144,6 +145,8 @@ int main(int argc, char** argv)
     CMainWnd* wnd = GetMainWndInstance();
     wnd->show();
     wnd->activateWindow();
+    // Under everything the phone shows, its idle screen: what is left when the menu closes.
+    Sim_ShowIdle();
 
     QStringList steps;
     if (parser.isSet(scriptOpt)) {

@@ -106,9 +106,10 @@ void tst_ime_engine::typing_data()
     QTest::newRow("ABC") << "ABC" << "7777 " << "S";
     QTest::newRow("2aB") << "2aB" << "2222 3 " << "c3";
     QTest::newRow("123") << "123" << "2*#0" << "2.#0";
-    QTest::newRow("123_Dial star") << "123_Dial" << "* ** " << "*.";
+    // The factory file's number keys: * gives the star, then the plus of international numbers.
+    QTest::newRow("123_Dial star") << "123_Dial" << "* ** " << "*+";
     // Read from the file it has the "[123_Dial]" texts, so * steps through them too.
-    QTest::newRow("123_Star_Only_Dial") << "123_Star_Only_Dial" << "** " << ".";
+    QTest::newRow("123_Star_Only_Dial") << "123_Star_Only_Dial" << "** " << "+";
     QTest::newRow("Hebrew") << "Hebrew,2aB,123,abc,ABC" << "33 " << QString::fromUtf8("ב");
 }
 
@@ -466,17 +467,25 @@ void tst_ime_engine::keyMapsFromFileAndBuiltin()
         IMEManager builtin;
         QCOMPARE(int(builtin.GetIMENames().size()), 8);
         QVERIFY(!builtin.name2Keys(chReferenceStringT<char>("Hebrew")));
-        // The factory file carries the very texts of the built-in tables; "123_Star_Only_Dial"
-        // is made from the file's "[123_Dial]" section.
+        // The factory file carries the very texts of the built-in tables, but for the star of the
+        // number keys ("[123_Dial]"): there the file offers the plus of international numbers,
+        // "*+", where the built-in table has "*.:@". "123_Star_Only_Dial" is made from that section.
         for (const auto& name : builtin.GetIMENames()) {
             const bool starOnly = name == chReferenceStringT<char>("123_Star_Only_Dial");
+            const bool dial = starOnly || name == chReferenceStringT<char>("123_Dial");
             const IMEKeyMap* a = builtin.name2Keys(starOnly ? chReferenceStringT<char>("123_Dial") : name);
             const IMEKeyMap* b = live->name2Keys(name);
             QVERIFY(a && b);
             QCOMPARE(int(a->size()), 12);
             QCOMPARE(int(b->size()), 12);
-            for (const auto& k : *a)
+            for (const auto& k : *a) {
+                if (dial && k.first == Qt::Key_Asterisk) {
+                    QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(b->at(k.first).GetKeySequence().c_str())),
+                             QStringLiteral("*+"));
+                    continue;
+                }
                 QVERIFY2(k.second.GetKeySequence() == b->at(k.first).GetKeySequence(), name.c_str());
+            }
         }
         QCOMPARE(builtin.GetIMEFirstChar("123_Dial", Qt::Key_Asterisk), QStringLiteral("*"));
     }

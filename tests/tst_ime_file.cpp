@@ -435,7 +435,7 @@ void tst_ime_file::factoryFileHasAllSections()
         for (int k = 0; k < IME_KEY_COUNT; ++k)
             QVERIFY2(r.isSet(s, k) || (k == 0 && (s == 1 || s == 2 || s == 6)), IME_SectionName(s));
     QCOMPARE(text(r, 7, 2), QString::fromUtf8("אבג3"));
-    QCOMPARE(text(r, 4, 10), QStringLiteral("*.:@"));
+    QCOMPARE(text(r, 4, 10), QStringLiteral("*+")); // number fields: the star, then the plus
 }
 
 QTEST_GUILESS_MAIN(tst_ime_file)

@@ -138,8 +138,9 @@ void tst_ime_multitap::typing_data()
     QTest::newRow("2aB") << "2aB" << "" << 200 << "2222 3 " << "c3" << "2,a,b,c,3";
     QTest::newRow("123 digits commit at once") << "123" << "" << 200 << "2*#0" << "2.#0" << ".";
     QTest::newRow("123 star") << "123" << "" << 200 << "** " << "*" << ".,*";
-    QTest::newRow("123_Dial star") << "123_Dial" << "" << 200 << "* ** " << "*." << "*,*,.";
-    QTest::newRow("123_Star_Only_Dial") << "123_Star_Only_Dial" << "" << 200 << "** " << "." << "*,.";
+    // The factory file's number keys: the star, then the plus of international numbers.
+    QTest::newRow("123_Dial star") << "123_Dial" << "" << 200 << "* ** " << "*+" << "*,*,+";
+    QTest::newRow("123_Star_Only_Dial") << "123_Star_Only_Dial" << "" << 200 << "** " << "+" << "*,+";
     QTest::newRow("123_IP") << "123_IP" << "" << 200 << "1*2 " << "1.2" << ".";
     QTest::newRow("Hebrew") << "Hebrew" << "" << 200 << "33 " << QString::fromUtf8("ב")
                             << QString::fromUtf8("א,ב");

@@ -215,6 +215,70 @@ private slots:
         QVERIFY(!liveMenu());
     }
 
+    // Back from a screen opened from the grid: the icon entered is current again, drawn as it was
+    // before OK, on its grid page, and OK enters it once more.
+    void backKeepsTheIconEntered_data()
+    {
+        QTest::addColumn<int>("rights"); // Right presses from nothing chosen: 1 is the first icon
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("opens"); // the top dialog the icon opens
+        QTest::newRow("sub menu, grid page 2") << 10 << "Advanced" << "CDlgSubMenu";
+        QTest::newRow("icon level, grid page 2") << 9 << "Item I" << "CDlgMenu";
+        QTest::newRow("icon level, grid page 1") << 3 << "Item C" << "CDlgMenu";
+    }
+
+    void backKeepsTheIconEntered()
+    {
+        QFETCH(int, rights);
+        QFETCH(QString, icon);
+        QFETCH(QString, opens);
+        MsgBox_SetResponder([](const MsgBoxRequest&, QString* typed) {
+            if (typed)
+                *typed = QStringLiteral("1234");
+            return 1;
+        });
+        CDlgMenu* menu = open();
+        QVERIFY(QTest::qWaitForWindowExposed(GetMainWndInstance()));
+        CIconView* view = menu->GetIconView();
+        PressPhoneKey(Qt::Key_Right, rights);
+        QListWidgetItem* chosen = view->CurrentShownItem();
+        QVERIFY(chosen);
+        QCOMPARE(chosen->text(), icon);
+        const int page = view->GetCurrentPageIndex();
+        const QRect cell = view->visualItemRect(chosen);
+        const QImage before = view->grab(cell).toImage();
+
+        PressPhoneKey(Qt::Key_Return);
+        QCOMPARE(QString::fromLatin1(UIManager_GetTopWindow()->metaObject()->className()), opens);
+        QCOMPARE(title(), icon);
+        PressPhoneKey(Qt::Key_F13);
+        flushDeletes();
+        QCOMPARE(UIManager_GetTopWindow(), menu);
+        QCOMPARE(title(), QStringLiteral("Hauptmenue"));
+        QCOMPARE(view->GetCurrentPageIndex(), page);
+        QVERIFY(view->CurrentShownItem());
+        QCOMPARE(view->CurrentShownItem()->text(), icon);
+        QCOMPARE(view->grab(view->visualItemRect(view->CurrentShownItem())).toImage(), before);
+
+        PressPhoneKey(Qt::Key_Return);
+        QCOMPARE(QString::fromLatin1(UIManager_GetTopWindow()->metaObject()->className()), opens);
+        QCOMPARE(title(), icon);
+    }
+
+    // OK before the keys chose an icon enters nothing (not the first icon); Right then starts on it.
+    void okWithoutCurrentIconDoesNothing()
+    {
+        CDlgMenu* menu = open();
+        QVERIFY(QTest::qWaitForWindowExposed(GetMainWndInstance()));
+        PressPhoneKey(Qt::Key_Return);
+        QCOMPARE(menu->GetCurrentAction(), kTop);
+        QCOMPARE(UIManager_GetTopWindow(), menu);
+        QCOMPARE(title(), QStringLiteral("Hauptmenue"));
+        QVERIFY(!menu->GetIconView()->CurrentShownItem());
+        PressPhoneKey(Qt::Key_Right);
+        QCOMPARE(menu->GetIconView()->CurrentShownItem(), menu->GetIconView()->item(0));
+    }
+
     void softKeysAndTouch()
     {
         CDlgMenu* menu = open();

@@ -160,7 +160,14 @@ private slots:
         PressPhoneKey(Qt::Key_Down);
         QCOMPARE(selected(), 0);
         QCOMPARE(list->GetPageCtrl()->GetPageText(), QStringLiteral("1/2"));
+        // Up on the first row of the first page goes to the sub menu's list, not round to the end;
+        // Right comes back to the row left.
         PressPhoneKey(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu->GetMenuView()));
+        QCOMPARE(selected(), 0);
+        PressPhoneKey(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->GetItemByIndex(0)));
+        PressPhoneKey(Qt::Key_Down, 7);
         QCOMPARE(selected(), 7);
         PressPhoneKey(Qt::Key_Up);
         QCOMPARE(selected(), 6);

@@ -118,6 +118,7 @@ private slots:
         QVERIFY(writeBytes(root.path() + QStringLiteral("/phone/resource/menu/menu_list.xml"), menu));
         const Run run = script(root.path(), "menu OpenMenu(menu_list.xml)\n"
                                             "expect title Main Menu\n"
+                                            "key right\n"
                                             "key ok\n"
                                             "expect top CDlgSubMenu\n"
                                             "expect title Settings\n"

@@ -40,9 +40,9 @@ private slots:
             img[name] = image(name);
             QVERIFY2(!img[name].isNull(), name);
         }
-        // The table on the screen: six rows of 56 pixels.
-        const QRect table(505, 67, 270, 336);
-        auto row = [](int r) { return QRect(505, 67 + 56 * r, 220, 56); };
+        // The table on the screen: six rows of 56 pixels, as wide as a name and a whole number need.
+        const QRect table(332, 67, 400, 336);
+        auto row = [](int r) { return QRect(332, 67 + 56 * r, 340, 56); };
         QVERIFY(img["dial-recent"].copy(table) != img["dial-527"].copy(table));
         QVERIFY(img["dial-527"].copy(table) != img["dial-56"].copy(table));
         QVERIFY(img["dial-222"].copy(table) != img["dial-4225"].copy(table));

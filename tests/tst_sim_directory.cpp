@@ -131,6 +131,18 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The key-only script of digits, Dial and a number typed with its plus; the number is stored.
+    void digitsDialAndNumbers()
+    {
+        EmptyDirectoryRoot root;
+        QByteArray out;
+        QCOMPARE(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-dial.txt"), &out), 0);
+        CContactDirectory::GetInstance().Reopen();
+        const ContactRecord bernd = byName(QStringLiteral("Bernd Otto"));
+        QCOMPARE(bernd.strMobileNumber, QStringLiteral("+4917155"));
+        QCOMPARE(bernd.strOfficeNumber, QStringLiteral("030 2222"));
+    }
+
     // The order by keys alone: names first, bare numbers after them.
     void namesBeforeNumbersByKeys()
     {
@@ -257,8 +269,10 @@ private slots:
         tap(mobile->GetLineEdit(), QPoint(20, 10));
         QVERIFY(mobile->GetLineEdit()->hasFocus());
         QCOMPARE(detail->property("field").toString(), QStringLiteral("Mobile"));
-        // The IME keys are on the soft key bar while an edit has the focus.
-        QCOMPARE(GetMainWndInstance()->SoftButton(1)->m_strButtonName, QStringLiteral("IME"));
+        // On a number field: Dial calls it, Delete takes a digit back (its one input method needs no
+        // IME key).
+        QCOMPARE(GetMainWndInstance()->SoftButton(1)->m_strButtonName, QStringLiteral("Dial"));
+        QCOMPARE(GetMainWndInstance()->SoftButton(2)->m_strButtonName, QStringLiteral("IMEDELETE"));
         for (char c : QByteArray("0175"))
             QTest::keyClick(mobile->GetLineEdit(), c);
         QCoreApplication::processEvents();
@@ -331,9 +345,34 @@ private slots:
         QVERIFY(!directoryNames().contains(QStringLiteral("Carol Clark")));
         QCOMPARE(directoryNames().size(), 7);
         QCOMPARE(dirDlg->property("checked").toString(), QStringLiteral("0"));
-        QCOMPARE(rowNames(list).size(), 7);
+        QCOMPARE(rowNames(list).size(), 6); // edit mode: six rows of full height under the title
         QVERIFY(!rowNames(list).contains(QStringLiteral("Bob Baker")));
         QVERIFY(!rowNames(list).contains(QStringLiteral("Carol Clark")));
+    }
+
+    // Edit mode keeps the rows' height under the "Select All" title (the photos are not cut): six
+    // rows a page where seven do not fit; back in the list, seven again.
+    void editModeKeepsRowHeight()
+    {
+        EmptyDirectoryRoot root;
+        seed();
+        QVERIFY(ActivateMainWnd());
+        QVERIFY(Sim_OpenDirectory());
+        CBaseDialog* dirDlg = UIManager_GetTopWindow();
+        auto* list = dirDlg->findChild<CFrameList*>();
+        QCOMPARE(list->GetTotalItemCount(), 7);
+        const int height = list->GetItemByIndex(0)->height();
+        tapSoftkey(2); // Edit
+        QCOMPARE(dirDlg->property("mode").toString(), QStringLiteral("edit"));
+        QCOMPARE(list->GetTotalItemCount(), 6);
+        QCOMPARE(dirDlg->property("page").toString(), QStringLiteral("1/2"));
+        for (CListItem* row : list->GetListItem()) {
+            QCOMPARE(row->height(), height);
+            QVERIFY(row->geometry().bottom() < list->height());
+        }
+        tapSoftkey(0); // Cancel
+        QCOMPARE(list->GetTotalItemCount(), 7);
+        QCOMPARE(list->GetItemByIndex(0)->height(), height);
     }
 
     // A refused save keeps the page and changes nothing; a failing directory is reported, not hidden.

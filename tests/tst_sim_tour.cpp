@@ -23,17 +23,20 @@ private slots:
             const QImage img(shots.filePath(f));
             QCOMPARE(img.size(), QSize(800, 480));
         }
-        // Entering a level and coming back changes the screen, and back again restores it.
+        // Entering a level and coming back changes the screen, and back again restores it as it was
+        // before OK: the icon entered still current.
         auto image = [&](const char* name) {
             const QStringList match = QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
             return match.isEmpty() ? QImage() : QImage(shots.filePath(match.first()));
         };
         const QImage main = image("main-menu");
+        const QImage chosen = image("directory-selected");
         const QImage level = image("directory-level");
         const QImage back = image("back-to-main");
-        QVERIFY(!main.isNull() && !level.isNull() && !back.isNull());
+        QVERIFY(!main.isNull() && !chosen.isNull() && !level.isNull() && !back.isNull());
         QVERIFY(main != level);
-        QVERIFY(back == main);
+        QVERIFY(main != chosen);
+        QVERIFY(back == chosen);
     }
 
     // The typical road saves the language; the next start of the phone still has it.
@@ -207,7 +210,7 @@ private slots:
         // screenshots that it compares (tst_sim_dialing, tst_sim_subpage, tst_sim_tree), each to the
         // end with its expectations holding as here. Once is enough.
         static const QStringList playedElsewhere{QStringLiteral("directory.txt"), QStringLiteral("directory-restart.txt"),
-                                                 QStringLiteral("directory-order.txt"),
+                                                 QStringLiteral("directory-order.txt"), QStringLiteral("directory-dial.txt"),
                                                  QStringLiteral("directory-look.txt"), QStringLiteral("dialing.txt"),
                                                  QStringLiteral("subpage-tour.txt"), QStringLiteral("tree-tour.txt")};
         QFile f(script);

@@ -6,6 +6,7 @@
 #include "BaseUI/DlgPageMenu.h"
 #include "BaseUI/PageCtrl.h"
 #include "host/MsgHandler.h"
+#include "host/WidgetUtility.h"
 
 namespace {
 const char kSettings[] = "OpenMenu(sub_settings.xml)";
@@ -512,6 +513,62 @@ private slots:
     }
 
     // Without a page the keys choose an entry of the list; the host's Exit and Enter keys work too.
+    // From a page to the menu list and back with the keys alone: Up at the top of the page (Left
+    // where the field has no use for it), Up and Down choose an entry, Right goes back to the field
+    // left, OK opens the entry chosen. Combo boxes keep Left, edits keep it until their cursor is
+    // at the start.
+    void pageAndListByKeys()
+    {
+        CDlgSubMenu* menu = openAt(0);
+        QVERIFY(menu);
+        CAppPage* language = CurrentAppPage(menu);
+        QVERIFY(language);
+        CMenuView* list = menu->GetMenuView();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(language->m_pCombo));
+        PressPhoneKey(Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(language->m_pCombo));
+        QCOMPARE(language->m_pCombo->currentIndex(), 2); // the combo box's own Left: round to the last
+        PressPhoneKey(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        QCOMPARE(list->currentRow(), 0);
+        PressPhoneKey(Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(menu->GetCurrentSubPage(), static_cast<CDlgBaseSubPage*>(language)); // moving opens nothing
+        PressPhoneKey(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(language->m_pCombo));
+        QCOMPARE(list->currentRow(), 0); // the list names the page shown again
+        QCOMPARE(language->m_pCombo->currentIndex(), 2);
+        // The edit: Left moves its cursor; at the start of its text Left goes to the list.
+        PressPhoneKey(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(language->m_pEdit));
+        language->m_pEdit->setCursorPosition(1);
+        PressPhoneKey(Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(language->m_pEdit));
+        QCOMPARE(language->m_pEdit->cursorPosition(), 0);
+        PressPhoneKey(Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        PressPhoneKey(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(language->m_pEdit));
+        // Another entry: it opens (the changed page asks first; here it is thrown away).
+        m_boxes.answer = 1;
+        PressPhoneKey(Qt::Key_Up);
+        PressPhoneKey(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        PressPhoneKey(Qt::Key_Down);
+        PressPhoneKey(Qt::Key_Return);
+        CAppPage* account = CurrentAppPage(menu);
+        QVERIFY(account && account != language);
+        QCOMPARE(QString::fromStdString(account->m_strClass), QStringLiteral("CDlgAccount"));
+        QVERIFY(isChildOf(QApplication::focusWidget(), account));
+        // Back keeps its meaning from the list: the only page closes the sub menu.
+        QPointer<CDlgSubMenu> guard(menu);
+        PressPhoneKey(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        PressPhoneKey(Qt::Key_F13);
+        FlushDeletes();
+        QVERIFY(!guard);
+    }
+
     void keysChooseAnEntryWithoutAPage()
     {
         QPointer<CDlgSubMenu> menu = openAt(-1);

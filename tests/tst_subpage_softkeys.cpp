@@ -3,7 +3,9 @@
 // key presses; the page-data defaults.
 #include "SubPageFixture.h"
 #include "BaseUI/DlgSubMenu.h"
+#include "BaseUI/modBaseUI.h"
 #include "host/AppLog.h"
+#include "host/MsgBox.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>
@@ -49,6 +51,10 @@ private slots:
     void trimByFocus_data();
     void trimByFocus();
     void subMenuKeysFollowFocus();
+    void nothingToChangeOffersNoSave_data();
+    void nothingToChangeOffersNoSave();
+    void coveredPageComesBackAsItWas();
+    void pageAloneDrawsItsSoftKeys();
     void returnAllEditCommitsPending_data();
     void returnAllEditCommitsPending();
     void softKeyPress();
@@ -128,6 +134,123 @@ void tst_subpage_softkeys::subMenuKeysFollowFocus()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);
     delete pageGuard.data();
+}
+
+// A page of texts only, or of fields read-only by configuration, has nothing to save: no Save key,
+// and OK saves nothing. One field to change brings Save back.
+void tst_subpage_softkeys::nothingToChangeOffersNoSave_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("texts only") << "llln" << false;
+    QTest::newRow("read-only and disabled fields") << "lrd" << false;
+    QTest::newRow("one combo box") << "llc" << true;
+    QTest::newRow("one check box") << "lkl" << true;
+}
+
+void tst_subpage_softkeys::nothingToChangeOffersNoSave()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, save);
+    QStringList boxes;
+    MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {
+        boxes << req.text;
+        return 1;
+    });
+    auto* menu = new CDlgSubMenu();
+    QPointer<CDlgSubMenu> guard(menu);
+    auto* page = new CTestSubPage(layout);
+    QPointer<CTestSubPage> pageGuard(page);
+    UIManager_SetTopWindow(menu);
+    QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
+    menu->SetSubPage(page, std::string(), 0);
+    CMainWnd* wnd = GetMainWndInstance();
+    QCOMPARE(wnd->SoftButton(3)->m_strButtonName, save ? QStringLiteral("SaveData") : QString());
+    QCOMPARE(wnd->SoftButton(3)->GetTitle().isEmpty(), !save);
+    PressPhoneKey(Qt::Key_Return);
+    QCOMPARE(boxes, save ? QStringList{QStringLiteral("Success Saved!")} : QStringList());
+    QCOMPARE(UIManager_GetTopWindow() == menu, !save);
+    MsgBox_SetResponder({});
+    if (guard)
+        UIManager_PutPrivateDlg(menu);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete pageGuard.data();
+}
+
+namespace {
+QStringList drawnKeys()
+{
+    QStringList out;
+    for (int i = 0; i < 4; ++i)
+        out << GetMainWndInstance()->SoftButton(i)->m_strButtonName;
+    return out;
+}
+}
+
+// A page covered by another dialog (a contact picker, a page opened by name) comes back as it was:
+// the same page of rows, the same field with the focus, the same soft keys.
+void tst_subpage_softkeys::coveredPageComesBackAsItWas()
+{
+    auto* menu = new CDlgSubMenu();
+    QPointer<CDlgSubMenu> guard(menu);
+    auto* page = new CTestSubPage(QStringLiteral("ccccccccceec"));
+    QPointer<CTestSubPage> pageGuard(page);
+    UIManager_SetTopWindow(menu);
+    QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
+    menu->SetSubPage(page, std::string(), 0);
+    PressPhoneKey(Qt::Key_Down, 9);
+    QCOMPARE(page->GetFrameList()->GetSelectItem()->GetDataIndex(), 9);
+    QCOMPARE(QApplication::focusWidget(), page->W(9));
+    const QStringList onEdit{"Exit", "IME", "IMEDELETE", "SaveData"};
+    QCOMPARE(drawnKeys(), onEdit);
+    const QString imeTitle = GetMainWndInstance()->SoftButton(1)->GetTitle();
+
+    auto* cover = new CBaseDialog();
+    UIManager_SetTopWindow(cover);
+    QVERIFY(!page->isVisible());
+    UIManager_PutPrivateDlg(cover);
+    QCoreApplication::processEvents();
+    QCOMPARE(UIManager_GetTopWindow(), static_cast<CBaseDialog*>(menu));
+    QCOMPARE(page->GetFrameList()->GetItemByIndex(0)->GetDataIndex(), 7);
+    QCOMPARE(page->GetFrameList()->GetSelectItem()->GetDataIndex(), 9);
+    QCOMPARE(QApplication::focusWidget(), page->W(9));
+    QCOMPARE(drawnKeys(), onEdit);
+    QCOMPARE(GetMainWndInstance()->SoftButton(1)->GetTitle(), imeTitle);
+
+    UIManager_PutPrivateDlg(menu);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete pageGuard.data();
+}
+
+// A page opened by name as a window of its own draws the soft keys a sub menu would give it, and
+// redraws them as the focus moves; OK saves it and closes it.
+void tst_subpage_softkeys::pageAloneDrawsItsSoftKeys()
+{
+    CDialogFactory::RegisterDialog(QStringLiteral("CTestAlonePage"), []() -> CBaseDialog* { return new CTestSubPage(QStringLiteral("kee")); });
+    AddPageNameMap("test_alone", "CTestAlonePage");
+    QStringList boxes;
+    MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {
+        boxes << req.text;
+        return 1;
+    });
+    QVERIFY(BaseUI_OpenSubPage("test_alone", nullptr, nullptr));
+    auto* page = dynamic_cast<CTestSubPage*>(UIManager_GetTopWindow());
+    QVERIFY(page);
+    QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
+    QVERIFY(page->IsShownAlone());
+    QCOMPARE(QApplication::focusWidget(), page->W(0));
+    QCOMPARE(drawnKeys(), (QStringList{"Exit", "", "", "SaveData"}));
+    PressPhoneKey(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), page->W(1));
+    QCOMPARE(drawnKeys(), (QStringList{"Exit", "IME", "IMEDELETE", "SaveData"}));
+    QVERIFY(!GetMainWndInstance()->SoftButton(1)->GetTitle().isEmpty());
+    // The page fills the screen's width.
+    QCOMPARE(page->GetFrameList()->width(), page->width());
+    PressPhoneKey(Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(boxes, QStringList{QStringLiteral("Success Saved!")});
+    QVERIFY(UIManager_GetTopWindow() != page);
+    MsgBox_SetResponder({});
 }
 
 void tst_subpage_softkeys::returnAllEditCommitsPending_data()

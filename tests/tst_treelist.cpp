@@ -79,9 +79,11 @@ public:
             else
                 row->Release();
         }
-        list->SetSelectedIndex(list->GetIndexById(m_nSelectId));
+        if (m_bSelectsAgain)
+            list->SetSelectedIndex(list->GetIndexById(m_nSelectId));
     }
     QHash<int, QString> m_names;
+    bool m_bSelectsAgain = true; // false: a source that leaves the selection of the new page alone
     int m_nLoads = 0;
 };
 
@@ -380,6 +382,44 @@ private slots:
         w.tap(0);
         QCOMPARE(PageNames(*w.list), (QStringList{"Sales", "Support", "Team B", "Helpdesk", "Family"}));
         QVERIFY(!w.list->GetPageCtrl()->isVisible());
+    }
+
+    // The row pressed keeps the highlight after it opened or closed, by OK and by a tap, also when
+    // the source builds the page without selecting anything; the next Down goes on from it.
+    void pressedGroupStaysSelected_data()
+    {
+        QTest::addColumn<bool>("sourceSelects");
+        QTest::addColumn<bool>("byTap");
+        QTest::newRow("OK, source selects") << true << false;
+        QTest::newRow("OK, source leaves it") << false << false;
+        QTest::newRow("tap, source leaves it") << false << true;
+    }
+    void pressedGroupStaysSelected()
+    {
+        QFETCH(bool, sourceSelects);
+        QFETCH(bool, byTap);
+        TreeWindow w;
+        w.source.m_bSelectsAgain = sourceSelects;
+        w.key(Qt::Key_Down);
+        w.key(Qt::Key_Down);
+        QCOMPARE(SelectedName(*w.list), QStringLiteral("Support"));
+        auto press = [&]() {
+            if (byTap)
+                w.tap(1);
+            else
+                w.key(Qt::Key_Return);
+        };
+        press();
+        QCOMPARE(PageNames(*w.list), (QStringList{"Sales", "Support", "Team B", "Helpdesk", "Family"}));
+        QCOMPARE(w.list->GetSelectIndex(), 1);
+        QCOMPARE(SelectedName(*w.list), QStringLiteral("Support"));
+        QVERIFY(w.list->GetItemByIndex(1)->IsSelected());
+        press();
+        QCOMPARE(PageNames(*w.list), (QStringList{"Sales", "Support", "Family"}));
+        QCOMPARE(SelectedName(*w.list), QStringLiteral("Support"));
+        w.key(Qt::Key_Down);
+        QCOMPARE(SelectedName(*w.list), QStringLiteral("Family"));
+        QCOMPARE(w.list->GetTotalDataCount(), 3); // moving on opened nothing
     }
 
     // A group closed by the source while a later page is on screen: the list shows the last

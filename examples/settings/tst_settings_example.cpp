@@ -120,10 +120,11 @@ private slots:
         MsgBox_SetResponder({});
     }
 
-    // OK on the Settings icon opens the list, OK on its first entry the voice mail page; digits
+    // Right and OK on the Settings icon open the list, OK on its first entry the voice mail page; digits
     // and letters go through the input method; OK saves, the note is shown and the menu is back.
     void voiceMailIsTypedAndSaved()
     {
+        press(Qt::Key_Right); // no icon is current until the keys choose one
         press(Qt::Key_Return);
         auto* sub = qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow());
         QVERIFY(sub);
@@ -158,6 +159,7 @@ private slots:
     // nothing stored; the Delete soft key takes it back, 7 is saved.
     void hotlineRefusesThenSaves()
     {
+        press(Qt::Key_Right);
         press(Qt::Key_Return);
         auto* sub = qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow());
         QVERIFY(sub);
@@ -191,6 +193,7 @@ private slots:
     // the main menu closes it: the application ends.
     void backLeaves()
     {
+        press(Qt::Key_Right);
         press(Qt::Key_Return);
         press(Qt::Key_Return);
         QCOMPARE(GetMainWndInstance()->GetTitle(), QStringLiteral("Voice Mail"));
@@ -236,6 +239,7 @@ private slots:
                 QVERIFY(GetMainWndInstance()->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, language, QLatin1String(name))));
         };
 
+        press(Qt::Key_Right);
         shot("main-menu");
         press(Qt::Key_Return);
         QCOMPARE(GetMainWndInstance()->GetTitle(), settings);
@@ -248,7 +252,7 @@ private slots:
         shot("voice-mail");
         press(Qt::Key_F13);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        press(Qt::Key_Return);
+        press(Qt::Key_Return); // Settings is still the current icon
         press(Qt::Key_Down);
         press(Qt::Key_Return);
         press(Qt::Key_Down);

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace {
 QString tr_(const char* text)
@@ -41,7 +43,9 @@ public:
         setAutoFillBackground(true);
 
         m_pHeading = new QLabel(this);
-        m_pHeading->setGeometry(24, 16, 440, 28);
+        // The left column holds the number; the right one, wide enough for a name and a whole
+        // number, the contacts found.
+        m_pHeading->setGeometry(16, 16, 300, 28);
         QFont bold = font();
         bold.setPixelSize(20);
         bold.setBold(true);
@@ -49,18 +53,21 @@ public:
 
         m_pNumber = new QLineEdit(this);
         m_pNumber->setObjectName(QStringLiteral("dialNumber"));
-        m_pNumber->setGeometry(24, 52, 440, 64);
-        m_pNumber->setReadOnly(true);
+        m_pNumber->setGeometry(16, 52, 300, 64);
+        // Editable for its caret (where the next digit goes); the keys reach it through this
+        // dialog only, which takes digits, * # + alone.
+        m_pNumber->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*#+]*")), m_pNumber));
+        m_pNumber->setTextMargins(12, 0, 12, 0);
         m_pNumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         // The number reads left to right in every language.
         m_pNumber->setLayoutDirection(Qt::LeftToRight);
         QFont big = font();
-        big.setPixelSize(36);
+        big.setPixelSize(32);
         big.setBold(true);
         m_pNumber->setFont(big);
 
         m_pHint = new QLabel(this);
-        m_pHint->setGeometry(24, 128, 440, 120);
+        m_pHint->setGeometry(16, 128, 300, 200);
         m_pHint->setWordWrap(true);
         m_pHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QFont hint = font();
@@ -68,7 +75,7 @@ public:
         m_pHint->setFont(hint);
 
         m_pListTitle = new QLabel(this);
-        m_pListTitle->setGeometry(505, 2, 270, 20);
+        m_pListTitle->setGeometry(332, 2, 456, 20);
         QFont small = font();
         small.setPixelSize(15);
         small.setBold(true);
@@ -76,7 +83,7 @@ public:
 
         m_pTable = new CSearchTable(this);
         m_pTable->setObjectName(QStringLiteral("dialSearch"));
-        m_pTable->setGeometry(505, 24, 285, 336);
+        m_pTable->setGeometry(332, 24, 460, 336);
         connect(m_pTable, &CSearchTable::enterItem, this, &CDlgDialing::OnPick);
         connect(m_pTable, &CSearchTable::clickItem, this, &CDlgDialing::OnPick);
         connect(m_pTable, &CSearchTable::SearchTableNoFocus, this, [this]() { m_pNumber->setFocus(Qt::OtherFocusReason); });
@@ -148,6 +155,9 @@ public:
         }
         if (inList)
             return false; // the table moves, pages and picks
+        // The caret stays after the last digit: no key but those above edits the number.
+        if (target == m_pNumber && k != Qt::Key_Down && k != Qt::Key_Up && k != Qt::Key_Return && k != Qt::Key_Enter)
+            return true;
         switch (k) {
         case Qt::Key_Down:
             m_pTable->SelectFirstItem();
@@ -162,6 +172,13 @@ public:
         default:
             return CBaseDialog::eventFilter(target, event);
         }
+    }
+
+    // Digits typed before the screen opened (the idle screen hands on the first one).
+    void TypeDigits(const QString& digits)
+    {
+        for (QChar c : digits)
+            AddDigit(c);
     }
 
 private slots:
@@ -301,6 +318,24 @@ bool openDialing(const std::string&, const std::string&)
     UIManager_UpdateWnd(dlg);
     return true;
 }
+}
+
+bool Sim_OpenDialing(const QString& digits)
+{
+    if (!openDialing(std::string(), std::string()))
+        return false;
+    if (auto* dlg = qobject_cast<CDlgDialing*>(UIManager_GetPrivateDlg("CDlgDialing")))
+        dlg->TypeDigits(digits);
+    return true;
+}
+
+void Sim_CallNumber(const QString& name, const QString& number)
+{
+    if (number.isEmpty())
+        return;
+    const QString who = name.isEmpty() || name == number ? number : name + QStringLiteral(", ") + number;
+    app_log(4, 6, "calling %s", number.toUtf8().constData());
+    MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Calling")) + QStringLiteral(": ") + who, POPUPBOX_TYPE_NOTE, 1500);
 }
 
 void Sim_RegisterDialing()

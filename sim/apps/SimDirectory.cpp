@@ -1,5 +1,6 @@
 #include "sim/apps/SimDirectory.h"
 #include "sim/SimLook.h"
+#include "sim/apps/SimDialing.h"
 #include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -94,6 +96,32 @@ bool validNumber(const QString& number)
     return re.match(number).hasMatch();
 }
 
+// The letters of a digit key, lower case: the Latin ones, and the Hebrew ones while the phone
+// speaks Hebrew (its names are typed with them).
+QString KeyLetters(int nKey)
+{
+    QString letters;
+    IMEManager* ime = getIMEManager();
+    QStringList tables{QStringLiteral("abc")};
+    if (GetLanguageHelper()->GetLanguage() == QLatin1String("Hebrew"))
+        tables << QStringLiteral("Hebrew");
+    for (const QString& table : tables) {
+        const IMEKeyMap* keys = ime ? ime->name2Keys(chReferenceStringT<char>(table.toUtf8().constData())) : nullptr;
+        if (!keys)
+            continue;
+        const auto it = keys->find(nKey);
+        if (it != keys->end()) {
+            const chReferenceStringT<unsigned short>& seq = it->second.GetKeySequence();
+            letters += QString::fromUtf16(reinterpret_cast<const char16_t*>(seq.c_str()), int(seq.size()));
+        }
+    }
+    QString out;
+    for (QChar c : letters)
+        if (c.isLetter())
+            out += c.toLower();
+    return out;
+}
+
 // Rows that stay their screen's own; the list shows a page of them.
 class CRowPages : public CFrameListDelegate
 {
@@ -132,9 +160,9 @@ public:
         Sim_LightPage(this);
         m_pList = makeList(this, 7);
         m_pName = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Name"), EDIT_TYPE_NAME, "Abc,abc,ABC,123", "Abc");
-        m_pOffice = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Office"), EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
-        m_pMobile = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Mobile"), EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
-        m_pOther = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Other"), EDIT_TYPE_NUMBER, "123,abc,ABC", "123");
+        m_pOffice = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Office"), EDIT_TYPE_NUMBER, "123_Dial", "123_Dial");
+        m_pMobile = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Mobile"), EDIT_TYPE_NUMBER, "123_Dial", "123_Dial");
+        m_pOther = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Other"), EDIT_TYPE_NUMBER, "123_Dial", "123_Dial");
         m_pGroup = addCombo(QT_TRANSLATE_NOOP("BaseUI", "Group"));
         m_pRing = addCombo(QT_TRANSLATE_NOOP("BaseUI", "Ring Tone"));
         m_pPresence = new CDetailListItem(this);
@@ -264,6 +292,20 @@ public:
             Save();
             return true;
         }
+        if (action == QLatin1String("Dial")) {
+            // The number with the focus, else the contact's first number, as the page shows them.
+            commitInput();
+            const ContactRecord now = collect();
+            auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus));
+            QString number = edit && edit != m_pName ? edit->GetValue().trimmed() : QString();
+            if (number.isEmpty())
+                number = firstNumber(now);
+            if (number.isEmpty())
+                MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "No number to call!")), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
+            else
+                Sim_CallNumber(now.strName, number);
+            return true;
+        }
         return false;
     }
 
@@ -307,11 +349,16 @@ public:
     {
         m_vecSoftkey.assign(4, CSoftKeyBarData());
         m_vecSoftkey[0] = softkey("Exit", QT_TRANSLATE_NOOP("BaseUI", "Back"));
-        if (auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus))) {
+        auto* edit = qobject_cast<CEditListItem*>(rowAt(m_nFocus));
+        // The name takes several input methods; a number field has one, so its second key calls.
+        if (edit && edit == m_pName) {
             m_vecSoftkey[1] = softkey("IME", nullptr);
             m_vecSoftkey[1].m_strSoftkeyTitle = QString::fromUtf8(qGetCurrentIMETitle(edit->GetLineEdit()).c_str());
-            m_vecSoftkey[2] = softkey("IMEDELETE", QT_TRANSLATE_NOOP("BaseUI", "Delete"), ThemePicture::SOFTKEY_IME_DELETE);
+        } else {
+            m_vecSoftkey[1] = softkey("Dial", QT_TRANSLATE_NOOP("BaseUI", "Dial"));
         }
+        if (edit)
+            m_vecSoftkey[2] = softkey("IMEDELETE", QT_TRANSLATE_NOOP("BaseUI", "Delete"), ThemePicture::SOFTKEY_IME_DELETE);
         m_vecSoftkey[3] = softkey("SaveData", QT_TRANSLATE_NOOP("BaseUI", "Save"), ThemePicture::SOFTKEY_SAVE);
         redraw(this);
     }
@@ -558,9 +605,17 @@ public:
             m_pList->SetFrameListTitle(nullptr);
             m_pSelectTitle = nullptr;
         }
+        // The rows keep their height under the title (the photos are not cut): the page holds as
+        // many as fit, six where seven do not.
+        const int fit = m_bEdit && m_pSelectTitle ? (m_pList->height() - m_pSelectTitle->height()) / RowHeight() : CONTACTS_PER_PAGE;
+        m_pList->SetMaxPageItemCount(qBound(1, fit, CONTACTS_PER_PAGE));
         Reload();
         UpdateSoftkeys();
     }
+
+    // The height of a row of the list without a title: seven rows fill the list.
+    int RowHeight() const { return qMax(1, m_pList->height() / CONTACTS_PER_PAGE); }
+    int PerPage() const { return qMax(1, m_pList->GetMaxPageItemCount()); }
 
     // Loads the page again (the directory may have changed), keeping the selected place.
     void Reload()
@@ -568,9 +623,9 @@ public:
         const int selected = m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : 0;
         int total = 0;
         Records(0, 0, total);
-        const int lastStart = total > 0 ? ((total - 1) / CONTACTS_PER_PAGE) * CONTACTS_PER_PAGE : 0;
+        const int lastStart = total > 0 ? ((total - 1) / PerPage()) * PerPage() : 0;
         const int start = qMin(m_pList->GetPageDataIndex(), lastStart);
-        m_pList->RefreshData(start - start % CONTACTS_PER_PAGE);
+        m_pList->RefreshData(start - start % PerPage());
         if (m_pList->GetTotalItemCount() > 0)
             m_pList->SelectByDataIndex(qBound(m_pList->GetPageDataIndex(), selected,
                                               m_pList->GetPageDataIndex() + m_pList->GetTotalItemCount() - 1));
@@ -646,7 +701,10 @@ public:
     {
         if (event->type() != QEvent::KeyPress)
             return CBaseDialog::eventFilter(target, event);
-        switch (static_cast<QKeyEvent*>(event)->key()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key < Qt::Key_0 || key > Qt::Key_9)
+            m_nJumpKey = 0; // another key: the next digit starts from the top again
+        switch (key) {
         case Qt::Key_Up:
         case Qt::Key_Down: {
             const bool used = m_pList->eventFilter(m_pList, event);
@@ -669,6 +727,10 @@ public:
             OnAction(QStringLiteral("Exit"));
             return true;
         default:
+            if (!m_bEdit && static_cast<QKeyEvent*>(event)->key() >= Qt::Key_0 && static_cast<QKeyEvent*>(event)->key() <= Qt::Key_9) {
+                JumpByKey(static_cast<QKeyEvent*>(event)->key());
+                return true;
+            }
             return false;
         }
     }
@@ -705,7 +767,42 @@ public:
         }
         if (action == QLatin1String("DirMenu"))
             return openMenu();
+        if (action == QLatin1String("Dial")) {
+            CListItem* row = m_pList->GetSelectItem();
+            ContactRecord rec;
+            if (row && CContactDirectory::GetInstance().Get(IdOf(row), rec))
+                Sim_CallNumber(rec.strName, firstNumber(rec));
+            return true;
+        }
         return false;
+    }
+
+    // A digit key: the first contact whose name begins with one of the key's letters (6: M, N, O;
+    // in Hebrew also its Hebrew letters); pressed again, the next one after it, round to the top.
+    // Contacts without letters (bare numbers) are passed over.
+    void JumpByKey(int nKey)
+    {
+        const bool again = nKey == m_nJumpKey;
+        m_nJumpKey = nKey;
+        const QString letters = KeyLetters(nKey);
+        if (letters.isEmpty())
+            return;
+        int total = 0;
+        const QList<ContactRecord> all = Records(0, INT_MAX / 2, total);
+        if (all.isEmpty())
+            return;
+        const int from = again && m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : -1;
+        for (int step = 1; step <= all.size(); ++step) {
+            const int i = (from + step) % all.size();
+            const QString name = all.at(i).strName.normalized(QString::NormalizationForm_D);
+            if (!name.isEmpty() && letters.contains(name.at(0).toLower())) {
+                m_pList->RefreshData(i - i % PerPage());
+                m_pList->SelectByDataIndex(i);
+                updateState();
+                return;
+            }
+        }
+        app_log(50, 6, "directory: no name begins with the letters of key %c", char(nKey));
     }
 
 protected:
@@ -728,10 +825,11 @@ public:
             m_vecSoftkey[2] = softkey("Delete", QT_TRANSLATE_NOOP("BaseUI", "Delete"));
             m_vecSoftkey[3] = softkey("Enter", QT_TRANSLATE_NOOP("BaseUI", "Check"));
         } else {
+            // OK opens the contact; the fourth key calls it.
             m_vecSoftkey[0] = softkey("Exit", QT_TRANSLATE_NOOP("BaseUI", "Back"));
             m_vecSoftkey[1] = softkey("DirMenu", QT_TRANSLATE_NOOP("BaseUI", "Menu"));
             m_vecSoftkey[2] = softkey("Edit", QT_TRANSLATE_NOOP("BaseUI", "Edit"));
-            m_vecSoftkey[3] = softkey("Enter", QT_TRANSLATE_NOOP("BaseUI", "Enter"));
+            m_vecSoftkey[3] = softkey("Dial", QT_TRANSLATE_NOOP("BaseUI", "Dial"));
         }
         redraw(this);
     }
@@ -757,10 +855,10 @@ private:
                 names << row->GetTitle();
         int total = 0;
         Records(0, 0, total);
-        const int pages = qMax(1, (total + CONTACTS_PER_PAGE - 1) / CONTACTS_PER_PAGE);
+        const int pages = qMax(1, (total + PerPage() - 1) / PerPage());
         auto* selected = qobject_cast<CContactBaseItem*>(m_pList->GetSelectItem());
         setProperty("contacts", names.join(QStringLiteral(", ")));
-        setProperty("page", QStringLiteral("%1/%2").arg(m_pList->GetPageDataIndex() / CONTACTS_PER_PAGE + 1).arg(pages));
+        setProperty("page", QStringLiteral("%1/%2").arg(m_pList->GetPageDataIndex() / PerPage() + 1).arg(pages));
         setProperty("selected", selected ? selected->GetTitle() : QString());
         setProperty("checked", QString::number(m_setChecked.size()));
         setProperty("total", QString::number(total));
@@ -773,6 +871,7 @@ private:
     QPointer<CFrameSelectTitle> m_pSelectTitle;
     QString m_strGroup;
     bool m_bEdit = false;
+    int m_nJumpKey = 0; // the digit pressed last in a row of the same digit
     QSet<qint64> m_setChecked;
 };
 
@@ -807,6 +906,7 @@ void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nData
         row->SetDetail(!m_pDlg->IsEdit());
         row->SetChecked(m_pDlg->IsChecked(rec.nId), false);
         row->SetDataIndex(index++);
+        row->setFixedHeight(m_pDlg->RowHeight());
         if (!pList->AddItem(row, false))
             row->Release();
     }

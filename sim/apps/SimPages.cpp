@@ -3,6 +3,7 @@
 #include "sim/apps/SimSettingPage.h"
 #include "sim/apps/SimDirectory.h"
 #include "sim/apps/SimDialing.h"
+#include "sim/apps/SimIdle.h"
 
 #include "BaseUI/modBaseUI.h"
 #include "host/AppLog.h"
@@ -283,7 +284,10 @@ void Sim_RegisterApps()
     CDialogFactory::RegisterDialog(QStringLiteral("CDlgCallWaiting"), &CDlgCallWaiting::CreateInstance);
     // Pages that the phone opens by name over whatever is shown (BaseUI_OpenSubPage).
     AddPageNameMap("dnd", "CDlgDoNotDisturb");
+    AddPageNameMap("call_forward_always_forward", "CDlgAlwaysForward");
     Host_SetZeroStageHandler(onZeroStage);
+    Sim_RegisterMorePages();
+    Sim_RegisterIdle();
     Sim_RegisterDirectory();
     Sim_RegisterDialing();
 }

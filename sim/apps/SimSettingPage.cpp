@@ -20,7 +20,8 @@ void CSimSettingPage::SetPageMode(PAGE_MODE eMode)
 
 void CSimSettingPage::BeforeSetSubPage(void*)
 {
-    if (!m_bBuilt)
+    // Only alone: in a sub menu the page is loaded once it knows its open action.
+    if (!m_bBuilt && IsShownAlone())
         LoadPageData();
 }
 
@@ -83,6 +84,19 @@ QLabel* CSimSettingPage::AddInfo(const QString& label, const QString& text)
     pair.pWidget = info;
     m_vecWidgetPair.push_back(pair);
     return info;
+}
+
+void CSimSettingPage::AddArrow(const QString& label, const QString& text, const QString& action, bool translate)
+{
+    QWidgetPair pair;
+    pair.strLabel = translate ? GetLanguageHelper()->TranslateText(label) : label;
+    pair.nItemType = SETTING_ITEM_KIND_MENU;
+    pair.strAction = action;
+    pair.bPressEffect = true;
+    pair.bAlignRight = true;
+    if (!text.isEmpty())
+        pair.pWidget = new QLabel(translate ? GetLanguageHelper()->TranslateText(text) : text, this);
+    m_vecWidgetPair.push_back(pair);
 }
 
 bool CSimSettingPage::LoadPageData()

@@ -36,6 +36,9 @@ protected:
     qCheckBox* AddCheck(const QString& label, const char* key, bool fallback);
     // A row that only shows a text; it holds nothing to save.
     QLabel* AddInfo(const QString& label, const QString& text);
+    // A row with an arrow that does `action` on OK or a tap (handed to OnAction); `text` shows
+    // beside its label when given. Names and numbers are shown as they are, never translated.
+    void AddArrow(const QString& label, const QString& text, const QString& action, bool translate = true);
 
 private:
     // The row record of a widget bound to a configuration key, showing what is stored (or the fallback).
@@ -54,5 +57,7 @@ private:
 
 // Registers the pages with the host's dialog factory and installs the first-start stages.
 void Sim_RegisterApps();
+// The further pages: status, features, display, message, Bluetooth, call logs, remote directories.
+void Sim_RegisterMorePages();
 // Starts the first-start setup (two stages in the first-start page mode).
 bool Sim_StartFirstStart();
