@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <strings.h>
 
@@ -98,7 +99,8 @@ QString kindLabelShown(const QString& label, const QFont& font, int maxWidth, in
         if (s_shown.size() > 64)
             s_shown.clear();
         const QFontMetrics fm(font);
-        const int w = qMin(fm.horizontalAdvance(label), maxWidth);
+        // Rounded up: a width rounded down cuts a label that fits ("Büro" drawn as "B…").
+        const int w = qMin(qCeil(QFontMetricsF(font).horizontalAdvance(label)), maxWidth);
         it = s_shown.insert(key, qMakePair(fm.elidedText(label, Qt::ElideRight, w), w));
     }
     *pWidth = it->second;
@@ -194,7 +196,9 @@ void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc,
         l.layout.setFont(font);
         layOut(l.layout, text, text.size(), spans, mark, rc.width());
         l.bValid = l.layout.lineCount() > 0;
-        if (l.bValid && l.layout.lineAt(0).naturalTextWidth() > rc.width()) {
+        // The kind's label comes cut already (measured by the font's metrics, which a layout's
+        // width may exceed by a fraction).
+        if (l.bValid && !bCentred && l.layout.lineAt(0).naturalTextWidth() > rc.width()) {
             const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, rc.width());
             // Cut before the ellipsis: only what is still shown of the text can be marked.
             layOut(l.layout, shown, qMax(0, shown.size() - 1), spans, mark, rc.width());
