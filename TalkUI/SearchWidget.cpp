@@ -709,8 +709,11 @@ void CSearchTable::LoadTableData(const SuperSearchListData& data)
     app_log(LOG_MODULE, 6, "nPageCount[%d]\n", m_nPageCount);
     if (m_nPageIndex < m_nPageCount) {
         app_log(LOG_MODULE, 6, "SetPageInfo\n");
+        // The same pages as shown (another key with as many pages): nothing to repaint.
+        const bool same = m_pPageCtrl->GetPageCount() == m_nPageCount && m_pPageCtrl->GetPageNo() == m_nPageIndex;
         m_pPageCtrl->SetPageInfo(m_nPageCount, m_nPageIndex);
-        m_pPageCtrl->update();
+        if (!same)
+            m_pPageCtrl->update();
     } else {
         // The result shrank under the page asked for (contacts removed meanwhile): the last page
         // that exists instead of an empty one.
