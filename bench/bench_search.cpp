@@ -32,7 +32,6 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
-#define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(x)
 #endif
 
@@ -44,6 +43,12 @@ void dumpKeys(int count, const char* side, int keys)
     const QByteArray tag = QByteArrayLiteral("key|") + QByteArray::number(count) + '|' + side + '|' + QByteArray::number(keys);
     CALLGRIND_DUMP_STATS_AT(tag.constData());
     Q_UNUSED(tag);
+}
+
+// Before a block: what every thread did so far (the worker's index build) goes to a dump of its own.
+void startKeys()
+{
+    CALLGRIND_DUMP_STATS_AT("setup");
 }
 
 double cpuMs(clockid_t clock)
@@ -174,13 +179,13 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     Cost digits, letters;
     for (int round = 0; round < 3; ++round) {
         int n = digits.n;
-        CALLGRIND_ZERO_STATS;
+        startKeys();
         for (const auto& seq : DIGIT_KEYS)
             for (const char* const* k = seq; *k; ++k)
                 keystroke(table, window, QString::fromUtf8(*k), digits);
         dumpKeys(count, "table-digits", digits.n - n);
         n = letters.n;
-        CALLGRIND_ZERO_STATS;
+        startKeys();
         for (const auto& seq : LETTER_KEYS)
             for (const char* const* k = seq; *k; ++k)
                 keystroke(table, window, QString::fromUtf8(*k), letters);
@@ -226,7 +231,7 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
                 completerKeystroke(substring, QString::fromUtf8(*k), subCost);
         substring.popup()->hide();
         const int n = preCost.n;
-        CALLGRIND_ZERO_STATS;
+        startKeys();
         for (const auto& seq : LETTER_KEYS)
             for (const char* const* k = seq; *k; ++k)
                 completerKeystroke(prefix, QString::fromUtf8(*k), preCost);

@@ -123,7 +123,7 @@ if [ $# -eq 0 ] && command -v valgrind >/dev/null; then
     awk -F'\t' '{v[$1, $2] = $3; if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
       END { for (i = 1; i <= n; ++i) { c = order[i]; p = v[c, "prefix-completer"];
         printf "| %s | %.2f M | %.2f M | %.2f M | %.2f / %.2f |\n", c, v[c, "table-digits"] / 1e6, v[c, "table-letters"] / 1e6, p / 1e6,
-               p > 0 ? v[c, "table-digits"] / p : 0, p > 0 ? v[c, "table-letters"] / p : 0 } }' "$OUT/sk.txt"
+               (p > 0 ? v[c, "table-digits"] / p : 0), (p > 0 ? v[c, "table-letters"] / p : 0) } }' "$OUT/sk.txt"
   fi
 fi
 
