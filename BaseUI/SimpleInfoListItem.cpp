@@ -5,7 +5,6 @@
 #include "host/WidgetUtility.h"
 
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyle>
 #include <QStylePainter>
 
@@ -86,38 +85,42 @@ int CSimpleInfoListItem::ContentLeft() const
     return left;
 }
 
-QPixmap CSimpleInfoListItem::LoadIcon(const char* pDefaultIcon) const
+namespace {
+// Theme pictures stay loaded for the run; anything else (a contact's photo) goes to the picture
+// cache of the images, which keeps only so many.
+CPictureManager* cacheOf(const std::string& path)
 {
-    if (!m_strIcon.empty()) {
-        // Theme pictures stay loaded for the run; anything else (a contact's photo) goes to the
-        // picture cache of the images, which keeps only so many.
-        const bool theme = m_strIcon.compare(0, sizeof(THEME_ROOT) - 1, THEME_ROOT) == 0;
-        const QPixmap px = (theme ? GetThemeManager() : GetImageManager())->GetPixmap(m_strIcon.c_str());
+    const bool theme = path.compare(0, sizeof(THEME_ROOT) - 1, THEME_ROOT) == 0;
+    return theme ? GetThemeManager() : GetImageManager();
+}
+
+QPixmap loadIcon(const std::string& icon, const char* pDefaultIcon, const QSize& size)
+{
+    if (!icon.empty()) {
+        const QPixmap px = cacheOf(icon)->GetPixmap(QString::fromStdString(icon), size);
         if (!px.isNull())
             return px;
     }
     if (pDefaultIcon && *pDefaultIcon)
-        return GetThemeManager()->GetPixmap(pDefaultIcon);
+        return GetThemeManager()->GetPixmap(QString::fromUtf8(pDefaultIcon), size);
     return QPixmap();
+}
+} // namespace
+
+QPixmap CSimpleInfoListItem::LoadIcon(const char* pDefaultIcon) const
+{
+    return loadIcon(m_strIcon, pDefaultIcon, QSize());
 }
 
 void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QRect& rc, const char* pDefaultIcon)
 {
-    QPixmap px = LoadIcon(pDefaultIcon);
-    if (px.isNull())
-        return;
     // A photo of another size is scaled once, not at every paint of every page: unfiltered, the
-    // scaled copy has the pixels the painter would draw.
-    if (px.size() != rc.size() && !painter.testRenderHint(QPainter::SmoothPixmapTransform)) {
-        const QString key = QStringLiteral("icon:%1:%2x%3").arg(px.cacheKey()).arg(rc.width()).arg(rc.height());
-        QPixmap scaled;
-        if (!QPixmapCache::find(key, &scaled)) {
-            scaled = px.scaled(rc.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            QPixmapCache::insert(key, scaled);
-        }
-        px = scaled;
-    }
-    painter.drawPixmap(rc, px);
+    // scaled copy has the pixels the painter would draw. The copy is kept in the photo's own cache,
+    // within its budget.
+    const bool once = !painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    const QPixmap px = loadIcon(m_strIcon, pDefaultIcon, once ? rc.size() : QSize());
+    if (!px.isNull())
+        painter.drawPixmap(rc, px);
 }
 
 void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QPoint& p, const char* pDefaultIcon)

@@ -14,7 +14,9 @@ void CTreeList::OnSelectChange(CListItem* pItem, bool bSelect)
 {
     CFrameList::OnSelectChange(pItem, bSelect);
     auto* item = qobject_cast<CTreeItem*>(pItem);
-    if (!bSelect || !item || !item->IsHadChildren())
+    // A selection made while a page loads (the list's default selection, the source marking its
+    // row) only selects: flipping there would build the page again from inside its own load.
+    if (!bSelect || !item || !item->IsHadChildren() || IsLoadingPage())
         return;
     item->SetExpand(!item->IsExpand());
     // Every source of a tree list is a tree source; another kind only gets the selection.

@@ -5,8 +5,8 @@
 //
 // Keys: Up and Down move the selection without going through the rows, so passing over a group
 // does not open it (at the first or last row they turn the page); OK clicks the selected row,
-// as a tap does. A data source marks the selection of a page it builds with SetSelectedIndex:
-// a selection through the row (SelectByIndex, the list's default selection) toggles the row.
+// as a tap does. A selection made while a page loads (the list's default selection, a data
+// source's SelectByIndex or SetSelectedIndex) only selects the row; it never opens or closes it.
 #include "BaseUI/BaseUIExport.h"
 #include "BaseUI/FrameList.h"
 

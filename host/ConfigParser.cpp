@@ -179,7 +179,9 @@ public:
     explicit ConfigLock(const QByteArray& path)
     {
         const QByteArray lockPath = path + ".lock";
-        m_fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // Read-only: flock needs no write access, and a lock file left by a tool that ran as
+        // another user must not stop the saves of this one.
+        m_fd = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
         if (m_fd < 0) {
             m_strWhy = "cannot open the lock file: " + errnoText(errno);
             return;
@@ -220,56 +222,101 @@ private:
 
 struct Loaded {
     IniFile::Values values;
+    IniFile::RawValues raw;     // values not in UTF-8, written back as their bytes
     bool fileUsable = true;     // false: the file cannot be read at all (a directory, no permission)
-    bool sound = true;          // read whole, without a bad line
     std::string why;
 };
 
-// Reads the file as it is now; a damaged file gives way to the last good copy.
-Loaded loadFile(const QString& path, bool log)
+QString someKeys(const QStringList& keys)
+{
+    const int shown = 6;
+    QString out = QStringList(keys.mid(0, shown)).join(QStringLiteral(", "));
+    if (keys.size() > shown)
+        out += QStringLiteral(", ...");
+    return out;
+}
+
+// Reads the file as it is now. What it lost is taken from the last good copy ("system.ini.bak",
+// written with every save): a file that lacks values the copy holds (emptied, cut at a line end,
+// gone) is damaged as much as one cut inside a line or holding NUL bytes, and a save from it would
+// otherwise write the loss over the copy too. `previous`: what this process read from the file
+// before, for lines that are damaged where no copy holds them.
+Loaded loadFile(const QString& path, const IniFile::Values* previous, bool log)
 {
     Loaded out;
     const QByteArray fsPath = QFile::encodeName(path);
     QByteArray bytes;
     std::string why;
+    bool missing = false;
     if (!readAll(fsPath, bytes, why)) {
+        bytes.clear();
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-            out.sound = true;
-            return out; // no file yet: no values
+            missing = true;
+        } else {
+            out.fileUsable = false;
+            out.why = why;
+            if (log)
+                app_log(50, 3, "configParser: cannot read %s: %s", kConfigFile, why.c_str());
         }
-        out.fileUsable = false;
-        out.sound = false;
-        out.why = why;
-        if (log)
-            app_log(50, 3, "configParser: cannot read %s: %s", kConfigFile, why.c_str());
-    } else {
-        const IniFile::ReadResult r = IniFile::Parse(bytes);
-        if (log) {
-            if (r.latin1)
-                app_log(50, 4, "configParser: %s is not UTF-8; read as Latin-1", kConfigFile);
-            for (const QString& p : r.problems)
-                app_log(50, 4, "configParser: %s %s (skipped)", kConfigFile, p.toUtf8().constData());
-        }
-        out.values = r.values;
-        out.sound = !r.damaged;
-        if (!r.damaged)
-            return out;
-        if (log)
+    }
+    const IniFile::ReadResult r = IniFile::Parse(bytes);
+    if (log) {
+        for (int line : r.latin1Lines)
+            app_log(50, 4, "configParser: %s line %d is not UTF-8; read as Latin-1", kConfigFile, line);
+        for (const QString& p : r.problems)
+            app_log(50, 4, "configParser: %s %s (skipped)", kConfigFile, p.toUtf8().constData());
+        if (r.damaged)
             app_log(50, 3, "configParser: %s is damaged (cut short or holding NUL bytes)", kConfigFile);
     }
-    QByteArray good;
+    out.values = r.values;
+    out.raw = r.raw;
+
+    QByteArray goodBytes;
     std::string goodWhy;
-    if (readAll(fsPath + ".bak", good, goodWhy)) {
-        const IniFile::ReadResult g = IniFile::Parse(good);
-        if (!g.damaged) {
-            if (log)
-                app_log(50, 3, "configParser: using the last good copy of %s", kConfigFile);
-            out.values = g.values;
-            return out;
+    const bool haveGood = readAll(fsPath + ".bak", goodBytes, goodWhy);
+    QStringList fromGood;
+    if (haveGood) {
+        const IniFile::ReadResult good = IniFile::Parse(goodBytes);
+        for (auto it = good.values.constBegin(); it != good.values.constEnd(); ++it) {
+            if (out.values.contains(it.key()))
+                continue;
+            out.values.insert(it.key(), it.value());
+            const auto raw = good.raw.constFind(it.key());
+            if (raw != good.raw.constEnd())
+                out.raw.insert(it.key(), raw.value());
+            fromGood << it.key();
         }
     }
-    if (log && out.fileUsable)
-        app_log(50, 3, "configParser: no good copy of %s; keeping its whole lines", kConfigFile);
+    // Without a copy to take them from, the values read before the damage stand in.
+    QStringList fromBefore;
+    if (previous && !haveGood && (r.damaged || (r.values.isEmpty() && out.fileUsable))) {
+        for (auto it = previous->constBegin(); it != previous->constEnd(); ++it) {
+            if (out.values.contains(it.key()))
+                continue;
+            out.values.insert(it.key(), it.value());
+            fromBefore << it.key();
+        }
+    }
+    if (log) {
+        if (!fromGood.isEmpty() && missing)
+            app_log(50, 3, "configParser: %s is missing; using the %d values of the last good copy (%s)", kConfigFile,
+                    int(fromGood.size()), someKeys(fromGood).toUtf8().constData());
+        else if (!fromGood.isEmpty())
+            app_log(50, 3, "configParser: %s lost %d values (%s); using the last good copy of them", kConfigFile,
+                    int(fromGood.size()), someKeys(fromGood).toUtf8().constData());
+        if (!fromBefore.isEmpty())
+            app_log(50, 3, "configParser: %s lost %d values that no good copy holds (%s); keeping them as read before",
+                    kConfigFile, int(fromBefore.size()), someKeys(fromBefore).toUtf8().constData());
+        QStringList dropped;
+        for (const QString& key : r.damagedKeys)
+            if (!out.values.contains(key))
+                dropped << key;
+        if (!dropped.isEmpty())
+            app_log(50, 3, "configParser: %s: no good value of %s (a damaged line); left out", kConfigFile,
+                    someKeys(dropped).toUtf8().constData());
+        if (r.damaged && fromGood.isEmpty() && fromBefore.isEmpty() && !haveGood)
+            app_log(50, 3, "configParser: no good copy of %s; keeping its whole lines", kConfigFile);
+    }
     return out;
 }
 
@@ -300,12 +347,12 @@ public:
             return fail(lock.why());
         removeLeftovers(m_strPath);
         // Start from the file as it is now: another process may have saved since it was read.
-        const Loaded current = loadFile(m_strPath, false);
+        const Loaded current = loadFile(m_strPath, &m_values, false);
         if (!current.fileUsable)
             return fail("cannot read it: " + current.why);
         IniFile::Values next = current.values;
         change(next);
-        const QByteArray bytes = IniFile::Serialize(next);
+        const QByteArray bytes = IniFile::Serialize(next, current.raw);
         std::string why;
         if (!replaceFile(fsPath, bytes, why))
             return fail(why);
@@ -313,6 +360,7 @@ public:
             app_log(50, 4, "configParser: cannot keep a good copy of %s: %s", kConfigFile, why.c_str());
         m_values = next;
         m_sig = signatureOf(fsPath);
+        m_sigGood = signatureOf(fsPath + ".bak");
         m_strLastError.clear();
         return true;
     }
@@ -343,17 +391,22 @@ private:
             m_strPath = path;
             m_bLoaded = false;
         }
-        const FileSig sig = signatureOf(QFile::encodeName(m_strPath));
-        if (m_bLoaded && sig == m_sig)
+        // The good copy counts too: what the file lost is read from it.
+        const QByteArray fsPath = QFile::encodeName(m_strPath);
+        const FileSig sig = signatureOf(fsPath);
+        const FileSig sigGood = signatureOf(fsPath + ".bak");
+        if (m_bLoaded && sig == m_sig && sigGood == m_sigGood)
             return;
-        const Loaded l = loadFile(m_strPath, true);
+        const Loaded l = loadFile(m_strPath, m_bLoaded ? &m_values : nullptr, true);
         m_values = l.values;
         m_sig = sig;
+        m_sigGood = sigGood;
         m_bLoaded = true;
     }
 
     IniFile::Values m_values;
     FileSig m_sig;
+    FileSig m_sigGood;
     QString m_strPath;
     int m_iGeneration = -1;
     bool m_bLoaded = false;

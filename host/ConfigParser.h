@@ -2,7 +2,10 @@
 // Configuration values of the phone, kept in "/config/system.ini" (INI format, UTF-8, under the host root).
 // The process keeps one copy of the values: its own writes update it, and a change of the file by
 // another process is seen on a later read (checked at most every 100 ms). A line that cannot be read
-// is skipped with a log line; a file cut short gives way to its last good copy ("system.ini.bak").
+// is skipped with a log line. Every save also writes the last good copy ("system.ini.bak"): values
+// the file lost (emptied, cut, gone, a damaged line) are read from it, with an error-level log line,
+// so that no save writes a reduced file over it. Each line is decoded by itself (UTF-8, or Latin-1
+// for an old line), and a value that is not UTF-8 is written back as the bytes it was read from.
 #include <string>
 #include <utility>
 #include <vector>

@@ -9,6 +9,21 @@
 #include <QPointer>
 #include <QtGlobal>
 
+// What tells one file from another on the disk: a file renamed over the directory's has another
+// inode; one written behind SQLite's back another size or time.
+struct ContactFileStamp {
+    quint64 nDevice = 0, nInode = 0;
+    qint64 nSize = -1, nModifiedNs = 0;
+    bool bExists = false;
+    bool SameFile(const ContactFileStamp& o) const { return bExists == o.bExists && nDevice == o.nDevice && nInode == o.nInode; }
+    bool operator==(const ContactFileStamp& o) const
+    {
+        return SameFile(o) && nSize == o.nSize && nModifiedNs == o.nModifiedNs;
+    }
+    bool operator!=(const ContactFileStamp& o) const { return !(*this == o); }
+};
+ContactFileStamp ContactDirectory_FileStamp(const QString& realPath);
+
 struct ContactRecord {
     qint64 nId = -1;
     QString strName;
@@ -30,7 +45,14 @@ public:
     QStringList Groups() const;                        // every group path, sorted (parents included)
     bool Get(qint64 nId, ContactRecord& rec) const;
     qint64 Add(const ContactRecord& rec);              // new id, -1 on failure (logged)
-    bool Update(const ContactRecord& rec);             // false (logged) for an unknown id
+    bool Update(const ContactRecord& rec);             // false (logged) for an unknown id; every column written
+    // Saves what changed from `before` (the record as read) to `after`: only those columns, so
+    // what another writer changed meanwhile in the others stays. A column changed here that was
+    // also changed to another value there is a conflict: nothing is written (unless bOverwrite),
+    // and its column names ("name", "office", "mobile", "other", "photo", "presence", "grp",
+    // "ringtone") are in *pConflicts.
+    enum { UPDATE_OK = 0, UPDATE_CONFLICT = 1, UPDATE_GONE = 2, UPDATE_FAILED = 3 };
+    int UpdateChanged(const ContactRecord& before, const ContactRecord& after, QStringList* pConflicts = nullptr, bool bOverwrite = false);
     bool Remove(const QList<qint64>& ids);             // false (logged) when an id is unknown; the known ones go
     void Reopen();                                     // forget the connection (tests switching PHONE_ROOT)
 
@@ -41,6 +63,9 @@ public:
     bool AddGroup(const QString& strGroup);
     // True when the database is open and its schema is one this code knows.
     bool IsValid() const;
+    // True when the last call could not read or write the directory (damaged or unreadable file,
+    // a lock held past the busy time-out): its empty answer is not "no contacts".
+    bool Failed() const { return m_bFailed; }
     // The real path of the database file.
     QString FilePath() const;
 
@@ -53,8 +78,19 @@ public:
 private:
     CContactDirectory() = default;
     bool Open() const;
+    bool openFile() const;
+    void closeConnection() const;
+    // Every call ends with this: false when it failed.
+    bool done(bool bOk) const
+    {
+        m_bFailed = !bOk;
+        return bOk;
+    }
 
     mutable bool m_bTried = false;
+    mutable bool m_bFailed = false;
+    mutable bool m_bRetry = false;   // the open failed on a lock: tried again on the next call
+    mutable ContactFileStamp m_stamp; // of the file opened, or of the one that failed
     mutable bool m_bValid = false;
     mutable QString m_strPath;
     mutable QString m_strConnection;
@@ -74,6 +110,7 @@ private:
     mutable QPointer<ListQueries> m_pListQueries;
 };
 
+
 // The form names are compared and ordered in: case folded, accents and marks dropped
 // ("Ärger" -> "arger", "Straße" -> "strasse").
 QString ContactDirectory_FoldText(const QString& text);
@@ -81,3 +118,7 @@ QString ContactDirectory_FoldText(const QString& text);
 QString ContactDirectory_SortKey(const QString& name);
 // A group path in its stored form: parts trimmed, empty parts dropped ("/A//B " -> "A/B").
 QString ContactDirectory_NormalGroup(const QString& group);
+// What the directory takes in from outside (imports): group paths up to this many levels (Groups()
+// lists the parents of deeper ones up to it), texts up to this many characters.
+int ContactDirectory_MaxGroupDepth();
+int ContactDirectory_MaxFieldLength();

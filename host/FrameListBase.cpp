@@ -56,20 +56,49 @@ bool CFrameListBase::RefreshData(int nDataIndex)
         app_log(50, 6, "CFrameListBase::RefreshData(%d): no data source", nDataIndex);
         return false;
     }
+    if (m_bInLoad) {
+        // Nested, each load could start the next one without end (and did, until the stack ran out).
+        m_nPendingLoad = nDataIndex;
+        return true;
+    }
+    QPointer<CFrameListBase> self(this);
+    m_bInLoad = true;
+    LoadPage(nDataIndex, delegate);
+    // A source that asks again on every load is cut off rather than loaded forever.
+    const int kMaxFollowing = 4;
+    for (int n = 0; self && m_nPendingLoad >= 0; ++n) {
+        const int next = m_nPendingLoad;
+        m_nPendingLoad = -1;
+        if (n == kMaxFollowing) {
+            ETL_TraceHelper::etlWarningMessage("CFrameListBase::RefreshData: every load asks for another; stopped",
+                                               __FILE__, __LINE__);
+            break;
+        }
+        if (IFrameListDelegate* d = m_pDelegate.get())
+            LoadPage(next, d);
+    }
+    if (self)
+        m_bInLoad = false;
+    return true;
+}
+
+void CFrameListBase::LoadPage(int nDataIndex, IFrameListDelegate* pDelegate)
+{
     m_nPageDataIndex = nDataIndex;
     m_bLoading = true;
     m_bSelectChosen = false;
     QPointer<CFrameListBase> self(this);
-    delegate->OnLoadData(this, nDataIndex, m_nMaxPageItemCount);
+    pDelegate->OnLoadData(this, nDataIndex, m_nMaxPageItemCount);
     if (!self)
-        return true;
+        return;
     m_bLoading = false;
     if (m_bDefaultSelect && !m_bSelectChosen && m_nSelectIndex < 0 && !m_listItem.isEmpty())
         SelectByIndex(0);
+    if (!self)
+        return;
     AdjustChildWidget();
     RefreshNoteLabel();
     update();
-    return true;
 }
 
 bool CFrameListBase::OnNextPage()

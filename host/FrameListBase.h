@@ -13,6 +13,8 @@
 //   no row; without a note text (the default) nothing is shown.
 // - SetDefaultSelect(true): after a load the first row is selected unless the data source made
 //   a selection of its own during the load (SelectByIndex(-1) included).
+// - A load never runs inside another: RefreshData asked for while a page loads (by its data
+//   source, or by a row's selection during the load) runs once that load is done.
 // - The boolean of AddItem, DetachAllItem, ClearContent and DelItem* asks for an immediate
 //   relayout and repaint; a data source filling a page passes false, the load lays out at its end.
 // - Up and Down move the selection; at the top (bottom) row they turn to the previous (next)
@@ -109,6 +111,8 @@ public:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 protected:
+    // True from the start of a load to its end, the default selection included.
+    bool IsLoadingPage() const { return m_bInLoad; }
     // Up and Down: see the notes at the top. True when the key was used.
     virtual bool OnNavigateKey(int nKey);
 
@@ -139,4 +143,7 @@ private:
     bool m_bDefaultSelect = false;
     bool m_bLoading = false;
     bool m_bSelectChosen = false;
+    bool m_bInLoad = false;
+    int m_nPendingLoad = -1; // a load asked for during a load
+    void LoadPage(int nDataIndex, IFrameListDelegate* pDelegate);
 };

@@ -73,7 +73,9 @@ bool isLoneSurrogate(const QString& s, int i)
     return false;
 }
 
-QString percentEncode(const QString& s, bool slashToo)
+// `asciiOnly`: every character above 0x7F too, for a line whose value is not UTF-8 (the whole
+// line is then read as bytes, and a UTF-8 key would come back as Latin-1).
+QString percentEncode(const QString& s, bool slashToo, bool asciiOnly = false)
 {
     QString out;
     out.reserve(s.size());
@@ -81,7 +83,7 @@ QString percentEncode(const QString& s, bool slashToo)
         const QChar c = s.at(i);
         const ushort u = c.unicode();
         const bool special = u <= 0x20 || u == 0x7F || c.isSpace() || u == '%' || u == '=' || u == '[' || u == ']' || u == ';'
-            || u == '#' || u == '"' || u == '\\' || (slashToo && u == '/') || isLoneSurrogate(s, i);
+            || u == '#' || u == '"' || u == '\\' || (slashToo && u == '/') || isLoneSurrogate(s, i) || (asciiOnly && u > 0x7F);
         if (!special)
             out += c;
         else if (u < 0x100)
@@ -190,58 +192,106 @@ QString NormalizeKey(const QString& key)
     return out;
 }
 
+namespace {
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+QByteArray trimAscii(const QByteArray& b)
+{
+    int from = 0;
+    int to = b.size();
+    while (from < to && isAsciiSpace(b.at(from)))
+        ++from;
+    while (to > from && isAsciiSpace(b.at(to - 1)))
+        --to;
+    return b.mid(from, to - from);
+}
+} // namespace
+
 ReadResult Parse(const QByteArray& bytes)
 {
     ReadResult r;
-    const QString text = Host_DecodeText(bytes, &r.latin1);
     r.damaged = bytes.contains('\0') || (!bytes.isEmpty() && !bytes.endsWith('\n'));
 
-    const QStringList lines = text.split(QLatin1Char('\n'));
     QString section;      // empty: [General]
     bool sectionOk = true;
-    // The last entry after a final line break is empty; without the break it is a cut line.
-    const int count = lines.size();
-    for (int n = 0; n < count; ++n) {
-        QString line = lines.at(n);
-        const int lineNo = n + 1;
+    // "key" of a key line in the current group; empty when the text names none.
+    auto keyOf = [&](const QString& keyPart) -> QString {
+        if (!sectionOk)
+            return QString();
+        QString rawKey = keyPart.trimmed();
+        rawKey.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (NormalizeKey(percentDecode(rawKey)).isEmpty())
+            return QString();
+        return NormalizeKey(section.isEmpty() ? percentDecode(rawKey) : section + QLatin1Char('/') + percentDecode(rawKey));
+    };
+    // The key a damaged line still names (its text up to the damage holds the whole key and '=').
+    auto damagedKey = [&](const QByteArray& before) {
+        const QString text = Host_DecodeLine(before).trimmed();
+        const int eq = text.indexOf(QLatin1Char('='));
+        if (eq <= 0 || text.startsWith(QLatin1Char(';')) || text.startsWith(QLatin1Char('#')) || text.startsWith(QLatin1Char('[')))
+            return;
+        const QString key = keyOf(text.left(eq));
+        if (!key.isEmpty() && !r.damagedKeys.contains(key))
+            r.damagedKeys << key;
+    };
+
+    int pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    int lineNo = 0;
+    while (pos < bytes.size()) {
+        const int end = bytes.indexOf('\n', pos);
+        const QByteArray raw = bytes.mid(pos, (end < 0 ? bytes.size() : end) - pos);
+        pos = end < 0 ? bytes.size() : end + 1;
+        ++lineNo;
         auto bad = [&](const char* why) {
             ++r.badLines;
             r.problems << QStringLiteral("line %1: %2").arg(lineNo).arg(QLatin1String(why));
         };
-        if (n == count - 1) {
-            if (!line.isEmpty() && !bytes.endsWith('\n'))
-                bad("cut short");
+        const bool utf8 = Host_IsValidUtf8(raw);
+        if (!utf8) {
+            r.latin1 = true;
+            r.latin1Lines << lineNo;
+        }
+        if (end < 0) {
+            // No line break after it: the text was cut inside this line.
+            bad("cut short");
+            damagedKey(raw.left(raw.indexOf('\0') < 0 ? raw.size() : raw.indexOf('\0')));
             break;
         }
-        if (line.contains(QChar(0))) {
+        if (raw.contains('\0')) {
             bad("holds NUL bytes");
+            damagedKey(raw.left(raw.indexOf('\0')));
             continue;
         }
-        line = line.trimmed();
+        // A line that is not UTF-8 is split at its first '=' (one byte in either encoding) and each
+        // part decoded by itself; a value that is not UTF-8 keeps its bytes for the writer.
+        const QString line = Host_DecodeLine(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
-            QString raw = line.mid(1);
-            if (raw.endsWith(QLatin1Char(']')))
-                raw.chop(1);
+            QString name = line.mid(1);
+            if (name.endsWith(QLatin1Char(']')))
+                name.chop(1);
             else
                 bad("group without ']'"); // the group is still taken: its keys are good
-            raw = raw.trimmed();
-            if (raw == QLatin1String("General")) {
+            name = name.trimmed();
+            if (name == QLatin1String("General")) {
                 section.clear();
                 sectionOk = true;
             } else {
-                const QString name = raw == QLatin1String("%General") ? QStringLiteral("General")
-                                                                      : NormalizeKey(percentDecode(raw));
-                sectionOk = !name.isEmpty();
-                section = name;
+                const QString group = name == QLatin1String("%General") ? QStringLiteral("General")
+                                                                       : NormalizeKey(percentDecode(name));
+                sectionOk = !group.isEmpty();
+                section = group;
                 if (!sectionOk)
                     bad("empty group name; its keys are skipped");
             }
             continue;
         }
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0) {
+        const int eqByte = raw.indexOf('=');
+        if (eqByte < 0) {
             bad("no '='");
             continue;
         }
@@ -249,47 +299,70 @@ ReadResult Parse(const QByteArray& bytes)
             bad("key of an unusable group");
             continue;
         }
-        QString rawKey = line.left(eq).trimmed();
-        rawKey.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const QString key = NormalizeKey(section.isEmpty() ? percentDecode(rawKey)
-                                                           : section + QLatin1Char('/') + percentDecode(rawKey));
-        if (key.isEmpty() || NormalizeKey(percentDecode(rawKey)).isEmpty()) {
+        QString keyPart;
+        QString valuePart;
+        QByteArray rawValue;
+        if (utf8) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            keyPart = line.left(eq);
+            valuePart = line.mid(eq + 1).trimmed();
+        } else {
+            keyPart = Host_DecodeLine(raw.left(eqByte));
+            const QByteArray v = trimAscii(raw.mid(eqByte + 1));
+            if (Host_IsValidUtf8(v)) {
+                valuePart = Host_DecodeLine(v).trimmed();
+            } else {
+                valuePart = QString::fromLatin1(v);
+                rawValue = v;
+            }
+        }
+        const QString key = keyOf(keyPart);
+        if (key.isEmpty()) {
             bad("empty key");
             continue;
         }
-        r.values.insert(key, unescapeValue(line.mid(eq + 1).trimmed()));
+        const QString value = unescapeValue(valuePart);
+        r.values.insert(key, value);
+        if (rawValue.isEmpty())
+            r.raw.remove(key);
+        else
+            r.raw.insert(key, RawValue{value, rawValue});
     }
     return r;
 }
 
-QByteArray Serialize(const Values& values)
+QByteArray Serialize(const Values& values, const RawValues& raw)
 {
-    QString general;
-    QMap<QString, QString> groups; // group -> its lines
+    QByteArray general;
+    QMap<QString, QByteArray> groups; // group -> its lines
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const QString key = NormalizeKey(it.key());
         if (key.isEmpty())
             continue;
         const int slash = key.indexOf(QLatin1Char('/'));
-        const QString value = escapeValue(it.value());
-        if (slash < 0) {
-            general += percentEncode(key, false) + QLatin1Char('=') + value + QLatin1Char('\n');
-            continue;
-        }
-        const QString group = key.left(slash);
-        groups[group] += percentEncode(key.mid(slash + 1), false) + QLatin1Char('=') + value + QLatin1Char('\n');
+        const QString name = slash < 0 ? key : key.mid(slash + 1);
+        const auto rawIt = raw.constFind(it.key());
+        QByteArray line;
+        if (rawIt != raw.constEnd() && rawIt->value == it.value() && !rawIt->bytes.isEmpty())
+            line = percentEncode(name, false, true).toLatin1() + '=' + rawIt->bytes + '\n';
+        else
+            line = (percentEncode(name, false) + QLatin1Char('=') + escapeValue(it.value())).toUtf8() + '\n';
+        if (slash < 0)
+            general += line;
+        else
+            groups[key.left(slash)] += line;
     }
-    QString out;
+    QByteArray out;
     if (!general.isEmpty())
-        out += QStringLiteral("[General]\n") + general;
+        out += "[General]\n" + general;
     for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
         if (!out.isEmpty())
-            out += QLatin1Char('\n');
+            out += '\n';
         const QString name = it.key() == QLatin1String("General") ? QStringLiteral("%General")
                                                                    : percentEncode(it.key(), true);
-        out += QLatin1Char('[') + name + QStringLiteral("]\n") + it.value();
+        out += '[' + name.toUtf8() + "]\n" + it.value();
     }
-    return out.toUtf8();
+    return out;
 }
 
 } // namespace IniFile

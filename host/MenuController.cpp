@@ -57,6 +57,8 @@ const CMenuController::Menu* CMenuController::loadMenu(const std::string& file) 
     bool ok = ParseMenuFile(f.readAll(), parsed, why);
     if (!ok)
         app_log(50, 3, "menu file %s is malformed (%s)", file.c_str(), why.c_str());
+    for (const MenuFileProblem& p : parsed.problems)
+        app_log(50, 4, "menu file %s line %d: %s", file.c_str(), p.line, p.why.c_str());
     if ((!ok || parsed.items.empty()) && file == kMainMenuFile) {
         // Without its main menu the phone has no way on: a minimal one still reaches the settings.
         app_log(50, 3, "main menu %s is unusable (%s); showing the built-in main menu", file.c_str(),

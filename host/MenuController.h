@@ -1,5 +1,7 @@
 #pragma once
 // The menu controller: menu definitions from XML files in "/phone/resource/menu/", looked up by click action.
+// Entries without a click action or with a malformed one are left out, an unknown view is read as
+// "list"; each with a log line naming the file and the line.
 //
 // A file holds one menu level:
 //   <menu title="Settings" view="list">          view: "icon" (main-menu grid) or "list" (sub menu)

@@ -2,6 +2,29 @@
 
 #include <QDomDocument>
 
+bool MenuFile_IsWellFormedAction(const std::string& action)
+{
+    const auto open = action.find('(');
+    if (open == std::string::npos || open == 0 || action.back() != ')')
+        return false;
+    for (size_t i = 0; i < open; ++i) {
+        const char c = action[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    }
+    int depth = 0;
+    for (size_t i = open; i < action.size(); ++i) {
+        if (action[i] == '(')
+            ++depth;
+        else if (action[i] == ')' && --depth < 0)
+            return false;
+        // The verb's own parentheses close only at the end.
+        if (depth == 0 && i + 1 != action.size())
+            return false;
+    }
+    return depth == 0;
+}
+
 bool ParseMenuFile(const QByteArray& xml, MenuFileData& out, std::string& error)
 {
     out = MenuFileData();
@@ -19,8 +42,25 @@ bool ParseMenuFile(const QByteArray& xml, MenuFileData& out, std::string& error)
     }
     out.title = root.attribute(QStringLiteral("title")).toStdString();
     out.view = root.attribute(QStringLiteral("view"), QStringLiteral("list")).toStdString();
+    auto problem = [&](const QDomElement& e, const std::string& why) {
+        out.problems.push_back(MenuFileProblem{e.lineNumber(), why});
+    };
+    if (out.view != "icon" && out.view != "list") {
+        problem(root, "unknown view \"" + out.view + "\"; shown as a list");
+        out.view = "list";
+    }
     for (QDomElement e = root.firstChildElement(QStringLiteral("item")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("item"))) {
+        const std::string display = e.attribute(QStringLiteral("display")).toStdString();
+        const std::string click = e.attribute(QStringLiteral("click")).toStdString();
+        if (click.empty()) {
+            problem(e, "entry \"" + display + "\" has no click action; left out");
+            continue;
+        }
+        if (!MenuFile_IsWellFormedAction(click)) {
+            problem(e, "entry \"" + display + "\" has the malformed click action \"" + click + "\"; left out");
+            continue;
+        }
         MenuItemData rec;
         rec.m_strID = e.attribute(QStringLiteral("id")).toStdString();
         rec.m_strDisplayName = e.attribute(QStringLiteral("display")).toStdString();

@@ -54,6 +54,7 @@ struct SuperSearchListData {
     int nStart = 0;
     int nCount = 0;
     int nTotal = 0;
+    // The service could not read the directory (damaged, locked, unreadable): not "no contacts".
     bool bFailed = false;
 };
 

@@ -3,6 +3,8 @@
 #include "host/ContactDirectory.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QTextStream>
 
 #include <phonenumbers/phonenumber.pb.h>
@@ -11,7 +13,9 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 namespace {
@@ -425,8 +429,13 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
 {
     m_forms = forms;
     m_ids.clear();
+    m_sortKeys.clear();
+    m_sortNames.clear();
+    m_bKeyed = true;
     m_indexOf.clear();
     m_idByNumber.clear();
+    m_numberKeys.clear();
+    m_keyStart.clear();
     m_fullLetters.clear();
     m_wordLetters.clear();
     m_initialLetters.clear();
@@ -441,6 +450,7 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
     m_pairMask.clear();
     clearLast();
     m_best.clear();
+    ++m_nGeneration;
     m_ids.reserve(entries.size());
     m_indexOf.reserve(static_cast<int>(entries.size()));
     m_formStart.reserve(entries.size() + 1);
@@ -450,7 +460,12 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
     for (const SuperSearchEntry& e : entries) {
         const int index = static_cast<int>(m_ids.size());
         m_ids.push_back(e.nId);
+        if (e.strSortKey.isNull())
+            m_bKeyed = false;
+        m_sortKeys.push_back(e.strSortKey.toStdString());
+        m_sortNames.push_back(e.strName.toStdString());
         m_indexOf.insert(e.nId, index);
+        m_keyStart.push_back(static_cast<int>(m_numberKeys.size()));
         const QStringList words = foldedWords(e.strName);
         if (!words.isEmpty()) {
             std::string fullDigits, initialLetters, initialDigits;
@@ -486,7 +501,10 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
                 m_intl += f.international;
                 m_intl += '\n';
             }
-            m_idByNumber.emplace(f.international.empty() ? f.dial : f.international, e.nId);
+            const std::string& key = f.international.empty() ? f.dial : f.international;
+            m_idByNumber.emplace(key, e.nId);
+            m_numberKeys += key;
+            m_numberKeys += '\n';
         }
         m_digitMask.push_back(chars);
         m_pairMask.push_back(pairs[0]);
@@ -494,8 +512,235 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
     }
     m_formStart.push_back(static_cast<int>(m_numbers.size()));
     m_intlStart.push_back(static_cast<int>(m_intl.size()));
+    m_keyStart.push_back(static_cast<int>(m_numberKeys.size()));
     for (auto* terms : {&m_fullLetters, &m_wordLetters, &m_initialLetters, &m_fullDigits, &m_wordDigits, &m_initialDigits})
         sortTerms(*terms);
+}
+
+namespace {
+// The terms of both indexes in one list, ordered as Build orders them (text, then entry), each
+// entry renumbered by its map (-1: dropped).
+template <class Term>
+void mergeTerms(std::vector<Term>& big, std::vector<Term>& small, const std::vector<int>& bigMap, const std::vector<int>& smallMap)
+{
+    std::vector<Term> out;
+    out.reserve(big.size() + small.size());
+    size_t b = 0, s = 0;
+    auto skipDropped = [&]() {
+        while (b < big.size() && bigMap[size_t(big[b].nIndex)] < 0)
+            ++b;
+    };
+    skipDropped();
+    while (b < big.size() || s < small.size()) {
+        bool takeBig = s >= small.size();
+        if (!takeBig && b < big.size()) {
+            const int c = big[b].text.compare(small[s].text);
+            takeBig = c < 0 || (c == 0 && bigMap[size_t(big[b].nIndex)] < smallMap[size_t(small[s].nIndex)]);
+        }
+        if (takeBig) {
+            out.push_back(std::move(big[b]));
+            out.back().nIndex = bigMap[size_t(out.back().nIndex)];
+            ++b;
+            skipDropped();
+        } else {
+            out.push_back(std::move(small[s]));
+            out.back().nIndex = smallMap[size_t(out.back().nIndex)];
+            ++s;
+        }
+    }
+    big.swap(out);
+}
+}
+
+bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<SuperSearchEntry> changed, const CKeypadMap& keypad)
+{
+    // The last key's matches are positions in the index: searched anew after any change.
+    clearLast();
+    m_best.clear();
+    ++m_nGeneration;
+    if (!m_bKeyed)
+        return false;
+    for (const SuperSearchEntry& e : changed)
+        if (e.strSortKey.isNull())
+            return false;
+    QSet<qint64> touched;
+    for (qint64 id : ids)
+        touched.insert(id);
+    for (const SuperSearchEntry& e : changed)
+        touched.insert(e.nId);
+    auto slice = [](const std::string& all, const std::vector<int>& start, size_t i) {
+        return std::string_view(all).substr(size_t(start[i]), size_t(start[i + 1] - start[i]));
+    };
+    // An entry whose name, key and numbers are as indexed (a presence or photo changed) stays.
+    auto sameAsIndexed = [&](size_t pos, const SuperSearchEntry& e) {
+        if (m_sortKeys[pos] != e.strSortKey.toStdString() || m_sortNames[pos] != e.strName.toStdString())
+            return false;
+        CSuperSearchIndex one;
+        one.Build({e}, keypad, m_forms);
+        return slice(m_numbers, m_formStart, pos) == one.m_numbers && slice(m_intl, m_intlStart, pos) == one.m_intl
+               && slice(m_numberKeys, m_keyStart, pos) == one.m_numberKeys;
+    };
+    QHash<qint64, size_t> position;
+    for (size_t i = 0; i < m_ids.size(); ++i)
+        if (touched.contains(m_ids[i]))
+            position.insert(m_ids[i], i);
+    std::vector<SuperSearchEntry> fresh;
+    QSet<qint64> seen; // an id given twice: its last entry holds
+    for (auto e = changed.rbegin(); e != changed.rend(); ++e)
+        if (seen.contains(e->nId))
+            e->nId = -1;
+        else
+            seen.insert(e->nId);
+    for (SuperSearchEntry& e : changed) {
+        if (e.nId < 0)
+            continue;
+        const auto it = position.constFind(e.nId);
+        if (it != position.constEnd() && sameAsIndexed(it.value(), e)) {
+            touched.remove(e.nId);
+            position.remove(e.nId);
+            continue;
+        }
+        fresh.push_back(std::move(e));
+    }
+    if (touched.isEmpty())
+        return true;
+    // The changed entries as an index of their own, in the directory's order, by Build itself:
+    // whatever Build makes of an entry, Update makes the same.
+    auto less = [](const std::string& ka, const std::string& na, qint64 ia, const std::string& kb, const std::string& nb, qint64 ib) {
+        const int k = ka.compare(kb);
+        if (k != 0)
+            return k < 0;
+        const int n = na.compare(nb);
+        return n != 0 ? n < 0 : ia < ib;
+    };
+    std::sort(fresh.begin(), fresh.end(), [&](const SuperSearchEntry& a, const SuperSearchEntry& b) {
+        return less(a.strSortKey.toStdString(), a.strName.toStdString(), a.nId, b.strSortKey.toStdString(), b.strName.toStdString(), b.nId);
+    });
+    CSuperSearchIndex small;
+    small.Build(fresh, keypad, m_forms);
+    // The number keys whose owner (the first entry holding it) may change: those of the entries
+    // going, and those of the new ones.
+    auto keysOf = [&](const CSuperSearchIndex& from, size_t i, const std::function<void(const std::string&)>& fn) {
+        const std::string_view all = slice(from.m_numberKeys, from.m_keyStart, i);
+        for (size_t pos = 0; pos < all.size();) {
+            const size_t stop = all.find('\n', pos);
+            fn(std::string(all.substr(pos, stop - pos)));
+            pos = stop + 1;
+        }
+    };
+    std::unordered_map<std::string, size_t> ownerLost; // key -> the old place of its owner, which goes
+    for (auto it = position.constBegin(); it != position.constEnd(); ++it)
+        keysOf(*this, it.value(), [&](const std::string& k) {
+            const auto owner = m_idByNumber.find(k);
+            if (owner != m_idByNumber.end() && owner->second == it.key()) {
+                m_idByNumber.erase(owner);
+                ownerLost[k] = it.value();
+            }
+        });
+    // Where each old and each new entry goes.
+    std::vector<int> bigMap(m_ids.size(), -1), smallMap(small.m_ids.size(), -1);
+    std::vector<qint64> ids2;
+    std::vector<std::string> keys2, names2;
+    std::string numbers2, intl2, numberKeys2;
+    std::vector<int> formStart2, intlStart2, keyStart2;
+    std::vector<quint16> digitMask2;
+    std::vector<quint64> pairMask2;
+    const size_t total = m_ids.size() - size_t(position.size()) + small.m_ids.size();
+    ids2.reserve(total);
+    keys2.reserve(total);
+    names2.reserve(total);
+    formStart2.reserve(total + 1);
+    intlStart2.reserve(total + 1);
+    keyStart2.reserve(total + 1);
+    digitMask2.reserve(total);
+    pairMask2.reserve(total * 2);
+    auto take = [&](CSuperSearchIndex& from, size_t i, std::vector<int>& map) {
+        map[i] = int(ids2.size());
+        ids2.push_back(from.m_ids[i]);
+        keys2.push_back(std::move(from.m_sortKeys[i]));
+        names2.push_back(std::move(from.m_sortNames[i]));
+        formStart2.push_back(int(numbers2.size()));
+        numbers2.append(slice(from.m_numbers, from.m_formStart, i));
+        intlStart2.push_back(int(intl2.size()));
+        intl2.append(slice(from.m_intl, from.m_intlStart, i));
+        keyStart2.push_back(int(numberKeys2.size()));
+        numberKeys2.append(slice(from.m_numberKeys, from.m_keyStart, i));
+        digitMask2.push_back(from.m_digitMask[i]);
+        pairMask2.push_back(from.m_pairMask[2 * i]);
+        pairMask2.push_back(from.m_pairMask[2 * i + 1]);
+    };
+    size_t b = 0, n = 0;
+    while (b < m_ids.size() || n < small.m_ids.size()) {
+        if (b < m_ids.size() && touched.contains(m_ids[b])) {
+            ++b;
+            continue;
+        }
+        const bool takeBig = n >= small.m_ids.size()
+                             || (b < m_ids.size()
+                                 && less(m_sortKeys[b], m_sortNames[b], m_ids[b], small.m_sortKeys[n], small.m_sortNames[n], small.m_ids[n]));
+        if (takeBig)
+            take(*this, b++, bigMap);
+        else
+            take(small, n++, smallMap);
+    }
+    formStart2.push_back(int(numbers2.size()));
+    intlStart2.push_back(int(intl2.size()));
+    keyStart2.push_back(int(numberKeys2.size()));
+    // Every term list of the index, merged: a list added to Build must be merged here too.
+    mergeTerms(m_fullLetters, small.m_fullLetters, bigMap, smallMap);
+    mergeTerms(m_wordLetters, small.m_wordLetters, bigMap, smallMap);
+    mergeTerms(m_initialLetters, small.m_initialLetters, bigMap, smallMap);
+    mergeTerms(m_fullDigits, small.m_fullDigits, bigMap, smallMap);
+    mergeTerms(m_wordDigits, small.m_wordDigits, bigMap, smallMap);
+    mergeTerms(m_initialDigits, small.m_initialDigits, bigMap, smallMap);
+    m_ids.swap(ids2);
+    m_sortKeys.swap(keys2);
+    m_sortNames.swap(names2);
+    m_numbers.swap(numbers2);
+    m_intl.swap(intl2);
+    m_numberKeys.swap(numberKeys2);
+    m_formStart.swap(formStart2);
+    m_intlStart.swap(intlStart2);
+    m_keyStart.swap(keyStart2);
+    m_digitMask.swap(digitMask2);
+    m_pairMask.swap(pairMask2);
+    m_indexOf.clear();
+    m_indexOf.reserve(int(m_ids.size()));
+    for (size_t i = 0; i < m_ids.size(); ++i)
+        m_indexOf.insert(m_ids[i], int(i));
+    // Owners as Build makes them, the first entry holding the key: a new entry before the owner
+    // takes the key over. Where the owner went, the other entries holding the key all came after
+    // it: a new entry before the first entry kept after it is the owner; else all are looked at.
+    auto firstKeptAfter = [&](size_t oldPos) {
+        for (size_t p = oldPos + 1; p < bigMap.size(); ++p)
+            if (bigMap[p] >= 0)
+                return bigMap[p];
+        return INT_MAX;
+    };
+    for (size_t i = 0; i < small.m_ids.size(); ++i)
+        keysOf(small, i, [&](const std::string& k) {
+            const int here = smallMap[i];
+            const auto owner = m_idByNumber.find(k);
+            if (owner != m_idByNumber.end()) {
+                if (here < m_indexOf.value(owner->second, INT_MAX))
+                    owner->second = small.m_ids[i];
+                return;
+            }
+            const auto lost = ownerLost.find(k);
+            if (lost == ownerLost.end() || here < firstKeptAfter(lost->second)) {
+                m_idByNumber.emplace(k, small.m_ids[i]);
+                if (lost != ownerLost.end())
+                    ownerLost.erase(lost);
+            }
+        });
+    if (!ownerLost.empty()) {
+        for (size_t i = 0; i < m_ids.size() && !ownerLost.empty(); ++i)
+            keysOf(*this, i, [&](const std::string& k) {
+                if (ownerLost.erase(k))
+                    m_idByNumber.emplace(k, m_ids[i]);
+            });
+    }
+    return true;
 }
 
 int CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best)

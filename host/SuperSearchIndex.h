@@ -92,6 +92,9 @@ struct SuperSearchEntry {
     qint64 nId = -1;
     QString strName;
     QStringList listNumbers;
+    // The directory's sort key (its order is sort key, name, id); given to Build, it lets Update
+    // place changed entries where a new Build would.
+    QString strSortKey;
 };
 
 enum SUPER_SEARCH_MATCH {
@@ -115,6 +118,12 @@ public:
     void Build(const std::vector<SuperSearchEntry>& entries, const CKeypadMap& keypad,
                const CNumberForms& forms = CNumberForms());
     int Size() const { return static_cast<int>(m_ids.size()); }
+    // Moves on with every Build and Update: what is derived from the index is known to be stale.
+    quint64 Generation() const { return m_nGeneration; }
+    // Replaces the entries of these ids by `changed` (in any order; an id not in it is removed)
+    // and adds the new ones: the index is then what Build of the whole directory would give.
+    // False (nothing changed) when the index was built without sort keys: build it anew.
+    bool Update(const std::vector<qint64>& ids, std::vector<SuperSearchEntry> changed, const CKeypadMap& keypad);
     // All matches are counted; ids of [nStart, nStart + nCount) are returned. An empty key matches
     // nothing. `rank` (by contact id, higher first) orders the matches of one kind; empty: by name.
     // The matches of the last key are kept: the same key again (a page turn) is not searched anew,
@@ -156,6 +165,7 @@ private:
     void clearLast() const;
 
     // The last key's matches, by kind, in record order; its forms.
+    quint64 m_nGeneration = 0;
     mutable KeyForms m_last;
     mutable bool m_bLast = false;
     mutable std::vector<int> m_matched[SSM_NONE];
@@ -166,8 +176,15 @@ private:
 
     CNumberForms m_forms;
     std::vector<qint64> m_ids;
+    // The order of each entry (UTF-8, compared as SQLite compares them), for Update.
+    std::vector<std::string> m_sortKeys, m_sortNames;
+    bool m_bKeyed = false;
     QHash<qint64, int> m_indexOf;
     std::unordered_map<std::string, qint64> m_idByNumber;
+    // The keys of m_idByNumber each entry has, each ended by '\n', entry i's in
+    // [m_keyStart[i], m_keyStart[i + 1]), for Update.
+    std::string m_numberKeys;
+    std::vector<int> m_keyStart;
     std::vector<Term> m_fullLetters, m_wordLetters, m_initialLetters;
     std::vector<Term> m_fullDigits, m_wordDigits, m_initialDigits;
     // Number forms, each ended by '\n', the forms of entry i in [m_formStart[i], m_formStart[i + 1]);

@@ -1,5 +1,7 @@
 #include "host/TextDecode.h"
 
+#include <cstring>
+
 bool Host_IsValidUtf8(const char* bytes, int size)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
@@ -41,16 +43,41 @@ bool Host_IsValidUtf8(const QByteArray& bytes)
     return Host_IsValidUtf8(bytes.constData(), bytes.size());
 }
 
+QString Host_DecodeLine(const char* bytes, int size, bool* pLatin1)
+{
+    if (Host_IsValidUtf8(bytes, size)) {
+        // QString::fromUtf8 would drop a byte-order mark at the start; here it is text.
+        if (size >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0)
+            return QChar(0xFEFF) + Host_DecodeLine(bytes + 3, size - 3, pLatin1);
+        return QString::fromUtf8(bytes, size);
+    }
+    if (pLatin1)
+        *pLatin1 = true;
+    return QString::fromLatin1(bytes, size);
+}
+
+QString Host_DecodeLine(const QByteArray& bytes, bool* pLatin1)
+{
+    return Host_DecodeLine(bytes.constData(), bytes.size(), pLatin1);
+}
+
 QString Host_DecodeText(const QByteArray& bytes, bool* pLatin1)
 {
-    int start = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        start = 3;
-    const char* data = bytes.constData() + start;
-    const int size = bytes.size() - start;
-    const bool utf8 = Host_IsValidUtf8(data, size);
     if (pLatin1)
-        *pLatin1 = !utf8;
-    // QString::fromUtf8 drops one leading mark itself; a second one is text.
-    return utf8 ? QString::fromUtf8(bytes.constData(), bytes.size()) : QString::fromLatin1(data, size);
+        *pLatin1 = false;
+    int pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const char* data = bytes.constData();
+    QString out;
+    out.reserve(bytes.size());
+    // A line break is one byte in both encodings and never inside a UTF-8 sequence.
+    for (;;) {
+        const int end = bytes.indexOf('\n', pos);
+        const int stop = end < 0 ? bytes.size() : end;
+        out += Host_DecodeLine(data + pos, stop - pos, pLatin1);
+        if (end < 0)
+            break;
+        out += QLatin1Char('\n');
+        pos = end + 1;
+    }
+    return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Text files of the device are UTF-8; older ones were written in Latin-1. A file that is not valid
-// UTF-8 is read as Latin-1 rather than shown with replacement characters.
+// Text files of the device are UTF-8; older tools wrote Latin-1, and a file edited by both holds
+// lines of each. A line that is valid UTF-8 is read as UTF-8, any other line as Latin-1, so that one
+// old line neither turns the rest into mojibake nor is shown with replacement characters.
 #include <QByteArray>
 #include <QString>
 
@@ -8,6 +9,11 @@
 bool Host_IsValidUtf8(const char* bytes, int size);
 bool Host_IsValidUtf8(const QByteArray& bytes);
 
-// Decodes UTF-8 (a leading byte-order mark is dropped); invalid UTF-8 is decoded as Latin-1 and
-// `*pLatin1` (when given) set true.
+// One piece of text without its line break: UTF-8 when it is valid UTF-8, else Latin-1 (one
+// character a byte) with `*pLatin1` (when given) set true.
+QString Host_DecodeLine(const char* bytes, int size, bool* pLatin1 = nullptr);
+QString Host_DecodeLine(const QByteArray& bytes, bool* pLatin1 = nullptr);
+
+// A whole text, line by line as above (a leading byte-order mark is dropped); `*pLatin1` (when
+// given) is set true when any line was read as Latin-1.
 QString Host_DecodeText(const QByteArray& bytes, bool* pLatin1 = nullptr);

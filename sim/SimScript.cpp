@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QImageWriter>
 #include <QMutexLocker>
@@ -484,6 +485,7 @@ int SimScript::runStep(const QString& line)
         {QStringLiteral("open"), &SimScript::stepOpen},
         {QStringLiteral("contact"), &SimScript::stepContact},
         {QStringLiteral("directory"), &SimScript::stepDirectory},
+        {QStringLiteral("contactsfile"), &SimScript::stepContactsFile},
         {QStringLiteral("firststart"), &SimScript::stepFirstStart},
         {QStringLiteral("log"), &SimScript::stepLog},
         {QStringLiteral("lang"), &SimScript::stepLang},
@@ -647,6 +649,30 @@ int SimScript::stepContact(const Step& step)
     rec.strRingtone = f.value(5).trimmed();
     if (rec.strName.isEmpty() || CContactDirectory::GetInstance().Add(rec) < 0)
         fail(QStringLiteral("cannot add the contact '%1'").arg(step.rest));
+    return 0;
+}
+
+int SimScript::stepContactsFile(const Step& step)
+{
+    static QByteArray s_good;
+    QFile f(CContactDirectory::GetInstance().FilePath());
+    if (step.rest == QLatin1String("damage")) {
+        if (!f.open(QIODevice::ReadWrite)) {
+            fail(QStringLiteral("cannot open %1").arg(f.fileName()));
+            return 0;
+        }
+        s_good = f.readAll();
+        QByteArray junk = s_good;
+        for (int i = 0; i < junk.size(); ++i)
+            junk[i] = char(0xa5 ^ (i & 0x7f));
+        f.seek(0);
+        f.write(junk);
+    } else if (step.rest == QLatin1String("restore")) {
+        if (s_good.isEmpty() || !f.open(QIODevice::ReadWrite) || f.write(s_good) != s_good.size() || !f.resize(s_good.size()))
+            fail(QStringLiteral("cannot restore %1").arg(f.fileName()));
+    } else {
+        fail(QStringLiteral("contactsfile damage or restore, not '%1'").arg(step.rest));
+    }
     return 0;
 }
 

@@ -40,6 +40,8 @@
 //   contact NAME;OFFICE;MOBILE;OTHER;GROUP;RINGTONE
 //                        adds a contact to the phone's directory (empty fields may be left out)
 //   directory [GROUP]    opens the directory's contact list (of one group)
+//   contactsfile damage|restore  overwrites the directory's file in place with garbage (as a
+//                        damaged flash page does), or writes back what it held before
 //   log TEXT             writes TEXT to the log
 //   lang NAME            shows every text in language NAME ("/phone/resource/lang/NAME.qm")
 #include <QMutex>
@@ -100,6 +102,7 @@ private:
     int stepOpen(const Step& step);
     int stepContact(const Step& step);
     int stepDirectory(const Step& step);
+    int stepContactsFile(const Step& step);
     int stepFirstStart(const Step& step);
     int stepLog(const Step& step);
     int stepLang(const Step& step);

@@ -3,6 +3,7 @@
 #include "host/AppLog.h"
 #include "host/HostPaths.h"
 #include "host/ConfigParser.h"
+#include "host/IniFile.h"
 #include "host/SettingService.h"
 #include "support/TestSupport.h"
 
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +38,35 @@ void expectGoodValues()
     QVERIFY(Setting_CheckUserPassword("admin", QStringLiteral("admin")));
 }
 
+// The configuration as the build stages it: its backup holds the last good values.
+QByteArray stagedFile()
+{
+    return readFile(StagedSysroot() + QStringLiteral("/config/system.ini"));
+}
+
+// The backup's values that the phone does not show as they are: "key: shown" for each one.
+QStringList lostValues(const IniFile::Values& good)
+{
+    QStringList lost;
+    for (auto it = good.constBegin(); it != good.constEnd(); ++it) {
+        const std::string shown = configParser_GetConfigString(it.key().toUtf8().constData());
+        if (QString::fromStdString(shown) != it.value())
+            lost << it.key() + QStringLiteral(": \"") + QString::fromStdString(shown) + QLatin1Char('"');
+    }
+    return lost;
+}
+
+// The same for a file as a fresh process would read it.
+QStringList lostIn(const QByteArray& text, const IniFile::Values& good)
+{
+    const IniFile::Values kept = IniFile::Parse(text).values;
+    QStringList lost;
+    for (auto it = good.constBegin(); it != good.constEnd(); ++it)
+        if (kept.value(it.key()) != it.value())
+            lost << it.key();
+    return lost;
+}
+
 QStringList leftovers(const ScopedPhoneRoot& root)
 {
     return QDir(root.file(QStringLiteral("/config"))).entryList({QStringLiteral("system.ini.*tmp*")}, QDir::Files);
@@ -51,6 +82,19 @@ int childMain(const QString& role, const QStringList& args)
         for (int i = 0; i < count; ++i)
             if (!configParser_SetConfigInt((prefix + "/" + std::to_string(i)).c_str(), i))
                 return 2;
+        return 0;
+    }
+    if (role == QLatin1String("asuser")) {
+        // An ordinary user ("nobody") who may write the configuration but not its lock file.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return 4;
+        // Changing the user makes the process undumpable, which the leak checker of a sanitizer
+        // build cannot work in.
+        ::prctl(PR_SET_DUMPABLE, 1);
+        if (!configParser_SetConfigInt(args.value(0).toUtf8().constData(), args.value(1).toInt())) {
+            std::printf("%s\n", configParser_LastError().c_str());
+            return 2;
+        }
         return 0;
     }
     if (role == QLatin1String("hold")) {
@@ -197,6 +241,164 @@ private slots:
         QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), "[General]\nLanguage=Fran\xe7" "ais\n"));
         QCOMPARE(configParser_GetConfigString("Language"), std::string("Fran\xc3\xa7" "ais"));
         QVERIFY(HostLog_Contains(QStringLiteral("is not UTF-8; read as Latin-1")));
+    }
+
+    // A file cut at any byte (a tool's write that a power cut stopped, a file system that lost its
+    // tail), cut inside a line or exactly at a line end: every value the backup holds is still read,
+    // and the next save writes all of them again, into the file and into its backup.
+    void cutAtEveryByteKeepsTheBackupsValues()
+    {
+        const QByteArray whole = stagedFile();
+        QVERIFY(whole.size() > 100);
+        const IniFile::Values good = IniFile::Parse(whole).values;
+        QVERIFY(good.size() >= 6);
+        QStringList failures;
+        int lost = 0;
+        for (int cut = 0; cut < whole.size(); ++cut) {
+            ScopedPhoneRoot root(false, false);
+            QVERIFY(root.writeFile(QStringLiteral("/config/system.ini.bak"), whole));
+            QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), whole.left(cut)));
+            HostLog_Clear();
+            const QStringList read = lostValues(good);
+            const bool logged = HostLog_Contains(QStringLiteral("50:3:configParser: /config/system.ini"));
+            QVERIFY(configParser_SetConfigInt("Probe", cut));
+            const QStringList afterSave = lostValues(good);
+            const QStringList saved = lostIn(readFile(root.file(QStringLiteral("/config/system.ini"))), good);
+            const QStringList backup = lostIn(readFile(root.file(QStringLiteral("/config/system.ini.bak"))), good);
+            lost += saved.size();
+            if (!read.isEmpty() || !afterSave.isEmpty() || !saved.isEmpty() || !backup.isEmpty() || !logged)
+                failures << QStringLiteral("cut at byte %1 (after \"%2\"): read [%3], after a save [%4], saved file [%5], "
+                                           "backup [%6]%7")
+                                .arg(cut)
+                                .arg(QString::fromUtf8(whole.left(cut).right(12)).replace(QLatin1Char('\n'), QStringLiteral("\\n")))
+                                .arg(read.join(QStringLiteral(", ")), afterSave.join(QStringLiteral(", ")),
+                                     saved.join(QStringLiteral(", ")), backup.join(QStringLiteral(", ")),
+                                     logged ? QString() : QStringLiteral(", no error logged"));
+        }
+        qInfo("%d cuts, %d of them fail; %d values lost in the saved files", int(whole.size()), int(failures.size()), lost);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // Other damage of the file, each against the backup's values: read, saved, and kept in the backup.
+    void damagedFileKeepsTheBackupsValues_data()
+    {
+        const QByteArray whole = stagedFile();
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("gone") << QByteArray() << false;
+        QTest::newRow("only a line break") << QByteArray("\n") << true;
+        QTest::newRow("NUL inside a value") << QByteArray(whole).replace("Language=English", QByteArray("Language=Eng\0lish", 17))
+                                            << true;
+        QTest::newRow("a line of NUL bytes") << QByteArray(whole).replace("UserMode=1", QByteArray(10, '\0')) << true;
+        QTest::newRow("zeros over the tail") << whole.left(whole.indexOf("[Password]")) + QByteArray(64, '\0') << true;
+    }
+
+    void damagedFileKeepsTheBackupsValues()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, present);
+        const QByteArray whole = stagedFile();
+        const IniFile::Values good = IniFile::Parse(whole).values;
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini.bak"), whole));
+        if (present)
+            QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), content));
+        QCOMPARE(lostValues(good), QStringList());
+        QVERIFY2(HostLog_Contains(QStringLiteral("50:3:configParser: /config/system.ini")),
+                 qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        QVERIFY(configParser_SetConfigString("Directory/SortBy", "Name"));
+        QCOMPARE(lostValues(good), QStringList());
+        QCOMPARE(lostIn(readFile(root.file(QStringLiteral("/config/system.ini"))), good), QStringList());
+        QCOMPARE(lostIn(readFile(root.file(QStringLiteral("/config/system.ini.bak"))), good), QStringList());
+        QCOMPARE(configParser_GetConfigString("Directory/SortBy"), std::string("Name"));
+    }
+
+    // A tree that was never saved has no backup: a line damaged after the phone read the file keeps
+    // the value read before (a save from the damaged file used to drop that key).
+    void damageAfterReadingKeepsTheValuesRead_data()
+    {
+        const QByteArray whole = stagedFile();
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("NUL inside a value") << QByteArray(whole).replace("Language=English", QByteArray("Language=Eng\0lish", 17));
+        QTest::newRow("cut inside the last value") << whole.left(whole.size() - 20);
+        QTest::newRow("emptied") << QByteArray();
+    }
+
+    void damageAfterReadingKeepsTheValuesRead()
+    {
+        QFETCH(QByteArray, content);
+        const QByteArray whole = stagedFile();
+        const IniFile::Values good = IniFile::Parse(whole).values;
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), whole));
+        QCOMPARE(lostValues(good), QStringList());
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), content));
+        QCOMPARE(lostValues(good), QStringList());
+        QVERIFY(HostLog_Contains(QStringLiteral("50:3:configParser: /config/system.ini lost")));
+        QVERIFY(configParser_SetConfigString("Directory/SortBy", "Name"));
+        QCOMPARE(lostIn(readFile(root.file(QStringLiteral("/config/system.ini"))), good), QStringList());
+        QCOMPARE(lostIn(readFile(root.file(QStringLiteral("/config/system.ini.bak"))), good), QStringList());
+    }
+
+    // A line that is not UTF-8 (an old tool's Latin-1) is read by itself as Latin-1; the other lines
+    // stay UTF-8, and a save writes no value changed by the decoding: the Latin-1 bytes stay as they
+    // were, the UTF-8 text is not encoded twice.
+    void lineThatIsNotUtf8()
+    {
+        const QByteArray text = "[General]\nLanguage=English\nOwner=J\xc3\xbcrgen M\xc3\xbcller\n"
+                                "Greeting=Gr\xfc\xdf Gott\n\n[Account1]\nLabel=\xd7\xa7\xd7\x91\xd7\x9c\xd7\x94\n";
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), text));
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini.bak"), text));
+        const std::string owner = "J\xc3\xbcrgen M\xc3\xbcller";
+        const std::string label = "\xd7\xa7\xd7\x91\xd7\x9c\xd7\x94";
+        QCOMPARE(configParser_GetConfigString("Owner"), owner);
+        QCOMPARE(configParser_GetConfigString("Greeting"), std::string("Gr\xc3\xbc\xc3\x9f Gott"));
+        QCOMPARE(configParser_GetConfigString("Account1/Label"), label);
+        QVERIFY2(HostLog_Contains(QStringLiteral("line 4 is not UTF-8; read as Latin-1")),
+                 qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(configParser_SetConfigInt("Volume", i));
+            const QByteArray saved = readFile(root.file(QStringLiteral("/config/system.ini")));
+            QVERIFY2(saved.contains("Owner=" + QByteArray::fromStdString(owner) + "\n"), saved.constData());
+            QVERIFY2(saved.contains("Greeting=Gr\xfc\xdf Gott\n"), saved.constData());
+            QVERIFY2(saved.contains("Label=" + QByteArray::fromStdString(label) + "\n"), saved.constData());
+            QCOMPARE(configParser_GetConfigString("Owner"), owner);
+            QCOMPARE(configParser_GetConfigString("Greeting"), std::string("Gr\xc3\xbc\xc3\x9f Gott"));
+        }
+        // A value set anew is UTF-8 like every other.
+        QVERIFY(configParser_SetConfigString("Greeting", "Servus"));
+        QVERIFY(readFile(root.file(QStringLiteral("/config/system.ini"))).contains("Greeting=Servus\n"));
+    }
+
+    // A lock file this user may not write (left by a tool that ran as another user): saves still
+    // go through where the file and its folder are writable, and still exclude each other.
+    void lockFileNotWritable()
+    {
+        ScopedPhoneRoot root(false, false);
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), kGoodFile));
+        const QString lock = root.file(QStringLiteral("/config/system.ini.lock"));
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini.lock"), QByteArray()));
+        QVERIFY(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        if (::geteuid() == 0) {
+            // Root may write any file: the save runs in a process of an ordinary user, for whom the
+            // tree is open and only the lock is not writable.
+            for (const QString& dir : {root.path(), root.file(QStringLiteral("/config"))})
+                QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0777) == 0);
+            QVERIFY(::chmod(QFile::encodeName(root.file(QStringLiteral("/config/system.ini"))).constData(), 0666) == 0);
+            std::unique_ptr<QProcess> user(startChild(root, {QStringLiteral("asuser"), QStringLiteral("Saved"), QStringLiteral("7")}));
+            QVERIFY(user->waitForFinished(30000));
+            if (user->exitCode() == 4)
+                QSKIP("this machine does not let root become another user");
+            QVERIFY2(user->exitCode() == 0, user->readAllStandardOutput().constData());
+        } else {
+            QVERIFY(!QFileInfo(lock).isWritable());
+            QVERIFY2(configParser_SetConfigInt("Saved", 7), configParser_LastError().c_str());
+        }
+        QCOMPARE(configParser_GetConfigInt("Saved"), 7);
+        expectGoodValues();
+        QVERIFY(HostLog_Lines().filter(QStringLiteral("lock")).isEmpty());
     }
 
     // A folder where the file should be: the folder stays, saves fail and say why.

@@ -192,6 +192,168 @@ private slots:
         QCOMPARE(CContactDirectory::GetInstance().Add(contact(QStringLiteral("More"))), qint64(-1));
     }
 
+    // Saving what changed: the other columns keep what another writer stored meanwhile; a column
+    // changed on both sides is a conflict (nothing written) unless overwriting is asked for.
+    void updateChangedColumnsOnly_data()
+    {
+        QTest::addColumn<QString>("mine");      // the column the page changes
+        QTest::addColumn<QString>("theirs");    // the column the other writer changes
+        QTest::addColumn<bool>("theirsSame");   // the other writer stored the same value as mine
+        QTest::addColumn<int>("result");
+        QTest::newRow("different columns") << "name" << "mobile" << false << int(CContactDirectory::UPDATE_OK);
+        QTest::newRow("same column") << "mobile" << "mobile" << false << int(CContactDirectory::UPDATE_CONFLICT);
+        QTest::newRow("same column, same value") << "mobile" << "mobile" << true << int(CContactDirectory::UPDATE_OK);
+        QTest::newRow("group against presence") << "grp" << "presence" << false << int(CContactDirectory::UPDATE_OK);
+    }
+    void updateChangedColumnsOnly()
+    {
+        QFETCH(QString, mine);
+        QFETCH(QString, theirs);
+        QFETCH(bool, theirsSame);
+        QFETCH(int, result);
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        ContactRecord before = contact(QStringLiteral("Ann"), QStringLiteral("0170"), QStringLiteral("Work"));
+        before.nId = dir.Add(before);
+        QVERIFY(dir.Get(before.nId, before));
+        auto change = [](ContactRecord& r, const QString& column, const QString& value) {
+            if (column == QLatin1String("name"))
+                r.strName = value;
+            else if (column == QLatin1String("mobile"))
+                r.strMobileNumber = value;
+            else if (column == QLatin1String("grp"))
+                r.strGroup = value;
+            else if (column == QLatin1String("presence"))
+                r.nPresence = 4;
+        };
+        ContactRecord after = before;
+        change(after, mine, QStringLiteral("Mine"));
+        ContactRecord other = before;
+        change(other, theirs, theirsSame ? QStringLiteral("Mine") : QStringLiteral("Theirs"));
+        QVERIFY(dir.Update(other));
+        QStringList conflicts;
+        QCOMPARE(dir.UpdateChanged(before, after, &conflicts), result);
+        ContactRecord now;
+        QVERIFY(dir.Get(before.nId, now));
+        if (result == CContactDirectory::UPDATE_CONFLICT) {
+            QCOMPARE(conflicts, QStringList{mine});
+            QCOMPARE(now.strMobileNumber, QStringLiteral("Theirs")); // nothing written
+            QCOMPARE(dir.UpdateChanged(before, after, nullptr, true), int(CContactDirectory::UPDATE_OK));
+            QVERIFY(dir.Get(before.nId, now));
+            QCOMPARE(now.strMobileNumber, QStringLiteral("Mine"));
+            return;
+        }
+        QVERIFY(conflicts.isEmpty());
+        // Both changes are there.
+        ContactRecord expected = other;
+        change(expected, mine, QStringLiteral("Mine"));
+        QCOMPARE(now.strName, expected.strName);
+        QCOMPARE(now.strMobileNumber, expected.strMobileNumber);
+        QCOMPARE(now.strGroup, expected.strGroup);
+        QCOMPARE(now.nPresence, expected.nPresence);
+        // A contact removed meanwhile is gone, not saved.
+        QVERIFY(dir.Remove({before.nId}));
+        QCOMPARE(dir.UpdateChanged(before, after), int(CContactDirectory::UPDATE_GONE));
+        QCOMPARE(dir.Count(), 0);
+    }
+
+    // A failure is not "no contacts": a damaged file, or one locked by another program past the
+    // busy time-out, answers Failed(); once the file is good (or free) again it answers by itself.
+    void failureIsToldAndRecovers()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QCOMPARE(dir.AddMany({contact(QStringLiteral("A")), contact(QStringLiteral("B"))}), 2);
+        QVERIFY(!dir.Failed());
+        const QString path = dir.FilePath();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray good = f.readAll();
+        f.close();
+        // Locked: another program's exclusive transaction.
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QCOMPARE(dir.Count(), 0);
+            QVERIFY(dir.Failed());
+            QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+        QCOMPARE(dir.Count(), 2);
+        QVERIFY(!dir.Failed());
+        // Damaged in place, then good again.
+        QByteArray junk = good;
+        for (int i = 0; i < junk.size(); ++i)
+            junk[i] = char(0x3c ^ (i & 0x7f));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write(junk), qint64(junk.size()));
+        f.close();
+        QVERIFY(dir.List(0, 5).isEmpty());
+        QVERIFY(dir.Failed());
+        ContactRecord r;
+        QVERIFY(!dir.Get(1, r));
+        QVERIFY(dir.Failed()); // not "no such contact"
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write(good), qint64(good.size()));
+        f.close();
+        QCOMPARE(names(dir.List(0, 5)), QStringList({"A", "B"}));
+        QVERIFY(!dir.Failed());
+        QVERIFY(!dir.Get(9999, r));
+        QVERIFY(!dir.Failed()); // unknown id: no failure
+    }
+
+    // A group path of thousands of parts: its parents to the depth the directory lists, at once.
+    void deepGroupPath()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QStringList parts;
+        for (int i = 0; i < 4000; ++i)
+            parts << QStringLiteral("p%1").arg(i);
+        QVERIFY(dir.Add(contact(QStringLiteral("Deep"), QString(), parts.join(QLatin1Char('/')))) >= 0);
+        const QStringList groups = dir.Groups();
+        QCOMPARE(groups.size(), ContactDirectory_MaxGroupDepth());
+        QCOMPARE(groups.first(), QStringLiteral("p0"));
+        QVERIFY(groups.contains(parts.join(QLatin1Char('/')))); // the path itself
+        QVERIFY(groups.contains(parts.mid(0, ContactDirectory_MaxGroupDepth() - 1).join(QLatin1Char('/'))));
+    }
+
+    // The change log (which rows changed, for the search index) names every program's writes and
+    // stays bounded: cut to its newest entries after the directory's own writes.
+    void changeLogIsKeptBounded()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QList<ContactRecord> many;
+        for (int i = 0; i < 6000; ++i)
+            many << contact(QStringLiteral("C %1").arg(i));
+        QCOMPARE(dir.AddMany(many), 6000);
+        auto logged = [&](const QString& where) {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("ContactDirectory"), false));
+            if (!q.exec(QStringLiteral("SELECT COUNT(*), MAX(seq) FROM contact_changes") + where) || !q.next())
+                return qMakePair(-1, -1);
+            return qMakePair(q.value(0).toInt(), q.value(1).toInt());
+        };
+        QCOMPARE(logged(QString()), qMakePair(4096, 6000));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(dir.FilePath());
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec(QStringLiteral("UPDATE contacts SET presence = 2 WHERE name = 'C 7'")));
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM contacts WHERE name = 'C 8'")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QCOMPARE(logged(QStringLiteral(" WHERE seq > 6000")).first, 2);
+    }
+
     // Named contacts by name in every script; bare numbers (and empty names) after them all.
     void namedBeforeNumbers()
     {

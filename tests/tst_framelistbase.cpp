@@ -201,6 +201,56 @@ private slots:
             QVERIFY(list.GetItemByIndex(expected)->IsSelected());
     }
 
+    // A source that asks for another page from inside a load (here: a page past the end moved
+    // back to the last one) gets it after that load, never nested in it; one that asks on every
+    // load is stopped, not followed until the stack runs out.
+    void loadAskedForDuringALoad_data()
+    {
+        QTest::addColumn<bool>("always");
+        QTest::newRow("once, to the last page") << false;
+        QTest::newRow("on every load") << true;
+    }
+    void loadAskedForDuringALoad()
+    {
+        QFETCH(bool, always);
+        class CAskingSource : public CDemandSource
+        {
+        public:
+            using CDemandSource::CDemandSource;
+            void OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount) override
+            {
+                ++m_nDepth;
+                m_nMaxDepth = std::max(m_nMaxDepth, m_nDepth);
+                CDemandSource::OnLoadData(pList, nDataIndex, nDataCount);
+                if (m_bAlways)
+                    pList->RefreshData(nDataIndex == 0 ? 7 : 0);
+                else if (nDataIndex >= m_nTotal)
+                    pList->RefreshData(ListPaging::LastPageStart(m_nTotal, nDataCount));
+                --m_nDepth;
+            }
+            bool m_bAlways = false;
+            int m_nDepth = 0, m_nMaxDepth = 0;
+        };
+        CAskingSource source(17);
+        source.m_bAlways = always;
+        CFrameListBase list;
+        list.SetDefaultSelect(true);
+        list.SetDelegate(&source);
+        QVERIFY(list.RefreshData(always ? 0 : 21));
+        QCOMPARE(source.m_nMaxDepth, 1);
+        if (always) {
+            QCOMPARE(source.m_nLoads, 5);
+        } else {
+            QCOMPARE(source.m_listRequests, (QList<int>{21, 14}));
+            QCOMPARE(ShownIndexes(list), Range(14, 3));
+            QCOMPARE(list.GetSelectItem()->GetDataIndex(), 14);
+        }
+        // The list loads normally afterwards.
+        source.m_bAlways = false;
+        QVERIFY(list.RefreshData(7));
+        QCOMPARE(ShownIndexes(list), Range(7, 7));
+    }
+
     void selectionByIndexAndDataIndex()
     {
         CDemandSource source(20);

@@ -72,6 +72,57 @@ private slots:
         QVERIFY(!cut.values.contains(QStringLiteral("B")));
     }
 
+    // Each line by itself: a UTF-8 line stays UTF-8 beside one that is not, and a value that is not
+    // UTF-8 goes back as its own bytes, never encoded a second time.
+    void linesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("UTF-8 beside Latin-1") << QByteArray("[General]\nA=J\xc3\xbcrgen\nB=J\xfcrgen\n") << "A"
+                                              << QString::fromUtf8("J\xc3\xbcrgen") << QByteArray("A=J\xc3\xbcrgen\n");
+        QTest::newRow("the Latin-1 value") << QByteArray("[General]\nA=J\xc3\xbcrgen\nB=J\xfcrgen\n") << "B"
+                                           << QString::fromUtf8("J\xc3\xbcrgen") << QByteArray("B=J\xfcrgen\n");
+        QTest::newRow("a UTF-8 key, a Latin-1 value") << QByteArray("[Gr\xc3\xbc\xc3\x9f" "e]\nSch\xc3\xb6n = \"\xe9t\xe9\" \n")
+                                                      << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e/Sch\xc3\xb6n")
+                                                      << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << QByteArray("Sch%f6n=\"\xe9t\xe9\"\n");
+        QTest::newRow("a Latin-1 key, a UTF-8 value") << QByteArray("[General]\nStra\xdf" "e=K\xc3\xb6ln\n")
+                                                      << QString::fromUtf8("Stra\xc3\x9f" "e") << QString::fromUtf8("K\xc3\xb6ln")
+                                                      << QByteArray("Stra\xc3\x9f" "e=K\xc3\xb6ln\n");
+    }
+
+    void linesThatAreNotUtf8()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, written);
+        const IniFile::ReadResult r = IniFile::Parse(text);
+        QVERIFY(r.latin1);
+        QCOMPARE(r.badLines, 0);
+        QCOMPARE(r.values.value(key), value);
+        const QByteArray saved = IniFile::Serialize(r.values, r.raw);
+        QVERIFY2(saved.contains(written), saved.constData());
+        const IniFile::ReadResult again = IniFile::Parse(saved);
+        QCOMPARE(again.values, r.values);
+        QCOMPARE(IniFile::Serialize(again.values, again.raw), saved);
+        // A value set anew is written as UTF-8.
+        IniFile::Values changed = r.values;
+        changed[key] = QStringLiteral("new");
+        QVERIFY(IniFile::Serialize(changed, r.raw).contains("=new\n"));
+    }
+
+    // Cut and NUL lines name the keys they held, for the caller to find their last good values.
+    void damagedLinesNameTheirKeys()
+    {
+        const IniFile::ReadResult r = IniFile::Parse(QByteArray("[General]\nA=1\nB=x\0y\nLa\0ng=z\n[G]\nC=2", 35));
+        QVERIFY(r.damaged);
+        QCOMPARE(r.values.value(QStringLiteral("A")), QStringLiteral("1"));
+        QCOMPARE(r.damagedKeys, (QStringList{QStringLiteral("B"), QStringLiteral("G/C")}));
+        QCOMPARE(r.values.size(), 1);
+    }
+
     void normalizedKeys_data()
     {
         QTest::addColumn<QString>("key");

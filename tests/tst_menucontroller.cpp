@@ -52,6 +52,53 @@ private slots:
         QVERIFY(!HostLog_Lines().isEmpty());
     }
 
+    // Entries the phone cannot use are left out with a log line naming the file and the line; an
+    // unknown view shows the menu as a list. The good entries around them stay, in order.
+    void entriesThePhoneCannotUse_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<int>("kept");
+        const QByteArray list = "<menu title=\"Odd\" view=\"list\">";
+        QTest::newRow("unknown view") << QByteArray("<menu title=\"Odd\" view=\"grid\">") << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(mid)\"/>")
+                                      << "menu file odd.xml line 2: unknown view \"grid\"; shown as a list" << 3;
+        QTest::newRow("no click action") << list << QByteArray("<item display=\"Mid\"/>")
+                                         << "menu file odd.xml line 4: entry \"Mid\" has no click action; left out" << 2;
+        QTest::newRow("empty click action") << list << QByteArray("<item display=\"Mid\" click=\"\"/>")
+                                            << "menu file odd.xml line 4: entry \"Mid\" has no click action; left out" << 2;
+        QTest::newRow("unbalanced") << list << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(a\"/>")
+                                    << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"OpenSubPage(a\"; left out" << 2;
+        QTest::newRow("closed early") << list << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(a)b)\"/>")
+                                      << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"OpenSubPage(a)b)\"; left out" << 2;
+        QTest::newRow("open inside") << list << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(a(b)\"/>")
+                                     << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"OpenSubPage(a(b)\"; left out" << 2;
+        QTest::newRow("no verb") << list << QByteArray("<item display=\"Mid\" click=\"language\"/>")
+                                 << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"language\"; left out" << 2;
+    }
+
+    void entriesThePhoneCannotUse()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, item);
+        QFETCH(QString, logged);
+        QFETCH(int, kept);
+        const QByteArray xml = "<?xml version=\"1.0\"?>\n" + head + "\n  <item display=\"First\" click=\"OpenSubPage(first)\"/>\n  "
+                               + item + "\n  <item display=\"Last\" click=\"OpenPage(sub_short.xml)\"/>\n</menu>\n";
+        QVERIFY(m_root->writeMenu(QStringLiteral("odd.xml"), xml));
+        HostLog_Clear();
+        CMenuController* c = CMenuController::GetInstance();
+        const MenuItemListData data = c->GetMenuListByClickAction("OpenMenu(odd.xml)");
+        QVERIFY(data.m_pMenuItemList);
+        QCOMPARE(int(data.m_pMenuItemList->size()), kept);
+        QCOMPARE(data.m_pMenuItemList->front()->m_strDisplayName, std::string("First"));
+        QCOMPARE(data.m_pMenuItemList->back()->m_strDisplayName, std::string("Last"));
+        QCOMPARE(c->GetMenuView("OpenMenu(odd.xml)"), std::string("list"));
+        QVERIFY2(HostLog_Contains(QStringLiteral("50:4:") + logged), qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        for (const MenuItemData* entry : *data.m_pMenuItemList)
+            QVERIFY(!entry->m_strClickAction.empty());
+    }
+
     void titles()
     {
         CMenuController* c = CMenuController::GetInstance();

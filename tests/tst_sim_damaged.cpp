@@ -128,6 +128,35 @@ private slots:
         QVERIFY2(run.output.contains("showing the built-in main menu"), run.output.constData());
     }
 
+    // A menu file with entries the phone cannot use and a view it does not know: the settings menu
+    // still opens as a list, OK on its first row opens the first usable entry, and the log names
+    // what was wrong, file and line.
+    void menuEntriesThePhoneCannotUseAreLeftOut()
+    {
+        QTemporaryDir root;
+        QVERIFY(CopyTree(StagedSysroot(), root.path()));
+        const QString file = root.path() + QStringLiteral("/phone/resource/menu/setting_list.xml");
+        QByteArray menu = readBytes(file);
+        QVERIFY(menu.contains("view=\"list\">\n"));
+        menu.replace("view=\"list\">\n", "view=\"grid\">\n  <item id=\"nothing\" display=\"Nothing\"/>\n"
+                                         "  <item id=\"open\" display=\"Open\" click=\"OpenSubPage(language\"/>\n");
+        QVERIFY(writeBytes(file, menu));
+        const Run run = script(root.path(), "menu OpenMenu(menu_list.xml)\n"
+                                            "expect title Main Menu\n"
+                                            "key down 2\n"
+                                            "key right\n"
+                                            "key ok\n"
+                                            "expect title Settings\n"
+                                            "key ok\n"
+                                            "expect title Language\n");
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        for (const char* line : {"menu file setting_list.xml line 2: unknown view \"grid\"; shown as a list",
+                                 "menu file setting_list.xml line 3: entry \"Nothing\" has no click action; left out",
+                                 "menu file setting_list.xml line 4: entry \"Open\" has the malformed click action "
+                                 "\"OpenSubPage(language\"; left out"})
+            QVERIFY2(run.output.contains(line), run.output.constData());
+    }
+
     // A damaged catalogue: the texts show in English, the log says which catalogue, and the
     // keys still work.
     void damagedCatalogueShowsSourceTexts_data()

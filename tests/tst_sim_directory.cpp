@@ -9,15 +9,21 @@
 #include "BaseUI/FrameList.h"
 #include "BaseUI/FrameListTitle.h"
 #include "BaseUI/MenuListItem.h"
+#include "BaseUI/SimpleInfoListItem.h"
 #include "SubMenuFixture.h"
 #include "host/ContactDirectory.h"
 #include "host/MainWnd.h"
 #include "host/MsgBox.h"
 #include "host/UIManager.h"
+#include "sim/SimClock.h"
 #include "sim/apps/SimDirectory.h"
 #include "support/TestSupport.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -67,6 +73,68 @@ struct EmptyDirectoryRoot : ScopedPhoneRoot {
     }
     ~EmptyDirectoryRoot() { CContactDirectory::GetInstance().Reopen(); }
 };
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes over the file in place (same inode), as a damaged flash page or a careless tool does.
+bool overwrite(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && f.write(bytes) == bytes.size() && f.resize(bytes.size());
+}
+
+// The other writer of the directory (provisioning, a web page): sets the contact's mobile,
+// presence and photo to value i, one write for each line it reads on stdin, acknowledged by
+// "ack i" once committed. Before each write it checks that its last acknowledged one is still
+// stored; at the end it prints "lost L of N" and its last values.
+int runWriter(const QString& path, qint64 id)
+{
+    int lost = 0, acked = 0;
+    QString mobile, photo;
+    int presence = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!db.open())
+            return 3;
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            return 3;
+        for (int i = 1; !in.readLine().isEmpty(); ++i) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT mobile, presence, photo FROM contacts WHERE id = ?"));
+            q.addBindValue(id);
+            if (!q.exec() || !q.next())
+                return 4;
+            if (acked > 0 && (q.value(0).toString() != mobile || q.value(1).toInt() != presence || q.value(2).toString() != photo))
+                ++lost;
+            q.finish();
+            const QString m = QStringLiteral("0170 %1").arg(i), p = QStringLiteral("/config/contacts/photo/%1.png").arg(i);
+            q.prepare(QStringLiteral("UPDATE contacts SET mobile = ?, presence = ?, photo = ? WHERE id = ?"));
+            q.addBindValue(m);
+            q.addBindValue(i % 6);
+            q.addBindValue(p);
+            q.addBindValue(id);
+            if (!q.exec())
+                return 5;
+            ++acked;
+            mobile = m;
+            presence = i % 6;
+            photo = p;
+            std::printf("ack %d\n", i);
+            std::fflush(stdout);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    std::printf("lost %d of %d\nlast %s;%d;%s\n", lost, acked, qPrintable(mobile), presence, qPrintable(photo));
+    std::fflush(stdout);
+    return 0;
+}
 
 int runSim(const QString& root, const QString& script, QByteArray* out)
 {
@@ -168,6 +236,17 @@ private slots:
         QCOMPARE(byName(QStringLiteral("Aa")).strMobileNumber, QStringLiteral("0123"));
         QCOMPARE(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-restart.txt"), &out), 0);
         CContactDirectory::GetInstance().Reopen();
+    }
+
+    // The unreadable directory with the keys alone, in phone-sim (the script damages the file and
+    // writes it back; the list comes back on the script's clock).
+    void unavailableByKeys()
+    {
+        EmptyDirectoryRoot root;
+        QByteArray out;
+        QVERIFY2(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-unavailable.txt"), &out) == 0, out.constData());
+        CContactDirectory::GetInstance().Reopen();
+        QCOMPARE(directoryNames(), (QStringList{"Alice Archer", "Bob Baker"}));
     }
 
     // Every screen plays with the keys in each language, and what it draws differs by language.
@@ -373,6 +452,190 @@ private slots:
         tapSoftkey(0); // Cancel
         QCOMPARE(list->GetTotalItemCount(), 7);
         QCOMPARE(list->GetItemByIndex(0)->height(), height);
+    }
+
+    // Another program writes the contact's mobile, presence and photo while the detail page is
+    // open; the person types one letter of the name and saves. Each round: the page opens (by
+    // OK), the writer commits one change, a key types, OK saves. None of the writer's
+    // acknowledged writes may be lost.
+    void otherWriterLosesNothing()
+    {
+        if (qEnvironmentVariableIsSet("SIM_DIRECTORY_WRITER")) {
+            QCOMPARE(runWriter(qEnvironmentVariable("SIM_DIRECTORY_WRITER"), qEnvironmentVariable("SIM_DIRECTORY_WRITER_ID").toLongLong()), 0);
+            return;
+        }
+        EmptyDirectoryRoot root;
+        seed();
+        const ContactRecord alice = byName(QStringLiteral("Alice Archer"));
+        QStringList boxes;
+        MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {
+            boxes << req.text;
+            return 1;
+        });
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SIM_DIRECTORY_WRITER"), CContactDirectory::GetInstance().FilePath());
+        env.insert(QStringLiteral("SIM_DIRECTORY_WRITER_ID"), QString::number(alice.nId));
+        env.insert(QStringLiteral("BASEUI_TEST_FRESH_PROCESS"), QStringLiteral("1"));
+        writer.setProcessEnvironment(env);
+        writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("otherWriterLosesNothing")});
+        QVERIFY(writer.waitForStarted());
+        QVERIFY(ActivateMainWnd());
+        QVERIFY(Sim_OpenDirectory());
+        CBaseDialog* dirDlg = UIManager_GetTopWindow();
+        QCOMPARE(dirDlg->property("selected").toString(), QStringLiteral("Alice Archer"));
+        const int rounds = 80; // each types one letter: within the name field's length
+        QByteArray out;
+        for (int i = 1; i <= rounds; ++i) {
+            PressPhoneKey(Qt::Key_Return);
+            CBaseDialog* detail = UIManager_GetTopWindow();
+            QVERIFY(detail != dirDlg);
+            QCOMPARE(detail->property("field").toString(), QStringLiteral("Name"));
+            writer.write("write\n");
+            const QByteArray ack = QByteArray("ack ") + QByteArray::number(i) + '\n';
+            while (!out.contains(ack)) {
+                QVERIFY2(writer.waitForReadyRead(20000), out.right(200).constData());
+                out += writer.readAllStandardOutput();
+            }
+            PressPhoneKey(Qt::Key_2);
+            PressPhoneKey(Qt::Key_Return);
+            QCOMPARE(boxes.last(), QStringLiteral("Success Saved!"));
+            QCOMPARE(UIManager_GetTopWindow(), dirDlg);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        writer.closeWriteChannel();
+        QVERIFY(writer.waitForFinished(20000));
+        out += writer.readAllStandardOutput();
+        QCOMPARE(writer.exitCode(), 0);
+        const QRegularExpressionMatch lost = QRegularExpression(QStringLiteral("lost (\\d+) of (\\d+)\nlast (.*)\n")).match(QString::fromUtf8(out));
+        QVERIFY2(lost.hasMatch(), out.right(300).constData());
+        qInfo("acknowledged writes lost: %s of %s", qPrintable(lost.captured(1)), qPrintable(lost.captured(2)));
+        QCOMPARE(lost.captured(2).toInt(), rounds);
+        // The last write too is still there, and so is every letter the person typed.
+        ContactRecord now;
+        QVERIFY(CContactDirectory::GetInstance().Get(alice.nId, now));
+        QCOMPARE(now.strName.size(), alice.strName.size() + rounds);
+        QCOMPARE(QStringLiteral("%1;%2;%3").arg(now.strMobileNumber).arg(now.nPresence).arg(now.strPhoto), lost.captured(3));
+        QCOMPARE(lost.captured(1).toInt(), 0);
+        QVERIFY(!boxes.contains(QStringLiteral("Save failed!")));
+    }
+
+    // The same field changed on both sides: the person is asked; "no" keeps the other value and
+    // shows it, "yes" saves the person's.
+    void sameFieldChangedOnBothSidesAsks()
+    {
+        EmptyDirectoryRoot root;
+        seed();
+        int answer = 0;
+        QStringList boxes;
+        MsgBox_SetResponder([&](const MsgBoxRequest& req, QString*) {
+            boxes << req.text;
+            return req.type == POPUPBOX_TYPE_QUESTION ? answer : 1;
+        });
+        QVERIFY(ActivateMainWnd());
+        QVERIFY(Sim_OpenDirectory());
+        CBaseDialog* dirDlg = UIManager_GetTopWindow();
+        const qint64 id = byName(QStringLiteral("Alice Archer")).nId;
+        auto otherWriter = [&](const char* mobile, int presence) {
+            ContactRecord rec;
+            QVERIFY(CContactDirectory::GetInstance().Get(id, rec));
+            rec.strMobileNumber = QString::fromLatin1(mobile);
+            rec.nPresence = presence;
+            QVERIFY(CContactDirectory::GetInstance().Update(rec));
+        };
+        PressPhoneKey(Qt::Key_Return);
+        CBaseDialog* detail = UIManager_GetTopWindow();
+        QVERIFY(detail != dirDlg);
+        otherWriter("0999", 4);
+        PressPhoneKey(Qt::Key_Down, 2);
+        QCOMPARE(detail->property("field").toString(), QStringLiteral("Mobile"));
+        PressPhoneKey(Qt::Key_5);
+        PressPhoneKey(Qt::Key_Return);
+        QCOMPARE(boxes, QStringList{"Changed elsewhere meanwhile: Mobile. Overwrite?"});
+        // No: nothing written, the page stays and shows the stored mobile and presence.
+        QCOMPARE(UIManager_GetTopWindow(), detail);
+        QCOMPARE(byName(QStringLiteral("Alice Archer")).strMobileNumber, QStringLiteral("0999"));
+        QVERIFY(detail->property("values").toString().contains(QStringLiteral("Mobile=0999;")));
+        QVERIFY(detail->property("values").toString().contains(QStringLiteral("Presence=Busy")));
+        // Typed again, changed elsewhere again, and this time overwritten.
+        PressPhoneKey(Qt::Key_5);
+        otherWriter("0888", 2);
+        answer = 1;
+        PressPhoneKey(Qt::Key_Return);
+        QCOMPARE(boxes.mid(1), (QStringList{"Changed elsewhere meanwhile: Mobile. Overwrite?", "Success Saved!"}));
+        QCOMPARE(UIManager_GetTopWindow(), dirDlg);
+        const ContactRecord rec = byName(QStringLiteral("Alice Archer"));
+        QCOMPARE(rec.strMobileNumber, QStringLiteral("09995"));
+        QCOMPARE(rec.nPresence, 2); // not the person's to change: the other writer's stays
+    }
+
+    // A directory that cannot be read says so: OK on a listed contact opens no blank "New
+    // Contact", the list shows "Directory unavailable" (not an empty list), and it comes back
+    // by itself once the file is good again. A contact removed meanwhile is said to be gone.
+    void unavailableDirectory()
+    {
+        EmptyDirectoryRoot root;
+        seed();
+        SimClock clock;
+        QStringList boxes;
+        MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {
+            boxes << req.text;
+            return 1;
+        });
+        QVERIFY(ActivateMainWnd());
+        QVERIFY(Sim_OpenDirectory());
+        CBaseDialog* dirDlg = UIManager_GetTopWindow();
+        auto* list = dirDlg->findChild<CFrameList*>();
+        QCOMPARE(dirDlg->property("state").toString(), QStringLiteral("contacts"));
+
+        // Removed by someone else while listed.
+        QVERIFY(CContactDirectory::GetInstance().Remove({byName(QStringLiteral("Alice Archer")).nId}));
+        PressPhoneKey(Qt::Key_Return);
+        QCOMPARE(boxes, QStringList{"This contact no longer exists."});
+        QCOMPARE(UIManager_GetTopWindow(), dirDlg);
+        QVERIFY(!rowNames(list).contains(QStringLiteral("Alice Archer")));
+
+        const QString path = CContactDirectory::GetInstance().FilePath();
+        const QByteArray good = readAll(path);
+        QByteArray damaged = good;
+        for (int i = 0; i < damaged.size(); ++i)
+            damaged[i] = char(0xa5 ^ (i & 0x7f));
+        QVERIFY(overwrite(path, damaged));
+        boxes.clear();
+        PressPhoneKey(Qt::Key_Return);
+        QCOMPARE(boxes, QStringList{"Directory unavailable"});
+        QCOMPARE(UIManager_GetTopWindow(), dirDlg); // no "New Contact"
+        QCOMPARE(dirDlg->property("state").toString(), QStringLiteral("unavailable"));
+        QVERIFY(rowNames(list).isEmpty());
+        QLabel* note = nullptr;
+        for (QLabel* l : list->findChildren<QLabel*>())
+            if (l->isVisible() && l->text() == QLatin1String("Directory unavailable"))
+                note = l;
+        QVERIFY(note);
+        QCOMPARE(dirDlg->property("note").toString(), QStringLiteral("Directory unavailable"));
+        // OK on the failed list opens nothing.
+        PressPhoneKey(Qt::Key_Return);
+        QCOMPARE(UIManager_GetTopWindow(), dirDlg);
+        // The menu's summary says so too, not "0 contacts".
+        tapSoftkey(1);
+        CBaseDialog* menu = UIManager_GetTopWindow();
+        QVERIFY(menu && menu != dirDlg);
+        auto* summary = menu->findChild<CSimpleInfoListItem*>();
+        QVERIFY(summary);
+        QCOMPARE(summary->GetInfo(), QStringLiteral("Directory unavailable"));
+        PressPhoneKey(Qt::Key_F13);
+        QCOMPARE(UIManager_GetTopWindow(), dirDlg);
+        // Still damaged after a while: still said so.
+        clock.advance(2000);
+        QCOMPARE(dirDlg->property("state").toString(), QStringLiteral("unavailable"));
+        // Good again: the list comes back without a key.
+        QVERIFY(overwrite(path, good));
+        clock.advance(2000);
+        QCOMPARE(dirDlg->property("state").toString(), QStringLiteral("contacts"));
+        QCOMPARE(rowNames(list).value(0), QStringLiteral("Bob Baker"));
+        QVERIFY(!note->isVisible());
+        PressPhoneKey(Qt::Key_Return);
+        QCOMPARE(GetMainWndInstance()->GetTitle(), QStringLiteral("Bob Baker"));
     }
 
     // A refused save keeps the page and changes nothing; a failing directory is reported, not hidden.

@@ -211,6 +211,7 @@ private slots:
         // end with its expectations holding as here. Once is enough.
         static const QStringList playedElsewhere{QStringLiteral("directory.txt"), QStringLiteral("directory-restart.txt"),
                                                  QStringLiteral("directory-order.txt"), QStringLiteral("directory-dial.txt"),
+                                                 QStringLiteral("directory-unavailable.txt"),
                                                  QStringLiteral("directory-look.txt"), QStringLiteral("dialing.txt"),
                                                  QStringLiteral("subpage-tour.txt"), QStringLiteral("tree-tour.txt")};
         QFile f(script);

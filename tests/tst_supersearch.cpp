@@ -7,8 +7,13 @@
 #include "host/SuperSearchIndex.h"
 #include "support/TestSupport.h"
 
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
+#include <map>
 #include <thread>
 
 namespace {
@@ -63,6 +68,49 @@ public:
     ~DirectoryRoot() { CContactDirectory::GetInstance().Reopen(); }
     int added = 0;
 };
+
+
+// A raw connection to a database file, as another program (a writer, a provisioning tool) has.
+class RawDb
+{
+public:
+    explicit RawDb(const QString& path, const QString& name = QStringLiteral("raw"))
+        : m_name(name)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        m_bOpen = db.open();
+    }
+    ~RawDb()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool exec(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        if (!q.exec(sql)) {
+            qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+            return false;
+        }
+        return true;
+    }
+    bool ok() const { return m_bOpen; }
+
+private:
+    QString m_name;
+    bool m_bOpen = false;
+};
+
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
 
 QList<ContactRecord> people()
 {
@@ -389,6 +437,327 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), content); // left as it was
         }
+    }
+
+    // A writer killed in the middle of a transaction leaves its journal and half-written pages;
+    // search answers from the last committed state, never nothing. The states are taken from a
+    // real transaction at several points of its writing (copies of the file and its journal).
+    void crashJournalledDatabase_data()
+    {
+        QTest::addColumn<int>("rowsChanged");
+        QTest::newRow("few pages") << 40;
+        QTest::newRow("half") << 600;
+        QTest::newRow("all") << 1200;
+    }
+    void crashJournalledDatabase()
+    {
+        QFETCH(int, rowsChanged);
+        QList<ContactRecord> many;
+        for (int i = 0; i < 1200; ++i)
+            many << contact(QStringLiteral("Kept %1 %2").arg(i, 4, 10, QLatin1Char('0')).arg(QString(200, QLatin1Char('x'))),
+                            QStringLiteral("%1").arg(100000 + i));
+        DirectoryRoot root(many);
+        QCOMPARE(root.added, 1200);
+        CContactDirectory::GetInstance().Reopen(); // only the search service opens it from here
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        const QString crashed = path + QStringLiteral(".crashed");
+        {
+            RawDb writer(path);
+            QVERIFY(writer.ok());
+            // A small cache spills changed pages into the file before the commit, as a big write does.
+            QVERIFY(writer.exec(QStringLiteral("PRAGMA cache_size = 2")));
+            QVERIFY(writer.exec(QStringLiteral("BEGIN")));
+            QVERIFY(writer.exec(QStringLiteral("UPDATE contacts SET name = 'Lost ' || id, sort_key = 'lost ' || id WHERE id <= %1").arg(rowsChanged)));
+            QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));
+            // The files as a kill -9 leaves them now.
+            QVERIFY(copyFile(path, crashed));
+            QVERIFY(copyFile(path + QStringLiteral("-journal"), crashed + QStringLiteral("-journal")));
+            QVERIFY(writer.exec(QStringLiteral("ROLLBACK")));
+        }
+        QFile::remove(path);
+        QVERIFY(QFile::rename(crashed, path));
+        QVERIFY(QFile::rename(crashed + QStringLiteral("-journal"), path + QStringLiteral("-journal")));
+        HostLog_Clear();
+        const SuperSearchListData d = search(QStringLiteral("kept"), 0, 3);
+        QVERIFY2(!d.bFailed, qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        QCOMPARE(d.nTotal, 1200);
+        QCOMPARE(d.listItems.size(), size_t(3));
+        QVERIFY(QString::fromStdString(d.listItems.front().strName).startsWith(QLatin1String("Kept 0000")));
+        QCOMPARE(search(QStringLiteral("lost")).nTotal, 0);
+        // The directory reads the same state.
+        QCOMPARE(CContactDirectory::GetInstance().Count(), 1200);
+        QVERIFY(CContactDirectory::GetInstance().List(0, 1).value(0).strName.startsWith(QLatin1String("Kept 0000")));
+    }
+
+    // A provisioning tool renames a new directory file over the old one: the next search answers
+    // from the new file, and a contact it no longer has is neither found nor listed.
+    void replacedFileIsReopened()
+    {
+        DirectoryRoot root(people());
+        QCOMPARE(names(search(QStringLiteral("jason"))), QStringList({"Jason Gray"}));
+        QCOMPARE(CContactDirectory::GetInstance().Count(), people().size());
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        const QString fresh = path + QStringLiteral(".new");
+        QVERIFY(copyFile(path, fresh));
+        {
+            RawDb tool(fresh, QStringLiteral("tool"));
+            QVERIFY(tool.ok());
+            QVERIFY(tool.exec(QStringLiteral("DELETE FROM contacts WHERE name = 'Jason Gray'")));
+            QVERIFY(tool.exec(QStringLiteral("INSERT INTO contacts (name, sort_key, office) VALUES ('Quincy New', 'quincy new', '4711')")));
+        }
+        QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) == 0);
+        QCOMPARE(search(QStringLiteral("jason")).nTotal, 0);
+        QCOMPARE(names(search(QStringLiteral("quincy"))), QStringList({"Quincy New"}));
+        // The directory's own connection follows too.
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QCOMPARE(dir.Count(), people().size());
+        QStringList listed;
+        for (const ContactRecord& r : dir.List(0, 100))
+            listed << r.strName;
+        QVERIFY(!listed.contains(QStringLiteral("Jason Gray")));
+        QVERIFY(listed.contains(QStringLiteral("Quincy New")));
+        // A change saved now lands in the new file.
+        QVERIFY(dir.Add(contact(QStringLiteral("After Replace"))) >= 0);
+        QCOMPARE(names(search(QStringLiteral("after"))), QStringList({"After Replace"}));
+    }
+
+    // A failing directory is not an empty one: the answer says so, and the next query after the
+    // file is good again answers normally.
+    void failureIsNotEmptyAndRecovers()
+    {
+        DirectoryRoot root(people());
+        QVERIFY(!search(QStringLiteral("jason")).bFailed);
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        QFile db(path);
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        const QByteArray good = db.readAll();
+        db.close();
+        CContactDirectory::GetInstance().Reopen();
+        // Damaged: the pages overwritten with garbage, the header kept.
+        QByteArray damaged = good;
+        for (int i = 100; i < damaged.size(); ++i)
+            damaged[i] = char(0x5a ^ (i & 0xff));
+        QVERIFY(root.writeFile(QStringLiteral("/config/contacts/contacts.db"), damaged));
+        SuperSearchListData d = search(QStringLiteral("jason"));
+        QVERIFY(d.bFailed);
+        QCOMPARE(d.nTotal, 0);
+        QVERIFY(HostLog_Contains(QStringLiteral("SuperSearch")));
+        // Good again: answered without a restart.
+        QVERIFY(root.writeFile(QStringLiteral("/config/contacts/contacts.db"), good));
+        d = search(QStringLiteral("jason"));
+        QVERIFY(!d.bFailed);
+        QCOMPARE(names(d), QStringList({"Jason Gray"}));
+    }
+
+    // Another program holds the directory locked past the busy time-out: failed, not empty.
+    void lockHeldTooLongIsAFailure()
+    {
+        DirectoryRoot root(people());
+        CContactDirectory::GetInstance().Reopen();
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        {
+            RawDb holder(path, QStringLiteral("holder"));
+            QVERIFY(holder.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            Receiver r;
+            QVERIFY(SuperSearch_SearchUnion("jason", 0, 6, &r));
+            QVERIFY(QTest::qWaitFor([&]() { return !r.got.empty(); }, 10000));
+            QVERIFY(r.got.back().bFailed);
+            QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
+        }
+        QCOMPARE(names(search(QStringLiteral("jason"))), QStringList({"Jason Gray"}));
+    }
+
+    // Quitting right after the first search: the worker is stopped and joined before the
+    // application and its database connections go. A child process quits a few ms after its
+    // first search, at the time the worker is opening, indexing or reading a page, or goes
+    // without ever running an event loop.
+    void quitRightAfterTheFirstSearch()
+    {
+        if (qEnvironmentVariableIsSet("SUPERSEARCH_QUIT_MS")) {
+            static Receiver r; // outlives the application, as a search table may
+            QVERIFY(SuperSearch_SearchUnion("527", 0, 6, &r));
+            const int ms = qEnvironmentVariableIntValue("SUPERSEARCH_QUIT_MS");
+            if (ms >= 0) {
+                QTimer::singleShot(ms, QCoreApplication::instance(), &QCoreApplication::quit);
+                QCoreApplication::exec();
+            } else {
+                // An application without an event loop, busy elsewhere, then gone when the test
+                // ends: only the post routine stops the worker.
+                QElapsedTimer busy;
+                busy.start();
+                while (busy.elapsed() < -ms) {
+                }
+            }
+            return;
+        }
+        for (int ms = -20; ms <= 20; ms += 2) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("SUPERSEARCH_QUIT_MS"), QString::number(ms));
+            env.insert(QStringLiteral("BASEUI_TEST_FRESH_PROCESS"), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("quitRightAfterTheFirstSearch")});
+            QVERIFY(child.waitForFinished(60000));
+            const QByteArray out = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+            QVERIFY2(!out.contains("database not open") && !out.contains("Driver not loaded"), out.constData());
+        }
+    }
+
+    // The index updated by changed rows answers exactly as one built anew from the whole
+    // directory: rounds of renames (order moves), new numbers, removals, additions, duplicates
+    // and changes the index does not hold (presence), each checked over many keys.
+    void updateByChangedRowsEqualsANewBuild()
+    {
+        QRandomGenerator rng(23);
+        const QStringList syllables = {QStringLiteral("jo"), QStringLiteral("an"), QStringLiteral("Mü"), QStringLiteral("ler"),
+                                       QStringLiteral("Sa"), QStringLiteral("ra"), QStringLiteral("Ка"), QStringLiteral("דו"),
+                                       QStringLiteral("Ä"), QStringLiteral("o'"), QStringLiteral("Li")};
+        auto randomName = [&]() {
+            QString name;
+            const int words = 1 + int(rng.bounded(3));
+            for (int w = 0; w < words; ++w) {
+                if (w)
+                    name += QLatin1Char(' ');
+                for (int k = 0, n = 1 + int(rng.bounded(3)); k < n; ++k)
+                    name += syllables[int(rng.bounded(syllables.size()))];
+            }
+            return rng.bounded(10) == 0 ? QString() : name;
+        };
+        auto randomNumbers = [&]() {
+            QStringList numbers;
+            for (int k = 0, n = int(rng.bounded(4)); k < n; ++k)
+                numbers << (rng.bounded(4) == 0 ? QStringLiteral("030 %1").arg(rng.bounded(5)) // shared by several
+                                                : (rng.bounded(3) == 0 ? QStringLiteral("+49 ") : QString()) + QString::number(rng.bounded(100000, 9999999)));
+            return numbers;
+        };
+        std::map<qint64, SuperSearchEntry> directory;
+        qint64 nextId = 1;
+        auto add = [&](const QString& name) {
+            SuperSearchEntry e;
+            e.nId = nextId++;
+            e.strName = name;
+            e.strSortKey = ContactDirectory_FoldText(name).isNull() ? QString(QLatin1String("")) : ContactDirectory_FoldText(name);
+            e.listNumbers = randomNumbers();
+            directory[e.nId] = e;
+            return e.nId;
+        };
+        for (int i = 0; i < 300; ++i)
+            add(i % 37 == 0 ? QStringLiteral("Same Name") : randomName());
+        auto ordered = [&]() {
+            std::vector<SuperSearchEntry> out;
+            for (const auto& it : directory)
+                out.push_back(it.second);
+            std::sort(out.begin(), out.end(), [](const SuperSearchEntry& a, const SuperSearchEntry& b) {
+                const std::string ka = a.strSortKey.toStdString(), kb = b.strSortKey.toStdString();
+                if (ka != kb)
+                    return ka < kb;
+                const std::string na = a.strName.toStdString(), nb = b.strName.toStdString();
+                return na != nb ? na < nb : a.nId < b.nId;
+            });
+            return out;
+        };
+        const CKeypadMap keypad;
+        CSuperSearchIndex updated;
+        updated.Build(ordered(), keypad);
+        const QStringList keys = {QStringLiteral("jo"), QStringLiteral("a"), QStringLiteral("mu"), QStringLiteral("same n"),
+                                  QStringLiteral("ka"), QStringLiteral("דו"), QStringLiteral("5"), QStringLiteral("56"),
+                                  QStringLiteral("527"), QStringLiteral("12"), QStringLiteral("4930"), QStringLiteral("0"),
+                                  QStringLiteral("sl"), QStringLiteral("o'l")};
+        for (int round = 0; round < 60; ++round) {
+            std::vector<qint64> touched;
+            std::vector<SuperSearchEntry> changed;
+            for (int k = 0, n = 1 + int(rng.bounded(8)); k < n; ++k) {
+                auto it = directory.begin();
+                std::advance(it, int(rng.bounded(int(directory.size()))));
+                switch (rng.bounded(5)) {
+                case 0: // renamed: its place moves
+                    it->second.strName = randomName();
+                    it->second.strSortKey = ContactDirectory_FoldText(it->second.strName);
+                    if (it->second.strSortKey.isNull())
+                        it->second.strSortKey = QLatin1String("");
+                    break;
+                case 1:
+                    it->second.listNumbers = randomNumbers();
+                    break;
+                case 2:
+                    touched.push_back(it->first);
+                    directory.erase(it);
+                    continue;
+                case 3:
+                    touched.push_back(add(rng.bounded(2) ? QStringLiteral("Same Name") : randomName()));
+                    continue;
+                default: // presence or photo: nothing the index holds
+                    break;
+                }
+                touched.push_back(it->first);
+            }
+            for (qint64 id : touched)
+                if (directory.count(id))
+                    changed.push_back(directory[id]);
+            QVERIFY(updated.Update(touched, changed, keypad));
+            CSuperSearchIndex built;
+            built.Build(ordered(), keypad);
+            QCOMPARE(updated.Size(), built.Size());
+            // Which contact a number belongs to (the first holding it, when several do).
+            for (const auto& it : directory)
+                for (const QString& number : it.second.listNumbers)
+                    QVERIFY2(updated.IdOfNumber(number) == built.IdOfNumber(number), qPrintable(QStringLiteral("round %1, %2").arg(round).arg(number)));
+            for (const QString& key : keys) {
+                const CSuperSearchIndex::Page a = updated.Search(key, 0, 1000), b = built.Search(key, 0, 1000);
+                QCOMPARE(a.nTotal, b.nTotal);
+                QVERIFY2(a.ids == b.ids, qPrintable(QStringLiteral("round %1, key %2").arg(round).arg(key)));
+                QVERIFY(a.matches == b.matches);
+            }
+        }
+        // Built without sort keys: it cannot place an entry, and says so.
+        std::vector<SuperSearchEntry> unkeyed = ordered();
+        for (SuperSearchEntry& e : unkeyed)
+            e.strSortKey = QString();
+        CSuperSearchIndex plain;
+        plain.Build(unkeyed, keypad);
+        QVERIFY(!plain.Update({1}, {}, keypad));
+    }
+
+    // Another program's commit updates the index by the rows it changed (the directory's change
+    // log), a file without the log still answers (built anew), and either way the answer is the
+    // directory's.
+    void otherWritersChangesAreSeen()
+    {
+        DirectoryRoot root(people());
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        QCOMPARE(names(search(QStringLiteral("jason"))), QStringList({"Jason Gray"}));
+        const int level = HostLog_PrintLevel();
+        HostLog_SetPrintLevel(7);
+        {
+            RawDb other(path, QStringLiteral("other"));
+            QVERIFY(other.exec(QStringLiteral("UPDATE contacts SET name = 'Jasper Gray', sort_key = 'jasper gray' WHERE name = 'Jason Gray'")));
+            QVERIFY(other.exec(QStringLiteral("UPDATE contacts SET presence = 2 WHERE name = 'Lars Ek'")));
+            QVERIFY(other.exec(QStringLiteral("DELETE FROM contacts WHERE name = 'Bob Stone'")));
+            QVERIFY(other.exec(QStringLiteral("INSERT INTO contacts (name, sort_key, mobile) VALUES ('Jaspar Ant', 'jaspar ant', '555')")));
+        }
+        HostLog_Clear();
+        QCOMPARE(names(search(QStringLiteral("jas"))), QStringList({"Jaspar Ant", "Jasper Gray"}));
+        QVERIFY2(HostLog_Contains(QStringLiteral("index updated by 4 changed contacts")), qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        QCOMPARE(search(QStringLiteral("bob")).nTotal, 0);
+        QCOMPARE(search(QStringLiteral("lars")).listItems.front().ePresence, _PRESENCE_TYPE_AWAY);
+        // A file made by a program that knows no change log.
+        CContactDirectory::GetInstance().Reopen();
+        {
+            RawDb other(path, QStringLiteral("other"));
+            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contact_log_insert")));
+            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contact_log_update")));
+            QVERIFY(other.exec(QStringLiteral("DROP TRIGGER contact_log_delete")));
+            QVERIFY(other.exec(QStringLiteral("DROP TABLE contact_changes")));
+        }
+        QCOMPARE(names(search(QStringLiteral("jas"))), QStringList({"Jaspar Ant", "Jasper Gray"}));
+        {
+            RawDb other(path, QStringLiteral("other"));
+            QVERIFY(other.exec(QStringLiteral("UPDATE contacts SET name = 'Jasmin Gray', sort_key = 'jasmin gray' WHERE name = 'Jasper Gray'")));
+        }
+        QCOMPARE(names(search(QStringLiteral("jas"))), QStringList({"Jasmin Gray", "Jaspar Ant"}));
+        HostLog_SetPrintLevel(level);
     }
 
     void overtakenQueriesMaySkipButTheLastIsAnswered()

@@ -79,8 +79,10 @@ public:
             else
                 row->Release();
         }
-        if (m_bSelectsAgain)
-            list->SetSelectedIndex(list->GetIndexById(m_nSelectId));
+        // The row chosen last, when it is on this page; else the list's own choice.
+        const int selected = list->GetIndexById(m_nSelectId);
+        if (m_bSelectsAgain && selected >= 0)
+            list->SetSelectedIndex(selected);
     }
     QHash<int, QString> m_names;
     bool m_bSelectsAgain = true; // false: a source that leaves the selection of the new page alone
@@ -108,7 +110,7 @@ struct TreeWindow {
     CNamedSource source;
     int sales = 0, support = 0, team = 0, family = 0;
 
-    TreeWindow()
+    explicit TreeWindow(bool defaultSelect = false)
     {
         window.resize(560, 340);
         list->setGeometry(0, 0, 540, 336);
@@ -128,6 +130,7 @@ struct TreeWindow {
         source.add(QStringLiteral("Helpdesk"), support);
         source.add(QStringLiteral("Mum"), family);
         source.SetFrameList(list);
+        list->SetDefaultSelect(defaultSelect);
         list->RefreshData(0);
         window.show();
         list->setFocus();
@@ -420,6 +423,37 @@ private slots:
         w.key(Qt::Key_Down);
         QCOMPARE(SelectedName(*w.list), QStringLiteral("Family"));
         QCOMPARE(w.list->GetTotalDataCount(), 3); // moving on opened nothing
+    }
+
+    // A list that selects its first row by default (a directory's group list): the default
+    // selection only marks the group, one load builds the page, and OK opens and closes it.
+    // The default selection used to open the group, whose rebuilt page selected it again and
+    // closed it, and so on inside each load until the stack ran out.
+    void defaultSelectionOnlySelects()
+    {
+        TreeWindow w(true);
+        QCOMPARE(w.source.m_nLoads, 1);
+        QCOMPARE(PageNames(*w.list), (QStringList{"Sales", "Support", "Family"}));
+        QCOMPARE(SelectedName(*w.list), QStringLiteral("Sales"));
+        QVERIFY(!static_cast<CTreeItem*>(w.list->GetItemByIndex(0))->IsExpand());
+        w.key(Qt::Key_Return);
+        QCOMPARE(w.source.m_nLoads, 2);
+        QCOMPARE(w.list->GetTotalDataCount(), 12);
+        QCOMPARE(SelectedName(*w.list), QStringLiteral("Sales"));
+        QVERIFY(static_cast<CTreeItem*>(w.list->GetItemByIndex(0))->IsExpand());
+        // Each page turn is one load, and its default selection opens nothing.
+        for (int i = 0; i < 7; ++i)
+            w.key(Qt::Key_Down);
+        QCOMPARE(w.list->GetPageCtrl()->GetPageText(), QStringLiteral("2/2"));
+        QCOMPARE(SelectedName(*w.list), QStringLiteral("Seller 7"));
+        QCOMPARE(w.source.m_nLoads, 3);
+        QCOMPARE(w.list->GetTotalDataCount(), 12);
+        for (int i = 0; i < 7; ++i)
+            w.key(Qt::Key_Up);
+        QCOMPARE(SelectedName(*w.list), QStringLiteral("Sales"));
+        w.key(Qt::Key_Return);
+        QCOMPARE(PageNames(*w.list), (QStringList{"Sales", "Support", "Family"}));
+        QCOMPARE(SelectedName(*w.list), QStringLiteral("Sales"));
     }
 
     // A group closed by the source while a later page is on screen: the list shows the last

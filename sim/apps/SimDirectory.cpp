@@ -1,4 +1,5 @@
 #include "sim/apps/SimDirectory.h"
+#include "sim/SimClock.h"
 #include "sim/SimLook.h"
 #include "sim/apps/SimDialing.h"
 #include "host/ThemePictures.h"
@@ -37,6 +38,7 @@
 namespace {
 const int CONTACTS_PER_PAGE = 7;
 const int SAVED_NOTE_MS = 1500;
+const int RETRY_MS = 2000; // a directory that failed is read again this often
 
 QString tr_(const char* text)
 {
@@ -395,7 +397,35 @@ public:
             }
         }
         CContactDirectory& dir = CContactDirectory::GetInstance();
-        const bool ok = rec.nId < 0 ? (rec.nId = dir.Add(rec)) >= 0 : dir.Update(rec);
+        bool ok = false;
+        if (rec.nId < 0) {
+            ok = (rec.nId = dir.Add(rec)) >= 0;
+        } else {
+            // Only what the person changed: another writer's changes to the rest stay.
+            QStringList conflicts;
+            int result = dir.UpdateChanged(m_rec, rec, &conflicts);
+            if (result == CContactDirectory::UPDATE_CONFLICT) {
+                QStringList fields;
+                for (const QString& c : conflicts)
+                    if (CListItem* row = rowOfColumn(c))
+                        fields << tr_(row->property("key").toString().toUtf8().constData());
+                const QString question = tr_(QT_TRANSLATE_NOOP("BaseUI", "Changed elsewhere meanwhile: %1. Overwrite?"))
+                                             .arg(fields.join(QStringLiteral(", ")));
+                if (MsgBox_PopupMessageBox(question, POPUPBOX_TYPE_QUESTION, -1) != 1) {
+                    // Kept: the page shows the stored values of those fields, the person's other
+                    // changes stay for the next Save.
+                    takeStored(conflicts);
+                    return;
+                }
+                result = dir.UpdateChanged(m_rec, rec, nullptr, true);
+            }
+            if (result == CContactDirectory::UPDATE_GONE) {
+                app_log(50, 4, "directory: contact %lld is gone; not saved", static_cast<long long>(rec.nId));
+                MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "This contact no longer exists.")), POPUPBOX_TYPE_ERROR, -1);
+                return;
+            }
+            ok = result == CContactDirectory::UPDATE_OK;
+        }
         if (!ok) {
             app_log(50, 3, "directory: saving contact \"%s\" failed", rec.strName.toUtf8().constData());
             MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Save failed!")), POPUPBOX_TYPE_ERROR, -1);
@@ -489,6 +519,42 @@ private:
         return rec;
     }
 
+    // The row of a directory column (UpdateChanged's names), or null.
+    CListItem* rowOfColumn(const QString& column) const
+    {
+        static const char* const MAP[][2] = {{"name", "Name"}, {"office", "Office"}, {"mobile", "Mobile"}, {"other", "Other"},
+                                             {"grp", "Group"}, {"ringtone", "Ring Tone"}, {"presence", "Presence"}};
+        for (const auto& m : MAP)
+            if (column == QLatin1String(m[0]))
+                for (CListItem* row : m_source.rows)
+                    if (row->property("key").toString() == QLatin1String(m[1]))
+                        return row;
+        return nullptr;
+    }
+
+    // The stored record becomes the one edited; the conflicting fields show its values.
+    void takeStored(const QStringList& columns)
+    {
+        ContactRecord stored;
+        if (!CContactDirectory::GetInstance().Get(m_rec.nId, stored))
+            return;
+        const ContactRecord now = collect();
+        m_rec = stored;
+        auto pick = [&](const char* column, const QString& mine, const QString& theirs) {
+            return columns.contains(QLatin1String(column)) ? theirs : mine;
+        };
+        m_pName->SetValue(pick("name", now.strName, stored.strName));
+        m_pOffice->SetValue(pick("office", now.strOfficeNumber, stored.strOfficeNumber));
+        m_pMobile->SetValue(pick("mobile", now.strMobileNumber, stored.strMobileNumber));
+        m_pOther->SetValue(pick("other", now.strOtherNumber, stored.strOtherNumber));
+        if (columns.contains(QLatin1String("grp")))
+            m_pGroup->SetItemData(stored.strGroup.toStdString(), 0);
+        if (columns.contains(QLatin1String("ringtone")))
+            m_pRing->SetItemData(stored.strRingtone.toStdString(), 0);
+        m_pPresence->SetValue(presenceText(stored.nPresence));
+        updateState();
+    }
+
     void refuse(const QString& text, CEditListItem* row)
     {
         MsgBox_PopupMessageBox(text, POPUPBOX_TYPE_ERROR, -1);
@@ -521,6 +587,19 @@ private:
 
 bool openDetail(qint64 nId)
 {
+    // A listed contact that cannot be read is never shown as a blank new one.
+    if (nId >= 0) {
+        ContactRecord rec;
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        if (!dir.Get(nId, rec)) {
+            const bool failed = dir.Failed();
+            app_log(50, 4, "directory: contact %lld %s", static_cast<long long>(nId), failed ? "unreadable" : "gone");
+            MsgBox_PopupMessageBox(failed ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable"))
+                                          : tr_(QT_TRANSLATE_NOOP("BaseUI", "This contact no longer exists.")),
+                                   POPUPBOX_TYPE_ERROR, -1);
+            return false;
+        }
+    }
     auto* dlg = qobject_cast<CDlgSimContactDetail*>(UIManager_CreatePrivateDlg(SIM_CONTACT_DETAIL_CLASS, "", true));
     if (!dlg) {
         app_log(50, 3, "directory: the detail page did not open");
@@ -575,17 +654,42 @@ public:
         SetEdit(false);
     }
 
-    // The records of the list, from nStart; the whole count in nTotal.
+    // The records of the list, from nStart; the whole count in nTotal. m_bFailed tells a
+    // directory that could not be read from an empty one.
     QList<ContactRecord> Records(int nStart, int nCount, int& nTotal) const
     {
         CContactDirectory& dir = CContactDirectory::GetInstance();
         if (m_strGroup.isEmpty()) {
             nTotal = dir.Count();
-            return nCount > 0 ? dir.List(nStart, nCount) : QList<ContactRecord>();
+            m_bFailed = dir.Failed();
+            const QList<ContactRecord> page = nCount > 0 && !m_bFailed ? dir.List(nStart, nCount) : QList<ContactRecord>();
+            m_bFailed = m_bFailed || dir.Failed();
+            return page;
         }
         const QList<ContactRecord> all = dir.ListGroup(m_strGroup);
+        m_bFailed = dir.Failed();
         nTotal = all.size();
         return all.mid(nStart, nCount);
+    }
+
+    bool IsFailed() const { return m_bFailed; }
+
+    // After a load: a failing directory says so (and is read again every few seconds until it
+    // answers), an empty one says that.
+    void ShowLoadState()
+    {
+        m_pList->SetNote(m_bFailed ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable"))
+                                   : tr_(QT_TRANSLATE_NOOP("BaseUI", "No contacts")));
+        if (m_bFailed && !m_pRetry) {
+            m_pRetry = new QObject(this);
+            SimClock::After(m_pRetry, RETRY_MS, true, [this]() {
+                Reload();
+                redraw(this);
+            });
+        } else if (!m_bFailed && m_pRetry) {
+            m_pRetry->deleteLater();
+            m_pRetry = nullptr;
+        }
     }
 
     bool IsEdit() const { return m_bEdit; }
@@ -693,8 +797,8 @@ public:
     void OpenSelected()
     {
         CListItem* row = m_pList->GetSelectItem();
-        if (row)
-            openDetail(IdOf(row));
+        if (row && !openDetail(IdOf(row)))
+            Reload(); // gone or unreadable: the list shows what is there now
     }
 
     bool eventFilter(QObject* target, QEvent* event) override
@@ -863,6 +967,8 @@ private:
         setProperty("checked", QString::number(m_setChecked.size()));
         setProperty("total", QString::number(total));
         setProperty("mode", m_bEdit ? QStringLiteral("edit") : QStringLiteral("list"));
+        setProperty("state", m_bFailed ? QStringLiteral("unavailable") : total == 0 ? QStringLiteral("empty") : QStringLiteral("contacts"));
+        setProperty("note", names.isEmpty() ? m_pList->GetNote() : QString());
     }
 
     friend class CContactSource;
@@ -872,6 +978,8 @@ private:
     QString m_strGroup;
     bool m_bEdit = false;
     int m_nJumpKey = 0; // the digit pressed last in a row of the same digit
+    mutable bool m_bFailed = false;
+    QPointer<QObject> m_pRetry; // lives while the directory is read again by a timer
     QSet<qint64> m_setChecked;
 };
 
@@ -911,6 +1019,7 @@ void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nData
             row->Release();
     }
     SetPageDataIndex(qMax(0, nDataIndex));
+    m_pDlg->ShowLoadState();
 }
 
 void CContactSource::OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction)
@@ -927,7 +1036,8 @@ void CContactSource::OnItemAction(CFrameListBase* pList, CListItem* pItem, int n
         break;
     case LIST_ITEM_ACTION_DETAIL:
         pList->SelectByDataIndex(pItem->GetDataIndex());
-        openDetail(m_pDlg->IdOf(pItem));
+        if (!openDetail(m_pDlg->IdOf(pItem)))
+            m_pDlg->Reload();
         break;
     default:
         break;
@@ -967,14 +1077,18 @@ public:
         addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "New Contact"), THEME_COMMON "menu/Directory.png", QStringLiteral("new"));
         addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Reset.png", QStringLiteral("delete"));
         addMenu(tr_(QT_TRANSLATE_NOOP("BaseUI", "All Contacts")), QStringLiteral("group:"));
-        const QStringList groups = CContactDirectory::GetInstance().Groups();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        const QStringList groups = dir.Groups();
+        bool failed = dir.Failed();
         for (const QString& g : groups)
             addMenu(g, QStringLiteral("group:") + g);
         auto* info = new CSimpleInfoListItem(this);
         info->SetTitle(tr_("Local Directory"));
-        info->SetInfo(tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 contacts, %2 groups"))
-                          .arg(CContactDirectory::GetInstance().Count())
-                          .arg(groups.size()));
+        const int count = dir.Count();
+        failed = failed || dir.Failed();
+        // Not "0 contacts" for a directory that cannot be read.
+        info->SetInfo(failed ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable"))
+                             : tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 contacts, %2 groups")).arg(count).arg(groups.size()));
         info->SetIcon(THEME_COMMON "menu/Status.png");
         info->hide();
         m_source.rows.push_back(info);

@@ -64,6 +64,18 @@
         <translation>Erweitert</translation>
     </message>
     <message>
+        <source>No contacts</source>
+        <translation>Keine Kontakte</translation>
+    </message>
+    <message>
+        <source>This contact no longer exists.</source>
+        <translation>Dieser Kontakt existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere meanwhile: %1. Overwrite?</source>
+        <translation>Inzwischen anderswo geändert: %1. Überschreiben?</translation>
+    </message>
+    <message>
         <source>Save failed!</source>
         <translation>Speichern fehlgeschlagen!</translation>
     </message>

@@ -28,6 +28,18 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
+        <source>No contacts</source>
+        <translation>Aucun contact</translation>
+    </message>
+    <message>
+        <source>This contact no longer exists.</source>
+        <translation>Ce contact n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere meanwhile: %1. Overwrite?</source>
+        <translation>Modifié ailleurs entre-temps : %1. Écraser ?</translation>
+    </message>
+    <message>
         <source>Save failed!</source>
         <translation>Échec de l&apos;enregistrement !</translation>
     </message>

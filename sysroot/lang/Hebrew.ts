@@ -688,6 +688,18 @@
         <translation>מספר לא תקין!</translation>
     </message>
     <message>
+        <source>No contacts</source>
+        <translation>אין אנשי קשר</translation>
+    </message>
+    <message>
+        <source>This contact no longer exists.</source>
+        <translation>איש הקשר הזה כבר לא קיים.</translation>
+    </message>
+    <message>
+        <source>Changed elsewhere meanwhile: %1. Overwrite?</source>
+        <translation>שונה בינתיים במקום אחר: %1. לשכתב?</translation>
+    </message>
+    <message>
         <source>Save failed!</source>
         <translation>השמירה נכשלה!</translation>
     </message>

@@ -17,12 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (IniFile::Serialize(again.values) != written)
         std::abort();
+    // Written with the bytes of the values that are not UTF-8: the same values again, and stable.
+    const QByteArray kept = IniFile::Serialize(first.values, first.raw);
+    const IniFile::ReadResult keptAgain = IniFile::Parse(kept);
+    if (keptAgain.values != first.values || keptAgain.badLines != 0 || keptAgain.damaged)
+        std::abort();
+    if (IniFile::Serialize(keptAgain.values, keptAgain.raw) != kept)
+        std::abort();
+    if (first.latin1 != !first.latin1Lines.isEmpty())
+        std::abort();
     // Keys as the writers get them.
     for (auto it = first.values.constBegin(); it != first.values.constEnd(); ++it)
         if (IniFile::NormalizeKey(it.key()) != it.key())
             std::abort();
-    // The text decoding the reader uses: valid UTF-8 decodes without loss, anything else is read
-    // as Latin-1, one character a byte.
+    // The text decoding the reader uses, line by line: valid UTF-8 decodes without loss, any other
+    // line is read as Latin-1, one character a byte.
     bool latin1 = false;
     const QString text = Host_DecodeText(bytes, &latin1);
     const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
@@ -30,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (!latin1 && text.toUtf8() != body)
         std::abort();
-    if (latin1 && text.size() != body.size())
+    if (text.count(QLatin1Char('\n')) != body.count('\n'))
         std::abort();
     return 0;
 }

@@ -24,9 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort(); // a refusal always says why
     if (!ok && !menu.items.empty())
         std::abort();
+    // What is kept is usable: a known view, and entries whose click action has the form Verb(argument).
+    if (ok && menu.view != "icon" && menu.view != "list")
+        std::abort();
     size_t total = menu.title.size() + menu.view.size();
-    for (const MenuItemData& item : menu.items)
+    for (const MenuItemData& item : menu.items) {
+        if (!MenuFile_IsWellFormedAction(item.m_strClickAction))
+            std::abort();
         total += item.m_strDisplayName.size() + item.m_strClickAction.size() + item.m_strIconName.size();
+    }
+    for (const MenuFileProblem& p : menu.problems)
+        if (p.why.empty())
+            std::abort();
     (void)total;
     return 0;
 }

@@ -1,11 +1,11 @@
 #!/bin/bash
 # Builds one reader fuzzer with clang and runs it for a bounded time on its seed corpus.
-#   tools/fuzz/run-fuzz.sh config|menu|translation [seconds]   (default 45; build dir: build-fuzz)
+#   tools/fuzz/run-fuzz.sh config|menu|translation|import [seconds]   (default 45; build dir: build-fuzz)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$here/../.." && pwd)
 build=${BUILD_FUZZ_DIR:-$src/build-fuzz}
-target=${1:?config, menu or translation}
+target=${1:?config, menu, translation or import}
 seconds=${2:-45}
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DBASEUI_SANITIZE=ON -DBASEUI_BUILD_TESTS=OFF -DBASEUI_BUILD_BENCH=OFF >/dev/null
@@ -20,6 +20,7 @@ case "$target" in
   menu) for f in "$src"/sysroot/root/phone/resource/menu/*.xml "$src"/tests/fixtures/menus/*.xml; do
           cp "$f" "$work/$(basename "$(dirname "$f")")-$(basename "$f")"; done ;;
   translation) cp "$build"/sysroot/phone/resource/lang/*.qm "$work"/ ;;
+  import) for f in "$src"/sysroot/contacts-import/*; do [ -f "$f" ] && cp "$f" "$work/staged-$(basename "$f")"; done ;;
 esac
 # What fails is kept beside the build for a look afterwards.
 artifacts="$build/fuzz-artifacts/$target"
