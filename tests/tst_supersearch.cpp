@@ -847,6 +847,36 @@ private slots:
         }
     }
 
+    // The last key's matches are of the index as it was: after an update by changed rows the same
+    // key, and a key that extends it, find the changed contacts.
+    void keptMatchesFollowAnUpdate()
+    {
+        const CKeypadMap keypad;
+        auto entry = [](qint64 id, const QString& name, const QString& number) {
+            SuperSearchEntry e;
+            e.nId = id;
+            e.strName = name;
+            e.strSortKey = ContactDirectory_FoldText(name);
+            e.listNumbers << number;
+            return e;
+        };
+        std::vector<SuperSearchEntry> entries = {entry(1, QStringLiteral("Anna Berg"), QStringLiteral("2001")),
+                                                 entry(2, QStringLiteral("Jason Gray"), QStringLiteral("2002")),
+                                                 entry(3, QStringLiteral("Zoe Zimmer"), QStringLiteral("2003"))};
+        CSuperSearchIndex index;
+        index.Build(entries, keypad);
+        QCOMPARE(index.Search(QStringLiteral("52"), 0, 6).nTotal, 1);
+        // Zoe becomes Jasmin (now before Jason), Anna is removed.
+        QVERIFY(index.Update({1, 3}, {entry(3, QStringLiteral("Jasmin Kahn"), QStringLiteral("2003"))}, keypad));
+        for (const QString& key : {QStringLiteral("52"), QStringLiteral("527"), QStringLiteral("2"), QStringLiteral("20")}) {
+            CSuperSearchIndex fresh;
+            fresh.Build({entry(3, QStringLiteral("Jasmin Kahn"), QStringLiteral("2003")), entries[1]}, keypad);
+            const CSuperSearchIndex::Page a = index.Search(key, 0, 6), b = fresh.Search(key, 0, 6);
+            QVERIFY2(a.nTotal == b.nTotal && a.ids == b.ids && a.matches == b.matches, qPrintable(key));
+        }
+        QCOMPARE(index.Search(QStringLiteral("527"), 0, 6).ids, std::vector<qint64>({3, 2}));
+    }
+
     void keyForms_data()
     {
         QTest::addColumn<QString>("key");
