@@ -103,6 +103,8 @@ CDlgBaseSubPage::CDlgBaseSubPage(QWidget* parent) : CBaseDialog(parent)
         m_pFrameList->SetContentPos(16, 16);
         m_pFrameList->SetGridLineColor(SUBPAGE_LINE_COLOR);
         m_pFrameList->SetItemClickBG(SUBPAGE_ITEM_CLICK_BG);
+        // The focused row is marked as in every list (the sub menu's selection picture).
+        m_pFrameList->SetItemSelectBG(ThemePicture::SETTING_LIST_SELECT_MIDDLE);
         m_pFrameList->SetLinePosY(1);
         m_pFrameList->SetLineHeight(1);
         m_pFrameList->SetItemSpace(1);

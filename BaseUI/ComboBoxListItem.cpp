@@ -1,4 +1,6 @@
 #include "BaseUI/ComboBoxListItem.h"
+#include "BaseUI/MirrorLayout.h"
+#include "BaseUI/VireoStyle.h"
 
 #include "host/AppLog.h"
 #include "host/WidgetUtility.h"
@@ -200,9 +202,15 @@ void CComboBoxListItem::LayoutByFrameList()
 void CComboBoxListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintTitle(painter);
     if (m_bOnlyShowText && m_pComboBox)
-        style()->drawItemText(&painter, m_pComboBox->geometry(), Qt::AlignLeft | Qt::AlignVCenter, palette(),
-                              isEnabled(), m_pComboBox->currentText(), QPalette::NoRole);
+        // Where the box stands in the row as written (the painter mirrors it with the row).
+        style()->drawItemText(&painter, CMirrorLayout::LogicalGeometry(m_pComboBox),
+                              Qt::AlignLeft | Qt::AlignVCenter | (VireoStyle::IsDataText(m_pComboBox)
+                                                                     || m_pComboBox->currentData(VireoStyle::DATA_TEXT_ROLE).toBool()
+                                                                 ? VireoStyle::TEXT_IS_DATA
+                                                                 : 0),
+                              palette(), isEnabled(), m_pComboBox->currentText(), QPalette::NoRole);
 }

@@ -1,4 +1,5 @@
 #include "BaseUI/ContactBaseItem.h"
+#include "BaseUI/VireoStyle.h"
 
 #include "host/ImageManager.h"
 #include "host/WidgetUtility.h"
@@ -10,6 +11,8 @@ CContactBaseItem::CContactBaseItem(QWidget* parent, IListItemAction* pAction)
     : CSimpleInfoListItem(parent, pAction), m_btnDetail(this)
 {
     m_nType |= GetContactBaseItemType() & LIST_ITEM_SUB_TYPE_MASK;
+    // A contact's name and number are the directory's data, never translation keys.
+    VireoStyle::SetDataText(this);
     Relayout();
 }
 
@@ -132,7 +135,7 @@ void CContactBaseItem::PaintContact(QStylePainter& painter)
     if (m_bEdit) {
         const QPixmap check = GetThemeManager()->GetPixmap(m_bChecked ? CONTACT_ITEM_CHECK_SELECT : CONTACT_ITEM_CHECK_NORMAL);
         if (!check.isNull())
-            painter.drawPixmap(CheckRect(p.x()), check);
+            qWidgetUtility::DrawUnmirroredPixmap(painter, CheckRect(p.x()), check, this);
         p.rx() += 32;
     }
     const QRect rcButton = m_btnDetail.GetRect();
@@ -146,6 +149,7 @@ void CContactBaseItem::PaintContact(QStylePainter& painter)
 void CContactBaseItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintContact(painter);
 }

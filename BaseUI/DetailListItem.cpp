@@ -1,15 +1,25 @@
 #include "BaseUI/DetailListItem.h"
 
+#include "BaseUI/VireoStyle.h"
+#include "host/LanguageHelper.h"
 #include "host/WidgetUtility.h"
 
 #include <QStyle>
 #include <QStylePainter>
 
+QString DetailListItem_ShownTitle(const QString& title)
+{
+    if (title.isEmpty())
+        return title;
+    return GetLanguageHelper()->ParseLangText(title) + QLatin1Char(':');
+}
+
 CDetailListItemBase::CDetailListItemBase(QWidget* parent, IListItemAction* pAction)
     : CListItem(GetDetailListItemBaseType(), parent, pAction), m_rcTitle(DETAIL_DEFAULT_TITLE_RECT)
 {
     setGeometry(0, 0, 0, DETAIL_ITEM_HEIGHT);
-    qWidgetUtility::setFontStyle(this, 16, 50, true);
+    // One-line rows: the type scale's first line, not bold (bold is a two-line row's first line).
+    qWidgetUtility::setFontStyle(this, static_cast<int>(qWidgetUtility::TextSize::FirstLine), 50, false);
 }
 
 CDetailListItemBase::~CDetailListItemBase() = default;
@@ -39,8 +49,9 @@ void CDetailListItemBase::SetItemHeight(int nHeight)
 
 void CDetailListItemBase::PaintTitle(QStylePainter& painter)
 {
-    style()->drawItemText(&painter, m_rcTitle, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
-                          m_strTitle + QLatin1Char(':'), QPalette::NoRole);
+    // The title is looked up whole, then takes its colon; the value is the record's data.
+    style()->drawItemText(&painter, m_rcTitle, Qt::AlignLeft | Qt::AlignVCenter | VireoStyle::TEXT_IS_DATA, palette(),
+                          isEnabled(), DetailListItem_ShownTitle(m_strTitle), QPalette::NoRole);
 }
 
 bool CDetailListItemBase::GetListContentLeft(int& nLeft) const
@@ -70,9 +81,10 @@ void CDetailListItem::SetValuePos(int x)
 void CDetailListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, nullptr, QRect());
     PaintTitle(painter);
-    style()->drawItemText(&painter, m_rcValue, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), m_strValue,
-                          QPalette::NoRole);
+    style()->drawItemText(&painter, m_rcValue, Qt::AlignLeft | Qt::AlignVCenter | VireoStyle::TEXT_IS_DATA, palette(),
+                          isEnabled(), m_strValue, QPalette::NoRole);
 }

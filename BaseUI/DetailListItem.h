@@ -20,6 +20,9 @@ constexpr int DETAIL_ITEM_HEIGHT = 43;
 inline const QRect DETAIL_DEFAULT_TITLE_RECT(QPoint(6, 0), QPoint(107, 42));
 inline const QRect DETAIL_DEFAULT_VALUE_RECT(QPoint(108, 3), QPoint(352, 38));
 
+// A title as a detail row shows it: translated as a whole, then followed by ":".
+BASEUI_TEST_EXPORT QString DetailListItem_ShownTitle(const QString& title);
+
 class BASEUI_EXPORT CDetailListItemBase : public CListItem
 {
     Q_OBJECT

@@ -125,6 +125,27 @@ int CDlgMenu::GetPageIndex(int index) const
     return index >= 0 && index < kHistorySize ? m_arrPageIndex[index] : -1;
 }
 
+void CDlgMenu::changeEvent(QEvent* pEvent)
+{
+    CBaseDialog::changeEvent(pEvent);
+    if (pEvent->type() != QEvent::LanguageChange)
+        return;
+    std::map<std::string, std::string> keys;
+    keys[m_vecTitle.empty() ? std::string() : m_vecTitle.front()] = QT_TRANSLATE_NOOP("BaseUI", "Main Menu");
+    for (const auto& kv : m_mapTitleKey)
+        keys.insert(kv);
+    m_mapTitleKey.clear();
+    for (std::string& title : m_vecTitle) {
+        const auto it = keys.find(title);
+        if (it == keys.end())
+            continue;
+        title = GetLanguageHelper()->TranslateText(it->second.c_str()).toStdString();
+        m_mapTitleKey[title] = it->second;
+    }
+    if (!m_vecTitle.empty() && UIManager_GetTopWindow() == this)
+        SetTitle(QString::fromStdString(m_vecTitle.back()));
+}
+
 void CDlgMenu::SetTitle(const QString& title)
 {
     if (CMainWnd* wnd = GetMainWndInstance())
@@ -217,6 +238,9 @@ void CDlgMenu::EnterMenuAction()
     }
 
     const QString title = selected.first()->data(Qt::DisplayRole).toString();
+    if (auto* entry = dynamic_cast<CSwitchPageListViewItem*>(selected.first()))
+        if (!entry->GetShowName().isEmpty())
+            m_mapTitleKey[title.toStdString()] = entry->GetShowName().toStdString();
     const int row = m_pIconView->row(selected.first());
     m_pIconView->CancelItemSelect();
     // The title changes only when the action opened something; else the icon stays chosen.

@@ -4,6 +4,7 @@
 #include "host/BaseDialog.h"
 #include "host/MsgHandler.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ private slots:
     void BackLastMenu();
     void OnSoftKeyAction(qSoftButton* pbtn) override;
 
+protected:
+    // A new language: the titles of the levels entered and the icons' texts.
+    void changeEvent(QEvent* pEvent) override;
+
 private:
     void loadMenu(const std::string& action);
 
@@ -55,6 +60,8 @@ private:
     std::string m_arrMenuAction[kHistorySize];
     int m_arrPageIndex[kHistorySize];
     std::vector<std::string> m_vecTitle;
+    // The translation key of each title shown, by its text, for a change of language.
+    std::map<std::string, std::string> m_mapTitleKey;
     std::string m_strCurAction;
     int m_iLastPage = 0;
     // For each entry of m_arrMenuAction, the icon entered when that level was left (-1: none):

@@ -66,10 +66,7 @@ CDlgSubMenu::CDlgSubMenu(QWidget* parent) : CBaseDialog(parent)
         m_pMenuView->SetSelectBg(QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_TOP),
                                  QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_MIDDLE),
                                  QString::fromLatin1(ThemePicture::SETTING_LIST_SELECT_BOTTOM));
-        QFont font = m_pMenuView->font();
-        font.setPointSize(16);
-        font.setWeight(QFont::Normal);
-        m_pMenuView->SetItemFont(font);
+        m_pMenuView->SetItemFont(qWidgetUtility::PhoneFont(m_pMenuView->font(), qWidgetUtility::TextSize::FirstLine));
         m_pMenuView->SetTextColor(Qt::white, Qt::black);
         m_pMenuView->SetItemLineShow(true);
         ConnectMenuView();
@@ -173,6 +170,25 @@ void CDlgSubMenu::SetData(void* pData)
 bool CDlgSubMenu::IsShowVolumeBar(int& iVolume, int& iMin, int& iMax, QRect& rc, std::string& strBg) const
 {
     return m_pSubPage ? m_pSubPage->IsShowVolumeBar(iVolume, iMin, iMax, rc, strBg) : false;
+}
+
+void CDlgSubMenu::changeEvent(QEvent* pEvent)
+{
+    CBaseDialog::changeEvent(pEvent);
+    if (pEvent->type() != QEvent::LanguageChange)
+        return;
+    // The children (the menu list among them) have taken their new texts before this.
+    QString title;
+    if (m_pSubPage)
+        title = entryTitle(m_strCurPageAction);
+    if (title.isEmpty() && !m_strSubMenuAction.empty())
+        title = translated(titleOf(m_strSubMenuAction));
+    if (!title.isEmpty())
+        m_strWindowTitle = title;
+    if (m_pSubPage)
+        SetSoftKeyBarData();
+    else
+        InitSoftKeyData();
 }
 
 void CDlgSubMenu::SetSubMenuData(const SubMenuData& data)

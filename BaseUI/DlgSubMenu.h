@@ -87,6 +87,8 @@ public slots:
     void OnSoftKeyAction(qSoftButton* pbtn) override;
 
 protected:
+    // A new language: the title, the soft keys and the menu list's entries.
+    void changeEvent(QEvent* pEvent) override;
     void OnBtnSaveClick();
     bool SaveCacheDlgData();
     int ResultDiscardChange();

@@ -1,4 +1,6 @@
 #include "BaseUI/EditListItem.h"
+#include "host/TextDirection.h"
+#include "host/LanguageHelper.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "UICommon/InputMethod/InputMethod.h"
@@ -78,10 +80,22 @@ QString CEditListItem::GetValue() const
     return m_pLineEdit ? m_pLineEdit->text() : QString();
 }
 
+namespace {
+// The list the input method installs Hebrew from (besides the "InstallHebrewForAllEdit" switch).
+const char* const EDIT_HEBREW_IME_LIST = "Hebrew,2aB,123,abc,ABC";
+}
+
 void CEditListItem::SetInputInfo(EDIT_TYPE eType, const char* pImeList, const char* pCurrentIme)
 {
     if (!m_pLineEdit)
         return;
+    // A name is typed in the phone's language first: in the Hebrew interface the Hebrew input
+    // method (with the Latin ones after it) is installed and current.
+    if (eType == EDIT_TYPE_NAME && GetLanguageHelper()->GetLocaleName().startsWith(QLatin1String("he"))
+        && CommonUnits_GetEnableHebrew()) {
+        pImeList = EDIT_HEBREW_IME_LIST;
+        pCurrentIme = "Hebrew";
+    }
     qInstallIME(m_pLineEdit, pImeList);
     qSetCurrentIME(m_pLineEdit, pCurrentIme);
     qLineEditUtility::SetMaxLength(m_pLineEdit, eType);
@@ -176,6 +190,7 @@ bool CEditListItem::eventFilter(QObject* pObject, QEvent* pEvent)
 void CEditListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintTitle(painter);
     PaintEdit(painter, nullptr);

@@ -1,4 +1,5 @@
 #include "BaseUI/FrameListTitle.h"
+#include "BaseUI/VireoStyle.h"
 #include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
@@ -77,6 +78,7 @@ void CFrameListTitle::Relayout() {}
 void CFrameListTitle::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintBG(painter);
 }
@@ -98,7 +100,8 @@ CFrameTipTitle::CFrameTipTitle(int nType, CFrameList* pList, IFrameTitleAction* 
     : CFrameListTitle(nType, pList, pAction)
 {
     setGeometry(0, 0, 0, 55);
-    qWidgetUtility::setFontStyle(this, 16, 50, true);
+    // One-line rows: the type scale's first line, not bold (bold is a two-line row's first line).
+    qWidgetUtility::setFontStyle(this, static_cast<int>(qWidgetUtility::TextSize::FirstLine), 50, false);
 }
 
 CFrameTipTitle::~CFrameTipTitle() = default;
@@ -114,13 +117,14 @@ void CFrameTipTitle::PaintTip(QStylePainter& painter, int nRight)
     const QRect rc(QPoint(16, 0), QPoint(right, height() - 1));
     if (!rc.isValid())
         return;
-    style()->drawItemText(&painter, rc, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), m_strTip,
-                          QPalette::NoRole);
+    style()->drawItemText(&painter, rc, Qt::AlignLeft | Qt::AlignVCenter | (m_bTipShown ? VireoStyle::TEXT_IS_DATA : 0),
+                          palette(), isEnabled(), m_strTip, QPalette::NoRole);
 }
 
 void CFrameTipTitle::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintTip(painter, 0);
 }
@@ -146,6 +150,7 @@ void CFrameSearchTitle::SetSearchAmount(int nAmount)
         nAmount = 0;
     }
     m_strTip = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Search Result")) + QStringLiteral(": %1").arg(nAmount);
+    m_bTipShown = true;
 }
 
 // ---- CFrameSelectTitle
@@ -210,8 +215,9 @@ void CFrameSelectTitle::PaintCheckBox(QStylePainter& painter)
         painter.drawPixmap(QRect(QPoint(16, 16), QPoint(37, 38)), px);
     const QRect rcText(QPoint(m_btnCheck.GetRect().right() + 1, 0), QPoint(width() - 1, height() - 1));
     if (rcText.isValid())
-        style()->drawItemText(&painter, rcText, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
-                              GetSelectText(), QPalette::NoRole);
+        // Translated with its count already.
+        style()->drawItemText(&painter, rcText, Qt::AlignLeft | Qt::AlignVCenter | VireoStyle::TEXT_IS_DATA, palette(),
+                              isEnabled(), GetSelectText(), QPalette::NoRole);
 }
 
 void CFrameSelectTitle::mousePressEvent(QMouseEvent* pEvent)
@@ -237,6 +243,7 @@ void CFrameSelectTitle::mouseReleaseEvent(QMouseEvent* pEvent)
 void CFrameSelectTitle::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintBG(painter);
     PaintCheckBox(painter);

@@ -72,8 +72,9 @@ public:
 
     static bool IsTipTitle(CFrameListTitle* pTitle);
 
-    void SetTip(const QString& strTip) { m_strTip = strTip; }
-    void SetTip(const std::string& strTip) { m_strTip = QString::fromStdString(strTip); }
+    // A tip is a text the style translates (a key, or a key with "{{key}}" parts).
+    void SetTip(const QString& strTip) { m_strTip = strTip; m_bTipShown = false; }
+    void SetTip(const std::string& strTip) { SetTip(QString::fromStdString(strTip)); }
     QString GetTip() const { return m_strTip; }
     // Tip from x 16 to nRight - 1 (the title's right edge for 0).
     void PaintTip(QStylePainter& painter, int nRight);
@@ -83,6 +84,8 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
 
     QString m_strTip;
+    // The tip is made here already translated (with a count): drawn as it is.
+    bool m_bTipShown = false;
 };
 
 class BASEUI_EXPORT CFrameSearchTitle : public CFrameTipTitle

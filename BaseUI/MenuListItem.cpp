@@ -11,7 +11,8 @@ CMenuListItem::CMenuListItem(QWidget* parent, IListItemAction* pAction)
     : CListItem(GetMenuListItemType(), parent, pAction), m_btnEnter(this)
 {
     setGeometry(0, 0, 0, MENU_ITEM_HEIGHT);
-    qWidgetUtility::setFontStyle(this, 16, 50, true);
+    // One-line rows: the type scale's first line, not bold (bold is a two-line row's first line).
+    qWidgetUtility::setFontStyle(this, static_cast<int>(qWidgetUtility::TextSize::FirstLine), 50, false);
     Relayout();
 }
 
@@ -52,7 +53,7 @@ void CMenuListItem::PaintMenu(QStylePainter& painter, const QRect& rc)
 {
     if (m_strMenu.isEmpty())
         return;
-    painter.setPen(IsDown() ? Qt::white : Qt::black);
+    painter.setPen(IsDown() || IsOnSelectionMark() ? Qt::white : Qt::black);
     style()->drawItemText(&painter, rc, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), m_strMenu,
                           QPalette::NoRole);
 }
@@ -102,6 +103,7 @@ void CMenuListItem::mouseReleaseEvent(QMouseEvent* pEvent)
 void CMenuListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintMenu(painter, QPoint(ContentLeft(), 0));
     PaintEnterBtn(painter);
@@ -142,6 +144,7 @@ void CIconMenuListItem::PaintIcon(QStylePainter& painter, const QPoint& p)
 void CIconMenuListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, nullptr, QRect());
     QPoint p(ContentLeft(), 0);

@@ -5,6 +5,7 @@
 #include "host/LanguageHelper.h"
 #include "host/WidgetUtility.h"
 
+#include <QPainter>
 #include <QFocusEvent>
 #include <QResizeEvent>
 
@@ -22,7 +23,10 @@ void CMenuViewItem::SetItemData(MenuItemData* pData)
     SetClickAction(pData->m_strClickAction.c_str());
     SetShowName(pData->m_strDisplayName.c_str());
     setData(Qt::TextAlignmentRole, int(Qt::AlignLeft));
-    if (IsNeedTranslateByAction(TRAN_TEXT_MENU, pData->m_strDisplayName, pData->m_strClickAction))
+    // An entry that is no translation key (a name the user gave) is data: shown as it is.
+    const bool key = IsNeedTranslateByAction(TRAN_TEXT_MENU, pData->m_strDisplayName, pData->m_strClickAction);
+    setData(HOST_DATA_TEXT_ROLE, !key);
+    if (key)
         setData(Qt::DisplayRole, GetLanguageHelper()->TranslateText(pData->m_strDisplayName.c_str()));
     else
         setData(Qt::DisplayRole, toQString(pData->m_strDisplayName, false));
@@ -69,6 +73,9 @@ void CMenuView::updatePageCtrl()
     } else {
         m_pPageCtrl->hide();
     }
+    // The current row's mark follows whether the page column is shown.
+    if (QListWidgetItem* current = item(GetCurrentItemIndex()))
+        SetCurrentItemBg(current);
 }
 
 bool CMenuView::LoadMenuItemData(const MenuItemListData* pData)
@@ -194,8 +201,26 @@ void CMenuView::SetCurrentItemBg(QListWidgetItem* item)
     const QString path = SelectBgForRow(row(item), GetMartrixY(), m_strSelectBgTop, m_strSelectBgMid, m_strSelectBgBottom);
     const QPixmap px = GetThemeManager()->GetPixmap(path);
     item->setData(Qt::BackgroundRole, QBrush());
-    if (!px.isNull())
-        item->setData(Qt::BackgroundRole, QBrush(px.scaled(GetItemSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    // With the page control shown over the rows' right end, the mark stops short of it: the rows
+    // and their mark are never under the page column.
+    // The brush tiles from the view's left edge: as wide as the row is drawn (the view may be a
+    // few pixels wider than the item size), so that no second tile shows at its right end.
+    QSize size = GetItemSize();
+    if (isVisible() && viewport())
+        size.setWidth(qMax(size.width(), viewport()->width()));
+    int markWidth = size.width();
+    if (m_pPageCtrl && !m_pPageCtrl->isHidden())
+        markWidth = qBound(1, m_pPageCtrl->x() - 2, size.width());
+    if (!px.isNull() && markWidth < size.width() && size.isValid()) {
+        QPixmap mark(size);
+        mark.fill(Qt::transparent);
+        QPainter painter(&mark);
+        painter.drawPixmap(0, 0, px.scaled(QSize(markWidth, size.height()), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        painter.end();
+        item->setData(Qt::BackgroundRole, QBrush(mark));
+    } else if (!px.isNull()) {
+        item->setData(Qt::BackgroundRole, QBrush(px.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    }
     else if (!path.isEmpty())
         item->setData(Qt::BackgroundRole, QBrush(qWidgetUtility::kNoThemeSelection)); // still shows which row is chosen
 }

@@ -5,6 +5,7 @@
 #include "host/ImageManager.h"
 #include "host/WidgetUtility.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -25,6 +26,15 @@ void DrawPicture(QStylePainter& painter, const char* path, const QRect& target, 
 }
 }
 
+QStringList PageCtrl_TextLines(const QString& text, const QFontMetrics& fm, int nWidth)
+{
+    // The style cuts a text that does not fit; a page text is never cut but wrapped after its "/".
+    const int slash = text.indexOf(QLatin1Char('/'));
+    if (fm.horizontalAdvance(text) <= nWidth || slash < 0)
+        return {text};
+    return {text.left(slash + 1), text.mid(slash + 1)};
+}
+
 CPageCtrl::CPageCtrl(QWidget* parent, IPageCtrlNotify* pNotify)
     : QWidget(parent), m_pNotify(pNotify), m_btnUp(this), m_btnDown(this), m_btnBar(this, true)
 {
@@ -37,9 +47,35 @@ CPageCtrl::CPageCtrl(QWidget* parent, IPageCtrlNotify* pNotify)
     m_btnBar.SetBtn(1, &m_btnDown);
     UpdatePageText();
     ReLayout();
+    // Drawn dimmed while another paged list has the keys: repainted when the focus moves.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, this, [this]() {
+            if (isVisible())
+                update();
+        });
 }
 
 CPageCtrl::~CPageCtrl() = default;
+
+bool CPageCtrl::IsOtherListFocused() const
+{
+    const QWidget* owner = parentWidget();
+    const QWidget* focus = QApplication::focusWidget();
+    if (!owner || !focus || focus == owner || owner->isAncestorOf(focus))
+        return false;
+    // The focus lies in another list with a page control of its own shown: two page columns on
+    // one screen, the one of the list without the keys is dimmed.
+    for (const QWidget* w = focus; w; w = w->parentWidget()) {
+        if (w->isWindow())
+            break;
+        for (const QObject* o : w->children()) {
+            const auto* other = qobject_cast<const CPageCtrl*>(o);
+            if (other && other != this && other->isVisible())
+                return true;
+        }
+    }
+    return false;
+}
 
 void CPageCtrl::SetPageCtrlNotify(IPageCtrlNotify* pNotify)
 {
@@ -130,6 +166,8 @@ void CPageCtrl::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     qWidgetUtility::SetUnfilteredPictures(painter);
+    if (IsOtherListFocused())
+        painter.setOpacity(0.45);
     const int h = height();
     DrawPicture(painter, ThemePicture::PAGE_CTRL_TOP, QRect(0, 0, 48, 28));
     DrawPicture(painter, ThemePicture::PAGE_CTRL_MID, QRect(0, 27, 48, h - 56), QRect(0, 0, 48, 26));
@@ -141,5 +179,17 @@ void CPageCtrl::paintEvent(QPaintEvent*)
     m_btnDown.PaintButton(painter, nullptr, ThemePicture::PAGE_CTRL_DOWN_CLICK);
     DrawPicture(painter, ThemePicture::PAGE_CTRL_DOWN, QRect(16, h - 1 - arrowTop, 16, 16));
 
-    style()->drawItemText(&painter, m_rcPage, Qt::AlignCenter, palette(), isEnabled(), m_strPage);
+    // Three-digit pages ("430/431") do not fit the 48-pixel column on one line: current page over
+    // page count then, each line whole.
+    const QStringList lines = PageCtrl_TextLines(m_strPage, painter.fontMetrics(), m_rcPage.width());
+    if (lines.size() == 1) {
+        style()->drawItemText(&painter, m_rcPage, Qt::AlignCenter, palette(), isEnabled(), m_strPage);
+        return;
+    }
+    const int lineHeight = painter.fontMetrics().height();
+    const int mid = m_rcPage.center().y();
+    const QRect top(m_rcPage.left(), mid - lineHeight, m_rcPage.width(), lineHeight);
+    const QRect bottom(m_rcPage.left(), mid, m_rcPage.width(), lineHeight);
+    style()->drawItemText(&painter, top, Qt::AlignHCenter | Qt::AlignBottom, palette(), isEnabled(), lines.at(0));
+    style()->drawItemText(&painter, bottom, Qt::AlignHCenter | Qt::AlignTop, palette(), isEnabled(), lines.at(1));
 }

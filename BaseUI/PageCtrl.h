@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class BASEUI_EXPORT IPageCtrlNotify
@@ -16,6 +17,12 @@ public:
     virtual bool OnNotifyPrePage() = 0;
     virtual bool OnNotifyNextPage() = 0;
 };
+
+class QFontMetrics;
+
+// The lines the page text is drawn in within `nWidth`: the text itself when it fits, else the
+// current page with its "/" over the page count.
+BASEUI_EXPORT QStringList PageCtrl_TextLines(const QString& text, const QFontMetrics& fm, int nWidth);
 
 class BASEUI_EXPORT CPageCtrl : public QWidget
 {
@@ -54,6 +61,9 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void keyReleaseEvent(QKeyEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
+
+    // True while another paged list on the screen has the keyboard focus (this one is dimmed).
+    bool IsOtherListFocused() const;
 
 private:
     void UpdatePageText();

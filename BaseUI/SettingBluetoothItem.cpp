@@ -1,4 +1,5 @@
 #include "BaseUI/SettingBluetoothItem.h"
+#include "BaseUI/VireoStyle.h"
 
 #include "host/AppLog.h"
 #include "host/ETLString.h"
@@ -17,10 +18,7 @@ namespace {
 
 QFont textFont(const QWidget* row, int nPointSize)
 {
-    QFont font = row->font();
-    font.setPointSize(nPointSize);
-    font.setWeight(QFont::Normal);
-    return font;
+    return qWidgetUtility::PhoneFont(row->font(), nPointSize);
 }
 
 void paintText(QStylePainter& painter, QWidget* row, const QRect& rc, int nAlign, int nPointSize,
@@ -202,6 +200,7 @@ void CSettingBluetoothItem::mouseReleaseEvent(QMouseEvent* pEvent)
 void CSettingBluetoothItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, ClickBgOrNull(), QRect());
     ChangeStyleByPressAndSelectedState();
@@ -224,7 +223,8 @@ void CSettingBluetoothItem::paintEvent(QPaintEvent*)
     if (!m_strTitle.isEmpty())
         paintText(painter, this, layout.rcTitle, Qt::AlignVCenter | Qt::AlignLeft, 16, m_strTitle);
     if (!m_strInfo.empty())
-        paintText(painter, this, layout.rcInfo, Qt::AlignVCenter | Qt::AlignLeft, 13, toQString(m_strInfo));
+        // The device's address: data.
+        paintText(painter, this, layout.rcInfo, Qt::AlignVCenter | Qt::AlignLeft | VireoStyle::TEXT_IS_DATA, 13, toQString(m_strInfo));
     if (!m_strNote.empty()) {
         paintText(painter, this, layout.rcNote, Qt::AlignLeft | Qt::AlignVCenter, 16, toQString(m_strNote));
         // The note lives from its first paint; later paints do not prolong it.
@@ -271,6 +271,7 @@ void CSettingBluetoothDeviceListItem::Relayout()
 void CSettingBluetoothDeviceListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, ClickBgOrNull(), QRect());
     ChangeStyleByPressAndSelectedState();

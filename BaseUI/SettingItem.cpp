@@ -83,7 +83,8 @@ CSettingItem::~CSettingItem() = default;
 
 void CSettingItem::InitCommon()
 {
-    qWidgetUtility::setFontStyle(this, 16, 50, true);
+    // One-line rows: the type scale's first line, not bold (bold is a two-line row's first line).
+    qWidgetUtility::setFontStyle(this, static_cast<int>(qWidgetUtility::TextSize::FirstLine), 50, false);
     // The row paints its own pressed background when it has the press effect.
     SetClickEffect(false);
     Init();
@@ -123,7 +124,15 @@ void CSettingItem::AddIndex()
         app_log(50, 7, "CSettingItem::AddIndex: row without a data index keeps its label");
         return;
     }
-    SetLabText(SettingItem_IndexedLabel(GetDataIndex() + 1, m_strLabel));
+    showIndexed(GetDataIndex() + 1);
+}
+
+void CSettingItem::showIndexed(int n)
+{
+    const QString text = m_strLabel;
+    SetLabText(SettingItem_IndexedLabel(n, text));
+    // Shown with a space after the number ("1. General"); the label's text stays "1.General".
+    m_pLabel->setText(QString::number(n) + QStringLiteral(". ") + text);
 }
 
 void CSettingItem::AddIndex(int n)
@@ -134,7 +143,7 @@ void CSettingItem::AddIndex(int n)
         app_log(50, 4, "CSettingItem::AddIndex(%d): negative number, label kept", n);
         return;
     }
-    SetLabText(SettingItem_IndexedLabel(n, m_strLabel));
+    showIndexed(n);
 }
 
 void CSettingItem::AdoptWidget(QWidget* pWidget)
@@ -194,7 +203,9 @@ void CSettingItem::SetSelectWhiteWord(bool bWhite)
 
 void CSettingItem::ChangeStyleByPressAndSelectedState()
 {
-    SetSelectWhiteWord(SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected())
+    // A selected row that the list draws on its selection picture is written white, whatever
+    // the record asked: black on the selection blue cannot be read.
+    SetSelectWhiteWord(IsOnSelectionMark() || SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected())
                        || (IsKeySelected() && !IsDown()));
 }
 

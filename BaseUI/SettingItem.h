@@ -189,6 +189,7 @@ protected:
     std::string m_strClickBg;
 
 private:
+    void showIndexed(int n);
     void InitCommon();
     void InitFromTexts(const QString& strLabel, QWidget* pWidget, int nDataIndex);
 

@@ -127,6 +127,7 @@ void CSettingMenuItem::Relayout()
 void CSettingMenuItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, ClickBgOrNull(), QRect());
     PaintKeySelection(painter);

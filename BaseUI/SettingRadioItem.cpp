@@ -87,6 +87,7 @@ void CSettingRadioItem::paintEvent(QPaintEvent*)
 {
     ChangeStyleByPressAndSelectedState();
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDownBg(painter, ClickBgOrNull(), QRect());
 }

@@ -23,14 +23,11 @@ QRect SimpleInfoListItem_InfoRect(const QPoint& q, int nWidth)
 }
 
 namespace {
-// The phone's screen has 72 dots an inch, where a point is a pixel: the size is set in pixels so
-// that the two lines keep their place in the 55-pixel row on any screen.
-void setFontSize(QFont& font, int nSize, int nWeight, bool bBold)
+// Sizes in pixels, so that the two lines keep their place in the 55-pixel row on any screen.
+// The flag decides the weight.
+void setFontSize(QFont& font, int nSize, int, bool bBold)
 {
-    if (nSize > 0)
-        font.setPixelSize(nSize);
-    font.setWeight(qWidgetUtility::FontWeight(nWeight));
-    font.setWeight(bBold ? QFont::Bold : QFont::Normal);
+    font = qWidgetUtility::PhoneFont(font, nSize, bBold ? 75 : 50);
 }
 }
 
@@ -120,7 +117,7 @@ void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QRect& rc, con
     const bool once = !painter.testRenderHint(QPainter::SmoothPixmapTransform);
     const QPixmap px = loadIcon(m_strIcon, pDefaultIcon, once ? rc.size() : QSize());
     if (!px.isNull())
-        painter.drawPixmap(rc, px);
+        qWidgetUtility::DrawUnmirroredPixmap(painter, rc, px, this);
 }
 
 void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QPoint& p, const char* pDefaultIcon)
@@ -131,7 +128,7 @@ void CSimpleInfoListItem::PaintIcon(QStylePainter& painter, const QPoint& p, con
 void CSimpleInfoListItem::PaintInfo(QStylePainter& painter, const QRect& rcTitle, const QRect& rcInfo, int nTitleAlign,
                                     int nInfoAlign)
 {
-    painter.setPen(IsDown() ? Qt::white : Qt::black);
+    painter.setPen(IsDown() || IsOnSelectionMark() ? Qt::white : Qt::black);
     if (!m_strTitle.isEmpty()) {
         painter.setFont(s_fontTitle);
         style()->drawItemText(&painter, rcTitle, nTitleAlign | Qt::AlignLeft, palette(), isEnabled(), m_strTitle,
@@ -167,7 +164,7 @@ void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, const QPoint& p, 
 void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, QPixmap& pixmap, const QPoint& p, int nRight)
 {
     if (!pixmap.isNull())
-        painter.drawPixmap(QRect(p.x(), p.y() + 7, INFO_ITEM_ICON_SIZE, INFO_ITEM_ICON_SIZE), pixmap);
+        qWidgetUtility::DrawUnmirroredPixmap(painter, QRect(p.x(), p.y() + 7, INFO_ITEM_ICON_SIZE, INFO_ITEM_ICON_SIZE), pixmap, this);
     const QPoint q(p.x() + 40, p.y());
     const int limit = nRight != 0 ? nRight : width() - 1;
     PaintInfo(painter, q, limit - q.x());
@@ -176,6 +173,7 @@ void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, QPixmap& pixmap, 
 void CSimpleInfoListItem::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     PaintDefault(painter, QPoint(ContentLeft(), 0), 0, nullptr);
 }

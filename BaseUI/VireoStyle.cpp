@@ -2,7 +2,10 @@
 #include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
+#include "host/ImageManager.h"
+#include "BaseUI/MirrorLayout.h"
 #include "host/LanguageHelper.h"
+#include "host/MainWnd.h"
 #include "host/TextDirection.h"
 #include "host/WidgetUtility.h"
 
@@ -11,13 +14,20 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyledItemDelegate>
 #include <QStyleOption>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <qdrawutil.h>
 
 namespace VireoStyle {
 
@@ -40,12 +50,43 @@ bool PixelMetricValue(QStyle::PixelMetric metric, int& value)
     case QStyle::PM_ExclusiveIndicatorWidth:
     case QStyle::PM_ExclusiveIndicatorHeight: value = 28; return true;
     case QStyle::PM_TabBarScrollButtonWidth: value = 1; return true;
+    // A caret one can find in a field at arm's length.
+    case QStyle::PM_TextCursorWidth: value = 2; return true;
     default: return false;
     }
 }
 
+const char* const DATA_TEXT_PROPERTY = HOST_DATA_TEXT_PROPERTY;
+static_assert(DATA_TEXT_ROLE == HOST_DATA_TEXT_ROLE, "the host and the style mark data alike");
+
+void SetDataText(QWidget* widget, bool data)
+{
+    if (!widget || IsDataText(widget) == data)
+        return;
+    widget->setProperty(DATA_TEXT_PROPERTY, data);
+    widget->update();
+}
+
+bool IsDataText(const QWidget* widget)
+{
+    if (!widget)
+        return false;
+    if (widget->property(DATA_TEXT_PROPERTY).toBool())
+        return true;
+    // A combo box's popup list (a view in a container in the combo box) shows the box's entries.
+    const QWidget* container = widget->parentWidget();
+    const QWidget* combo = container ? container->parentWidget() : nullptr;
+    return combo && combo->inherits("QComboBox") && combo->property(DATA_TEXT_PROPERTY).toBool();
+}
+
 namespace {
 const QChar kEllipsis(0x2026);
+
+// The text before display: looked up in the catalogue unless it is data.
+QString sourceText(const QString& text, int flags)
+{
+    return (flags & TEXT_IS_DATA) ? text : GetLanguageHelper()->ParseLangText(text);
+}
 const QChar kLeftToRightOverride(0x202D);
 
 bool turnsText(const QString& translated)
@@ -102,18 +143,28 @@ QString fitTranslated(const QString& translated, const QFontMetrics& fm, int wid
 }
 }
 
-QString DisplayText(const QString& text, Qt::LayoutDirection dir)
+QString ForPainter(const QPainter* painter, const QString& shown)
+{
+    // Numbers and Latin texts keep their own order in a right-to-left paragraph ("+1 555 0100",
+    // not "0100 555 1+"); a turned text is in display order already, under its override.
+    if (!painter || painter->layoutDirection() != Qt::RightToLeft || shown.isEmpty() || shown.at(0) == kLeftToRightOverride
+        || shown.isRightToLeft())
+        return shown;
+    return QChar(0x202A) + shown + QChar(0x202C);
+}
+
+QString DisplayText(const QString& text, Qt::LayoutDirection dir, int flags)
 {
     if (text.isEmpty())
         return text;
-    return displayOrder(GetLanguageHelper()->ParseLangText(text), dir);
+    return displayOrder(sourceText(text, flags), dir);
 }
 
 QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width, Qt::LayoutDirection dir)
 {
     if (text.isEmpty())
         return text;
-    const QString translated = GetLanguageHelper()->ParseLangText(text);
+    const QString translated = sourceText(text, flags);
     // A wrapped text's display order depends on where its lines break, which only the layout
     // knows: Qt's own bidirectional layout orders it line by line. A right-to-left text is embedded
     // as such, so that it reads in its own direction in a left-to-right widget too.
@@ -154,7 +205,9 @@ struct ShownTextKey {
 uint qHash(const ShownTextKey& k, uint seed = 0)
 {
     return ::qHash(k.translated, seed)
-        ^ uint(k.width * 131 + k.pixelSize * 17 + k.flags * 7 + int(k.dir) * 3 + int(k.turned) + int(k.fit) * 1031);
+        // Unsigned: the flags carry high bits (TEXT_IS_DATA), which would overflow an int.
+        ^ (uint(k.width) * 131u + uint(k.pixelSize) * 17u + uint(k.flags) * 7u + uint(k.dir) * 3u + uint(k.turned)
+           + uint(k.fit) * 1031u);
 }
 
 constexpr int kShownTextCacheSize = 512;
@@ -180,12 +233,12 @@ QString paintedText(const QString& text, int flags, const QFont& font, int width
 {
     auto measure = [&]() {
         const QFontMetrics fm(font);
-        return fit ? FitText(text, fm, width, dir) : ItemText(text, flags, fm, width, dir);
+        return fit ? FitText(text, fm, width, dir, flags) : ItemText(text, flags, fm, width, dir);
     };
     QHash<ShownTextKey, QString>* cache = text.isEmpty() || (flags & Qt::TextWordWrap) ? nullptr : shownTextCache();
     if (!cache)
         return measure();
-    const QString translated = GetLanguageHelper()->ParseLangText(text);
+    const QString translated = sourceText(text, flags);
     ShownTextKey key{translated, font, QFontInfo(font).pixelSize(), width, flags, dir, turnsText(translated), fit};
     const auto it = cache->constFind(key);
     if (it != cache->constEnd())
@@ -198,30 +251,86 @@ QString paintedText(const QString& text, int flags, const QFont& font, int width
 }
 }
 
+namespace {
+CutObserver s_cutObserver = nullptr;
+}
+
+QRect PlacePopup(const QRect& popup, const QRect& anchor, const QRect& area)
+{
+    if (!popup.isValid() || !area.isValid())
+        return popup;
+    const bool coversAnchor = anchor.isValid() && popup.top() < anchor.top() && popup.bottom() >= anchor.top();
+    if (area.contains(popup) && !coversAnchor)
+        return popup;
+    QRect r = popup;
+    if (r.height() > area.height())
+        r.setHeight(area.height());
+    if (r.width() > area.width())
+        r.setWidth(area.width());
+    // A list above its box ends where the box begins.
+    if (anchor.isValid() && r.top() < anchor.top() && r.bottom() >= anchor.top() && anchor.top() - r.height() >= area.top())
+        r.moveBottom(anchor.top() - 1);
+    if (r.bottom() > area.bottom()) {
+        if (anchor.isValid() && anchor.top() - r.height() >= area.top())
+            r.moveBottom(anchor.top() - 1);
+        else
+            r.moveBottom(area.bottom());
+    }
+    if (r.top() < area.top())
+        r.moveTop(area.top());
+    if (r.right() > area.right())
+        r.moveRight(area.right());
+    if (r.left() < area.left())
+        r.moveLeft(area.left());
+    return r;
+}
+
+void SetCutObserver(CutObserver observer)
+{
+    s_cutObserver = observer;
+}
+
+void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown, const QWidget* widget)
+{
+    if (!s_cutObserver || !painter || text.isEmpty())
+        return;
+    const QChar ellipsis(0x2026);
+    const QString translated = GetLanguageHelper()->ParseLangText(text);
+    if (!shown.contains(ellipsis) || translated.contains(ellipsis))
+        return;
+    CutText cut;
+    cut.widget = widget ? widget : dynamic_cast<const QWidget*>(painter->device());
+    cut.rect = rect;
+    cut.text = text;
+    cut.shown = shown;
+    cut.nNeeded = painter->fontMetrics().horizontalAdvance(translated);
+    s_cutObserver(cut);
+}
+
 QString PaintedItemText(const QString& text, int flags, const QFont& font, int width, Qt::LayoutDirection dir)
 {
     return paintedText(text, flags, font, width, dir, false);
 }
 
-QString PaintedFitText(const QString& text, const QFont& font, int width, Qt::LayoutDirection dir)
+QString PaintedFitText(const QString& text, const QFont& font, int width, Qt::LayoutDirection dir, int flags)
 {
-    return paintedText(text, 0, font, width, dir, true);
+    return paintedText(text, flags & TEXT_IS_DATA, font, width, dir, true);
 }
 
-QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir)
+QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir, int flags)
 {
     if (text.isEmpty())
         return text;
-    return fitTranslated(GetLanguageHelper()->ParseLangText(text), fm, width, dir);
+    return fitTranslated(sourceText(text, flags), fm, width, dir);
 }
 
-int DisplayTextGrowth(const QString& text, const QFontMetrics& fm)
+int DisplayTextGrowth(const QString& text, const QFontMetrics& fm, int flags)
 {
     if (text.isEmpty())
         return 0;
     QString written = text;
     written.remove(QLatin1Char('&'));
-    const QString shown = DisplayText(written);
+    const QString shown = DisplayText(written, Qt::LayoutDirectionAuto, flags);
     return shown == written ? 0 : qMax(0, fm.horizontalAdvance(shown) - fm.horizontalAdvance(written));
 }
 
@@ -377,6 +486,32 @@ QPixmap ScaledPixmap(const QPixmap& source, const QSize& size)
     return scaled;
 }
 
+QString FieldPixmapKey(const QPixmap& source, const QSize& size)
+{
+    return QStringLiteral("vireo-field:%1:%2x%3").arg(source.cacheKey()).arg(size.width()).arg(size.height());
+}
+
+QPixmap FieldPixmap(const QPixmap& source, const QSize& size)
+{
+    if (source.isNull() || size.isEmpty())
+        return QPixmap();
+    if (source.size() == size)
+        return source;
+    const QString key = FieldPixmapKey(source, size);
+    QPixmap field;
+    if (QPixmapCache::find(key, &field))
+        return field;
+    field = QPixmap(size);
+    field.fill(Qt::transparent);
+    QPainter p(&field);
+    const int m = qMax(0, std::min({8, source.width() / 2 - 1, source.height() / 2 - 1, size.width() / 2, size.height() / 2}));
+    const QMargins margins(m, m, m, m);
+    qDrawBorderPixmap(&p, QRect(QPoint(0, 0), size), margins, source, source.rect(), margins);
+    p.end();
+    QPixmapCache::insert(key, field);
+    return field;
+}
+
 }
 
 using namespace VireoStyle;
@@ -424,9 +559,184 @@ void themeComboList(QComboBox* combo)
 qVireoStyle::qVireoStyle() = default;
 qVireoStyle::~qVireoStyle() = default;
 
+namespace {
+// Keeps popup windows (combo box lists, menus) on the screen and off the soft keys: Qt places them
+// by the screen, which knows nothing of the soft key bar.
+class PopupPlacer : public QObject
+{
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show && e->type() != QEvent::Move && e->type() != QEvent::Resize)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        CMainWnd* wnd = PeekMainWndInstance();
+        if (!w || !w->isWindow() || !w->isVisible() || m_bPlacing || !wnd || !wnd->isVisible())
+            return false;
+        QRect anchor;
+        if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()))
+            anchor = QRect(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        const QRect placed = VireoStyle::PlacePopup(w->geometry(), anchor, wnd->PopupArea());
+        if (placed != w->geometry()) {
+            m_bPlacing = true;
+            w->setGeometry(placed);
+            m_bPlacing = false;
+        }
+        return false;
+    }
+
+private:
+    bool m_bPlacing = false;
+};
+
+// A field without the focus shows its text from the start: Qt leaves the caret at the end after
+// a text is set or typed, so a long value showed only its tail.
+class FieldStart : public QObject
+{
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(o);
+        if (!edit)
+            return false;
+        if ((e->type() == QEvent::FocusOut || e->type() == QEvent::Show) && !focused(edit))
+            toStart(edit);
+        // Typing goes on at the end, where Qt left the caret before.
+        else if ((e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod)
+                 && edit->property(kAtStart).toBool()) {
+            edit->setProperty(kAtStart, false);
+            if (!edit->hasSelectedText())
+                edit->setCursorPosition(edit->text().size());
+        }
+        return false;
+    }
+
+    static constexpr const char* kAtStart = "vireoShownFromStart";
+
+    static void toStart(QLineEdit* edit)
+    {
+        edit->setCursorPosition(0);
+        edit->setProperty(kAtStart, true);
+    }
+
+    // The field its window gives the keys to, whether or not that window is active yet.
+    static bool focused(const QLineEdit* edit)
+    {
+        return edit->hasFocus() || (edit->window() && edit->window()->focusWidget() == edit);
+    }
+
+    static void Watch(QLineEdit* edit)
+    {
+        static FieldStart* s_filter = nullptr;
+        if (!s_filter) {
+            s_filter = new FieldStart;
+            qAddPostRoutine([]() {
+                delete s_filter;
+                s_filter = nullptr;
+            });
+        }
+        if (edit->property("vireoFieldStart").toBool())
+            return;
+        edit->setProperty("vireoFieldStart", true);
+        edit->installEventFilter(s_filter);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit]() {
+            if (!focused(edit))
+                toStart(edit);
+        });
+    }
+};
+
+class MultiLineField : public QObject
+{
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* area = qobject_cast<QAbstractScrollArea*>(o);
+        if (!area || (e->type() != QEvent::Paint && e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut))
+            return false;
+        if (e->type() != QEvent::Paint) {
+            area->update();
+            return false;
+        }
+        if (!FieldBackgroundWanted(area->palette().brush(QPalette::Base)))
+            return false;
+        const QPixmap picture = GetThemeManager()->GetPixmap(area->hasFocus() ? VireoStyle::PIC_FIELD_FOCUS : VireoStyle::PIC_FIELD);
+        if (picture.isNull())
+            return false;
+        QPainter p(area);
+        p.drawPixmap(0, 0, VireoStyle::FieldPixmap(picture, area->size()));
+        return false;
+    }
+
+    static void Watch(QAbstractScrollArea* area)
+    {
+        static MultiLineField* s_filter = nullptr;
+        if (!s_filter) {
+            s_filter = new MultiLineField;
+            qAddPostRoutine([]() {
+                delete s_filter;
+                s_filter = nullptr;
+            });
+        }
+        if (area->property("vireoMultiLineField").toBool())
+            return;
+        area->setProperty("vireoMultiLineField", true);
+        // The text lies on the picture, inside its rounded edge.
+        area->viewport()->setAutoFillBackground(false);
+        if (auto* text = qobject_cast<QTextEdit*>(area))
+            text->document()->setDocumentMargin(8);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(area))
+            plain->document()->setDocumentMargin(8);
+        area->installEventFilter(s_filter);
+    }
+};
+
+PopupPlacer* popupPlacer()
+{
+    static PopupPlacer* s_placer = nullptr;
+    if (!s_placer) {
+        s_placer = new PopupPlacer;
+        qAddPostRoutine([]() {
+            delete s_placer;
+            s_placer = nullptr;
+        });
+    }
+    return s_placer;
+}
+}
+
+void qVireoStyle::polish(QPalette& palette)
+{
+    QCommonStyle::polish(palette);
+    // Item views, combo lists and tables select in the theme's blue, with white texts.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, qWidgetUtility::kSelection);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+}
+
+void qVireoStyle::polish(QApplication* app)
+{
+    QCommonStyle::polish(app);
+    // Right-to-left languages show the screens mirrored.
+    CMirrorLayout::Install();
+}
+
 void qVireoStyle::polish(QWidget* widget)
 {
     QCommonStyle::polish(widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        FieldStart::Watch(edit);
+    // A multi-line field on the field picture, as the one-line ones.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        if (widget->inherits("QTextEdit") || widget->inherits("QPlainTextEdit"))
+            MultiLineField::Watch(area);
+    // A combo box's list container or a menu: placed on the screen when shown.
+    if (widget && (widget->inherits("QMenu") || qobject_cast<QComboBox*>(widget->parentWidget()))
+        && widget->windowType() == Qt::Popup) {
+        widget->removeEventFilter(popupPlacer());
+        widget->installEventFilter(popupPlacer());
+    }
     // Scroll bars paint only a thin groove and slider here; what lies around them is the parent's.
     if (widget && widget->inherits("QScrollBar"))
         widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -458,6 +768,13 @@ QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, co
 {
     // Sizes come from the texts as they will be drawn: translated, not as written.
     switch (ct) {
+    case CT_LineEdit: {
+        // As high as the field picture, and never too low for a letter's descenders.
+        QSize size = QCommonStyle::sizeFromContents(ct, opt, contentsSize, widget);
+        const int text = opt ? opt->fontMetrics.height() + 12 : 0;
+        size.setHeight(qMax(size.height(), qMax(36, text)));
+        return size;
+    }
     case CT_MenuItem: {
         if (!widget)
             return QSize(-1, -1);
@@ -480,7 +797,7 @@ QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, co
     case CT_RadioButton: {
         QSize size = contentsSize;
         if (const auto* btn = qstyleoption_cast<const QStyleOptionButton*>(opt))
-            size.rwidth() += DisplayTextGrowth(btn->text, btn->fontMetrics);
+            size.rwidth() += DisplayTextGrowth(btn->text, btn->fontMetrics, IsDataText(widget) ? TEXT_IS_DATA : 0);
         return QCommonStyle::sizeFromContents(ct, opt, size, widget);
     }
     case CT_ComboBox: {
@@ -488,13 +805,15 @@ QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, co
         if (!cb)
             break;
         // The widest entry as written and as shown: QComboBox measured the written ones.
+        const int data = IsDataText(widget) ? TEXT_IS_DATA : 0;
         int written = cb->fontMetrics.horizontalAdvance(cb->currentText);
-        int shown = cb->fontMetrics.horizontalAdvance(DisplayText(cb->currentText));
+        int shown = cb->fontMetrics.horizontalAdvance(DisplayText(cb->currentText, Qt::LayoutDirectionAuto, data));
         if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
             for (int i = 0; i < combo->count(); ++i) {
                 const QString text = combo->itemText(i);
+                const int itemData = combo->itemData(i, DATA_TEXT_ROLE).toBool() ? TEXT_IS_DATA : data;
                 written = qMax(written, cb->fontMetrics.horizontalAdvance(text));
-                shown = qMax(shown, cb->fontMetrics.horizontalAdvance(DisplayText(text)));
+                shown = qMax(shown, cb->fontMetrics.horizontalAdvance(DisplayText(text, Qt::LayoutDirectionAuto, itemData)));
             }
         }
         QSize size = contentsSize;
@@ -509,7 +828,8 @@ QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, co
         if (!item)
             break;
         QStyleOptionViewItem copy = *item;
-        copy.text = DisplayText(item->text);
+        const bool data = IsDataText(widget) || item->index.data(DATA_TEXT_ROLE).toBool();
+        copy.text = DisplayText(item->text, Qt::LayoutDirectionAuto, data ? TEXT_IS_DATA : 0);
         QSize size = QCommonStyle::sizeFromContents(ct, &copy, contentsSize, widget);
         if (isComboListView(widget))
             size.setHeight(qMax(size.height(), COMBO_LIST_ROW_HEIGHT));
@@ -526,6 +846,11 @@ QRect qVireoStyle::subElementRect(SubElement r, const QStyleOption* opt, const Q
     // QCommonStyle reads the tab bar's layout direction from the widget without checking it.
     if (!widget && (r == SE_TabBarScrollLeftButton || r == SE_TabBarScrollRightButton))
         return QRect();
+    // Texts in fields keep clear of the field picture's rounded edges.
+    if (r == SE_LineEditContents) {
+        const QRect common = QCommonStyle::subElementRect(r, opt, widget);
+        return common.width() > 24 ? common.adjusted(5, 0, -5, 0) : common;
+    }
     return QCommonStyle::subElementRect(r, opt, widget);
 }
 
@@ -581,7 +906,27 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
 {
     if (!painter)
         return;
-    const QString shown = PaintedItemText(text, flags, painter->font(), rect.width());
+    // A widget's own paint (a label's) tells its data by the widget's mark.
+    const QPaintDevice* device = painter->device();
+    const QWidget* widget = device && device->devType() == QInternal::Widget ? static_cast<const QWidget*>(device) : nullptr;
+    const bool data = (flags & TEXT_IS_DATA) || IsDataText(widget);
+    flags &= ~TEXT_IS_DATA;
+    // A label aligns its text by the text's own direction ("MAC" left, "קושחה" right in one
+    // column); the phone aligns every text by the layout's.
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        flags = (flags & ~int(Qt::AlignHorizontal_Mask))
+                | int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignHorizontal_Mask);
+    const QString shown = ForPainter(painter, PaintedItemText(text, data ? flags | TEXT_IS_DATA : flags, painter->font(), rect.width()));
+    VireoStyle::NoteCut(painter, rect, text, shown);
+    // A row painting mirrored: the text goes to the mirrored place, written the right way round.
+    if (widget && widget->property(qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY).toBool()) {
+        const QTransform mirror(-1, 0, 0, 1, widget->width(), 0);
+        painter->save();
+        painter->setWorldTransform(mirror * painter->worldTransform());
+        QStyle::drawItemText(painter, mirror.mapRect(rect), flags, pal, enabled, shown, textRole);
+        painter->restore();
+        return;
+    }
     QStyle::drawItemText(painter, rect, flags, pal, enabled, shown, textRole);
 }
 

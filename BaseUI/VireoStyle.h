@@ -10,6 +10,8 @@
 
 class QFont;
 class QFontMetrics;
+class QPainter;
+class QWidget;
 
 class BASEUI_EXPORT qVireoStyle : public QCommonStyle
 {
@@ -19,6 +21,8 @@ public:
     ~qVireoStyle() override;
 
     using QCommonStyle::polish;
+    void polish(QPalette& palette) override;
+    void polish(QApplication* app) override;
     void polish(QWidget* widget) override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
@@ -83,6 +87,22 @@ enum StockPicture {
     STOCK_MENU_ITEM_SELECT = 21,
 };
 
+// Texts that are data (a contact's name, a number, a group a person typed, a network's name, a
+// value) are drawn as they are, never looked up in the catalogue: a contact called "Support" is
+// not the library's "Support". Three marks, for the three ways a text reaches the style:
+// - TEXT_IS_DATA in the flags of a drawing call (drawItemText, and the flags of the text helpers
+//   below); the style takes it out before Qt sees the flags;
+// - the widget property DATA_TEXT_PROPERTY set to true: every text the style draws for that widget
+//   (a label's, a combo box's entries, an item view's items, a button's) is data;
+// - an item view's item whose DATA_TEXT_ROLE is true.
+constexpr int TEXT_IS_DATA = 0x40000000;
+extern BASEUI_EXPORT const char* const DATA_TEXT_PROPERTY;
+constexpr int DATA_TEXT_ROLE = Qt::UserRole + 0x4454; // the host's HOST_DATA_TEXT_ROLE
+// Marks (or unmarks) the texts of a widget as data.
+BASEUI_EXPORT void SetDataText(QWidget* widget, bool data = true);
+// True when the widget's texts are data (the widget or, for a combo box's list, its combo box).
+BASEUI_EXPORT bool IsDataText(const QWidget* widget);
+
 // The style's own value of a metric; false for metrics left to QCommonStyle.
 BASEUI_TEST_EXPORT bool PixelMetricValue(QStyle::PixelMetric metric, int& value);
 
@@ -90,7 +110,11 @@ BASEUI_TEST_EXPORT bool PixelMetricValue(QStyle::PixelMetric metric, int& value)
 // characters: the order Qt's own layout shows, in a paragraph of direction `dir` (Qt::LayoutDirectionAuto,
 // as Qt reads a text: the direction of its first strong character), fixed by a leading left-to-right
 // override so that painting keeps it.
-BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+// A shown text as a painter of right-to-left direction draws it: a text of no right-to-left
+// character is embedded left to right, so that its numbers and words keep their order.
+BASEUI_TEST_EXPORT QString ForPainter(const QPainter* painter, const QString& shown);
+// With TEXT_IS_DATA in `flags` the text is not translated.
+BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto, int flags = 0);
 // The text as drawItemText draws it: the display text, cut to width - 3 with "…" unless it fits. A
 // right-to-left text is cut at its logical end, so "…" stands on its left. A word-wrapped text is
 // translated and left to Qt's layout to order line by line, a right-to-left one embedded as such.
@@ -102,13 +126,14 @@ BASEUI_TEST_EXPORT QString ItemText(const QString& text, int flags, const QFontM
 BASEUI_TEST_EXPORT QString PaintedItemText(const QString& text, int flags, const QFont& font, int width,
                                            Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).
-BASEUI_TEST_EXPORT QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+BASEUI_TEST_EXPORT QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto,
+                                   int flags = 0);
 // FitText with the metrics of `font`, kept for the next paint as PaintedItemText is.
 BASEUI_TEST_EXPORT QString PaintedFitText(const QString& text, const QFont& font, int width,
-                                          Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+                                          Qt::LayoutDirection dir = Qt::LayoutDirectionAuto, int flags = 0);
 // How much wider the display text is than the text as written (0 when not wider): what a size
 // computed from the written text lacks.
-BASEUI_TEST_EXPORT int DisplayTextGrowth(const QString& text, const QFontMetrics& fm);
+BASEUI_TEST_EXPORT int DisplayTextGrowth(const QString& text, const QFontMetrics& fm, int flags = 0);
 
 // Height of a row in a combo box's open list: one a finger can hit.
 constexpr int COMBO_LIST_ROW_HEIGHT = 40;
@@ -160,5 +185,28 @@ BASEUI_TEST_EXPORT PopupFramePieces ComboPopupPieces(int width, int height, bool
 // A picture scaled to size (aspect ratio ignored, fast), from QPixmapCache after the first time.
 BASEUI_TEST_EXPORT QPixmap ScaledPixmap(const QPixmap& source, const QSize& size);
 BASEUI_TEST_EXPORT QString ScaledPixmapKey(const QPixmap& source, const QSize& size);
+// A field picture in nine slices at another size: its rounded corners keep their size and only
+// the edges and the middle stretch (kept in the pixmap cache as ScaledPixmap is).
+BASEUI_TEST_EXPORT QPixmap FieldPixmap(const QPixmap& source, const QSize& size);
+BASEUI_TEST_EXPORT QString FieldPixmapKey(const QPixmap& source, const QSize& size);
 
+// Where a popup window goes so that it lies inside `area` (the screen above the soft keys): as it
+// is when it fits; a list that runs below the area opens above its `anchor` (the combo box) when
+// there is room there; otherwise it is moved, and at worst shortened, to fit.
+BASEUI_TEST_EXPORT QRect PlacePopup(const QRect& popup, const QRect& anchor, const QRect& area);
+
+// A text the style drew cut (an ellipsis in place of its end), reported to an observer set by a
+// layout check (phone-sim, tests); nothing is reported while none is set.
+struct CutText {
+    const QWidget* widget = nullptr; // what was painted on (null for a picture)
+    QRect rect;                      // where the text was to go, in the widget
+    QString text;                    // the text as given
+    QString shown;                   // what was drawn
+    int nNeeded = 0;                 // the width the whole text takes
+};
+using CutObserver = void (*)(const CutText&);
+BASEUI_EXPORT void SetCutObserver(CutObserver observer);
+// Reports `shown` when it is `text` cut (drawing helpers that cut without drawItemText).
+BASEUI_EXPORT void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown,
+                           const QWidget* widget = nullptr);
 }

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 using namespace VireoStyle;
 
 namespace {
@@ -40,6 +42,17 @@ bool drawScaled(QPainter* p, const QRect& target, const QPixmap& picture)
     if (scaled.isNull())
         return false;
     p->drawPixmap(target.topLeft(), scaled);
+    return true;
+}
+
+bool drawField(QPainter* p, const QRect& target, const QPixmap& picture)
+{
+    if (!p || picture.isNull() || !target.isValid())
+        return false;
+    const QPixmap field = FieldPixmap(picture, target.size());
+    if (field.isNull())
+        return false;
+    p->drawPixmap(target.topLeft(), field);
     return true;
 }
 
@@ -149,7 +162,7 @@ bool qVireoStyle::myDrawLineEditPanel(const QStyleOption* opt, QPainter* p) cons
         return false;
     p->save();
     const QRect target = FieldPictureRect(frame->rect, picture.size());
-    const bool drawn = target.size() == picture.size() ? drawUnscaled(p, target.topLeft(), picture) : drawScaled(p, target, picture);
+    const bool drawn = target.size() == picture.size() ? drawUnscaled(p, target.topLeft(), picture) : drawField(p, target, picture);
     p->restore();
     return drawn;
 }
@@ -219,13 +232,17 @@ bool qVireoStyle::myDrawComboBoxLabel(const QStyleOption* opt, QPainter* p, cons
         return false;
     const QRect r = proxy()->subControlRect(CC_ComboBox, cb, SC_ComboBoxEditField, w).adjusted(1, 1, -1, -1);
     // Cut to the field with "…", as every text the style draws.
-    const QString text = PaintedItemText(cb->currentText, 0, p->font(), r.width());
+    // The box's entries are data as a whole, or one by one.
+    const auto* combo = qobject_cast<const QComboBox*>(w);
+    const bool data = IsDataText(w) || (combo && combo->itemData(combo->currentIndex(), DATA_TEXT_ROLE).toBool());
+    const QString text = PaintedItemText(cb->currentText, data ? TEXT_IS_DATA : 0, p->font(), r.width());
+    NoteCut(p, r, cb->currentText, text, w);
     if (text.isEmpty())
         return false;
     p->save();
     if (!(cb->state & State_Enabled))
         p->setPen(Qt::darkGray);
-    p->drawText(r, int(QStyle::visualAlignment(cb->direction, Qt::AlignLeft | Qt::AlignVCenter)), text);
+    p->drawText(r, int(QStyle::visualAlignment(cb->direction, Qt::AlignLeft | Qt::AlignVCenter)), ForPainter(p, text));
     p->restore();
     return true;
 }
@@ -235,11 +252,17 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
     const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(opt);
     if (!item)
         return false;
+    const int data = IsDataText(w) || item->index.data(DATA_TEXT_ROLE).toBool() ? TEXT_IS_DATA : 0;
 
     if (widgetInherits(w, "CIconView")) {
         QStyleOptionViewItem copy = *item;
-        copy.text = DisplayText(item->text);
+        copy.text = DisplayText(item->text, Qt::LayoutDirectionAuto, data);
         QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
+        // Qt elides a caption that does not fit its text rectangle itself: reported as a cut too.
+        const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, &copy, w);
+        const QFontMetrics fm(copy.font);
+        if (!(copy.features & QStyleOptionViewItem::WrapText) && fm.horizontalAdvance(copy.text) > textRect.width())
+            NoteCut(p, textRect, item->text, fm.elidedText(copy.text, copy.textElideMode, textRect.width()), w);
         if (!widgetInherits(w, "CShortcutIconView") && (item->state & State_Selected))
             drawScaled(p, proxy()->subElementRect(SE_ItemViewItemDecoration, item, w), stockPicture(STOCK_ICON_SELECT));
         return true;
@@ -265,8 +288,9 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         const bool selected = item->state & State_Selected;
         const QPalette::ColorGroup cg = (item->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         p->setPen(item->palette.color(cg, selected ? QPalette::HighlightedText : QPalette::Text));
-        const QString text = PaintedItemText(item->text, 0, item->font, textRect.width());
-        p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)), text);
+        const QString text = PaintedItemText(item->text, data, item->font, textRect.width());
+        NoteCut(p, textRect, item->text, text, w);
+        p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)), ForPainter(p, text));
         p->restore();
         return true;
     }
@@ -276,7 +300,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         copy.text.clear();
         QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
         const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, w);
-        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, DisplayText(item->text));
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, ForPainter(p, DisplayText(item->text, Qt::LayoutDirectionAuto, data)));
         return true;
     }
 
@@ -284,13 +308,17 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         QStyleOptionViewItem copy = *item;
         copy.text.clear();
         QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
-        const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, w).translated(15, 0);
+        // 15 pixels in from the row's leading edge (the right one in a right-to-left list).
+        const bool rtl = item->direction == Qt::RightToLeft;
+        const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, w).translated(rtl ? -15 : 15, 0);
         const bool alwaysOn = list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
         p->save();
         p->setFont(item->font);
-        const QString text = PaintedFitText(item->text, item->font, SwitchPageTextWidth(list->width(), alwaysOn));
+        const QString text = PaintedFitText(item->text, item->font, SwitchPageTextWidth(list->width(), alwaysOn),
+                                            Qt::LayoutDirectionAuto, data);
+        NoteCut(p, QRect(textRect.topLeft(), QSize(SwitchPageTextWidth(list->width(), alwaysOn), textRect.height())), item->text, text, w);
         p->setPen(item->index.row() == list->GetCurrentItemIndex() ? Qt::white : Qt::black);
-        p->drawText(textRect, 0, text);
+        p->drawText(textRect, 0, ForPainter(p, text));
         p->restore();
         return true;
     }
@@ -326,7 +354,7 @@ void qVireoStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComple
             // A mirrored box has its arrow on the left: its field picture is mirrored with it.
             if (cb->direction == Qt::RightToLeft)
                 field = mirroredPicture(field);
-            drawScaled(p, cb->rect, field);
+            drawField(p, cb->rect, field);
         }
         myDrawComboBoxArrow(cc, cb, p, w);
         p->restore();
@@ -433,7 +461,9 @@ bool qVireoStyle::myDrawMenuItem(ControlElement, const QStyleOption* opt, QPaint
         p->fillRect(MenuSeparatorRect(r), Qt::black);
     } else {
         QPalette pal = w ? w->palette() : mi->palette;
-        pal.setBrush(QPalette::All, QPalette::WindowText, QColor(Qt::black));
+        // Black texts, but white on the selection blue, as every selected row.
+        const bool onMark = enabled && (mi->state & State_Selected) && !stockPicture(STOCK_MENU_ITEM_SELECT).isNull();
+        pal.setBrush(QPalette::All, QPalette::WindowText, QColor(onMark ? Qt::white : Qt::black));
         // Centred in the row's height as well: the row is 36 pixels, the text much less.
         proxy()->drawItemText(p, r.adjusted(4, 0, 0, 0), Qt::AlignJustify | Qt::AlignVCenter | Qt::TextHideMnemonic, pal,
                               enabled, mi->text, QPalette::WindowText);

@@ -12,6 +12,8 @@ CIconViewItem::CIconViewItem(MenuItemData* pData)
     if (!pData)
         return;
     SetClickAction(pData->m_strClickAction.c_str());
+    // The key is kept: a new language translates it again.
+    SetShowName(pData->m_strDisplayName.c_str());
     setData(Qt::DisplayRole, GetLanguageHelper()->TranslateText(pData->m_strDisplayName.c_str()));
     setData(Qt::ForegroundRole, QColor(Qt::white));
     const std::string path = std::string(ThemePicture::MENU_ICON_DIR) + pData->m_strIconName;

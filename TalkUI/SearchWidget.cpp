@@ -277,6 +277,9 @@ void CSearchResultFrame::SetDrawShading(bool bDraw)
 void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
 {
     QStylePainter painter(this);
+    // A painter takes the application's direction, not the cell's: the texts' paragraphs follow
+    // the cell ("+7 495 5550" is not turned round in a right-to-left interface).
+    painter.setLayoutDirection(layoutDirection());
     qWidgetUtility::SetUnfilteredPictures(painter);
 
     const QPixmap pic = photo();
@@ -293,9 +296,7 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
             painter.drawPixmap(QRect(37, 38, 16, 16), presence);
     }
 
-    QFont f = QFrame::font();
-    f.setPointSize(16);
-    f.setWeight(QFont::Bold);
+    QFont f = qWidgetUtility::PhoneFont(QFrame::font(), qWidgetUtility::TextSize::FirstLine, true);
     painter.setFont(f);
     const Qt::LayoutDirection dir = layoutDirection();
     const QColor mark = MatchColor(palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::white));
@@ -310,9 +311,7 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
             QString label = numberKindText(kind);
             if (m_vecNumbers.size() > 1)
                 label += dir == Qt::RightToLeft ? QStringLiteral(" \u2039") : QStringLiteral(" \u203A");
-            QFont small = f;
-            small.setPointSize(10);
-            small.setWeight(QFont::Normal);
+            const QFont small = qWidgetUtility::PhoneFont(f, 10);
             painter.setFont(small);
             int w = 0;
             const QString shownLabel = kindLabelShown(label, small, numberRect.width() / 2, &w);
@@ -324,7 +323,8 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
             else
                 numberRect.setRight(kindRect.left() - 5);
         }
-        f.setPointSize(14);
+        // The number a size smaller, still bold.
+        f = qWidgetUtility::PhoneFont(f, qWidgetUtility::TextSize::SecondLine, true);
         painter.setFont(f);
         drawLine(painter, 1, numberRect, dir, m_strNumber, m_vecNumMatch, mark);
     }
@@ -390,6 +390,10 @@ void CSearchTable::InitWidget()
     m_listCustom.clear();
     setColumnCount(1);
     setColumnWidth(0, COLUMN_WIDTH);
+    // The result cells lay themselves out left to right (each text in its own direction); in a
+    // right-to-left table the column would start at the right edge, the cells wider than the
+    // view, and their contents stand outside it. The table keeps the left-to-right layout.
+    setLayoutDirection(Qt::LeftToRight);
     setRowCount(SEARCH_PAGE_ROWS);
     for (int row = 0; row < SEARCH_PAGE_ROWS; ++row) {
         setRowHeight(row, ROW_HEIGHT);
@@ -403,8 +407,7 @@ void CSearchTable::InitWidget()
 
     m_pPageCtrl = new CPageCtrl(this, this);
     m_pPageCtrl->SetRect(225, 1, 50, 335);
-    // A narrow column: "12/345" must fit.
-    qWidgetUtility::setFontStyle(m_pPageCtrl, 13, QFont::Normal, false);
+    qWidgetUtility::setFontStyle(m_pPageCtrl, static_cast<int>(qWidgetUtility::TextSize::SecondLine), 50, false);
     m_pPageCtrl->hide();
 
     m_pClickBgLabel = new QLabel(this);
@@ -828,14 +831,13 @@ void CSearchTable::OnCurrentCellChanged(int currentRow, int /*currentColumn*/, i
 {
     CSearchResultFrame* current = GetResultFrame(currentRow);
     if (current && !isRowHidden(currentRow)) {
-        const QRect rc = current->geometry();
-        if (rc.isValid()) {
-            // The label sits in the table, the cells in its viewport.
-            const QPoint at = current->mapTo(this, QPoint(0, 0));
-            m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), qMax(266, width() - 19), ROW_HEIGHT);
-            m_pClickBgLabel->show();
-            m_pClickBgLabel->lower();
-        }
+        // By the row's place in the view, not the cell widget's: the view places its cell widgets
+        // only when it lays itself out, and until then the mark would stay on another row. The
+        // label sits in the table, the cells in its viewport.
+        const QPoint at = viewport()->pos() + QPoint(columnViewportPosition(0), rowViewportPosition(currentRow));
+        m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), qMax(266, width() - 19), ROW_HEIGHT);
+        m_pClickBgLabel->show();
+        m_pClickBgLabel->lower();
         SetCellTextColor(currentRow, Qt::white);
     } else {
         m_pClickBgLabel->hide();

@@ -20,6 +20,16 @@ endforeach()
 add_custom_target(translations ALL DEPENDS ${BASEUI_QM_FILES})
 add_dependencies(sysroot translations)
 
+# The pseudo-language of the layout check (texts 40% longer), beside the build, never staged.
+set(BASEUI_PSEUDO_QM ${PROJECT_BINARY_DIR}/pseudo-lang/Pseudo.qm)
+add_custom_command(OUTPUT ${BASEUI_PSEUDO_QM}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/pseudo-lang
+  COMMAND ${CMAKE_COMMAND} "-DTS_FILES=${BASEUI_TS_FILES}" -DOUT=${PROJECT_BINARY_DIR}/pseudo-lang/Pseudo.ts
+    -P ${PROJECT_SOURCE_DIR}/cmake/PseudoLanguage.cmake
+  COMMAND ${BASEUI_LRELEASE} -silent ${PROJECT_BINARY_DIR}/pseudo-lang/Pseudo.ts -qm ${BASEUI_PSEUDO_QM}
+  DEPENDS ${BASEUI_TS_FILES} ${PROJECT_SOURCE_DIR}/cmake/PseudoLanguage.cmake VERBATIM)
+add_custom_target(pseudo-language ALL DEPENDS ${BASEUI_PSEUDO_QM})
+
 # lupdate over the library's, the host's and phone-sim's sources and the menu files' texts into
 # every catalogue: new texts come in unfinished, texts no longer found are kept as vanished.
 set(BASEUI_LUPDATE_OPTIONS "" CACHE STRING "More lupdate options for update-translations (for example -no-obsolete)")

@@ -170,3 +170,8 @@ QString CLanguageCatalogue::Find(const QString& source) const
         return QString();
     return m_pTranslator->translate(BASEUI_TRANSLATION_CONTEXT, source.toUtf8().constData());
 }
+
+QString CLanguageCatalogue::Locale() const
+{
+    return m_pTranslator ? m_pTranslator->language() : QString();
+}

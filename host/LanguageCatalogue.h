@@ -30,6 +30,8 @@ public:
     bool IsEmpty() const;
     // The translation of `source`; empty when the catalogue has none.
     QString Find(const QString& source) const;
+    // The locale the catalogue was written for ("de_DE"); empty when it names none.
+    QString Locale() const;
 
 private:
     QByteArray m_bytes; // the translator reads them in place

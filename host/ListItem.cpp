@@ -96,6 +96,12 @@ void CListItem::SetDataIndex(int nDataIndex)
         delegate->OnDataIndexChange(this);
 }
 
+bool CListItem::IsOnSelectionMark() const
+{
+    IListItemDelegate* delegate = GetListDelegate();
+    return m_bSelected && delegate && !delegate->GetSelectBg(m_nDataIndex).empty();
+}
+
 void CListItem::PaintDownBg(QStylePainter& painter, const char* picture, const QRect& rc)
 {
     if (!m_bDown)

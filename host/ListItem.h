@@ -57,6 +57,9 @@ public:
 
     bool IsDown() const { return m_bDown; }
     bool IsSelected() const { return m_bSelected; }
+    // True while the row is selected and lies on its list's selection picture, where its texts
+    // are written white (black on the selection blue cannot be read).
+    bool IsOnSelectionMark() const;
     bool IsNeedDrawClickBg() const { return m_bNeedDrawClickBg; }
     void SetNeedDrawClickBG(bool bNeed) { m_bNeedDrawClickBg = bNeed; }
 

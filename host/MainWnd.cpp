@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMetaMethod>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 
 qSoftButton::qSoftButton(QWidget* parent) : QPushButton(parent)
@@ -47,10 +48,13 @@ void qSoftButton::paintEvent(QPaintEvent*)
         textRect.setLeft(44);
     }
     p.setPen(isEnabled() ? Qt::white : Qt::gray);
-    QFont f = font();
-    f.setPixelSize(18);
-    p.setFont(f);
+    p.setFont(qWidgetUtility::PhoneFont(font(), qWidgetUtility::TextSize::Title));
     p.drawText(textRect, Qt::AlignCenter, text());
+}
+
+QRect CMainWnd::PopupArea() const
+{
+    return QRect(mapToGlobal(QPoint(0, 0)), QSize(width(), height() - kSoftkeyHeight));
 }
 
 CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
@@ -67,7 +71,10 @@ CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
     m_pTitle->setObjectName(QStringLiteral("TitleBar"));
     m_pTitle->setGeometry(0, 0, 800, kTitleHeight);
     m_pTitle->setAlignment(Qt::AlignCenter);
-    m_pTitle->setStyleSheet(QStringLiteral("QLabel#TitleBar{color:white;font-size:22px;"
+    m_pTitle->setFont(qWidgetUtility::PhoneFont(m_pTitle->font(), qWidgetUtility::TextSize::Title));
+    // The dialogs hand over their titles translated; a contact's name is no key to look up.
+    m_pTitle->setProperty(HOST_DATA_TEXT_PROPERTY, true);
+    m_pTitle->setStyleSheet(QStringLiteral("QLabel#TitleBar{color:white;"
                                            "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #3b5f8c,stop:1 #1c3250);}"));
 
     m_pArea = new QWidget(this);
@@ -75,6 +82,9 @@ CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
     m_pArea->setGeometry(0, kTitleHeight, 800, 480 - kTitleHeight - kSoftkeyHeight);
 
     m_pSoftkeyBar = new QWidget(this);
+    m_pSoftkeyBar->setObjectName(QStringLiteral("SoftkeyBar"));
+    // Each soft key's title stands over its physical key, in every language.
+    m_pSoftkeyBar->setLayoutDirection(Qt::LeftToRight);
     m_pSoftkeyBar->setGeometry(0, 480 - kSoftkeyHeight, 800, kSoftkeyHeight);
     for (int i = 0; i < 4; ++i) {
         auto* b = new qSoftButton(m_pSoftkeyBar);
@@ -99,6 +109,15 @@ bool CMainWnd::PressSoftkey(int index)
         return false;
     b->click();
     return true;
+}
+
+bool CMainWnd::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LanguageChange)
+        if (CBaseDialog* top = UIManager_GetTopWindow())
+            UIManager_UpdateWnd(top);
+    return done;
 }
 
 void CMainWnd::SetTitle(const QString& title, CBaseDialog* pDialog)
@@ -127,7 +146,18 @@ void CMainWnd::DrawSoftkey(CBaseDialog* pDialog)
             const CSoftKeyBarData& k = keys[static_cast<size_t>(i)];
             b->m_strButtonName = QString::fromStdString(k.m_strSoftkeyAction);
             b->SetTitle(k.m_strSoftkeyTitle);
-            const QPixmap icon = k.m_strIconPath.isEmpty() ? QPixmap() : GetThemeManager()->GetPixmap(k.m_strIconPath);
+            QPixmap icon = k.m_strIconPath.isEmpty() ? QPixmap() : GetThemeManager()->GetPixmap(k.m_strIconPath);
+            // "Next" points the way the screen reads: to the left in a right-to-left language.
+            if (!icon.isNull() && QApplication::layoutDirection() == Qt::RightToLeft
+                && k.m_strIconPath == QLatin1String(ThemePicture::SOFTKEY_ZERO_NEXT)) {
+                const QString key = QStringLiteral("softkey-rtl:%1").arg(icon.cacheKey());
+                QPixmap turned;
+                if (!QPixmapCache::find(key, &turned)) {
+                    turned = icon.transformed(QTransform::fromScale(-1, 1));
+                    QPixmapCache::insert(key, turned);
+                }
+                icon = turned;
+            }
             b->SetIconPicture(icon);
             m_vecSlot[static_cast<size_t>(i)] = {k.m_pReceiver, k.m_strSlotName};
         } else {
@@ -194,10 +224,23 @@ void CMainWnd::onSoftButtonClicked(qSoftButton* button)
     top->OnSoftKeyAction(button);
 }
 
-CMainWnd* GetMainWndInstance()
+namespace {
+QPointer<CMainWnd>& mainWnd()
 {
     static QPointer<CMainWnd> s_wnd;
-    if (!s_wnd && qobject_cast<QApplication*>(QCoreApplication::instance()))
-        s_wnd = new CMainWnd();
     return s_wnd;
+}
+}
+
+CMainWnd* GetMainWndInstance()
+{
+    QPointer<CMainWnd>& wnd = mainWnd();
+    if (!wnd && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        wnd = new CMainWnd();
+    return wnd;
+}
+
+CMainWnd* PeekMainWndInstance()
+{
+    return mainWnd();
 }

@@ -50,6 +50,8 @@ public:
 
     // The area in which the top dialog is shown, and its geometry in the main window.
     QWidget* DialogArea() const { return m_pArea; }
+    // Where a popup may lie, in screen coordinates: the window above the soft keys.
+    QRect PopupArea() const;
     qSoftButton* SoftButton(int index) const;
     // Presses soft key `index` (0 to 3) as a tap would.
     bool PressSoftkey(int index);
@@ -57,6 +59,11 @@ public:
     // The input method lives in the library; it tells the window the IME names to show.
     using ImeNameFunc = std::function<QString(QWidget* focus)>;
     void SetImeHooks(ImeNameFunc currentName, ImeNameFunc switchToNext);
+
+protected:
+    // A new language: once every dialog has taken its new texts, the title and the soft keys are
+    // drawn again from the top dialog.
+    bool event(QEvent* event) override;
 
 private:
     void onSoftButtonClicked(qSoftButton* button);
@@ -72,3 +79,5 @@ private:
 };
 
 CMainWnd* GetMainWndInstance();
+// The main window when there is one (none is made).
+CMainWnd* PeekMainWndInstance();

@@ -4,6 +4,7 @@
 #include "host/LanguageHelper.h"
 #include "host/MainWnd.h"
 #include "host/SettingService.h"
+#include "host/WidgetUtility.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,6 +12,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -48,36 +52,102 @@ int runBox(QDialog* box)
     return code;
 }
 
+// The boxes of the popup box family: a light rounded panel, the text, a divider, and flat
+// buttons side by side with the default one in the selection blue.
+class CMsgBoxDialog : public QDialog
+{
+public:
+    explicit CMsgBoxDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+        // Only the rounded panel is drawn: nothing square shows at its corners.
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+    int m_nDivider = 0; // y of the line above the buttons
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF panel = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath outline;
+        outline.addRoundedRect(panel, 8, 8);
+        p.fillPath(outline, QColor(0xf4, 0xf6, 0xfa));
+        p.save();
+        p.setClipPath(outline);
+        QLinearGradient strip(0, m_nDivider, 0, height());
+        strip.setColorAt(0, QColor(0xf4, 0xf6, 0xfa));
+        strip.setColorAt(1, QColor(0xdd, 0xe4, 0xee));
+        p.fillRect(QRect(0, m_nDivider, width(), height() - m_nDivider), strip);
+        p.restore();
+        p.setPen(QPen(QColor(0x9a, 0xa5, 0xb4), 1));
+        p.drawLine(QPointF(0, m_nDivider + 0.5), QPointF(width(), m_nDivider + 0.5));
+        p.setPen(QPen(QColor(0x7f, 0x93, 0xad), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(outline);
+    }
+};
+
 QDialog* makeBox(const QString& text, bool withCancel, QLineEdit** pswEdit)
 {
-    auto* box = new QDialog(boxParent(), Qt::Dialog | Qt::FramelessWindowHint);
+    auto* box = new CMsgBoxDialog(boxParent());
     box->setObjectName(QStringLiteral("MsgBox"));
     box->setModal(true);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
-    box->setFixedSize(420, 220);
+    const int buttonHeight = 52;
+    box->setFixedSize(420, pswEdit ? 230 : 210);
+    box->m_nDivider = box->height() - buttonHeight;
+    const QColor blue = qWidgetUtility::kSelection;
     box->setStyleSheet(QStringLiteral(
-        "QDialog#MsgBox{background:#26384f;border:2px solid #7fa7d6;border-radius:8px;}"
-        "QLabel{color:white;font-size:18px;} QPushButton{min-width:110px;min-height:40px;}"));
+        "QLabel{color:black;}"
+        "QPushButton{background:transparent;color:black;border:none;border-left:1px solid #9aa5b4;}"
+        "QPushButton#first{border-left:none;border-bottom-left-radius:7px;}"
+        "QPushButton#last{border-bottom-right-radius:7px;}"
+        "QPushButton#only{border-left:none;border-bottom-left-radius:7px;border-bottom-right-radius:7px;}"
+        "QPushButton:default{background:%1;color:white;}"
+        "QPushButton:pressed{background:%2;color:white;}")
+                           .arg(blue.name(), blue.lighter(130).name()));
     auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 16, 0, 0);
+    layout->setSpacing(0);
     auto* label = new QLabel(text, box);
+    label->setFont(qWidgetUtility::PhoneFont(label->font(), qWidgetUtility::TextSize::FirstLine));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
+    label->setContentsMargins(16, 0, 16, 0);
     layout->addWidget(label, 1);
     if (pswEdit) {
+        // The field clear of the text and of the buttons.
         *pswEdit = new QLineEdit(box);
         (*pswEdit)->setEchoMode(QLineEdit::Password);
-        layout->addWidget(*pswEdit);
+        auto* field = new QHBoxLayout();
+        field->setContentsMargins(24, 0, 24, 14);
+        field->addWidget(*pswEdit);
+        layout->addLayout(field);
     }
     auto* row = new QHBoxLayout();
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(0);
+    const QFont buttonFont = qWidgetUtility::PhoneFont(box->font(), qWidgetUtility::TextSize::FirstLine);
+    auto addButton = [&](const char* key) {
+        auto* button = new QPushButton(GetLanguageHelper()->TranslateText(key), box);
+        button->setFont(buttonFont);
+        button->setFixedHeight(buttonHeight - 2);
+        button->setAutoDefault(false);
+        row->addWidget(button, 1);
+        return button;
+    };
     if (withCancel) {
-        auto* cancel = new QPushButton(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Cancel")), box);
+        QPushButton* cancel = addButton(QT_TRANSLATE_NOOP("BaseUI", "Cancel"));
         QObject::connect(cancel, &QPushButton::clicked, box, &QDialog::reject);
-        row->addWidget(cancel);
     }
-    auto* ok = new QPushButton(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "OK")), box);
+    QPushButton* ok = addButton(QT_TRANSLATE_NOOP("BaseUI", "OK"));
     ok->setDefault(true);
+    // The outer buttons follow the panel's rounded corners.
+    row->itemAt(0)->widget()->setObjectName(QStringLiteral("first"));
+    ok->setObjectName(withCancel ? QStringLiteral("last") : QStringLiteral("only"));
     QObject::connect(ok, &QPushButton::clicked, box, &QDialog::accept);
-    row->addWidget(ok);
     layout->addLayout(row);
     if (QWidget* p = boxParent())
         box->move(p->mapToGlobal(QPoint((p->width() - box->width()) / 2, (p->height() - box->height()) / 2)));

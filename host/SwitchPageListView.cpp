@@ -5,6 +5,7 @@
 #include "host/WidgetUtility.h"
 
 #include "host/ImageManager.h"
+#include "host/LanguageHelper.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -121,6 +122,22 @@ CSwitchPageListView::CSwitchPageListView(QWidget* parent) : QListWidget(parent)
 }
 
 CSwitchPageListView::~CSwitchPageListView() = default;
+
+void CSwitchPageListView::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (int i = 0; i < count(); ++i) {
+        auto* entry = dynamic_cast<CSwitchPageListViewItem*>(item(i));
+        if (!entry || entry->GetShowName().isEmpty() || entry->data(HOST_DATA_TEXT_ROLE).toBool())
+            continue;
+        entry->setData(Qt::DisplayRole, GetLanguageHelper()->TranslateText(entry->GetShowName()));
+    }
+    doItemsLayout();
+    ShowPage(m_nCurrentPage);
+    viewport()->update();
+}
 
 void CSwitchPageListView::setMatrixGrid(int columns, int rows)
 {

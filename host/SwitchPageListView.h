@@ -82,6 +82,9 @@ protected slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A new language: the entries shown by their translation key (their show name, not marked as
+    // data) take the new translation, and the grid is laid out for the new widths.
+    void changeEvent(QEvent* event) override;
     void moveCurrent(int delta);
 
     int m_nColumns = 1;

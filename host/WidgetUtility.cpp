@@ -59,6 +59,11 @@ public:
     {
         if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
             apply(static_cast<QWidget*>(o), true);
+        // A new direction shows the picture the other way round.
+        if (e->type() == QEvent::LayoutDirectionChange) {
+            m_applied = QSize();
+            apply(static_cast<QWidget*>(o), static_cast<QWidget*>(o)->isVisible());
+        }
         return false;
     }
 
@@ -84,10 +89,15 @@ private:
         } else if (!px.isNull() && w->width() > 0 && w->height() > 0) {
             // Smooth scaling costs most of opening a dialog: each picture is scaled once for a size.
             // The key names the loaded picture, so a picture loaded anew is scaled anew.
-            const QString key = QStringLiteral("bg:%1:%2x%3").arg(px.cacheKey()).arg(w->width()).arg(w->height());
+            // A right-to-left screen shows the picture mirrored, as it shows the widgets on it.
+            const bool mirrored = w->layoutDirection() == Qt::RightToLeft;
+            const QString key = QStringLiteral("bg:%1:%2x%3%4").arg(px.cacheKey()).arg(w->width()).arg(w->height())
+                                    .arg(mirrored ? QStringLiteral(":rtl") : QString());
             QPixmap scaled;
             if (!QPixmapCache::find(key, &scaled)) {
                 scaled = px.size() == w->size() ? px : px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                if (mirrored)
+                    scaled = QPixmap::fromImage(scaled.toImage().mirrored(true, false));
                 QPixmapCache::insert(key, scaled);
             }
             pal.setBrush(QPalette::Window, QBrush(scaled));
@@ -125,15 +135,25 @@ void SetBackGround(QWidget* widget, const char* picture, bool)
     widget->installEventFilter(painter);
 }
 
+QFont PhoneFont(const QFont& base, int pixelSize, int weight)
+{
+    QFont f = base;
+    if (pixelSize > 0)
+        f.setPixelSize(pixelSize);
+    f.setWeight(FontWeight(weight));
+    return f;
+}
+
+QFont PhoneFont(const QFont& base, TextSize size, bool bold)
+{
+    return PhoneFont(base, static_cast<int>(size), bold ? 75 : 50);
+}
+
 void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold)
 {
     if (!widget)
         return;
-    QFont f = widget->font();
-    if (pixelSize > 0)
-        f.setPixelSize(pixelSize);
-    f.setWeight(bold ? QFont::Bold : FontWeight(weight));
-    widget->setFont(f);
+    widget->setFont(PhoneFont(widget->font(), pixelSize, bold ? 75 : weight));
 }
 
 void SetUnfilteredPictures(QPainter& painter)
@@ -141,8 +161,53 @@ void SetUnfilteredPictures(QPainter& painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+void DrawUnmirroredPixmap(QPainter& painter, const QRect& rc, const QPixmap& pixmap, const QWidget* widget)
+{
+    if (pixmap.isNull())
+        return;
+    if (!widget || !widget->property(HOST_PAINT_MIRRORED_PROPERTY).toBool()) {
+        painter.drawPixmap(rc, pixmap);
+        return;
+    }
+    // Turned once for a picture, not at every paint.
+    const QString key = QStringLiteral("unmirrored:%1").arg(pixmap.cacheKey());
+    QPixmap turned;
+    if (!QPixmapCache::find(key, &turned)) {
+        turned = pixmap.transformed(QTransform::fromScale(-1, 1));
+        QPixmapCache::insert(key, turned);
+    }
+    painter.drawPixmap(rc, turned);
+}
+
+bool MirrorPaintForDirection(QPainter& painter, QWidget* widget)
+{
+    const bool mirrored = widget && widget->layoutDirection() == Qt::RightToLeft;
+    if (widget && widget->property(HOST_PAINT_MIRRORED_PROPERTY).toBool() != mirrored)
+        widget->setProperty(HOST_PAINT_MIRRORED_PROPERTY, mirrored);
+    if (!mirrored)
+        return false;
+    painter.translate(widget->width(), 0);
+    painter.scale(-1, 1);
+    return true;
+}
+
 QFont::Weight FontWeight(int weight)
 {
+    if (weight >= 100) {
+        // Qt 6's scale (100 Thin .. 900 Black) back to the phone's.
+        static const int qt6[][2] = {{100, 0}, {200, 12}, {300, 25}, {400, 50}, {500, 57},
+                                     {600, 63}, {700, 75}, {800, 81}, {900, 87}};
+        int nearest = 50;
+        int bestDistance = INT_MAX;
+        for (const auto& entry : qt6) {
+            const int distance = qAbs(entry[0] - weight);
+            if (distance < bestDistance) {
+                nearest = entry[1];
+                bestDistance = distance;
+            }
+        }
+        weight = nearest;
+    }
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     return static_cast<QFont::Weight>(qBound(0, weight, 99));
 #else

@@ -1,4 +1,6 @@
 #include "sim/DirectoryTree.h"
+
+#include "BaseUI/VireoStyle.h"
 #include "host/ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
@@ -18,7 +20,11 @@ const char* const GROUP_PIC = ThemePicture::TREE_GROUP;
 const char* const CONTACT_PIC = ThemePicture::TREE_CONTACT;
 }
 
-CDirectoryTreeRow::CDirectoryTreeRow(QWidget* parent) : CTreeItem(parent) {}
+CDirectoryTreeRow::CDirectoryTreeRow(QWidget* parent) : CTreeItem(parent)
+{
+    // Group and contact names, numbers: the directory's data.
+    VireoStyle::SetDataText(this);
+}
 
 void CDirectoryTreeRow::SetNode(const CDirectoryTreeNode* pNode)
 {
@@ -38,6 +44,7 @@ void CDirectoryTreeRow::SetNode(const CDirectoryTreeNode* pNode)
 void CDirectoryTreeRow::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    qWidgetUtility::MirrorPaintForDirection(painter, this);
     qWidgetUtility::SetUnfilteredPictures(painter);
     int left = 0, right = 0;
     if (IListItemDelegate* list = GetListDelegate())
@@ -59,15 +66,6 @@ void CDirectoryTreeRow::paintEvent(QPaintEvent*)
                           CutOffText(m_strName, fontMetrics(), rc.width()), QPalette::NoRole);
 }
 
-namespace {
-// Group names are the directory's data, shown translated; these are the sample directory's
-// (tools/contacts-gen and the files of sysroot/contacts-import), named here for lupdate.
-[[maybe_unused]] const char* const kSampleGroups[] = {
-    QT_TRANSLATE_NOOP("BaseUI", "Family"), QT_TRANSLATE_NOOP("BaseUI", "Friends"), QT_TRANSLATE_NOOP("BaseUI", "Climbing"),
-    QT_TRANSLATE_NOOP("BaseUI", "Work"),   QT_TRANSLATE_NOOP("BaseUI", "Sales"),   QT_TRANSLATE_NOOP("BaseUI", "Support"),
-};
-} // namespace
-
 void CDirectoryTreeSource::Load(const QStringList& groups, const ListGroupFn& listGroup)
 {
     Clear();
@@ -79,7 +77,8 @@ void CDirectoryTreeSource::Load(const QStringList& groups, const ListGroupFn& li
             return known;
         const int cut = path.lastIndexOf(QLatin1Char('/'));
         CDirectoryTreeNode* parent = cut > 0 ? group(path.left(cut)) : nullptr;
-        const QString name = GetLanguageHelper()->TranslateText(path.mid(cut + 1));
+        // A group's name is what the person typed: shown as it is, in every language.
+        const QString name = path.mid(cut + 1);
         auto* node = new CDirectoryTreeNode(GetTreeId(), parent ? parent->GetId() : 0, true, name, parent ? parent->m_nLevel + 1 : 0);
         m_mapTreeNode[node->GetId()] = node;
         if (parent)

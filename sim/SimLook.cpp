@@ -31,3 +31,17 @@ CFrameList* Sim_MakeSettingsList(QWidget* parent, const QRect& geometry, int nPe
     list->SetLineImage(ThemePicture::LIST_RIGHT_LINE);
     return list;
 }
+
+QString Sim_RingToneName(const QString& file)
+{
+    QString name = file.section(QLatin1Char('/'), -1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        name.truncate(dot);
+    int digits = name.size();
+    while (digits > 0 && name.at(digits - 1).isDigit())
+        --digits;
+    if (digits > 0 && digits < name.size() && name.at(digits - 1).isLetter())
+        name.insert(digits, QLatin1Char(' '));
+    return name;
+}

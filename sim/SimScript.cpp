@@ -1,4 +1,5 @@
 #include "sim/SimScript.h"
+#include "sim/SimLayoutCheck.h"
 
 #include "sim/Gallery.h"
 #include "sim/SimClock.h"
@@ -310,17 +311,17 @@ QStringList SimScript::BuiltInTour()
         QStringLiteral("shot advanced-refused"),
         QStringLiteral("key left 9"),
         QStringLiteral("shot first-page-again"),
-        QStringLiteral("tap 500 150"),
+        QStringLiteral("tap 500 150 mirrored"),
         QStringLiteral("expect translated title Directory"),
         QStringLiteral("shot directory-by-touch"),
         QStringLiteral("key back"),
         QStringLiteral("expect translated title Main Menu"),
         QStringLiteral("# The typical road: settings, the language entry, Right on the combo box, Save, back."),
-        QStringLiteral("tap 300 300"),
+        QStringLiteral("tap 300 300 mirrored"),
         QStringLiteral("expect top CDlgSubMenu"),
         QStringLiteral("expect translated title Settings"),
         QStringLiteral("shot settings-sub-menu"),
-        QStringLiteral("tap 120 65"),
+        QStringLiteral("tap 120 65 mirrored"),
         QStringLiteral("expect translated title Language"),
         QStringLiteral("shot language-page"),
         QStringLiteral("key right"),
@@ -424,6 +425,10 @@ void SimScript::fail(const QString& why)
 
 void SimScript::screenshot(const QString& name)
 {
+    for (const QString& fault : SimLayoutCheck_Step(QStringLiteral("line %1 (%2)").arg(m_nLine).arg(name))) {
+        ++m_nFailures;
+        std::fprintf(stderr, "phone-sim: layout: %s\n", fault.toUtf8().constData());
+    }
     if (m_strShotDir.isEmpty())
         return;
     writeShot(grabScreen().toImage(),
@@ -537,7 +542,11 @@ int SimScript::stepText(const Step& step)
 
 int SimScript::stepTouch(const Step& step)
 {
-    const QPoint pos(step.words.value(1).toInt(), step.words.value(2).toInt());
+    QPoint pos(step.words.value(1).toInt(), step.words.value(2).toInt());
+    // "tap X Y mirrored": the place of a thing laid out at X in a left-to-right language, which a
+    // right-to-left one shows at the mirrored place.
+    if (step.words.value(3) == QLatin1String("mirrored") && QApplication::layoutDirection() == Qt::RightToLeft)
+        pos.setX(800 - 1 - pos.x());
     sendMouse(QEvent::MouseButtonPress, pos);
     if (step.words.value(0) == QLatin1String("tap")) {
         sendMouse(QEvent::MouseButtonRelease, pos);

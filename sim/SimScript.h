@@ -2,7 +2,8 @@
 // Plays a phone-sim script: one step a line, "#" starts a comment.
 //   key NAME [COUNT]     a phone key: 0-9 * # up down left right ok back backspace soft1..soft4
 //   text DIGITS          key presses for each character (multi-tap input)
-//   tap X Y              a touch at screen coordinates
+//   tap X Y [mirrored]   a touch at screen coordinates; "mirrored": X of the left-to-right layout,
+//                        taken at 799 - X when the language shown is written right to left
 //   longpress X Y [MS]   a touch held for MS (default 1200) milliseconds
 //   wait MS [real]       lets the phone run for MS milliseconds of script time; "real": of real time too
 // Script time: each step lets the phone run a moment (50 to 100 ms, "wait" as long as it says) on

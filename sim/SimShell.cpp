@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 namespace {
-// The title bar holds a short title (the descriptions are for --gallery list); the style translates it.
+// The title bar holds a short title (the descriptions are for --gallery list), translated.
 QString GalleryTitle(const QString& name)
 {
     static const QMap<QString, QString> s_titles{
@@ -58,7 +58,7 @@ public:
                 content->setFocus();
         }
         m_pPage->show();
-        m_strWindowTitle = GalleryTitle(name);
+        m_strWindowTitle = GetLanguageHelper()->TranslateText(GalleryTitle(name));
     }
 
     bool OnAction(const QString& action) override

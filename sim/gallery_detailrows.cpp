@@ -1,7 +1,9 @@
 // Gallery pages "detailrows" and "inforows": the detail rows (read-only value, combo box, edit)
 // and the info and menu rows (info, contact, menu, icon menu) in a frame list, each kind in its
 // states: pressed, selected, edit mode, checked, only-text combo box, read-only edit.
+#include "BaseUI/VireoStyle.h"
 #include "BaseUI/BaseUIDefine.h"
+#include "host/LanguageHelper.h"
 #include "host/ThemePictures.h"
 #include "BaseUI/ComboBoxListItem.h"
 #include "BaseUI/ContactBaseItem.h"
@@ -10,6 +12,7 @@
 #include "BaseUI/MenuListItem.h"
 #include "BaseUI/SimpleInfoListItem.h"
 #include "UICommon/InputMethod/InputMethod.h"
+#include "sim/SimLook.h"
 #include "sim/Gallery.h"
 #include "sim/GalleryRows.h"
 
@@ -72,16 +75,19 @@ public:
         name->SetValue("Alice Archer");
         rows.push_back(name);
         auto* pressed = new CDetailListItem(this);
-        pressed->SetTitle("Pressed");
+        pressed->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "Pressed"));
         pressed->SetValue("030 1234 567");
         rows.push_back(pressed);
 
         auto* ring = new CComboBoxListItem(this);
         ring->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "Ring Tone"));
         ring->AddValue(QT_TRANSLATE_NOOP("BaseUI", "Default"), QVariant::fromValue(std::string("Default")));
-        ring->AddValue("Ring1.wav", QVariant::fromValue(std::string("Ring1.wav")));
-        ring->AddValue("Ring2.wav", QVariant::fromValue(std::string("Ring2.wav")));
+        ring->AddValue(Sim_RingToneName(QStringLiteral("Ring1.wav")), QVariant::fromValue(std::string("Ring1.wav")));
+        ring->AddValue(Sim_RingToneName(QStringLiteral("Ring2.wav")), QVariant::fromValue(std::string("Ring2.wav")));
         ring->SetItemData(std::string("Ring1.wav"), 0);
+        // The ring tones' file names are data; "Default" is the phone's own text.
+        for (int i = 1; i < ring->GetComboBox()->count(); ++i)
+            ring->GetComboBox()->setItemData(i, true, VireoStyle::DATA_TEXT_ROLE);
         rows.push_back(ring);
         auto* only = new CComboBoxListItem(this);
         only->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "Group"));
@@ -96,19 +102,20 @@ public:
         rows.push_back(edit);
         m_vecEdits.push_back(edit->GetLineEdit());
         m_pFocused = new CEditListItem(this);
-        m_pFocused->SetTitle("Focused");
+        m_pFocused->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "Focused"));
         m_pFocused->SetValue("Alice");
         m_pFocused->SetInputInfo(EDIT_TYPE_NAME, "Abc,abc,ABC,123", "Abc");
         rows.push_back(m_pFocused);
         m_vecEdits.push_back(m_pFocused->GetLineEdit());
         auto* readOnly = new CEditListItem(this);
-        readOnly->SetTitle("Read-only");
-        readOnly->SetValue("Cannot change");
+        readOnly->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "Read-only"));
+        // Sample values go in translated: an edit shows its text as it is.
+        readOnly->SetValue(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Cannot change")));
         readOnly->SetReadOnly(true);
         rows.push_back(readOnly);
         auto* byList = new CEditListItem(this);
-        byList->SetTitle("By list");
-        byList->SetValue("laid out by the list, title 140");
+        byList->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "By list"));
+        byList->SetValue(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "laid out by the list, title 140")));
         byList->SetLayout(true);
         byList->SetTitleWidth(140);
         rows.push_back(byList);
@@ -129,8 +136,8 @@ public:
     {
         std::vector<CListItem*> rows;
         auto* info = new CSimpleInfoListItem(this);
-        info->SetTitle(QStringLiteral("Simple info row"));
-        info->SetInfo(QStringLiteral("An icon, a bold title and a smaller line"));
+        info->SetTitle(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Simple info row")));
+        info->SetInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "An icon, a bold title and a smaller line")));
         info->SetIcon(THEME_COMMON "menu/Status.png");
         rows.push_back(info);
 
@@ -157,7 +164,7 @@ public:
         checked->SetChecked(true, false);
         rows.push_back(checked);
         auto* menu = new CMenuListItem(this);
-        menu->SetMenu(QStringLiteral("Menu row"));
+        menu->SetMenu(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Menu row")));
         rows.push_back(menu);
         // Page 2.
         auto* iconMenu = new CIconMenuListItem(this);

@@ -1,4 +1,5 @@
 // Gallery page "ime": edits with the keypad input method; the IME soft key shows the current IME.
+#include "BaseUI/VireoStyle.h"
 #include "sim/Gallery.h"
 
 #include "UICommon/InputMethod/InputMethod.h"
@@ -40,10 +41,13 @@ void bindSoftkeys(QWidget* page)
     });
 }
 
-// The form lays its labels out by their own text: they get it translated, as it will be drawn.
-QString shown(const char* text)
+// The form lays its labels out by their own text: they get it translated, as it is drawn (an
+// input method's title, "abc", is the same in every language).
+QLabel* shown(const char* text, QWidget* page, bool translate = true)
 {
-    return GetLanguageHelper()->TranslateText(text);
+    auto* label = new QLabel(translate ? GetLanguageHelper()->TranslateText(text) : QString::fromUtf8(text), page);
+    VireoStyle::SetDataText(label);
+    return label;
 }
 
 QWidget* makePage(QWidget* parent)
@@ -52,41 +56,41 @@ QWidget* makePage(QWidget* parent)
     page->setGeometry(0, 0, 800, 379);
     auto* form = new QFormLayout(page);
     form->setContentsMargins(40, 20, 40, 20);
-    form->setVerticalSpacing(14);
+    form->setVerticalSpacing(6);
 
     auto* abc = new QLineEdit(page);
     abc->setObjectName(QStringLiteral("imeAbc"));
     qInstallIME(abc, "abc,ABC,123");
-    form->addRow(shown("abc"), abc);
+    form->addRow(shown("abc", page, false), abc);
 
     auto* name = new QLineEdit(page);
     name->setObjectName(QStringLiteral("imeName"));
     qInstallIME(name, "Abc,abc,123");
-    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Name")), name);
+    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Name"), page), name);
 
     auto* number = new QLineEdit(page);
     number->setObjectName(QStringLiteral("imeNumber"));
     number->setMaxLength(16);
     qInstallIME(number, "123,abc");
-    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Number")), number);
+    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Number"), page), number);
 
     auto* psw = new qPswLineEdit(page);
     psw->setObjectName(QStringLiteral("imePassword"));
     qInstallIME(psw, "abc,ABC,123");
-    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Password")), psw);
+    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Password"), page), psw);
 
     auto* hebrew = new QLineEdit(page);
     hebrew->setObjectName(QStringLiteral("imeHebrew"));
     qInstallIME(hebrew, "Hebrew,2aB,123,abc,ABC");
-    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Hebrew")), hebrew);
+    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Hebrew"), page), hebrew);
 
     auto* text = new QTextEdit(page);
     text->setObjectName(QStringLiteral("imeText"));
-    text->setFixedHeight(80);
+    text->setFixedHeight(72);
     qInstallIME(text, "abc,ABC,123");
-    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Text")), text);
+    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Text"), page), text);
 
-    auto* hint = new QLabel(shown(QT_TRANSLATE_NOOP("BaseUI", "Keys 0-9 * # type; F1 switches the IME, F2 deletes.")), page);
+    QLabel* hint = shown(QT_TRANSLATE_NOOP("BaseUI", "Keys 0-9, * and # type; the left soft key changes the input, Delete erases."), page);
     form->addRow(hint);
 
     // The edits unbind themselves when the page goes; the soft keys are taken after the dialog

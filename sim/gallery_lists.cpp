@@ -52,6 +52,8 @@ public:
         pList->ClearContent(false);
         pList->SetTotalDataCount(ROW_COUNT);
         for (int i = nDataIndex; i < ROW_COUNT && i < nDataIndex + nDataCount; ++i) {
+            // "{{Row}}": the key inside the text, translated by the style.
+            [[maybe_unused]] static const char* const kRow = QT_TRANSLATE_NOOP("BaseUI", "Row");
             auto* row = new CCaptionRow(pList, QStringLiteral("{{Row}} %1").arg(i + 1));
             row->SetDataIndex(i);
             if (pList->AddItem(row, false))

@@ -3,6 +3,7 @@
 // check box, label, menu with icon and arrow, radio, Bluetooth with detail button and note,
 // Bluetooth device list); page 2 the other forms (radio off, menu without icon, menu whose icon
 // is missing, Bluetooth rows without detail button and with a kept note).
+#include "BaseUI/VireoStyle.h"
 #include "BaseUI/BaseUIDefine.h"
 #include "host/ThemePictures.h"
 #include "BaseUI/SettingBluetoothItem.h"
@@ -84,6 +85,7 @@ private:
         auto* value = new QLabel(QStringLiteral("1.4.2"), this);
         value->resize(246, 30);
         auto* menuValue = new QLabel(QStringLiteral("English"), this);
+        VireoStyle::SetDataText(menuValue);
         menuValue->resize(200, 30);
         auto* menuValueLeft = new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Off")), this);
         menuValueLeft->resize(193, 30);

@@ -2,6 +2,7 @@
 #include "Gallery.h"
 #include "sim/SimClock.h"
 
+#include "BaseUI/VireoStyle.h"
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/PopMenu.h"
 #include "host/LanguageHelper.h"
@@ -30,6 +31,8 @@ QComboBox* makeCombo(QWidget* parent, const QRect& geometry, int current, int co
         if (combo->count() < count)
             combo->addItem(QString::fromUtf8(t));
     combo->setCurrentIndex(current);
+    // Languages by their own names.
+    VireoStyle::SetDataText(combo);
     return combo;
 }
 
@@ -83,10 +86,10 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
 
         caption(page, QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Check and radio")), 330, 4, 260);
         auto* c1 = new QCheckBox(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Auto answer")), page);
-        c1->setGeometry(330, 24, 200, 30);
+        c1->setGeometry(330, 24, 260, 30);
         c1->setChecked(true);
         auto* c2 = new QCheckBox(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Do not disturb")), page);
-        c2->setGeometry(330, 58, 200, 30);
+        c2->setGeometry(330, 58, 260, 30);
         auto* r1 = new QRadioButton(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Ring tone 1")), page);
         r1->setGeometry(330, 96, 200, 28);
         r1->setChecked(true);
@@ -116,6 +119,7 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
         // A long text, cut at its end: on the right in English and German, on the left in Hebrew.
         auto* longText = new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Forward incoming calls to voice mail?")), page);
         longText->setGeometry(330, 300, 200, 28);
+        longText->setProperty("cutOnPurpose", true);
         // Laid out right to left: the arrow on the left, the text at the right.
         auto* mirrored = new QComboBox(page);
         mirrored->setLayoutDirection(Qt::RightToLeft);
@@ -125,6 +129,7 @@ static GalleryRegistrar s_reg("controls", "line edits, combo boxes (closed, open
         auto* longCombo = new QComboBox(page);
         longCombo->addItem(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Wallpaper (icon missing)")));
         longCombo->setGeometry(604, 184, 186, 36);
+        longCombo->setProperty("cutOnPurpose", true);
 
         caption(page, QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Option menu")), 330, 166, 260);
         auto* option = new CPopMenu(page);

@@ -2,6 +2,7 @@
 // pages (combo boxes, edits with an input method, check boxes, a label row, a read-only row; one more
 // record is hidden by its configuration id), driven by the keys as in a sub menu.
 // Gallery page "popupbox": a popup box with a title and a row of four buttons on the dimming mask.
+#include "BaseUI/VireoStyle.h"
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/CDlgBaseSubPage.h"
 #include "BaseUI/DlgBasePopupBox.h"
@@ -36,18 +37,19 @@ public:
     bool LoadPageData() override
     {
         MakeReadyForRelayout();
-        addCombo("Language", {"English", "Deutsch", "Français", "Italiano"});
+        // Languages by their own names, in every language.
+        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Language"), {"English", "Deutsch", "Français", "Italiano"}, "", true);
         addEdit(QT_TRANSLATE_NOOP("BaseUI", "Display name"), "Abc,abc,ABC,123", QT_TRANSLATE_NOOP("BaseUI", "Reception"));
         addCheck(QT_TRANSLATE_NOOP("BaseUI", "Auto answer"), false);
         addLabel(QT_TRANSLATE_NOOP("BaseUI", "Firmware"), "1.0.0");
-        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Time zone"), {"UTC+0 London", "UTC+1 Berlin", "UTC+2 Athens"});
+        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Time zone"), {QT_TRANSLATE_NOOP("BaseUI", "UTC+0 London"), QT_TRANSLATE_NOOP("BaseUI", "UTC+1 Berlin"), QT_TRANSLATE_NOOP("BaseUI", "UTC+2 Athens")});
         addEdit(QT_TRANSLATE_NOOP("BaseUI", "SIP server"), "123,abc", "10.0.0.1");
         addCombo(QT_TRANSLATE_NOOP("BaseUI", "Network mode"), {"DHCP", "Static IP", "PPPoE"}, kReadOnlyId);
-        addEdit("Hidden account", "abc", "hidden", kHiddenId);
+        addEdit(QT_TRANSLATE_NOOP("BaseUI", "Hidden account"), "abc", QT_TRANSLATE_NOOP("BaseUI", "hidden"), kHiddenId);
         addCombo(QT_TRANSLATE_NOOP("BaseUI", "Ring tone"), {QT_TRANSLATE_NOOP("BaseUI", "Ring 1"), QT_TRANSLATE_NOOP("BaseUI", "Ring 2"), QT_TRANSLATE_NOOP("BaseUI", "Ring 3")});
         addEdit(QT_TRANSLATE_NOOP("BaseUI", "Voice mail"), "123", "*97");
         addCheck(QT_TRANSLATE_NOOP("BaseUI", "Call waiting"), true);
-        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Backlight"), {QT_TRANSLATE_NOOP("BaseUI", "Always on"), "1 min", "5 min"});
+        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Backlight"), {QT_TRANSLATE_NOOP("BaseUI", "Always on"), QT_TRANSLATE_NOOP("BaseUI", "1 min"), QT_TRANSLATE_NOOP("BaseUI", "5 min")});
         addEdit(QT_TRANSLATE_NOOP("BaseUI", "Proxy"), "abc,123", "");
         AddWidget(m_vecWidgetPair);
         return true;
@@ -65,10 +67,12 @@ private:
         pair.strConfigId = configId;
         m_vecWidgetPair.append(pair);
     }
-    void addCombo(const char* label, const QStringList& entries, const char* configId = "")
+    // Entries are translation keys, or data (`data`: shown as they are).
+    void addCombo(const char* label, const QStringList& entries, const char* configId = "", bool data = false)
     {
         auto* combo = new QComboBox(this);
         combo->addItems(entries);
+        VireoStyle::SetDataText(combo, data);
         addPair(label, combo, configId);
     }
     void addEdit(const char* label, const char* imes, const char* text, const char* configId = "")
@@ -105,8 +109,10 @@ public:
         int y = 16;
         for (const char* hint : hints) {
             auto* label = new QLabel(QString::fromUtf8(hint), this);
-            label->setGeometry(16, y, 232, 28);
-            y += 36;
+            // Two lines for a longer language, in the column left of the page.
+            label->setWordWrap(true);
+            label->setGeometry(16, y, 234, 44);
+            y += 48;
         }
         // A dialog made with a parent is a window of its own: the page sits in this widget as in a sub menu.
         m_pPage = new CGallerySubPage(nullptr);

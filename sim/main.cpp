@@ -6,9 +6,11 @@
 //   phone-sim --screenshot DIR      writes a PNG of the screen after each step
 //   phone-sim --first-start         starts with the first-start setup (two stages)
 //   phone-sim --root DIR            the device tree (default: $PHONE_ROOT, else the staged tree)
+//   phone-sim --check-layout        fails on cut texts with room, widgets outside their place
 //   phone-sim --lang NAME           every text in language NAME (e.g. Deutsch, Hebrew), not saved
 #include "sim/Gallery.h"
 #include "sim/SimKeys.h"
+#include "sim/SimLayoutCheck.h"
 #include "sim/SimScript.h"
 #include "sim/SimShell.h"
 #include "sim/apps/SimIdle.h"
@@ -16,8 +18,10 @@
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/VireoStyle.h"
 #include "host/HostPaths.h"
+#include "host/LanguageHelper.h"
 #include "host/SuperSearch.h"
 #include "host/MainWnd.h"
+#include "host/WidgetUtility.h"
 
 #include <QApplication>
 #include <QFont>
@@ -110,9 +114,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(new qVireoStyle);
     // The phone's text size, in pixels as its screen is: the platform's default differs from one
     // desktop to the next and between Qt versions (offscreen, Qt 5 gives 17 pixels, Qt 6 12).
-    QFont font = QApplication::font();
-    font.setPixelSize(17);
-    QApplication::setFont(font);
+    QApplication::setFont(qWidgetUtility::PhoneFont(QApplication::font(), qWidgetUtility::TextSize::FirstLine));
     QApplication::setApplicationName(QStringLiteral("phone-sim"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Runs the phone's user interface on the desktop."));
@@ -124,7 +126,9 @@ int main(int argc, char** argv)
     const QCommandLineOption zeroOpt(QStringLiteral("first-start"), QStringLiteral("Starts with the first-start setup."));
     const QCommandLineOption rootOpt(QStringLiteral("root"), QStringLiteral("The device tree to run on."), QStringLiteral("DIR"));
     const QCommandLineOption langOpt(QStringLiteral("lang"), QStringLiteral("Shows every text in language NAME (not saved)."), QStringLiteral("NAME"));
-    parser.addOptions({scriptOpt, shotOpt, galleryOpt, tourOpt, rootOpt, zeroOpt, langOpt});
+    const QCommandLineOption checkOpt(QStringLiteral("check-layout"),
+                                      QStringLiteral("Fails on a text cut where it had room, a widget outside its parent, a popup off the screen or over the soft keys."));
+    parser.addOptions({scriptOpt, shotOpt, galleryOpt, tourOpt, rootOpt, zeroOpt, langOpt, checkOpt});
     parser.process(app);
 
     if (parser.value(galleryOpt) == QLatin1String("list")) {
@@ -134,8 +138,27 @@ int main(int argc, char** argv)
     }
 
     Sim_InstallHost();
+    if (parser.isSet(checkOpt))
+        SimLayoutCheck_Enable();
     // The search index is built while the phone starts, not on the first key.
     SuperSearch_Prepare();
+    // PHONE_UNTRANSLATED_LOG=FILE: every text shown that the language's catalogue does not
+    // translate is written to FILE at the end (the tests' check of the catalogues).
+    // PHONE_LOOKUP_LOG=FILE: every text looked up at all (the tests' check that data is never
+    // taken for a key).
+    const QString untranslatedLog = QString::fromLocal8Bit(qgetenv("PHONE_UNTRANSLATED_LOG"));
+    const QString lookupLog = QString::fromLocal8Bit(qgetenv("PHONE_LOOKUP_LOG"));
+    if (!untranslatedLog.isEmpty() || !lookupLog.isEmpty()) {
+        GetLanguageHelper()->SetRecordMissing(true);
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [untranslatedLog, lookupLog]() {
+            for (const auto& log : {qMakePair(untranslatedLog, GetLanguageHelper()->GetMissingTexts()),
+                                    qMakePair(lookupLog, GetLanguageHelper()->GetLookedUpTexts())}) {
+                QFile out(log.first);
+                if (!log.first.isEmpty() && out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    out.write(log.second.join(QLatin1Char('\n')).toUtf8());
+            }
+        });
+    }
     if (parser.isSet(langOpt) && !Sim_SetLanguage(parser.value(langOpt))) {
         std::fprintf(stderr, "phone-sim: no language '%s'\n", parser.value(langOpt).toUtf8().constData());
         return 2;

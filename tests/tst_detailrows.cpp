@@ -8,6 +8,8 @@
 #include "ImeFixture.h"
 #include "SettingRowFixture.h"
 #include "host/ImageManager.h"
+#include "support/TestSupport.h"
+#include "host/LanguageHelper.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,6 +52,25 @@ class tst_detailrows : public QObject
 {
     Q_OBJECT
 private slots:
+    // The title is looked up as a whole, then takes its colon (looked up with it, "Group:" was
+    // never found); a title without translation shows as written.
+    void titleTranslatedBeforeItsColon()
+    {
+        ScopedPhoneRoot root(false);
+        QVERIFY(root.writeCatalogue(QStringLiteral("Deutsch"), "Group\tGruppe\n"));
+        QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Deutsch")));
+        QCOMPARE(DetailListItem_ShownTitle(QStringLiteral("Group")), QStringLiteral("Gruppe:"));
+        QCOMPARE(DetailListItem_ShownTitle(QStringLiteral("Nickname")), QStringLiteral("Nickname:"));
+        QCOMPARE(DetailListItem_ShownTitle(QString()), QString());
+        // The value beside it is the record's data: drawn as it is, the same in every language.
+        CDetailListItem row;
+        row.resize(360, DETAIL_ITEM_HEIGHT);
+        row.SetValue(QStringLiteral("Group"));
+        const QImage german = row.grab().toImage();
+        GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
+        QCOMPARE(row.grab().toImage(), german);
+    }
+
     void typeWords_data()
     {
         QTest::addColumn<int>("kind");

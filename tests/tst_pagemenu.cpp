@@ -51,7 +51,7 @@ private slots:
         CDlgPageMenu* page = currentPageMenu(menu);
         QVERIFY(page);
         QCOMPARE(page->parentWidget(), menu);
-        QCOMPARE(rowLabels(page), QStringList() << "1.Accounts" << "2.Account 1" << "3.Sprache");
+        QCOMPARE(rowLabels(page), QStringList() << "1. Accounts" << "2. Account 1" << "3. Sprache");
         QStringList actions;
         for (CSettingItem* item : page->GetItems())
             actions << item->GetActionText();
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(BaseUI_CreatePageMenu("OpenPage(sub_status.xml)", -1));
         CDlgPageMenu* second = currentPageMenu(menu);
         QCOMPARE(menu->GetSubPageStack().size(), size_t(2));
-        QCOMPARE(rowLabels(second).last(), QStringLiteral("3.Sprache"));
+        QCOMPARE(rowLabels(second).last(), QStringLiteral("3. Sprache"));
     }
 
     void iconsOnlyOnTheTextMessageMenu_data()

@@ -133,7 +133,10 @@ private slots:
         if (addNumber != -100)
             row.AddIndex(addNumber);
         QCOMPARE(row.GetLabText(), expected);
-        QCOMPARE(row.GetLabel()->text(), expected);
+        // What the row shows has a space after the number's dot: "1. Volume".
+        QString shown = expected;
+        shown.replace(QRegularExpression(QStringLiteral("^(\\d+)\\.")), QStringLiteral("\\1. "));
+        QCOMPARE(row.GetLabel()->text(), shown);
         QCOMPARE(row.GetActionText(), QStringLiteral("act"));
     }
 

@@ -357,7 +357,8 @@ private slots:
         QCoreApplication::processEvents();
         ring->GetComboBox()->setFocus();
         QTest::keyClick(ring->GetComboBox(), Qt::Key_Right);
-        QCOMPARE(ring->GetValue(), QStringLiteral("Ring1.wav"));
+        // Shown by its name; the file name is what is saved (below).
+        QCOMPARE(ring->GetValue(), QStringLiteral("Ring 1"));
         QCOMPARE(GetMainWndInstance()->SoftButton(3)->m_strButtonName, QStringLiteral("SaveData"));
         tapSoftkey(3);
         QVERIFY(boxes.contains(QStringLiteral("Success Saved!")));

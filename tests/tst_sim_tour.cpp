@@ -2,6 +2,9 @@
 #include "support/TestSupport.h"
 
 #include <QtTest>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QXmlStreamReader>
 
 class TestSimTour : public QObject
 {
@@ -85,6 +88,167 @@ private slots:
         const QByteArray out = sim.readAll();
         QVERIFY2(sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0, out.constData());
         QVERIFY(!QDir(shots.path()).entryList({QStringLiteral("*-main-menu.png")}).isEmpty());
+    }
+
+    // Every screen in every shipped language: each text the phone looks up while it shows them has
+    // a translation in that language's catalogue (or is one already, drawn again).
+    void everyScreenIsTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Deutsch") << QStringLiteral("Deutsch");
+        QTest::newRow("Hebrew") << QStringLiteral("Hebrew");
+        QTest::newRow("Francais") << QStringLiteral("Francais");
+    }
+    void everyScreenIsTranslated()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir root;
+        QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
+        QTemporaryDir out;
+        const QString log = out.filePath(QStringLiteral("untranslated.txt"));
+        QProcess sim;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PHONE_UNTRANSLATED_LOG"), log);
+        sim.setProcessEnvironment(env);
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/every-screen.txt"),
+                                              QStringLiteral("--root"), root.path(), QStringLiteral("--lang"), language});
+        QVERIFY(sim.waitForFinished(120000));
+        QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
+        QFile missing(log);
+        QVERIFY(missing.open(QIODevice::ReadOnly));
+        // The translations of the catalogue: a text already translated is looked up again when drawn.
+        QSet<QString> translations;
+        QFile ts(QStringLiteral(SIM_SCRIPTS "/../../sysroot/lang/") + language + QStringLiteral(".ts"));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+                translations.insert(xml.readElementText());
+        QVERIFY(translations.size() > 100);
+        // A translation with places ("Leitung %1") is shown with its numbers in them.
+        QList<QRegularExpression> withNumbers;
+        for (const QString& t : qAsConst(translations))
+            if (t.contains(QRegularExpression(QStringLiteral("%\\d"))))
+                withNumbers << QRegularExpression(QLatin1Char('^')
+                                                  + QRegularExpression::escape(t).replace(QRegularExpression(QStringLiteral("\\\\?%\\d")), QStringLiteral("\\d+"))
+                                                  + QLatin1Char('$'));
+        QStringList untranslated;
+        for (const QString& text : QString::fromUtf8(missing.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (!translations.contains(text)
+                && std::none_of(withNumbers.begin(), withNumbers.end(), [&](const QRegularExpression& re) { return re.match(text).hasMatch(); }))
+                untranslated << text;
+        QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("shown without translation: ") + untranslated.join(QStringLiteral(" | "))));
+    }
+
+    // The language changed with the keys (sim/scripts/language-switch.txt up to the change to
+    // German, or on to Hebrew): after it, every text the screens show (the main menu made in the
+    // language before, its icons and title, the soft keys, the sub menu and page opened again) is
+    // one of the new language's catalogue; a text of the language before would be looked up and
+    // not found.
+    void languageSwitchShowsOnlyTheNewLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("to German") << QStringLiteral("Deutsch") << QString::fromUtf8("expect softkeys Zur\xc3\xbc""ck|||Speichern");
+        QTest::newRow("on to Hebrew") << QStringLiteral("Hebrew") << QStringLiteral("shot hebrew-language");
+    }
+    void languageSwitchShowsOnlyTheNewLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lastLine);
+        QFile full(QStringLiteral(SIM_SCRIPTS "/language-switch.txt"));
+        QVERIFY(full.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(full.readAll()).split(QLatin1Char('\n'));
+        const int last = lines.indexOf(lastLine);
+        QVERIFY(last > 0);
+        QTemporaryDir dir;
+        QFile script(dir.filePath(QStringLiteral("switch.txt")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        // Back to the main menu made before the change, and into the sub menu again.
+        script.write((lines.mid(0, last + 1).join(QLatin1Char('\n'))
+                      + QStringLiteral("\nkey back\nwait 100\nexpect top CDlgMenu\nkey ok\nwait 100\nkey back\nwait 100\n")).toUtf8());
+        script.close();
+        QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), dir.filePath(QStringLiteral("root"))));
+        const QString log = dir.filePath(QStringLiteral("untranslated.txt"));
+        QProcess sim;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PHONE_UNTRANSLATED_LOG"), log);
+        sim.setProcessEnvironment(env);
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName(), QStringLiteral("--root"),
+                                              dir.filePath(QStringLiteral("root"))});
+        QVERIFY(sim.waitForFinished(120000));
+        QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
+        QSet<QString> translations;
+        QFile ts(QStringLiteral(SIM_SCRIPTS "/../../sysroot/lang/") + language + QStringLiteral(".ts"));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+                translations.insert(xml.readElementText());
+        QFile missing(log);
+        QVERIFY(missing.open(QIODevice::ReadOnly));
+        QStringList stale;
+        for (const QString& text : QString::fromUtf8(missing.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (!translations.contains(text))
+                stale << text;
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("shown after the change, not in ") + language + QStringLiteral(": ")
+                                             + stale.join(QStringLiteral(" | "))));
+    }
+
+    // In the Hebrew interface a name is typed in Hebrew with the keys alone and saved
+    // (sim/scripts/hebrew-name.txt): the directory holds it as typed.
+    void hebrewNameTypedAndSaved()
+    {
+        QTemporaryDir root;
+        QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/hebrew-name.txt"),
+                                              QStringLiteral("--root"), root.path()});
+        QVERIFY(sim.waitForFinished(120000));
+        QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hebrewName"));
+            db.setDatabaseName(root.path() + QStringLiteral("/config/contacts/contacts.db"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE name = '") + QString::fromUtf8("\xd7\x93\xd7\xa0\xd7\x99")
+                           + QStringLiteral("'")));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 1);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("hebrewName"));
+    }
+
+    // Contacts and groups named like the phone's own texts ("Reception" is the German catalogue's
+    // "Empfang"), in German, through every list that shows them: the directory's list, a contact's
+    // page (title, group), the groups menu, the dial screen's search results and the tree of
+    // groups. None of the names is ever looked up in the catalogue: each shows as it was typed.
+    void dataIsNeverTranslated()
+    {
+        QTemporaryDir root;
+        QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
+        QTemporaryDir out;
+        const QString log = out.filePath(QStringLiteral("lookups.txt"));
+        QProcess sim;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PHONE_LOOKUP_LOG"), log);
+        sim.setProcessEnvironment(env);
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/data-texts.txt"),
+                                              QStringLiteral("--root"), root.path(), QStringLiteral("--screenshot"), out.filePath(QStringLiteral("shots"))});
+        QVERIFY(sim.waitForFinished(120000));
+        QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
+        QFile lookups(log);
+        QVERIFY(lookups.open(QIODevice::ReadOnly));
+        const QStringList looked = QString::fromUtf8(lookups.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(looked.contains(QStringLiteral("Directory Menu"))); // the screens' own texts are
+        for (const char* name : {"Reception", "Work", "Sales", "Support", "7007001"})
+            QVERIFY2(!looked.contains(QLatin1String(name)), name);
+        for (const char* shot : {"data-group-list", "data-contact", "data-groups", "data-search", "data-tree"})
+            QVERIFY2(!QDir(out.filePath(QStringLiteral("shots"))).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(shot))}).isEmpty(), shot);
     }
 
     // "expect translated": the text as the phone shows it in the language shown; the plain form

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -302,7 +303,7 @@ private slots:
         qVireoStyle style;
         const QStyleOptionFrame opt = fieldOption(QRect(0, 0, 300, 40), false);
         const QPixmap field = GetThemeManager()->GetPixmap(VireoStyle::PIC_FIELD);
-        const QString key = VireoStyle::ScaledPixmapKey(field, QSize(300, 40));
+        const QString key = VireoStyle::FieldPixmapKey(field, QSize(300, 40));
         QPixmap cached;
         QVERIFY(!QPixmapCache::find(key, &cached));
         paintPrimitive(style, QStyle::PE_PanelLineEdit, opt);
@@ -311,7 +312,7 @@ private slots:
         paintPrimitive(style, QStyle::PE_PanelLineEdit, opt);
         QVERIFY(QPixmapCache::find(key, &cached));
         QCOMPARE(cached.cacheKey(), first);
-        QCOMPARE(VireoStyle::ScaledPixmap(field, QSize(300, 40)).cacheKey(), first);
+        QCOMPARE(VireoStyle::FieldPixmap(field, QSize(300, 40)).cacheKey(), first);
         // Another size is another entry; the natural size is the picture itself.
         QVERIFY(VireoStyle::ScaledPixmap(field, QSize(200, 40)).cacheKey() != first);
         QCOMPARE(VireoStyle::ScaledPixmap(field, field.size()).cacheKey(), field.cacheKey());
@@ -568,6 +569,85 @@ private slots:
         std::reverse(reversed.begin(), reversed.end());
         QCOMPARE(shown, QString(QChar(0x202D)) + reversed + QStringLiteral(" 1"));
         QCOMPARE(VireoStyle::DisplayText(QStringLiteral("Plain")), QStringLiteral("Plain"));
+        GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
+    }
+
+    // Data is drawn as it is, by each of the three marks; the same text unmarked is translated.
+    void dataTextIsNotTranslated_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("flag of the call") << "flag";
+        QTest::newRow("widget property") << "property";
+        QTest::newRow("combo entry role") << "role";
+        QTest::newRow("combo box property") << "combo";
+    }
+    void dataTextIsNotTranslated()
+    {
+        QFETCH(QString, mark);
+        m_root->writeCatalogue(QStringLiteral("Deutsch"), "Reception\tEmpfang\nBack\tZurueck\n");
+        QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Deutsch")));
+        qVireoStyle style;
+        QPalette pal;
+        pal.setColor(QPalette::WindowText, Qt::black);
+        // What the text looks like drawn plainly, untranslated and translated.
+        auto plainly = [&](const QString& text) {
+            QImage img = canvas(QSize(300, 40));
+            QPainter p(&img);
+            p.setPen(Qt::black);
+            p.drawText(QRect(0, 0, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, text);
+            return img;
+        };
+        QImage shown = canvas(QSize(300, 40));
+        if (mark == QLatin1String("flag")) {
+            QCOMPARE(VireoStyle::ItemText(QStringLiteral("Reception"), VireoStyle::TEXT_IS_DATA, QFontMetrics(QFont()), 300),
+                     QStringLiteral("Reception"));
+            QCOMPARE(VireoStyle::DisplayText(QStringLiteral("Reception"), Qt::LayoutDirectionAuto, VireoStyle::TEXT_IS_DATA),
+                     QStringLiteral("Reception"));
+            QCOMPARE(VireoStyle::DisplayText(QStringLiteral("Reception")), QStringLiteral("Empfang"));
+            QPainter p(&shown);
+            style.drawItemText(&p, QRect(0, 0, 300, 40), Qt::AlignLeft | Qt::AlignVCenter | VireoStyle::TEXT_IS_DATA, pal, true,
+                               QStringLiteral("Reception"), QPalette::WindowText);
+            p.end();
+            QCOMPARE(shown, plainly(QStringLiteral("Reception")));
+            shown = canvas(QSize(300, 40));
+            QPainter q(&shown);
+            style.drawItemText(&q, QRect(0, 0, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, pal, true, QStringLiteral("Reception"),
+                               QPalette::WindowText);
+            q.end();
+            QCOMPARE(shown, plainly(QStringLiteral("Empfang")));
+        } else if (mark == QLatin1String("property")) {
+            QLabel label(QStringLiteral("Reception"));
+            label.setStyle(&style);
+            label.resize(300, 40);
+            const QImage unmarked = label.grab().toImage();
+            VireoStyle::SetDataText(&label);
+            QVERIFY(VireoStyle::IsDataText(&label));
+            const QImage marked = label.grab().toImage();
+            QVERIFY(marked != unmarked);
+            QLabel english(QStringLiteral("Reception"));
+            english.setStyle(&style);
+            english.resize(300, 40);
+            GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
+            QCOMPARE(marked, english.grab().toImage());
+        } else {
+            QComboBox combo;
+            combo.setStyle(&style);
+            combo.resize(246, 36);
+            combo.addItems({QStringLiteral("Back"), QStringLiteral("Reception")});
+            combo.setCurrentIndex(1);
+            const QImage translated = combo.grab().toImage();
+            if (mark == QLatin1String("role"))
+                combo.setItemData(1, true, VireoStyle::DATA_TEXT_ROLE);
+            else
+                VireoStyle::SetDataText(&combo);
+            const QImage data = combo.grab().toImage();
+            QVERIFY(data != translated);
+            // The entry as the English phone shows it: the text as written.
+            GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
+            QCOMPARE(data, combo.grab().toImage());
+            // The box's list: the entry of the role, or every entry of a marked box, as written.
+            QVERIFY(VireoStyle::IsDataText(&combo) == (mark == QLatin1String("combo")));
+        }
         GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
     }
 

@@ -266,7 +266,8 @@ private slots:
     }
 
     // Turned into display order, mixed texts read as Qt's own layout reads them, in a left-to-right
-    // and a right-to-left widget.
+    // and a right-to-left widget; each stands by the widget's direction (Qt's label aligns by the
+    // text's own: the reference is told the layout's side).
     void mixedTextsAsQtReadsThem_data()
     {
         QTest::addColumn<QString>("text");
@@ -290,6 +291,9 @@ private slots:
         auto draw = [&](QStyle* style) {
             QLabel label(text);
             label.setStyle(style);
+            if (style == &common)
+                label.setAlignment(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+                                                           Qt::AlignLeft | Qt::AlignVCenter));
             label.setPalette(blackText());
             label.setAutoFillBackground(true);
             label.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

@@ -159,6 +159,77 @@ private slots:
         QVERIFY(finished > 10);
     }
 
+    // Every shipped catalogue is finished: no text waits for its translation, none is empty.
+    void shippedCataloguesAreFinished_data()
+    {
+        stagedCataloguesHoldTheSources_data();
+    }
+
+    void shippedCataloguesAreFinished()
+    {
+        QFETCH(QString, language);
+        const QList<Message> messages = readTs(tsFile(language));
+        QVERIFY(!messages.isEmpty());
+        QStringList open;
+        for (const Message& m : messages)
+            if (!m.type.isEmpty() || m.translation.trimmed().isEmpty())
+                open << m.source;
+        QVERIFY2(open.isEmpty(), qPrintable(language + QStringLiteral(": no translation for ") + open.join(QStringLiteral(" | "))));
+    }
+
+    // Each language by its own name, whatever the language shown.
+    void languagesByTheirOwnNames_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << "English";
+        QTest::newRow("German") << "Deutsch";
+        QTest::newRow("Hebrew") << "Hebrew";
+        QTest::newRow("French") << "Francais";
+    }
+
+    void languagesByTheirOwnNames()
+    {
+        QFETCH(QString, shown);
+        GetLanguageHelper()->SetLanguage(shown);
+        QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("Deutsch")), QStringLiteral("Deutsch"));
+        QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("Francais")), QString::fromUtf8("Fran\xc3\xa7""ais"));
+        QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("Hebrew")), QString::fromUtf8("\xd7\xa2\xd7\x91\xd7\xa8\xd7\x99\xd7\xaa"));
+        QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("English")), QStringLiteral("English"));
+        // A language without a catalogue, or a catalogue naming no locale, keeps its file name.
+        QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("Klingon")), QStringLiteral("Klingon"));
+        QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("../Outside")), QStringLiteral("../Outside"));
+    }
+
+    // Only a right-to-left language turns the application's layout.
+    void layoutDirectionFollowsTheLanguage()
+    {
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Hebrew")));
+        QVERIFY(GetLanguageHelper()->IsRightToLeft());
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Deutsch")));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        GetLanguageHelper()->SetLanguage(QStringLiteral("Hebrew"));
+        GetLanguageHelper()->SetLanguage(QStringLiteral("Klingon"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // What is looked up and not found is kept while recording: a text with a letter, not a number,
+    // and of a text with keys inside only the keys.
+    void missingTextsAreRecorded()
+    {
+        QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Deutsch")));
+        GetLanguageHelper()->SetRecordMissing(true);
+        GetLanguageHelper()->TranslateText("Main Menu");
+        GetLanguageHelper()->TranslateText("No such text");
+        GetLanguageHelper()->TranslateText("12:00");
+        GetLanguageHelper()->ParseLangText(QStringLiteral("{{Back}} {{Nowhere}} 3"));
+        QCOMPARE(GetLanguageHelper()->GetMissingTexts(), QStringList({"No such text", "Nowhere"}));
+        GetLanguageHelper()->SetRecordMissing(false);
+        GetLanguageHelper()->TranslateText("Still not there");
+        QVERIFY(GetLanguageHelper()->GetMissingTexts().isEmpty());
+    }
+
     // Texts a catalogue does not have, and languages without a catalogue, show the source text.
     void missingTranslationShowsTheSource_data()
     {
@@ -364,6 +435,13 @@ private slots:
                     lost << m.source;
             QVERIFY2(lost.isEmpty(), qPrintable(QFileInfo(copy).fileName() + QStringLiteral(": not found in the sources: ")
                                                 + lost.join(QStringLiteral(" | "))));
+            // Every text the sources mark has its translation already.
+            QStringList untranslated;
+            for (const Message& m : after)
+                if (m.type == QLatin1String("unfinished"))
+                    untranslated << m.source;
+            QVERIFY2(untranslated.isEmpty(), qPrintable(QFileInfo(copy).fileName() + QStringLiteral(": marked in the sources, not translated: ")
+                                                        + untranslated.join(QStringLiteral(" | "))));
             // Nothing translated before is lost on the way.
             int translatedBefore = 0, translatedAfter = 0;
             for (const Message& m : before)

@@ -1,5 +1,7 @@
 #include "sim/apps/SimDirectory.h"
 #include "sim/SimClock.h"
+
+#include "BaseUI/VireoStyle.h"
 #include "sim/SimLook.h"
 #include "sim/apps/SimDialing.h"
 #include "host/ThemePictures.h"
@@ -167,6 +169,9 @@ public:
         m_pOther = addEdit(QT_TRANSLATE_NOOP("BaseUI", "Other"), EDIT_TYPE_NUMBER, "123_Dial", "123_Dial");
         m_pGroup = addCombo(QT_TRANSLATE_NOOP("BaseUI", "Group"));
         m_pRing = addCombo(QT_TRANSLATE_NOOP("BaseUI", "Ring Tone"));
+        // The groups the person made and the ring tones' file names, shown as they are.
+        VireoStyle::SetDataText(m_pGroup->GetComboBox());
+        VireoStyle::SetDataText(m_pRing->GetComboBox());
         m_pPresence = new CDetailListItem(this);
         m_pPresence->SetTitle(tr_(QT_TRANSLATE_NOOP("BaseUI", "Presence")));
         addRow(m_pPresence, QT_TRANSLATE_NOOP("BaseUI", "Presence"));
@@ -213,7 +218,7 @@ public:
         if (!m_rec.strRingtone.isEmpty() && !tones.contains(m_rec.strRingtone))
             tones << m_rec.strRingtone;
         for (const QString& t : tones)
-            m_pRing->AddValue(t, QVariant::fromValue(t.toStdString()));
+            m_pRing->AddValue(Sim_RingToneName(t), QVariant::fromValue(t.toStdString()));
         m_pRing->SetItemData(m_rec.strRingtone.toStdString(), 0);
 
         m_pPresence->SetValue(m_rec.nId < 0 ? QStringLiteral("-") : presenceText(m_rec.nPresence));
@@ -1075,7 +1080,7 @@ public:
     {
         m_pDirectory = pList;
         addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "New Contact"), THEME_COMMON "menu/Directory.png", QStringLiteral("new"));
-        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Reset.png", QStringLiteral("delete"));
+        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Delete.png", QStringLiteral("delete"));
         addMenu(tr_(QT_TRANSLATE_NOOP("BaseUI", "All Contacts")), QStringLiteral("group:"));
         CContactDirectory& dir = CContactDirectory::GetInstance();
         const QStringList groups = dir.Groups();
@@ -1184,7 +1189,9 @@ private:
     void addMenu(const QString& text, const QString& run)
     {
         auto* row = new CMenuListItem(this);
+        // Translated here or a group's name: shown as it is.
         row->SetMenu(text);
+        VireoStyle::SetDataText(row);
         row->setProperty("run", run);
         row->hide();
         m_source.rows.push_back(row);

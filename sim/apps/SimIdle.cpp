@@ -1,5 +1,7 @@
 #include "sim/apps/SimIdle.h"
 
+#include "BaseUI/VireoStyle.h"
+
 #include "sim/apps/SimDialing.h"
 #include "sim/apps/SimDirectory.h"
 
@@ -160,6 +162,8 @@ private:
         const bool twelve = config("DateTime/Format", QStringLiteral("24 Hour")) == QLatin1String("12 Hour");
         m_pTime->setText(time.toString(twelve ? QStringLiteral("h:mm AP") : QStringLiteral("HH:mm")));
         m_pDate->setText(locale.toString(date, QStringLiteral("dddd, d MMMM yyyy")));
+        // Written in the language by the locale: no key.
+        VireoStyle::SetDataText(m_pDate);
         const bool active = config("Account1/Enable", QStringLiteral("Disabled")) == QLatin1String("Enabled");
         QString account = config("Account1/Label", QString());
         if (account.isEmpty())

@@ -61,15 +61,15 @@ protected:
     void BuildRows() override
     {
         const QString type = config("Network/Type", QStringLiteral("DHCP"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")), type);
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")), tr_(type.toUtf8().constData()));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), config("Network/IP", QStringLiteral("192.168.1.20")));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Subnet Mask")), config("Network/Mask", QStringLiteral("255.255.255.0")));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Gateway")), config("Network/Gateway", QStringLiteral("192.168.1.1")));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Primary DNS")), QStringLiteral("192.168.1.1"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Secondary DNS")), QStringLiteral("9.9.9.9"));
-        AddInfo(QStringLiteral("MAC"), QStringLiteral("00:15:65:00:00:01"));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "MAC")), QStringLiteral("00:15:65:00:00:01"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Link Speed")), QStringLiteral("100 Mbit/s"));
-        AddInfo(QStringLiteral("LLDP"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled")));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "LLDP")), tr_(QT_TRANSLATE_NOOP("BaseUI", "Enabled")));
     }
 };
 
@@ -108,8 +108,8 @@ protected:
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 1")), user + QLatin1Char('@') + server);
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Status")),
                 QStringLiteral("%1").arg(active ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Registered")) : tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled"))));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Disabled")));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 3")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Disabled")));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled")));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 3")), tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled")));
     }
 };
 
@@ -192,7 +192,8 @@ protected:
         AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Backlight")), "Display/Backlight",
                  {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, QStringLiteral("4"));
         AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Backlight Time")), "Display/BacklightTime",
-                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Always on")), QStringLiteral("30 s"), QStringLiteral("1 min"), QStringLiteral("5 min")},
+                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Always on")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "30 s")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "1 min")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "5 min"))},
                  QStringLiteral("1 min"));
     }
 };
@@ -224,7 +225,8 @@ public:
 protected:
     void BuildRows() override
     {
-        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Theme")), "Display/Theme", {QStringLiteral("Theme1")}, QStringLiteral("Theme1"));
+        // A theme by its name.
+        AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Theme")), "Display/Theme", {QStringLiteral("Theme1")}, {}, QStringLiteral("Theme1"));
     }
 };
 
@@ -240,7 +242,8 @@ protected:
     {
         AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Screen Saver")), "ScreenSaver/Enable", false);
         AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Wait Time")), "ScreenSaver/Wait",
-                 {QStringLiteral("1 min"), QStringLiteral("5 min"), QStringLiteral("15 min"), QStringLiteral("1 h")}, QStringLiteral("15 min"));
+                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "1 min")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "5 min")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "15 min")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "1 h"))}, QStringLiteral("15 min"));
     }
 };
 
@@ -257,7 +260,7 @@ protected:
         const QString mailbox = config("VoiceMail/Account1", QStringLiteral("*97"));
         AddArrow(tr_(QT_TRANSLATE_NOOP("BaseUI", "Account 1")), tr_(QT_TRANSLATE_NOOP("BaseUI", "2 new, 5 old")),
                  QStringLiteral("Call(%1)").arg(mailbox), false);
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "No messages")));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), tr_(QT_TRANSLATE_NOOP("BaseUI", "No messages")));
     }
 };
 
@@ -354,8 +357,8 @@ protected:
     {
         if (m_strPageAction.find("item_2") != std::string::npos) {
             // Blocked numbers: nothing to call, nothing to change here.
-            AddInfo(QStringLiteral("+44 20 7946 0999"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Blocked")));
-            AddInfo(QStringLiteral("0900 555 0123"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Blocked")));
+            AddInfo(QStringLiteral("+44 20 7946 0999"), tr_(QT_TRANSLATE_NOOP("BaseUI", "Blocked")));
+            AddInfo(QStringLiteral("0900 555 0123"), tr_(QT_TRANSLATE_NOOP("BaseUI", "Blocked")));
             return;
         }
         static const char* const entries[][2] = {

@@ -33,7 +33,11 @@ protected:
     {
         QStringList languages = GetLanguageHelper()->GetLanguageList();
         languages.removeAll(QStringLiteral("Test"));
-        AddCombo(QStringLiteral("Language"), "Language", languages, QStringLiteral("English"));
+        // Each language by its own name, whatever the language shown.
+        QStringList names;
+        for (const QString& language : languages)
+            names << GetLanguageHelper()->GetLanguageName(language);
+        AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), "Language", languages, names, QStringLiteral("English"));
     }
 
     void AfterSave() override
@@ -69,13 +73,14 @@ public:
 protected:
     void BuildRows() override
     {
-        m_pTime = AddEdit(QStringLiteral("Time (HH:MM)"), "DateTime/Time", "123", QStringLiteral("12:00"), false, 5);
-        m_pDate = AddEdit(QStringLiteral("Date (YYYY-MM-DD)"), "DateTime/Date", "123", QStringLiteral("2026-12-22"), false, 10);
-        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time Format")), "DateTime/Format", {QStringLiteral("24 Hour"), QStringLiteral("12 Hour")},
+        m_pTime = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time (HH:MM)")), "DateTime/Time", "123", QStringLiteral("12:00"), false, 5);
+        m_pDate = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Date (YYYY-MM-DD)")), "DateTime/Date", "123", QStringLiteral("2026-12-22"), false, 10);
+        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time Format")), "DateTime/Format",
+                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "24 Hour")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "12 Hour"))},
                  QStringLiteral("24 Hour"));
         AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time Zone")), "DateTime/Zone",
-                 {QStringLiteral("-05 US Eastern"), QStringLiteral("0 GMT"), QStringLiteral("+01 Central Europe"),
-                  QStringLiteral("+08 China")},
+                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "-05 US Eastern")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "0 GMT")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "+01 Central Europe")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "+08 China"))},
                  QStringLiteral("0 GMT"));
     }
 
@@ -95,8 +100,8 @@ protected:
     void BuildRows() override
     {
         AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "DND Status")), "DND/Enable", false);
-        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Return Code")), "DND/ReturnCode", {QStringLiteral("480"), QStringLiteral("486")},
-                 QStringLiteral("480"));
+        AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Return Code")), "DND/ReturnCode", {QStringLiteral("480"), QStringLiteral("486")},
+                  {}, QStringLiteral("480"));
     }
 };
 
@@ -132,8 +137,8 @@ protected:
         AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Password")), "Account1/Password", "abc,ABC,123", QString(), true);
         AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "SIP Server")), "Account1/Server", "abc,123", QString(), false, 99);
         m_pPort = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "SIP Port")), "Account1/Port", "123", QStringLiteral("5060"), false, 5);
-        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Transport")), "Account1/Transport",
-                 {QStringLiteral("UDP"), QStringLiteral("TCP"), QStringLiteral("TLS")}, QStringLiteral("UDP"));
+        AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Transport")), "Account1/Transport",
+                  {QStringLiteral("UDP"), QStringLiteral("TCP"), QStringLiteral("TLS")}, {}, QStringLiteral("UDP"));
     }
 
 private:
@@ -167,7 +172,9 @@ protected:
     void BuildRows() override
     {
         m_pType = AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")), "Network/Type",
-                           {QStringLiteral("DHCP"), QStringLiteral("Static IP"), QStringLiteral("PPPoE")}, QStringLiteral("DHCP"));
+                           {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "DHCP")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Static IP")),
+                            QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "PPPoE"))},
+                           QStringLiteral("DHCP"));
         m_pIP = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), "Network/IP", "123", QStringLiteral("192.168.1.20"), false, 15);
         m_pMask = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Subnet Mask")), "Network/Mask", "123", QStringLiteral("255.255.255.0"), false, 15);
         m_pGateway = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Gateway")), "Network/Gateway", "123", QStringLiteral("192.168.1.1"), false, 15);
@@ -192,9 +199,9 @@ public:
 protected:
     void BuildRows() override
     {
-        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Ring Tone")), "Sound/RingTone",
-                 {QStringLiteral("Ring1.wav"), QStringLiteral("Ring2.wav"), QStringLiteral("Ring3.wav")},
-                 QStringLiteral("Ring1.wav"));
+        AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Ring Tone")), "Sound/RingTone",
+                  {QStringLiteral("Ring1.wav"), QStringLiteral("Ring2.wav"), QStringLiteral("Ring3.wav")}, {},
+                  QStringLiteral("Ring1.wav"));
         AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Key Tone")), "Sound/KeyTone", true);
     }
 };
@@ -210,14 +217,17 @@ protected:
     void BuildRows() override
     {
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Model")), QStringLiteral("phone-sim"));
-        AddInfo(QStringLiteral("Hardware"), QStringLiteral("1.0"));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Hardware")), QStringLiteral("1.0"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Firmware")), QStringLiteral("1.0.0"));
-        AddInfo(QStringLiteral("MAC"), QStringLiteral("00:15:65:00:00:01"));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "MAC")), QStringLiteral("00:15:65:00:00:01"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), QString::fromStdString(configParser_GetConfigString("Network/IP")));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")), QString::fromStdString(configParser_GetConfigString("Network/Type")));
-        AddInfo(QStringLiteral("Language"), GetLanguageHelper()->GetLanguage());
-        AddInfo(QStringLiteral("Product ID"), QStringLiteral("SIM-800"));
-        AddInfo(QStringLiteral("Device Certificate"), QStringLiteral("Factory Installed"));
+        const std::string type = configParser_GetConfigString("Network/Type");
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")),
+                GetLanguageHelper()->TranslateText(type.empty() ? "DHCP" : type.c_str()));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Product ID")), QStringLiteral("SIM-800"));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Device Certificate")),
+                GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Factory Installed")));
     }
 };
 
@@ -234,7 +244,8 @@ protected:
         AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Call Waiting")), "CallWaiting/Enable", {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Disabled")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled"))},
                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled")));
         for (int line = 1; line <= 8; ++line)
-            AddInfo(QStringLiteral("Line %1").arg(line), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Idle")));
+            AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Line %1")),
+                    GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Idle")), line);
     }
 };
 

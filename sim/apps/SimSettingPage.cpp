@@ -1,4 +1,10 @@
+#include "sim/SimLook.h"
 #include "sim/apps/SimSettingPage.h"
+
+#include "BaseUI/SettingItem.h"
+#include "BaseUI/VireoStyle.h"
+
+#include <QEvent>
 
 #include "UICommon/InputMethod/InputMethod.h"
 #include "host/CheckBox.h"
@@ -29,7 +35,9 @@ void CSimSettingPage::bind(const QString& label, const char* key, QWidget* widge
                            std::function<QString()> read, std::function<void(const QString&)> write)
 {
     QWidgetPair pair;
-    pair.strLabel = GetLanguageHelper()->TranslateText(label);
+    m_listLabelKey << label;
+    m_listLabelNumber << -1;
+    pair.strLabel = labelText(m_listLabelKey.size() - 1);
     pair.pWidget = widget;
     pair.strConfigId = key;
     m_vecWidgetPair.push_back(pair);
@@ -43,17 +51,58 @@ void CSimSettingPage::bind(const QString& label, const char* key, QWidget* widge
     m_vecBinding.push_back(b);
 }
 
+namespace {
+// Sound files by their names, other entries translated.
+QString comboItemText(const QString& item)
+{
+    return item.endsWith(QLatin1String(".wav")) ? Sim_RingToneName(item) : GetLanguageHelper()->TranslateText(item);
+}
+}
+
 QComboBox* CSimSettingPage::AddCombo(const QString& label, const char* key, const QStringList& items, const QString& fallback)
 {
     auto* combo = new QComboBox(this);
     for (const QString& item : items)
-        combo->addItem(GetLanguageHelper()->TranslateText(item), item);
+        combo->addItem(comboItemText(item), item);
+    m_vecTranslatedCombo.push_back(combo);
     bind(label, key, combo, fallback, [combo]() { return combo->currentData().toString(); },
          [combo, items, fallback](const QString& v) {
              const int i = items.indexOf(v);
              combo->setCurrentIndex(i >= 0 ? i : qMax(0, items.indexOf(fallback)));
          });
     return combo;
+}
+
+QComboBox* CSimSettingPage::AddChoice(const QString& label, const char* key, const QStringList& items,
+                                      const QStringList& shown, const QString& fallback)
+{
+    auto* combo = new QComboBox(this);
+    for (int i = 0; i < items.size(); ++i)
+        combo->addItem(i < shown.size() ? shown.at(i) : items.at(i), items.at(i));
+    VireoStyle::SetDataText(combo);
+    bind(label, key, combo, fallback, [combo]() { return combo->currentData().toString(); },
+         [combo, items, fallback](const QString& v) {
+             const int i = items.indexOf(v);
+             combo->setCurrentIndex(i >= 0 ? i : qMax(0, items.indexOf(fallback)));
+         });
+    return combo;
+}
+
+void CSimSettingPage::changeEvent(QEvent* event)
+{
+    CDlgBaseSubPage::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (QComboBox* combo : m_vecTranslatedCombo)
+        for (int i = 0; i < combo->count(); ++i)
+            combo->setItemText(i, comboItemText(combo->itemData(i).toString()));
+    const std::vector<CSettingItem*>& rows = GetItems();
+    for (int i = 0; i < m_vecWidgetPair.size() && i < m_listLabelKey.size(); ++i) {
+        QWidgetPair& pair = m_vecWidgetPair[i];
+        pair.strLabel = labelText(i);
+        if (pair.nDataIndex >= 0 && size_t(pair.nDataIndex) < rows.size())
+            rows[size_t(pair.nDataIndex)]->SetLabText(pair.strLabel);
+    }
 }
 
 QLineEdit* CSimSettingPage::AddEdit(const QString& label, const char* key, const char* imes, const QString& fallback,
@@ -76,11 +125,22 @@ qCheckBox* CSimSettingPage::AddCheck(const QString& label, const char* key, bool
     return check;
 }
 
-QLabel* CSimSettingPage::AddInfo(const QString& label, const QString& text)
+QString CSimSettingPage::labelText(int i) const
 {
-    auto* info = new QLabel(GetLanguageHelper()->TranslateText(text), this);
+    if (m_listLabelNumber.at(i) == kLabelAsWritten)
+        return m_listLabelKey.at(i);
+    const QString shown = GetLanguageHelper()->TranslateText(m_listLabelKey.at(i));
+    return m_listLabelNumber.at(i) >= 0 ? shown.arg(m_listLabelNumber.at(i)) : shown;
+}
+
+QLabel* CSimSettingPage::AddInfo(const QString& label, const QString& text, int labelNumber)
+{
+    auto* info = new QLabel(text, this);
+    VireoStyle::SetDataText(info);
     QWidgetPair pair;
-    pair.strLabel = GetLanguageHelper()->TranslateText(label);
+    m_listLabelKey << label;
+    m_listLabelNumber << labelNumber;
+    pair.strLabel = labelText(m_listLabelKey.size() - 1);
     pair.pWidget = info;
     m_vecWidgetPair.push_back(pair);
     return info;
@@ -89,13 +149,19 @@ QLabel* CSimSettingPage::AddInfo(const QString& label, const QString& text)
 void CSimSettingPage::AddArrow(const QString& label, const QString& text, const QString& action, bool translate)
 {
     QWidgetPair pair;
-    pair.strLabel = translate ? GetLanguageHelper()->TranslateText(label) : label;
+    m_listLabelKey << label;
+    m_listLabelNumber << (translate ? -1 : kLabelAsWritten);
+    pair.strLabel = labelText(m_listLabelKey.size() - 1);
     pair.nItemType = SETTING_ITEM_KIND_MENU;
     pair.strAction = action;
     pair.bPressEffect = true;
     pair.bAlignRight = true;
-    if (!text.isEmpty())
-        pair.pWidget = new QLabel(translate ? GetLanguageHelper()->TranslateText(text) : text, this);
+    if (!text.isEmpty()) {
+        auto* shown = new QLabel(translate ? GetLanguageHelper()->TranslateText(text) : text, this);
+        // Translated here, or a name: shown as it is.
+        VireoStyle::SetDataText(shown);
+        pair.pWidget = shown;
+    }
     m_vecWidgetPair.push_back(pair);
 }
 
@@ -114,6 +180,13 @@ bool CSimSettingPage::LoadPageData()
     m_bBuilt = true;
     BuildRows();
     AddWidget(m_vecWidgetPair);
+    // A label that is a name (a paired device, a number) is shown as it is.
+    const std::vector<CSettingItem*>& rows = GetItems();
+    for (int i = 0; i < m_vecWidgetPair.size() && i < m_listLabelNumber.size(); ++i) {
+        const int row = m_vecWidgetPair.at(i).nDataIndex;
+        if (m_listLabelNumber.at(i) == kLabelAsWritten && row >= 0 && size_t(row) < rows.size())
+            VireoStyle::SetDataText(rows[size_t(row)]->GetLabel());
+    }
     return true;
 }
 

@@ -30,15 +30,22 @@ protected:
     // Called after the values were stored.
     virtual void AfterSave() {}
 
+    // `items` are what is stored and the translation keys of what is shown.
     QComboBox* AddCombo(const QString& label, const char* key, const QStringList& items, const QString& fallback);
+    // The same with texts of their own to show for the items, which are data (never translated).
+    QComboBox* AddChoice(const QString& label, const char* key, const QStringList& items, const QStringList& shown,
+                         const QString& fallback);
     QLineEdit* AddEdit(const QString& label, const char* key, const char* imes, const QString& fallback,
                        bool password = false, int maxLength = 64);
     qCheckBox* AddCheck(const QString& label, const char* key, bool fallback);
-    // A row that only shows a text; it holds nothing to save.
-    QLabel* AddInfo(const QString& label, const QString& text);
+    // A row that only shows a value (data, shown as it is); it holds nothing to save.
+    // A label key with "%1" takes `labelNumber` in its place.
+    QLabel* AddInfo(const QString& label, const QString& text, int labelNumber = -1);
     // A row with an arrow that does `action` on OK or a tap (handed to OnAction); `text` shows
     // beside its label when given. Names and numbers are shown as they are, never translated.
     void AddArrow(const QString& label, const QString& text, const QString& action, bool translate = true);
+    // A new language: labels and the combo boxes' translated items anew.
+    void changeEvent(QEvent* event) override;
 
 private:
     // The row record of a widget bound to a configuration key, showing what is stored (or the fallback).
@@ -52,6 +59,13 @@ private:
         QString stored;                    // what the configuration held when loaded
     };
     std::vector<Binding> m_vecBinding;
+    // The translation key of each row's label, in the order of the rows' records.
+    QStringList m_listLabelKey;
+    QList<int> m_listLabelNumber; // -1: none; kLabelAsWritten: a name, not a key
+    static constexpr int kLabelAsWritten = -2;
+    QString labelText(int i) const;
+    // Combo boxes whose items are translated from their data.
+    std::vector<QComboBox*> m_vecTranslatedCombo;
     bool m_bBuilt = false;
 };
 

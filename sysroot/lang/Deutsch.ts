@@ -456,8 +456,8 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Keys 0-9 * # type; F1 switches the IME, F2 deletes.</source>
-        <translation>Tasten 0-9 * # schreiben; F1 wechselt die Eingabe, F2 löscht.</translation>
+        <source>Keys 0-9, * and # type; the left soft key changes the input, Delete erases.</source>
+        <translation>Die Tasten 0-9, * und # schreiben; der linke Softkey wechselt die Eingabe, Löschen löscht.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -540,28 +540,8 @@
         <translation>Hebräisch</translation>
     </message>
     <message>
-        <source>Sales</source>
-        <translation>Vertrieb</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Kundendienst</translation>
-    </message>
-    <message>
-        <source>Family</source>
-        <translation>Familie</translation>
-    </message>
-    <message>
         <source>Friends</source>
         <translation>Freunde</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>Arbeit</translation>
-    </message>
-    <message>
-        <source>Climbing</source>
-        <translation>Klettern</translation>
     </message>
     <message>
         <source>No groups</source>
@@ -761,51 +741,323 @@
     </message>
     <message>
         <source>Search Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnis</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmschoner</translation>
     </message>
     <message>
         <source>Call Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufumleitung</translation>
     </message>
     <message>
         <source>Auto Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Wahlwiederholung</translation>
     </message>
     <message>
         <source>Intercom</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegensprechen</translation>
     </message>
     <message>
         <source>View Voice Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachbox abhören</translation>
     </message>
     <message>
         <source>Set Voice Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachbox einrichten</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Time (HH:MM)</source>
+        <translation>Uhrzeit (HH:MM)</translation>
+    </message>
+    <message>
+        <source>Date (YYYY-MM-DD)</source>
+        <translation>Datum (JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>24 Hour</source>
+        <translation>24 Stunden</translation>
+    </message>
+    <message>
+        <source>12 Hour</source>
+        <translation>12 Stunden</translation>
+    </message>
+    <message>
+        <source>-05 US Eastern</source>
+        <translation>-05 USA Ostküste</translation>
+    </message>
+    <message>
+        <source>0 GMT</source>
+        <translation>0 GMT</translation>
+    </message>
+    <message>
+        <source>+01 Central Europe</source>
+        <translation>+01 Mitteleuropa</translation>
+    </message>
+    <message>
+        <source>+08 China</source>
+        <translation>+08 China</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Static IP</source>
+        <translation>Statische IP</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>Device Certificate</source>
+        <translation>Gerätezertifikat</translation>
+    </message>
+    <message>
+        <source>Factory Installed</source>
+        <translation>Ab Werk installiert</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Leitung %1</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Gedrückt</translation>
+    </message>
+    <message>
+        <source>Focused</source>
+        <translation>Mit Fokus</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Nur lesen</translation>
+    </message>
+    <message>
+        <source>By list</source>
+        <translation>Nach Liste</translation>
+    </message>
+    <message>
+        <source>Simple info row</source>
+        <translation>Einfache Infozeile</translation>
+    </message>
+    <message>
+        <source>An icon, a bold title and a smaller line</source>
+        <translation>Ein Symbol, ein fetter Titel und eine kleinere Zeile</translation>
+    </message>
+    <message>
+        <source>Menu row</source>
+        <translation>Menüzeile</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>UTC+0 London</source>
+        <translation>UTC+0 London</translation>
+    </message>
+    <message>
+        <source>UTC+1 Berlin</source>
+        <translation>UTC+1 Berlin</translation>
+    </message>
+    <message>
+        <source>UTC+2 Athens</source>
+        <translation>UTC+2 Athen</translation>
+    </message>
+    <message>
+        <source>Hidden account</source>
+        <translation>Verborgenes Konto</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>Cannot change</source>
+        <translation>Nicht änderbar</translation>
+    </message>
+    <message>
+        <source>laid out by the list, title 140</source>
+        <translation>von der Liste gesetzt, Titel 140</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 Min.</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>No number to call!</source>
+        <translation>Keine Nummer zum Anrufen!</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Registriert</translation>
+    </message>
+    <message>
+        <source>Account disabled</source>
+        <translation>Konto deaktiviert</translation>
+    </message>
+    <message>
+        <source>Primary DNS</source>
+        <translation>Primärer DNS</translation>
+    </message>
+    <message>
+        <source>Secondary DNS</source>
+        <translation>Sekundärer DNS</translation>
+    </message>
+    <message>
+        <source>Link Speed</source>
+        <translation>Verbindungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Uptime</source>
+        <translation>Betriebszeit</translation>
+    </message>
+    <message>
+        <source>Account 2</source>
+        <translation>Konto 2</translation>
+    </message>
+    <message>
+        <source>Account 3</source>
+        <translation>Konto 3</translation>
+    </message>
+    <message>
+        <source>Always Forward</source>
+        <translation>Immer umleiten</translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation>Umleiten an</translation>
+    </message>
+    <message>
+        <source>On Code</source>
+        <translation>Code ein</translation>
+    </message>
+    <message>
+        <source>Off Code</source>
+        <translation>Code aus</translation>
+    </message>
+    <message>
+        <source>Interval: 1 to 300 seconds!</source>
+        <translation>Intervall: 1 bis 300 Sekunden!</translation>
+    </message>
+    <message>
+        <source>Interval (s)</source>
+        <translation>Intervall (s)</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Intercom Allow</source>
+        <translation>Gegensprechen erlauben</translation>
+    </message>
+    <message>
+        <source>Intercom Mute</source>
+        <translation>Gegensprechen stumm</translation>
+    </message>
+    <message>
+        <source>Intercom Tone</source>
+        <translation>Gegensprechton</translation>
+    </message>
+    <message>
+        <source>Intercom Barge</source>
+        <translation>Gegensprechen aufschalten</translation>
+    </message>
+    <message>
+        <source>Backlight Time</source>
+        <translation>Beleuchtungsdauer</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>Blauer Himmel</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Schlicht</translation>
+    </message>
+    <message>
+        <source>Wait Time</source>
+        <translation>Wartezeit</translation>
+    </message>
+    <message>
+        <source>2 new, 5 old</source>
+        <translation>2 neu, 5 alt</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>Keine Nachrichten</translation>
+    </message>
+    <message>
+        <source>Bluetooth Active</source>
+        <translation>Bluetooth aktiv</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>LLDP</source>
+        <translation>LLDP</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 Min.</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 Std.</translation>
     </message>
 </context>
 </TS>

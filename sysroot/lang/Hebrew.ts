@@ -436,8 +436,8 @@
         <translation>טקסט</translation>
     </message>
     <message>
-        <source>Keys 0-9 * # type; F1 switches the IME, F2 deletes.</source>
-        <translation>המקשים 0-9 * # מקלידים; F1 מחליף שיטת קלט, F2 מוחק.</translation>
+        <source>Keys 0-9, * and # type; the left soft key changes the input, Delete erases.</source>
+        <translation>המקשים 0-9, * ו-# מקלידים; המקש הרך השמאלי מחליף שיטת קלט, מחק מוחק.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -520,28 +520,8 @@
         <translation>עברית</translation>
     </message>
     <message>
-        <source>Sales</source>
-        <translation>מכירות</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>תמיכה</translation>
-    </message>
-    <message>
-        <source>Family</source>
-        <translation>משפחה</translation>
-    </message>
-    <message>
         <source>Friends</source>
         <translation>חברים</translation>
-    </message>
-    <message>
-        <source>Work</source>
-        <translation>עבודה</translation>
-    </message>
-    <message>
-        <source>Climbing</source>
-        <translation>טיפוס</translation>
     </message>
     <message>
         <source>No groups</source>
@@ -713,99 +693,371 @@
     </message>
     <message>
         <source>Search Result</source>
-        <translation type="unfinished"></translation>
+        <translation>תוצאות חיפוש</translation>
     </message>
     <message>
         <source>Enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>הזן מספר</translation>
     </message>
     <message>
         <source>Recent calls</source>
-        <translation type="unfinished"></translation>
+        <translation>שיחות אחרונות</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>אנשי קשר</translation>
     </message>
     <message>
         <source>Type digits to find a contact by name or number. Down moves into the list, OK calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>הקלד ספרות כדי למצוא איש קשר לפי שם או מספר. למטה נכנס לרשימה, OK מחייג.</translation>
     </message>
     <message>
         <source>Last call:</source>
-        <translation type="unfinished"></translation>
+        <translation>שיחה אחרונה:</translation>
     </message>
     <message>
         <source>Calling</source>
-        <translation type="unfinished"></translation>
+        <translation>מתקשר אל</translation>
     </message>
     <message>
         <source>Key Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>צליל מקשים</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>דגם</translation>
     </message>
     <message>
         <source>Call Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>שיחה ממתינה</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>פנוי</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>כללי</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>תמונת רקע</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>ערכת נושא</translation>
     </message>
     <message>
         <source>Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>שומר מסך</translation>
     </message>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>נא לא להפריע</translation>
     </message>
     <message>
         <source>Call Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>העברת שיחות</translation>
     </message>
     <message>
         <source>Auto Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>חיוג חוזר אוטומטי</translation>
     </message>
     <message>
         <source>Intercom</source>
-        <translation type="unfinished"></translation>
+        <translation>אינטרקום</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>חייג</translation>
     </message>
     <message>
         <source>View Voice Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>הצג תא קולי</translation>
     </message>
     <message>
         <source>Set Voice Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדר תא קולי</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>טלפון</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>חשבונות</translation>
+    </message>
+    <message>
+        <source>Time (HH:MM)</source>
+        <translation>שעה (HH:MM)</translation>
+    </message>
+    <message>
+        <source>Date (YYYY-MM-DD)</source>
+        <translation>תאריך (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>24 Hour</source>
+        <translation>24 שעות</translation>
+    </message>
+    <message>
+        <source>12 Hour</source>
+        <translation>12 שעות</translation>
+    </message>
+    <message>
+        <source>-05 US Eastern</source>
+        <translation>-05 מזרח ארה&quot;ב</translation>
+    </message>
+    <message>
+        <source>0 GMT</source>
+        <translation>0 GMT</translation>
+    </message>
+    <message>
+        <source>+01 Central Europe</source>
+        <translation>+01 מרכז אירופה</translation>
+    </message>
+    <message>
+        <source>+08 China</source>
+        <translation>+08 סין</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Static IP</source>
+        <translation>IP קבוע</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>חומרה</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>מזהה מוצר</translation>
+    </message>
+    <message>
+        <source>Device Certificate</source>
+        <translation>תעודת מכשיר</translation>
+    </message>
+    <message>
+        <source>Factory Installed</source>
+        <translation>הותקן במפעל</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>קו %1</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>לחוץ</translation>
+    </message>
+    <message>
+        <source>Focused</source>
+        <translation>בפוקוס</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>By list</source>
+        <translation>לפי הרשימה</translation>
+    </message>
+    <message>
+        <source>Simple info row</source>
+        <translation>שורת מידע פשוטה</translation>
+    </message>
+    <message>
+        <source>An icon, a bold title and a smaller line</source>
+        <translation>סמל, כותרת מודגשת ושורה קטנה יותר</translation>
+    </message>
+    <message>
+        <source>Menu row</source>
+        <translation>שורת תפריט</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>שורה</translation>
+    </message>
+    <message>
+        <source>UTC+0 London</source>
+        <translation>UTC+0 לונדון</translation>
+    </message>
+    <message>
+        <source>UTC+1 Berlin</source>
+        <translation>UTC+1 ברלין</translation>
+    </message>
+    <message>
+        <source>UTC+2 Athens</source>
+        <translation>UTC+2 אתונה</translation>
+    </message>
+    <message>
+        <source>Hidden account</source>
+        <translation>חשבון מוסתר</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>מוסתר</translation>
+    </message>
+    <message>
+        <source>Cannot change</source>
+        <translation>לא ניתן לשינוי</translation>
+    </message>
+    <message>
+        <source>laid out by the list, title 140</source>
+        <translation>מסודר לפי הרשימה, כותרת 140</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>דקה אחת</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 דקות</translation>
+    </message>
+    <message>
+        <source>No number to call!</source>
+        <translation>אין מספר לחיוג!</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>רשום</translation>
+    </message>
+    <message>
+        <source>Account disabled</source>
+        <translation>החשבון מושבת</translation>
+    </message>
+    <message>
+        <source>Primary DNS</source>
+        <translation>DNS ראשי</translation>
+    </message>
+    <message>
+        <source>Secondary DNS</source>
+        <translation>DNS משני</translation>
+    </message>
+    <message>
+        <source>Link Speed</source>
+        <translation>מהירות קישור</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>מספר סידורי</translation>
+    </message>
+    <message>
+        <source>Uptime</source>
+        <translation>זמן פעולה</translation>
+    </message>
+    <message>
+        <source>Account 2</source>
+        <translation>חשבון 2</translation>
+    </message>
+    <message>
+        <source>Account 3</source>
+        <translation>חשבון 3</translation>
+    </message>
+    <message>
+        <source>Always Forward</source>
+        <translation>העבר תמיד</translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation>העבר אל</translation>
+    </message>
+    <message>
+        <source>On Code</source>
+        <translation>קוד הפעלה</translation>
+    </message>
+    <message>
+        <source>Off Code</source>
+        <translation>קוד כיבוי</translation>
+    </message>
+    <message>
+        <source>Interval: 1 to 300 seconds!</source>
+        <translation>מרווח: 1 עד 300 שניות!</translation>
+    </message>
+    <message>
+        <source>Interval (s)</source>
+        <translation>מרווח (שנ׳)</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>מספר פעמים</translation>
+    </message>
+    <message>
+        <source>Intercom Allow</source>
+        <translation>אפשר אינטרקום</translation>
+    </message>
+    <message>
+        <source>Intercom Mute</source>
+        <translation>אינטרקום מושתק</translation>
+    </message>
+    <message>
+        <source>Intercom Tone</source>
+        <translation>צליל אינטרקום</translation>
+    </message>
+    <message>
+        <source>Intercom Barge</source>
+        <translation>התפרצות אינטרקום</translation>
+    </message>
+    <message>
+        <source>Backlight Time</source>
+        <translation>זמן תאורה אחורית</translation>
+    </message>
+    <message>
+        <source>Blue Sky</source>
+        <translation>שמיים כחולים</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>פשוט</translation>
+    </message>
+    <message>
+        <source>Wait Time</source>
+        <translation>זמן המתנה</translation>
+    </message>
+    <message>
+        <source>2 new, 5 old</source>
+        <translation>2 חדשות, 5 ישנות</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>אין הודעות</translation>
+    </message>
+    <message>
+        <source>Bluetooth Active</source>
+        <translation>Bluetooth פעיל</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>שם המכשיר</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>חסום</translation>
+    </message>
+    <message>
+        <source>LLDP</source>
+        <translation>LLDP</translation>
+    </message>
+    <message>
+        <source>30 s</source>
+        <translation>30 שניות</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 דקות</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>שעה אחת</translation>
     </message>
 </context>
 </TS>

@@ -405,6 +405,103 @@ void nextArrow(QPainter& p, const QColor& c)
     p.restore();
 }
 
+namespace {
+// A telephone handset, lying from top left to bottom right in the left part of the square.
+void handset(QPainter& p, const QColor& c)
+{
+    QPainterPath grip;
+    grip.moveTo(20, 14);
+    grip.cubicTo(8, 30, 30, 72, 60, 84);
+    p.save();
+    p.setPen(stroke(c, 13));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(grip);
+    p.restore();
+    QTransform ear;
+    ear.translate(24, 16);
+    ear.rotate(-35);
+    QPainterPath earPiece;
+    earPiece.addRoundedRect(QRectF(-9, -12, 20, 24), 6, 6);
+    fill(p, ear.map(earPiece), c);
+    QTransform mouth;
+    mouth.translate(60, 80);
+    mouth.rotate(-55);
+    QPainterPath mouthPiece;
+    mouthPiece.addRoundedRect(QRectF(-12, -9, 24, 20), 6, 6);
+    fill(p, mouth.map(mouthPiece), c);
+}
+
+// A straight arrow from (x1, y1) to (x2, y2) with its head at the end.
+void arrow(QPainter& p, const QColor& c, qreal x1, qreal y1, qreal x2, qreal y2)
+{
+    p.save();
+    p.setPen(stroke(c, 7));
+    const QLineF line(x1, y1, x2, y2);
+    p.drawLine(line);
+    QLineF head = line;
+    head.setP1(line.p2());
+    head.setP2(line.p1());
+    head.setLength(16);
+    for (qreal turn : {35.0, -35.0}) {
+        QLineF h = head;
+        h.setAngle(head.angle() + turn);
+        p.drawLine(h);
+    }
+    p.restore();
+}
+}
+
+void callsAll(QPainter& p, const QColor& c)
+{
+    handset(p, c);
+    arrow(p, c, 62, 40, 88, 14);
+    arrow(p, c, 94, 34, 70, 58);
+}
+
+void callsMissed(QPainter& p, const QColor& c)
+{
+    handset(p, c);
+    // A call that came in and was not answered: in, then away.
+    p.save();
+    p.setPen(stroke(c, 7));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath bent;
+    bent.moveTo(58, 20);
+    bent.lineTo(74, 40);
+    bent.lineTo(92, 14);
+    p.drawPath(bent);
+    p.drawLine(QLineF(92, 14, 78, 16));
+    p.drawLine(QLineF(92, 14, 92, 28));
+    p.restore();
+}
+
+void callsPlaced(QPainter& p, const QColor& c)
+{
+    handset(p, c);
+    arrow(p, c, 60, 44, 90, 14);
+}
+
+void callsReceived(QPainter& p, const QColor& c)
+{
+    handset(p, c);
+    arrow(p, c, 90, 14, 60, 44);
+}
+
+void trash(QPainter& p, const QColor& c)
+{
+    fill(p, roundRect(20, 16, 60, 10, 3), c);
+    fill(p, roundRect(40, 8, 20, 10, 3), c);
+    QPainterPath bin;
+    bin.moveTo(26, 30);
+    bin.lineTo(74, 30);
+    bin.lineTo(69, 92);
+    bin.lineTo(31, 92);
+    bin.closeSubpath();
+    fill(p, bin, c);
+    for (int i = 0; i < 3; ++i)
+        cut(p, roundRect(37 + i * 11, 40, 5, 42, 2.5));
+}
+
 void threeDots(QPainter& p, const QColor& c)
 {
     for (int i = 0; i < 3; ++i)

@@ -11,6 +11,12 @@ using Fn = void (*)(QPainter&, const QColor&);
 void gear(QPainter& p, const QColor& c);
 void addressBook(QPainter& p, const QColor& c);
 void clockHistory(QPainter& p, const QColor& c);
+// The call lists: a handset with the calls' direction.
+void callsAll(QPainter& p, const QColor& c);
+void callsMissed(QPainter& p, const QColor& c);
+void callsPlaced(QPainter& p, const QColor& c);
+void callsReceived(QPainter& p, const QColor& c);
+void trash(QPainter& p, const QColor& c);
 void envelope(QPainter& p, const QColor& c);
 void info(QPainter& p, const QColor& c);
 void star(QPainter& p, const QColor& c);

@@ -1,0 +1,37 @@
+# cmake -DTS_FILES="a.ts;b.ts" -DOUT=Pseudo.ts -P PseudoLanguage.cmake
+# A pseudo-language for layout checks: every English source text of the catalogues, 40% longer
+# (letters with accents appended), so that a screen shows where a longer language would be cut.
+# Made in the build tree only; it is never staged into the device tree nor installed.
+set(sources)
+foreach(ts ${TS_FILES})
+  file(READ ${ts} content)
+  # A ";" would split CMake's lists ("&amp;"): kept as a marker until the file is written.
+  string(REPLACE ";" "@SEMICOLON@" content "${content}")
+  string(REGEX MATCHALL "<source>[^<]*</source>" found "${content}")
+  list(APPEND sources ${found})
+endforeach()
+list(REMOVE_DUPLICATES sources)
+set(pad Â é Ï õ ü Å ç Ñ)
+set(out "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en\" sourcelanguage=\"en\">\n<context>\n    <name>BaseUI</name>\n")
+foreach(src ${sources})
+  string(REGEX REPLACE "^<source>(.*)</source>$" "\\1" text "${src}")
+  # Entities count as one letter.
+  string(REGEX REPLACE "&[a-z]+@SEMICOLON@" "x" plain "${text}")
+  string(LENGTH "${plain}" n)
+  if(n EQUAL 0)
+    continue()
+  endif()
+  math(EXPR extra "(${n} * 4 + 9) / 10")
+  set(tail "")
+  set(i 0)
+  while(i LESS extra)
+    math(EXPR k "${i} % 8")
+    list(GET pad ${k} letter)
+    string(APPEND tail "${letter}")
+    math(EXPR i "${i} + 1")
+  endwhile()
+  string(APPEND out "    <message>\n        <source>${text}</source>\n        <translation>${text}${tail}</translation>\n    </message>\n")
+endforeach()
+string(APPEND out "</context>\n</TS>\n")
+string(REPLACE "@SEMICOLON@" ";" out "${out}")
+file(WRITE ${OUT} "${out}")

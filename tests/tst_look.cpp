@@ -1,0 +1,297 @@
+// The phone as one product to the eye: every list family marks its selected row in the one
+// selection blue with white texts; the page control shows "999/999" whole; a combo list near the
+// bottom of the screen opens above its box, off the soft keys; fonts are in pixels on both Qts.
+#include "BaseUI/PageCtrl.h"
+#include "BaseUI/VireoStyle.h"
+#include "host/MainWnd.h"
+#include "host/MsgBox.h"
+#include "host/WidgetUtility.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+bool isSelectionBlue(QRgb c)
+{
+    // Between the top and the bottom of the selection pictures' gradient, give or take shading.
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    return r >= 45 && r <= 125 && g >= 95 && g <= 175 && b >= 160 && b <= 235 && b - r >= 70;
+}
+bool isWhite(QRgb c)
+{
+    return qRed(c) >= 225 && qGreen(c) >= 225 && qBlue(c) >= 225;
+}
+bool isDark(QRgb c)
+{
+    return qMax(qRed(c), qMax(qGreen(c), qBlue(c))) < 70;
+}
+
+struct Counts {
+    int blue = 0, white = 0, dark = 0, all = 0;
+};
+Counts count(const QImage& img, const QRect& rc)
+{
+    Counts n;
+    for (int y = rc.top(); y <= rc.bottom(); ++y)
+        for (int x = rc.left(); x <= rc.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            ++n.all;
+            n.blue += isSelectionBlue(c);
+            n.white += isWhite(c);
+            n.dark += isDark(c);
+        }
+    return n;
+}
+
+// The last screenshot phone-sim writes for the arguments (a gallery page or a named tour shot).
+QImage simShot(const QStringList& args, const QString& suffix)
+{
+    QTemporaryDir shots;
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::MergedChannels);
+    sim.start(QStringLiteral(PHONE_SIM), args + QStringList{QStringLiteral("--screenshot"), shots.path()});
+    if (!sim.waitForFinished(120000) || sim.exitCode() != 0)
+        return QImage();
+    const QStringList files = QDir(shots.path()).entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
+    return files.isEmpty() ? QImage() : QImage(shots.filePath(files.last())).convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList s_cuts;
+void noteCut(const VireoStyle::CutText& cut)
+{
+    s_cuts << cut.shown;
+}
+}
+
+class TestLook : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The selected row of each list family as phone-sim shows it (the row's text part).
+    void selectionColours_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("shot");
+        QTest::addColumn<QRect>("row");
+        auto gallery = [](const char* page) { return QStringList{QStringLiteral("--gallery"), QString::fromLatin1(page)}; };
+        QTest::newRow("settings page") << gallery("subpage") << QStringLiteral("-gallery-subpage.png") << QRect(262, 48, 190, 38);
+        QTest::newRow("frame list") << gallery("framelist") << QStringLiteral("-gallery-framelist.png") << QRect(10, 102, 700, 36);
+        QTest::newRow("tree") << gallery("tree") << QStringLiteral("-gallery-tree.png") << QRect(64, 54, 700, 36);
+        QTest::newRow("radio row") << gallery("rows") << QStringLiteral("-gallery-rows.png") << QRect(44, 284, 690, 34);
+        QTest::newRow("info row") << gallery("inforows") << QStringLiteral("-gallery-inforows.png") << QRect(68, 112, 300, 44);
+        QTest::newRow("search table") << gallery("search") << QStringLiteral("-gallery-search.png") << QRect(76, 128, 160, 46);
+        QTest::newRow("combo list") << gallery("controls") << QStringLiteral("-gallery-controls.png") << QRect(14, 220, 236, 34);
+        QTest::newRow("option menu") << gallery("controls") << QStringLiteral("-gallery-controls.png") << QRect(334, 270, 232, 26);
+        QTest::newRow("menu") << gallery("controls") << QStringLiteral("-gallery-controls.png") << QRect(607, 72, 58, 26);
+        QTest::newRow("sub menu list") << QStringList{QStringLiteral("--tour")} << QStringLiteral("-language-page.png") << QRect(2, 46, 196, 40);
+    }
+    void selectionColours()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, shot);
+        QFETCH(QRect, row);
+        const QImage img = simShot(args, shot);
+        QVERIFY(!img.isNull());
+        const Counts n = count(img, row);
+        const QString what = QStringLiteral("blue %1, white %2, dark %3 of %4").arg(n.blue).arg(n.white).arg(n.dark).arg(n.all);
+        // The row lies on the selection blue, its text is white, nothing is written black on it.
+        QVERIFY2(n.blue * 2 >= n.all, qPrintable(what));
+        QVERIFY2(n.white >= 20, qPrintable(what));
+        QVERIFY2(n.dark <= n.all / 200, qPrintable(what));
+    }
+
+    // Three-digit pages do not fit the column on one line: the current page over the count,
+    // nothing cut.
+    void pageControlShowsThreeDigitPagesWhole_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("1/2") << 2 << 0 << 1;
+        QTest::newRow("430/431") << 431 << 429 << 2;
+        QTest::newRow("999/999") << 999 << 998 << 2;
+    }
+    void pageControlShowsThreeDigitPagesWhole()
+    {
+        QFETCH(int, count);
+        QFETCH(int, page);
+        QFETCH(int, lines);
+        qVireoStyle style;
+        QWidget parent;
+        parent.setStyle(&style);
+        parent.resize(100, 340);
+        CPageCtrl ctrl(&parent, nullptr);
+        ctrl.SetRect(0, 0, 48, 335);
+        qWidgetUtility::setFontStyle(&ctrl, static_cast<int>(qWidgetUtility::TextSize::SecondLine), 50, false);
+        QPalette pal = ctrl.palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        ctrl.setPalette(pal);
+        ctrl.SetPageInfo(count, page);
+        s_cuts.clear();
+        VireoStyle::SetCutObserver(&noteCut);
+        QImage img(ctrl.size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        ctrl.render(&img);
+        VireoStyle::SetCutObserver(nullptr);
+        QVERIFY2(s_cuts.isEmpty(), qPrintable(s_cuts.join(QLatin1Char(' '))));
+        // Ink rows around the middle: one band of text, or two.
+        const QRect page_ = ctrl.GetPageRect();
+        int bands = 0;
+        bool inBand = false;
+        for (int y = page_.top(); y <= page_.bottom(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < img.width() && !ink; ++x)
+                ink = isDark(img.pixel(x, y));
+            if (ink && !inBand)
+                ++bands;
+            inBand = ink;
+        }
+        QCOMPARE(bands, lines);
+    }
+
+    // The Group list of a field near the bottom: no room below it, so it opens above its box and
+    // leaves the soft keys as they were.
+    void comboListNearTheBottomOpensAbove()
+    {
+        CMainWnd* wnd = GetMainWndInstance();
+        QApplication::setStyle(new qVireoStyle);
+        wnd->show();
+        QVERIFY(QTest::qWaitForWindowExposed(wnd));
+        const QImage before = wnd->grab().toImage();
+        auto* combo = new QComboBox(wnd->DialogArea());
+        combo->addItems({QStringLiteral("None"), QStringLiteral("Family"), QStringLiteral("Friends"), QStringLiteral("Work"),
+                         QStringLiteral("Colleagues")});
+        combo->setGeometry(170, wnd->DialogArea()->height() - 40, 246, 36);
+        combo->show();
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Space);
+        QWidget* popup = combo->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        const QRect list = popup->geometry();
+        const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        const QRect softkeys(wnd->mapToGlobal(QPoint(0, wnd->height() - CMainWnd::kSoftkeyHeight)),
+                             QSize(wnd->width(), CMainWnd::kSoftkeyHeight));
+        QVERIFY2(list.bottom() < box.top(), qPrintable(QStringLiteral("list %1,%2 %3x%4").arg(list.x()).arg(list.y()).arg(list.width()).arg(list.height())));
+        QVERIFY(!list.intersects(softkeys));
+        // All five entries are shown whole.
+        QCOMPARE(combo->view()->visualRect(combo->model()->index(4, 0)).bottom() < combo->view()->viewport()->height(), true);
+        // The soft keys look as before the list opened.
+        QImage screen = wnd->grab().toImage();
+        {
+            QPainter p(&screen);
+            p.drawPixmap(popup->geometry().topLeft() - wnd->geometry().topLeft(), popup->grab());
+        }
+        const QRect bar(0, wnd->height() - CMainWnd::kSoftkeyHeight, wnd->width(), CMainWnd::kSoftkeyHeight);
+        QCOMPARE(screen.copy(bar).convertToFormat(QImage::Format_RGB32), before.copy(bar).convertToFormat(QImage::Format_RGB32));
+        popup->hide();
+        delete combo;
+        wnd->hide();
+    }
+
+    // Message and password boxes are of the popup box family: a light rounded panel with nothing
+    // square at its corners, black text, the default button (OK, on the right) in the selection blue.
+    void messageBoxesInTheDialogFamily_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("question") << int(POPUPBOX_TYPE_QUESTION);
+        QTest::newRow("note") << 0;
+        QTest::newRow("password") << -1;
+    }
+    void messageBoxesInTheDialogFamily()
+    {
+        QFETCH(int, type);
+        QApplication::setStyle(new qVireoStyle);
+        MsgBoxRequest req;
+        req.text = QStringLiteral("Do you want to discard your change?");
+        req.type = type;
+        const QImage box = MsgBox_RenderBox(req).toImage();
+        QVERIFY(!box.isNull());
+        QVERIFY2(qAlpha(box.pixel(0, 0)) < 40 && qAlpha(box.pixel(box.width() - 1, box.height() - 1)) < 40, "square corners");
+        const QRgb middle = box.pixel(box.width() / 2, 30);
+        QVERIFY2(qRed(middle) > 220 && qGreen(middle) > 220 && qBlue(middle) > 220, "a light panel");
+        QVERIFY(isSelectionBlue(box.pixel(box.width() - 30, box.height() - 12)));
+    }
+
+    // A field picture at another size keeps its corners (nine slices, not stretched).
+    void fieldPictureInNineSlices()
+    {
+        QImage src(246, 36, QImage::Format_ARGB32);
+        src.fill(Qt::white);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                src.setPixel(x, y, qRgb(255, 0, 0));
+        const QImage field = VireoStyle::FieldPixmap(QPixmap::fromImage(src), QSize(492, 36)).toImage();
+        QCOMPARE(field.size(), QSize(492, 36));
+        QCOMPARE(QColor(field.pixel(7, 7)), QColor(Qt::red));
+        // Stretched twice as wide, the corner would reach x 15.
+        QCOMPARE(QColor(field.pixel(12, 3)), QColor(Qt::white));
+    }
+
+    // A long value typed into a field shows from its start once the focus moves on.
+    void longValueShownFromItsStartWhenNotFocused()
+    {
+        qVireoStyle style;
+        QWidget page;
+        page.setStyle(&style);
+        auto* edit = new QLineEdit(&page);
+        edit->setStyle(page.style());
+        edit->setGeometry(10, 10, 160, 36);
+        auto* next = new QLineEdit(&page);
+        next->setStyle(page.style());
+        next->setGeometry(10, 60, 160, 36);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("sip.provider.example.com:5061"));
+        QCOMPARE(edit->cursorPosition(), 29);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_VERIFY(next->hasFocus());
+        QCOMPARE(edit->cursorPosition(), 0);
+        // As a field that was given the value and never had the focus.
+        auto* fresh = new QLineEdit(&page);
+        fresh->setStyle(page.style());
+        fresh->setGeometry(10, 110, 160, 36);
+        fresh->show();
+        fresh->setText(edit->text());
+        QCOMPARE(fresh->cursorPosition(), 0);
+        QCOMPARE(fresh->grab().toImage(), edit->grab().toImage());
+    }
+
+    // Pixels on both Qts, and Qt 6's weights (QFont::Normal is 400 there) do not become Black.
+    void fontsInPixelsOnTheTypeScale_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("title") << int(qWidgetUtility::TextSize::Title) << 50 << 18 << false;
+        QTest::newRow("first line, bold") << int(qWidgetUtility::TextSize::FirstLine) << 75 << 16 << true;
+        QTest::newRow("second line") << int(qWidgetUtility::TextSize::SecondLine) << 50 << 14 << false;
+        QTest::newRow("QFont::Normal") << 13 << int(QFont::Normal) << 13 << false;
+        QTest::newRow("QFont::Bold") << 13 << int(QFont::Bold) << 13 << true;
+        QTest::newRow("a Qt 6 400") << 13 << 400 << 13 << false;
+        QTest::newRow("a Qt 6 700") << 13 << 700 << 13 << true;
+    }
+    void fontsInPixelsOnTheTypeScale()
+    {
+        QFETCH(int, size);
+        QFETCH(int, weight);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFont base;
+        base.setPointSize(22);
+        const QFont f = qWidgetUtility::PhoneFont(base, size, weight);
+        QCOMPARE(f.pixelSize(), pixels);
+        QCOMPARE(f.bold(), bold);
+        QVERIFY(f.weight() <= int(QFont::Bold));
+        QCOMPARE(QFontInfo(f).pixelSize(), pixels);
+    }
+};
+
+QTEST_MAIN(TestLook)
+#include "tst_look.moc"
