@@ -42,7 +42,7 @@ QByteArray utf8(const QString& s)
 
 // Lays out one line of `text` with the marks; its natural width is the text's whole width.
 void layOut(QTextLayout& layout, const QString& text, int nKept, const std::vector<SuperSearchSpan>& spans,
-            const QColor& mark, int width)
+            const QColor& mark, int width, Qt::LayoutDirection textDir)
 {
     QVector<QTextLayout::FormatRange> formats;
     for (const SuperSearchSpan& span : spans) {
@@ -58,7 +58,7 @@ void layOut(QTextLayout& layout, const QString& text, int nKept, const std::vect
     }
     layout.setText(text);
     QTextOption option;
-    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setTextDirection(textDir);
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.setFormats(formats);
@@ -162,6 +162,7 @@ struct CSearchResultFrame::TextLine {
     QColor mark;
     QFont font;
     int nWidth = -1;
+    Qt::LayoutDirection textDir = Qt::LeftToRight;
     QTextLayout layout;
     bool bValid = false;
 };
@@ -187,21 +188,26 @@ void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc,
     TextLine& l = *cache;
     const QFont& font = painter.font();
     const bool marked = !spans.empty();
-    if (l.nWidth != rc.width() || l.text != text || !sameSpans(l.spans, spans) || (marked && l.mark != mark) || l.font != font) {
+    // A marked text runs in its own direction; an unmarked one in the painter's, as the painter's
+    // own text path draws it.
+    const Qt::LayoutDirection textDir = marked ? (text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight) : painter.layoutDirection();
+    if (l.nWidth != rc.width() || l.text != text || !sameSpans(l.spans, spans) || (marked && l.mark != mark) || l.font != font
+        || l.textDir != textDir) {
+        l.textDir = textDir;
         l.text = text;
         l.spans = spans;
         l.mark = mark;
         l.font = font;
         l.nWidth = rc.width();
         l.layout.setFont(font);
-        layOut(l.layout, text, text.size(), spans, mark, rc.width());
+        layOut(l.layout, text, text.size(), spans, mark, rc.width(), textDir);
         l.bValid = l.layout.lineCount() > 0;
         // The kind's label comes cut already (measured by the font's metrics, which a layout's
         // width may exceed by a fraction).
         if (l.bValid && !bCentred && l.layout.lineAt(0).naturalTextWidth() > rc.width()) {
             const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, rc.width());
             // Cut before the ellipsis: only what is still shown of the text can be marked.
-            layOut(l.layout, shown, qMax(0, shown.size() - 1), spans, mark, rc.width());
+            layOut(l.layout, shown, qMax(0, shown.size() - 1), spans, mark, rc.width(), textDir);
             l.bValid = l.layout.lineCount() > 0;
         }
     }
