@@ -46,6 +46,7 @@ class BASEUI_EXPORT CSearchResultFrame : public QFrame, public QTableWidgetItem
     Q_OBJECT
 public:
     explicit CSearchResultFrame(QWidget* parent = nullptr);
+    ~CSearchResultFrame() override;
 
     void SetDisplayName(const QString& strName) { m_strDisplayName = strName; }
     void SetNumber(const QString& strNumber) { m_strNumber = strNumber; }
@@ -93,6 +94,17 @@ private:
     std::vector<SuperSearchSpan> m_vecNameMatch, m_vecNumMatch;
     std::vector<SuperSearchNumber> m_vecNumbers;
     int m_nShownNumber = -1;
+    // What the last paint laid out (name, number, kind) and the photo as drawn: a repaint with the
+    // same values lays out and scales nothing.
+    struct TextLine;
+    std::unique_ptr<TextLine> m_pLines[3];
+    QPixmap m_pixPhoto;
+    qint64 m_nPhotoSource = 0;
+    QString m_strPhotoPath;
+    bool m_bPhotoLoaded = false;
+    void drawLine(QPainter& painter, int nLine, const QRect& rc, Qt::LayoutDirection dir, const QString& text,
+                  const std::vector<SuperSearchSpan>& spans, const QColor& mark, bool bCentred = false);
+    QPixmap photo();
 };
 
 enum SEARCH_SELECT_ITEM {
