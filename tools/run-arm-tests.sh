@@ -10,7 +10,9 @@
 # start a process run in the Qt 5 and Qt 6 stages only: the configuration's writers in other
 # processes and as another user (tst_config), a fresh process's counters (tst_entrypoints), nm over
 # the library (tst_layers), lupdate (tst_translations) and the search service quitting in a child
-# process (tst_supersearch); their other functions run here one by one.
+# process (tst_supersearch), phone-sim's screenshots of the selection colours (tst_look); their
+# other functions run here one by one. The layout check (tst_layout) plays phone-sim for every
+# screen and language and does not run here.
 # The install test is left out of the cross build itself.
 set -euo pipefail
 BUILD_DIR=${BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-arm64}
@@ -23,7 +25,7 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 cd "$BUILD_DIR"
 status=0
 ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 900 \
-  -E '^(tst_sim_.*|tst_config|tst_entrypoints|tst_layers|tst_translations|tst_supersearch)$' "$@" || status=1
+  -E '^(tst_sim_.*|tst_layout .*|tst_config|tst_entrypoints|tst_layers|tst_translations|tst_supersearch|tst_look)$' "$@" || status=1
 
 # binary: the functions that start a process
 declare -A STARTS_PROCESSES=(
@@ -32,6 +34,7 @@ declare -A STARTS_PROCESSES=(
   [tst_layers]="libraryClassesExported entryPointsExported"
   [tst_translations]="lupdateFindsEveryTranslatedText"
   [tst_supersearch]="quitRightAfterTheFirstSearch"
+  [tst_look]="selectionColours"
 )
 for test in "${!STARTS_PROCESSES[@]}"; do
   functions=()
