@@ -3,6 +3,14 @@
 // in a paged list, moves the selection and the focus between the value widgets with the keys,
 // drives combo boxes and check boxes from Left and Right, and carries the page-data protocol
 // (load, changed, validate, save) with which the sub menu drives it.
+//
+// For a page of one's own: build the rows once in LoadPageData (AddWidget with label/widget
+// pairs) and fill them there every time; IsStatusChanged says whether the person changed
+// something (Back asks before discarding), IsInputDataValid refuses bad input (its text is
+// shown, its edit gets the focus), SavePageData saves. In the sub menu, OK saves as the Save soft
+// key does, from any row that does not use OK itself (an open combo list picks); after a save,
+// and on Back, the page closes, and with the sub menu's last page the whole sub menu closes.
+// Keys reach eventFilter before the focused widget: take a key there before calling the base.
 #include "BaseUI/BaseUIExport.h"
 #include "host/ThemePictures.h"
 #include "BaseUI/FrameList.h"
@@ -112,8 +120,9 @@ public:
     void SetErrorFocus(QLineEdit* pEdit);
 
     // Up has nowhere to go on this page but round to its end: the first page of rows is shown and no
-    // stop stands above the selected row (the sub menu then hands Up to its menu list).
-    bool IsAtTop() const;
+    // stop stands above the selected row (the sub menu then hands Up to its menu list). A page with
+    // widgets of its own that take Up (a tree list, a search table) says where its top is.
+    virtual bool IsAtTop() const;
 
     // The page holds something the person can change: an enabled field or a radio row. A page of
     // rows with none (texts only, read-only by configuration) has nothing to save and offers no Save;

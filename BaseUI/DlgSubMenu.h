@@ -1,6 +1,10 @@
 #pragma once
 // The settings dialog: a menu list on the left, the page of the selected entry on the right,
 // a stack of pages opened from one another and a cache of pages kept after leaving them.
+// Keys: the page shown sees each key first (CDlgBaseSubPage::eventFilter); then OK runs the
+// Save soft key's action where there is one, and Back closes the page. Save and Back close the
+// page on top; when no page is left, the whole sub menu closes (the person is back where it was
+// opened from), not just the page.
 #include "BaseUI/BaseUIExport.h"
 #include "BaseUI/CDlgBaseSubPage.h"
 #include "host/BaseDialog.h"

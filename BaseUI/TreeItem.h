@@ -2,12 +2,14 @@
 // Base of the rows of a tree list: the row's node id, its depth level, whether its node has
 // children and whether the row shows it expanded, and the two painting steps every tree row
 // uses, the expand mark and the row icon (21 pixels apiece, then the row paints its text).
-// The library makes no tree rows itself; concrete rows derive from this class.
+// Concrete rows derive from this class; CTreeTextItem below is a ready one.
 #include "BaseUI/BaseUIExport.h"
 #include "host/ListItem.h"
 
 #include <QPoint>
+#include <QString>
 
+class CTreeDataNode;
 class QStylePainter;
 
 class BASEUI_EXPORT CTreeItem : public CListItem
@@ -50,4 +52,56 @@ protected:
     unsigned char m_ucLevel = LEVEL_NONE;
     int m_nId = 0;
     int m_nContentLeft = 0;
+};
+
+// A ready tree row: indented by level, the expand mark (the theme's pictures unless others are
+// set), an icon, the text cut to fit, and at the right a count (a group's members, say) or a
+// detail text. Mark and icon stand centred in the row whatever its height. Selected, the row
+// shows the theme's selection pictures when its list has none of its own (SetItemSelectBG), so
+// a list of these rows shows where the selection is with nothing set up. Texts are shown as given
+// (data, not translated). Use it as it is, or derive and override paintEvent, calling
+// PaintRow and drawing more.
+//
+// Its accessible name is the text, with " (open)" or " (closed)" for a row with children.
+class BASEUI_EXPORT CTreeTextItem : public CTreeItem
+{
+    Q_OBJECT
+public:
+    // Indent of one level.
+    static const int LEVEL_INDENT = 24;
+
+    explicit CTreeTextItem(QWidget* parent = nullptr, IListItemAction* pAction = nullptr);
+    ~CTreeTextItem() override;
+
+    // Id, children and expanded state from the node, and the level; the source calls this for
+    // every row it builds in LoadTreeData.
+    void SetNode(const CTreeDataNode& node, unsigned char ucLevel);
+    void SetText(const QString& strText);
+    QString GetText() const { return m_strText; }
+    // Shown at the right; below 0 (the default) nothing.
+    void SetCount(int nCount);
+    int GetCount() const { return m_nCount; }
+    // Shown at the right instead of the count when not empty.
+    void SetDetail(const QString& strDetail);
+    QString GetDetail() const { return m_strDetail; }
+    // A theme picture path; null or empty for none (the text then starts where the icon stood).
+    void SetIcon(const char* pszIcon);
+    // The expand mark's two pictures (expanded, collapsed); null for none.
+    void SetExpandPictures(const char* pszExpand, const char* pszCurl);
+    void ClearContact() override;
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    // Selection background, mark, icon, text and count: what paintEvent paints.
+    void PaintRow(QStylePainter& painter);
+
+private:
+    void UpdateAccessibleName();
+
+    QString m_strText;
+    QString m_strDetail;
+    int m_nCount = -1;
+    QByteArray m_strIcon;
+    QByteArray m_strExpandPic;
+    QByteArray m_strCurlPic;
 };

@@ -245,15 +245,41 @@ void AddPageNameMap(const std::string& page, const std::string& className)
     s_mapPageName.insert({page, className});
 }
 
-std::string BaseUI_GetPageClassName(const std::string& page)
+namespace {
+std::string registeredClassName(const std::string& page)
 {
     const auto it = s_mapPageName.find(page);
     return it == s_mapPageName.end() ? std::string() : it->second;
 }
+}
+
+std::string BaseUI_GetPageClassName(const std::string& page)
+{
+    // The table's names used to answer "" here although a menu click opens them.
+    std::string className = registeredClassName(page);
+    if (className.empty())
+        className = BaseUI_MatchPageName(page).className;
+    return className;
+}
+
+bool BaseUI_IsPageNameKnown(const std::string& page)
+{
+    return !BaseUI_GetPageClassName(page).empty();
+}
+
+std::vector<PageTableRow> BaseUI_PageTableRows()
+{
+    std::vector<PageTableRow> rows;
+    for (const PageRow& row : pageTable())
+        rows.push_back({std::vector<std::string>(row.exact.begin(), row.exact.end()),
+                        std::vector<std::string>(row.has.begin(), row.has.end()), row.className});
+    return rows;
+}
 
 bool BaseUI_OpenSubPage(const std::string& page, void* pBefore, void* pAfter)
 {
-    const std::string className = BaseUI_GetPageClassName(page);
+    // Only the registered names: a table name opens inside a sub menu (BaseUI_CreateSubPage).
+    const std::string className = registeredClassName(page);
     if (page.empty())
         return false;
     CBaseDialog* dlg = UIManager_GetPrivateDlg(className);

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // Registers the library's dialog classes with the host's factory, adds the built-in page names
 // and tells the menu controller how click actions open the library's screens. Call once after loading.
@@ -15,8 +16,13 @@ BASEUI_EXPORT void BaseUI_RegisterDlgClass();
 
 // Adds a page name; a name already present keeps its first class.
 BASEUI_EXPORT void AddPageNameMap(const std::string& page, const std::string& className);
-// The class registered for a page name; empty when none.
-BASEUI_TEST_EXPORT std::string BaseUI_GetPageClassName(const std::string& page);
+// The dialog class a page name opens: the one AddPageNameMap registered for it (what
+// BaseUI_OpenSubPage opens), else the page-name table's (what "OpenSubPage(name)" in a menu file
+// and BaseUI_CreateSubPage open); empty when neither knows the name. The README lists the table.
+// The application registers that class with CDialogFactory::RegisterDialog.
+BASEUI_EXPORT std::string BaseUI_GetPageClassName(const std::string& page);
+// True when BaseUI_GetPageClassName gives a class for the name.
+BASEUI_EXPORT bool BaseUI_IsPageNameKnown(const std::string& page);
 
 // Opens a registered page as a window of its own.
 BASEUI_EXPORT bool BaseUI_OpenSubPage(const std::string& page, void* pBefore = nullptr, void* pAfter = nullptr);
@@ -43,3 +49,10 @@ struct PageTableMatch {
     int row = 0; // 1 to 93; 0 when no row matches
 };
 BASEUI_TEST_EXPORT PageTableMatch BaseUI_MatchPageName(const std::string& page);
+// The table's rows in the order they are tried, for the README's list and its test.
+struct PageTableRow {
+    std::vector<std::string> exact; // names matched exactly
+    std::vector<std::string> has;   // names matched as substrings
+    std::string className;
+};
+BASEUI_TEST_EXPORT std::vector<PageTableRow> BaseUI_PageTableRows();

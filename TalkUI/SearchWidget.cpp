@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <strings.h>
 
@@ -39,50 +40,9 @@ QByteArray utf8(const QString& s)
     return s.toUtf8();
 }
 
-// What paints measured and laid out, for the next paint. Released before the application's fonts
-// are (a layout holds font engines).
-struct CellTextCache {
-    QHash<QString, QString> cut;
-    QHash<QString, std::shared_ptr<QTextLayout>> layouts;
-    QHash<QString, QPair<QString, int>> kinds;
-};
-
-CellTextCache& cellTextCache()
-{
-    static CellTextCache* s_cache = nullptr;
-    if (!s_cache) {
-        s_cache = new CellTextCache;
-        qAddPostRoutine([]() {
-            delete s_cache;
-            s_cache = nullptr;
-        });
-    }
-    return *s_cache;
-}
-
-// `text` cut with "…" to `width` in `font`; what paints showed, for the next paint (rows repaint with
-// the same texts on every selection change and page turn).
-QString cutText(const QString& text, const QFont& font, int width)
-{
-    QHash<QString, QString>& s_cut = cellTextCache().cut;
-    const QString key = text + QLatin1Char('\n') + font.key() + QLatin1Char('\n') + QString::number(width);
-    const auto it = s_cut.constFind(key);
-    if (it != s_cut.constEnd())
-        return it.value();
-    if (s_cut.size() >= 512)
-        s_cut.clear();
-    const QFontMetrics fm(font);
-    const QString cut = fm.horizontalAdvance(text) <= width ? text : fm.elidedText(text, Qt::ElideRight, width);
-    s_cut.insert(key, cut);
-    return cut;
-}
-
-// A contact's name or number: data, drawn as it is (never through the translation of interface
-// texts), cut with "…" at its logical end, the matched characters in `mark`. Qt's own layout puts
-// right-to-left text in display order.
 // Lays out one line of `text` with the marks; its natural width is the text's whole width.
 void layOut(QTextLayout& layout, const QString& text, int nKept, const std::vector<SuperSearchSpan>& spans,
-            const QColor& mark, int width)
+            const QColor& mark, int width, Qt::LayoutDirection textDir)
 {
     QVector<QTextLayout::FormatRange> formats;
     for (const SuperSearchSpan& span : spans) {
@@ -98,7 +58,7 @@ void layOut(QTextLayout& layout, const QString& text, int nKept, const std::vect
     }
     layout.setText(text);
     QTextOption option;
-    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setTextDirection(textDir);
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.setFormats(formats);
@@ -109,64 +69,39 @@ void layOut(QTextLayout& layout, const QString& text, int nKept, const std::vect
     layout.endLayout();
 }
 
-// A contact's name or number: data, drawn as it is (never through the translation of interface
-// texts), cut with "…" at its logical end, the matched characters in `mark`. Qt's own layout puts
-// right-to-left text in display order. One layout when the text fits, as most do.
-void drawDataText(QPainter& painter, const QRect& rc, Qt::LayoutDirection dir, const QString& text,
-                  const std::vector<SuperSearchSpan>& spans, const QColor& mark)
+bool sameNumbers(const std::vector<SuperSearchNumber>& a, const std::vector<SuperSearchNumber>& b)
 {
-    if (text.isEmpty() || rc.width() <= 0)
-        return;
-    if (spans.empty()) {
-        // Nothing marked (most rows): the painter's own text path, the cut text kept for repaints.
-        painter.drawText(rc, int(QStyle::visualAlignment(dir, Qt::AlignLeft | Qt::AlignVCenter)) | Qt::TextSingleLine,
-                         cutText(text, painter.font(), rc.width()));
-        return;
-    }
-    // A marked text: laid out once for its marks, colour, font and width, kept for repaints.
-    QString key = text + QLatin1Char('\n') + painter.font().key() + QLatin1Char('\n') + QString::number(rc.width())
-        + QLatin1Char('\n') + mark.name();
-    for (const SuperSearchSpan& span : spans)
-        key += QLatin1Char(' ') + QString::number(span.nStart) + QLatin1Char('+') + QString::number(span.nLength);
-    QHash<QString, std::shared_ptr<QTextLayout>>& s_layouts = cellTextCache().layouts;
-    std::shared_ptr<QTextLayout> layout = s_layouts.value(key);
-    if (!layout) {
-        layout = std::make_shared<QTextLayout>(text, painter.font());
-        layOut(*layout, text, text.size(), spans, mark, rc.width());
-        if (layout->lineCount() < 1)
-            return;
-        if (layout->lineAt(0).naturalTextWidth() > rc.width()) {
-            const QString shown = cutText(text, painter.font(), rc.width());
-            // Cut before the ellipsis: only what is still shown of the text can be marked.
-            layOut(*layout, shown, qMax(0, shown.size() - 1), spans, mark, rc.width());
-            if (layout->lineCount() < 1)
-                return;
-        }
-        if (s_layouts.size() >= 128)
-            s_layouts.clear();
-        s_layouts.insert(key, layout);
-    }
-    const QTextLine line = layout->lineAt(0);
-    // Where the line put the text (a right-to-left one at the line's right end).
-    const QRectF ink = line.naturalTextRect();
-    // Left in a left-to-right screen, right in a right-to-left one (the style's visual alignment).
-    const qreal x = dir == Qt::RightToLeft ? rc.right() + 1 - ink.width() : rc.left();
-    const qreal y = rc.top() + (rc.height() - line.height()) / 2.0;
-    layout->draw(&painter, QPointF(x - ink.left(), y));
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].strNum != b[i].strNum || a[i].strNumName != b[i].strNumName)
+            return false;
+    return true;
+}
+
+bool sameSpans(const std::vector<SuperSearchSpan>& a, const std::vector<SuperSearchSpan>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].nStart != b[i].nStart || a[i].nLength != b[i].nLength)
+            return false;
+    return true;
 }
 
 // The kind's label as drawn, by label and font: a handful of words, measured once.
 QString kindLabelShown(const QString& label, const QFont& font, int maxWidth, int* pWidth)
 {
-    QHash<QString, QPair<QString, int>>& shown = cellTextCache().kinds;
+    static QHash<QString, QPair<QString, int>> s_shown;
     const QString key = label + QLatin1Char('\n') + font.key() + QLatin1Char('\n') + QString::number(maxWidth);
-    auto it = shown.find(key);
-    if (it == shown.end()) {
-        if (shown.size() > 64)
-            shown.clear();
+    auto it = s_shown.find(key);
+    if (it == s_shown.end()) {
+        if (s_shown.size() > 64)
+            s_shown.clear();
         const QFontMetrics fm(font);
-        const int w = qMin(fm.horizontalAdvance(label), maxWidth);
-        it = shown.insert(key, qMakePair(fm.elidedText(label, Qt::ElideRight, w), w));
+        // Rounded up: a width rounded down cuts a label that fits ("Büro" drawn as "B…").
+        const int w = qMin(qCeil(QFontMetricsF(font).horizontalAdvance(label)), maxWidth);
+        it = s_shown.insert(key, qMakePair(fm.elidedText(label, Qt::ElideRight, w), w));
     }
     *pWidth = it->second;
     return it->first;
@@ -220,9 +155,109 @@ bool LoadQpixmap(QPixmap& pixmap, QString strPath)
     return false;
 }
 
+// A line as the last paint laid it out, and what it was laid out from.
+struct CSearchResultFrame::TextLine {
+    QString text;
+    std::vector<SuperSearchSpan> spans;
+    QColor mark;
+    QFont font;
+    int nWidth = -1;
+    Qt::LayoutDirection textDir = Qt::LeftToRight;
+    QTextLayout layout;
+    bool bValid = false;
+};
+
 CSearchResultFrame::CSearchResultFrame(QWidget* parent)
     : QFrame(parent)
 {
+}
+
+CSearchResultFrame::~CSearchResultFrame() = default;
+
+// A contact's name or number: data, drawn as it is (never through the translation of interface
+// texts), cut with "…" at its logical end, the matched characters in `mark`. Qt's own layout puts
+// right-to-left text in display order. Laid out again only when what it shows changed.
+void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc, Qt::LayoutDirection dir, const QString& text,
+                                  const std::vector<SuperSearchSpan>& spans, const QColor& mark, bool bCentred)
+{
+    if (text.isEmpty() || rc.width() <= 0)
+        return;
+    std::unique_ptr<TextLine>& cache = m_pLines[nLine];
+    if (!cache)
+        cache.reset(new TextLine);
+    TextLine& l = *cache;
+    const QFont& font = painter.font();
+    const bool marked = !spans.empty();
+    // A marked text runs in its own direction; an unmarked one in the painter's, as the painter's
+    // own text path draws it.
+    const Qt::LayoutDirection textDir = marked ? (text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight) : painter.layoutDirection();
+    if (l.nWidth != rc.width() || l.text != text || !sameSpans(l.spans, spans) || (marked && l.mark != mark) || l.font != font
+        || l.textDir != textDir) {
+        l.textDir = textDir;
+        l.text = text;
+        l.spans = spans;
+        l.mark = mark;
+        l.font = font;
+        l.nWidth = rc.width();
+        l.layout.setFont(font);
+        layOut(l.layout, text, text.size(), spans, mark, rc.width(), textDir);
+        l.bValid = l.layout.lineCount() > 0;
+        // The kind's label comes cut already (measured by the font's metrics, which a layout's
+        // width may exceed by a fraction).
+        if (l.bValid && !bCentred && l.layout.lineAt(0).naturalTextWidth() > rc.width()) {
+            const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, rc.width());
+            // Cut before the ellipsis: only what is still shown of the text can be marked.
+            layOut(l.layout, shown, qMax(0, shown.size() - 1), spans, mark, rc.width(), textDir);
+            l.bValid = l.layout.lineCount() > 0;
+        }
+    }
+    if (!l.bValid)
+        return;
+    const QTextLine line = l.layout.lineAt(0);
+    // Where the line put the text (a right-to-left one at the line's right end).
+    const QRectF ink = line.naturalTextRect();
+    // Left in a left-to-right screen, right in a right-to-left one (the style's visual alignment).
+    const qreal x = bCentred ? rc.left() + (rc.width() - ink.width()) / 2.0
+                             : dir == Qt::RightToLeft ? rc.right() + 1 - ink.width() : rc.left();
+    const qreal y = rc.top() + (rc.height() - line.height()) / 2.0;
+    l.layout.draw(&painter, QPointF(x - ink.left(), y));
+}
+
+// The photo as drawn, 39 by 39: scaled once for each picture it is made from.
+QPixmap CSearchResultFrame::photo()
+{
+    QPixmap source;
+    if (m_strContactPic.isEmpty()) {
+        source = GetThemeManager()->GetPixmap(PIC_DEFAULT_CONTACT);
+    } else {
+        source = GetThemeManager()->GetPixmap(m_strContactPic);
+        if (source.isNull()) {
+            // Not a picture the theme knows: read from the file once for this path.
+            if (m_bPhotoLoaded && m_strPhotoPath == m_strContactPic)
+                return m_pixPhoto;
+            if (QFileInfo::exists(Host_ResolvePath(m_strContactPic)))
+                LoadQpixmap(source, m_strContactPic);
+            if (source.isNull()) {
+                // A picture the call put in /tmp/ (a caller's photo received for this call).
+                QString tmp = QStringLiteral("/tmp/") + m_strContactPic;
+                tmp.replace(QStringLiteral("//"), QStringLiteral("/"));
+                LoadQpixmap(source, tmp);
+            }
+            m_strPhotoPath = m_strContactPic;
+            m_bPhotoLoaded = !source.isNull();
+            m_nPhotoSource = 0;
+            m_pixPhoto = source.isNull() ? QPixmap() : source.scaled(39, 39, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            return m_pixPhoto;
+        }
+    }
+    if (source.isNull())
+        return source;
+    if (m_bPhotoLoaded || m_nPhotoSource != source.cacheKey()) {
+        m_bPhotoLoaded = false;
+        m_nPhotoSource = source.cacheKey();
+        m_pixPhoto = source.size() == QSize(39, 39) ? source : source.scaled(39, 39, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    return m_pixPhoto;
 }
 
 void CSearchResultFrame::SetContactPic(const QString& strPic)
@@ -253,25 +288,11 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     painter.setLayoutDirection(layoutDirection());
     qWidgetUtility::SetUnfilteredPictures(painter);
 
-    QPixmap photo;
-    if (m_strContactPic.isEmpty()) {
-        photo = GetThemeManager()->GetPixmap(PIC_DEFAULT_CONTACT);
-    } else {
-        photo = GetThemeManager()->GetPixmap(m_strContactPic);
-        if (photo.isNull() && QFileInfo::exists(Host_ResolvePath(m_strContactPic)))
-            LoadQpixmap(photo, m_strContactPic);
-        if (photo.isNull()) {
-            // A picture the call put in /tmp/ (a caller's photo received for this call).
-            QString tmp = QStringLiteral("/tmp/") + m_strContactPic;
-            tmp.replace(QStringLiteral("//"), QStringLiteral("/"));
-            LoadQpixmap(photo, tmp);
-        }
-    }
-    if (photo.isNull()) {
+    const QPixmap pic = photo();
+    if (pic.isNull())
         app_log(LOG_MODULE, 4, "ContactPic path is error[%s]\n", utf8(m_strContactPic).constData());
-    } else {
-        painter.drawPixmap(6, 7, photo.scaled(39, 39, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    }
+    else
+        painter.drawPixmap(6, 7, pic);
 
     if (!m_strPresencePic.isEmpty()) {
         const QPixmap presence = GetThemeManager()->GetPixmap(m_strPresencePic);
@@ -286,9 +307,9 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     const Qt::LayoutDirection dir = layoutDirection();
     const QColor mark = MatchColor(palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::white));
     if (m_strDisplayName == m_strNumber && m_vecNumbers.size() < 2) {
-        drawDataText(painter, QRect(QPoint(58, 0), QPoint(m_nTextRight, 49)), dir, m_strNumber, m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
+        drawLine(painter, 0, QRect(QPoint(58, 0), QPoint(m_nTextRight, 49)), dir, m_strNumber, m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
     } else {
-        drawDataText(painter, QRect(QPoint(58, 9), QPoint(m_nTextRight, 28)), dir, m_strDisplayName, m_vecNameMatch, mark);
+        drawLine(painter, 0, QRect(QPoint(58, 9), QPoint(m_nTextRight, 28)), dir, m_strDisplayName, m_vecNameMatch, mark);
         QRect numberRect(QPoint(58, 29), QPoint(m_nTextRight, 48));
         const QString kind = GetNumberKind();
         if (!kind.isEmpty()) {
@@ -302,7 +323,7 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
             const QString shownLabel = kindLabelShown(label, small, numberRect.width() / 2, &w);
             const QRect kindRect = dir == Qt::RightToLeft ? QRect(numberRect.left(), numberRect.top(), w, numberRect.height())
                                                           : QRect(numberRect.right() + 1 - w, numberRect.top(), w, numberRect.height());
-            painter.drawText(kindRect, Qt::AlignVCenter | Qt::AlignHCenter, shownLabel);
+            drawLine(painter, 2, kindRect, dir, shownLabel, {}, QColor(), true);
             if (dir == Qt::RightToLeft)
                 numberRect.setLeft(kindRect.right() + 5);
             else
@@ -311,7 +332,7 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
         // The number a size smaller, still bold.
         f = qWidgetUtility::PhoneFont(f, qWidgetUtility::TextSize::SecondLine, true);
         painter.setFont(f);
-        drawDataText(painter, numberRect, dir, m_strNumber, m_vecNumMatch, mark);
+        drawLine(painter, 1, numberRect, dir, m_strNumber, m_vecNumMatch, mark);
     }
 
     if (m_bDrawShading) {
@@ -697,8 +718,11 @@ void CSearchTable::LoadTableData(const SuperSearchListData& data)
     app_log(LOG_MODULE, 6, "nPageCount[%d]\n", m_nPageCount);
     if (m_nPageIndex < m_nPageCount) {
         app_log(LOG_MODULE, 6, "SetPageInfo\n");
+        // The same pages as shown (another key with as many pages): nothing to repaint.
+        const bool same = m_pPageCtrl->GetPageCount() == m_nPageCount && m_pPageCtrl->GetPageNo() == m_nPageIndex;
         m_pPageCtrl->SetPageInfo(m_nPageCount, m_nPageIndex);
-        m_pPageCtrl->update();
+        if (!same)
+            m_pPageCtrl->update();
     } else {
         // The result shrank under the page asked for (contacts removed meanwhile): the last page
         // that exists instead of an empty one.
@@ -744,16 +768,15 @@ int CSearchTable::LoadSearchData(const SuperSearchListData& data, int& nRow, int
         CSearchResultFrame* frame = GetResultFrame(nRow);
         if (!frame)
             continue;
-        setRowHidden(nRow, false);
-        frame->SetDisplayName(toQString(it->strName, false));
-        frame->SetNumber(QString::fromUtf8(GetNumber(&*it).c_str()));
-        frame->SetContactPic(QString::fromUtf8(it->strPic.c_str()));
-        frame->SetPresencePic(PresenceTypeToPic(it->ePresence));
+        if (isRowHidden(nRow))
+            setRowHidden(nRow, false);
+        const QString name = toQString(it->strName, false);
+        const QString number = QString::fromUtf8(GetNumber(&*it).c_str());
+        const QString pic = QString::fromUtf8(it->strPic.c_str());
+        const QString presence = PresenceTypeToPic(it->ePresence);
         // The row's data is its own contact's: a value left from the custom list would make the
         // owner act on another contact.
-        frame->SetData(it->nContactId >= 0 ? QVariant(static_cast<qlonglong>(it->nContactId)) : QVariant());
-        frame->SetNameMatches(it->vecNameMatch);
-        frame->SetNumberMatches(it->vecNumMatch);
+        const QVariant data = it->nContactId >= 0 ? QVariant(static_cast<qlonglong>(it->nContactId)) : QVariant();
         int shown = 0;
         for (size_t n = 0; n < it->vecNumbers.size(); ++n)
             if (it->vecNumbers[n].strNum == it->strNum) {
@@ -763,6 +786,20 @@ int CSearchTable::LoadSearchData(const SuperSearchListData& data, int& nRow, int
         std::vector<SuperSearchNumber> numbers = it->vecNumbers;
         if (numbers.empty() && !it->strNumName.empty())
             numbers.push_back({it->strNum, it->strNumName});
+        // The same contact shown as before (a key that keeps the first rows): nothing to repaint.
+        const bool changed = frame->GetDisplayName() != name || frame->GetNumber() != number || frame->GetContactPic() != pic
+            || frame->GetPresencePic() != presence || frame->GetData() != data
+            || !sameSpans(frame->GetNameMatches(), it->vecNameMatch) || !sameSpans(frame->GetNumberMatches(), it->vecNumMatch)
+            || !sameNumbers(frame->GetNumbers(), numbers) || frame->GetShownNumber() != (numbers.empty() ? -1 : shown);
+        if (!changed)
+            continue;
+        frame->SetDisplayName(name);
+        frame->SetNumber(number);
+        frame->SetContactPic(pic);
+        frame->SetPresencePic(presence);
+        frame->SetData(data);
+        frame->SetNameMatches(it->vecNameMatch);
+        frame->SetNumberMatches(it->vecNumMatch);
         frame->SetNumbers(numbers, shown);
         frame->update();
     }
@@ -778,6 +815,8 @@ void CSearchTable::SetCellTextColor(int nRow, const QColor& color)
     if (!frame)
         return;
     QPalette pal = frame->palette();
+    if (pal.color(QPalette::Active, QPalette::Text) == color && pal.color(QPalette::Active, QPalette::WindowText) == color)
+        return; // a palette set again repaints the cell
     pal.setColor(QPalette::Active, QPalette::Text, color);
     pal.setColor(QPalette::Active, QPalette::WindowText, color);
     frame->setPalette(pal);

@@ -2,6 +2,12 @@
 // The contact search list of the call screens: for each key its owner passes in, the table asks
 // the search service for one page of six matches and shows them in six reused result cells with
 // photo, presence, name and number. While the key is empty it shows the owner's custom list.
+//
+// What it draws has a fixed size whatever size it is given: six rows of 56 pixels in a 225 pixel
+// column, the page control beside it, 275 by 336 in all. Give it that size (setGeometry); it does
+// not take it by itself, and a larger one leaves the rest empty. Numbers (GetCurrentItemNum,
+// the signals) come as the directory stores them, formatted as typed or imported
+// ("+1 39 2387 6412"): compare or dial their digits, not the text.
 #include "BaseUI/BaseUIExport.h"
 #include "BaseUI/PageCtrl.h"
 #include "host/SuperSearch.h"
@@ -40,6 +46,7 @@ class BASEUI_EXPORT CSearchResultFrame : public QFrame, public QTableWidgetItem
     Q_OBJECT
 public:
     explicit CSearchResultFrame(QWidget* parent = nullptr);
+    ~CSearchResultFrame() override;
 
     void SetDisplayName(const QString& strName) { m_strDisplayName = strName; }
     void SetNumber(const QString& strNumber) { m_strNumber = strNumber; }
@@ -87,6 +94,17 @@ private:
     std::vector<SuperSearchSpan> m_vecNameMatch, m_vecNumMatch;
     std::vector<SuperSearchNumber> m_vecNumbers;
     int m_nShownNumber = -1;
+    // What the last paint laid out (name, number, kind) and the photo as drawn: a repaint with the
+    // same values lays out and scales nothing.
+    struct TextLine;
+    std::unique_ptr<TextLine> m_pLines[3];
+    QPixmap m_pixPhoto;
+    qint64 m_nPhotoSource = 0;
+    QString m_strPhotoPath;
+    bool m_bPhotoLoaded = false;
+    void drawLine(QPainter& painter, int nLine, const QRect& rc, Qt::LayoutDirection dir, const QString& text,
+                  const std::vector<SuperSearchSpan>& spans, const QColor& mark, bool bCentred = false);
+    QPixmap photo();
 };
 
 enum SEARCH_SELECT_ITEM {

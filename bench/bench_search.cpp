@@ -29,7 +29,28 @@
 #include <cstdio>
 #include <ctime>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(x)
+#endif
+
 namespace {
+// Under callgrind (tools/run-bench.sh): the instructions of all threads of one block of keys,
+// dumped as "key|<contacts>|<side>|<keys>".
+void dumpKeys(int count, const char* side, int keys)
+{
+    const QByteArray tag = QByteArrayLiteral("key|") + QByteArray::number(count) + '|' + side + '|' + QByteArray::number(keys);
+    CALLGRIND_DUMP_STATS_AT(tag.constData());
+    Q_UNUSED(tag);
+}
+
+// Before a block: what every thread did so far (the worker's index build) goes to a dump of its own.
+void startKeys()
+{
+    CALLGRIND_DUMP_STATS_AT("setup");
+}
+
 double cpuMs(clockid_t clock)
 {
     timespec ts{};
@@ -157,12 +178,18 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     keystroke(table, window, QStringLiteral("5"), first);
     Cost digits, letters;
     for (int round = 0; round < 3; ++round) {
+        int n = digits.n;
+        startKeys();
         for (const auto& seq : DIGIT_KEYS)
             for (const char* const* k = seq; *k; ++k)
                 keystroke(table, window, QString::fromUtf8(*k), digits);
+        dumpKeys(count, "table-digits", digits.n - n);
+        n = letters.n;
+        startKeys();
         for (const auto& seq : LETTER_KEYS)
             for (const char* const* k = seq; *k; ++k)
                 keystroke(table, window, QString::fromUtf8(*k), letters);
+        dumpKeys(count, "table-letters", letters.n - n);
     }
     SuperSearch_WaitIdle();
 
@@ -203,9 +230,12 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
             for (const char* const* k = seq; *k; ++k)
                 completerKeystroke(substring, QString::fromUtf8(*k), subCost);
         substring.popup()->hide();
+        const int n = preCost.n;
+        startKeys();
         for (const auto& seq : LETTER_KEYS)
             for (const char* const* k = seq; *k; ++k)
                 completerKeystroke(prefix, QString::fromUtf8(*k), preCost);
+        dumpKeys(count, "prefix-completer", preCost.n - n);
         prefix.popup()->hide();
         for (const auto& seq : LETTER_KEYS)
             for (const char* const* k = seq; *k; ++k)

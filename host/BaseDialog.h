@@ -35,6 +35,13 @@ struct TitleInfo {
     bool bShowAccount = false;
 };
 
+// The base of every dialog on the window stack.
+// - Title: the main window shows GetWindowTitle() (m_strWindowTitle unless overridden) when
+//   IsShowTitle() returns true; the TitleInfo that IsShowTitle fills is not read.
+// - Background: a bare CBaseDialog paints none, so the main window's dark blue shows through;
+//   a dialog paints its own (paintEvent, a style sheet) or derives from one that does.
+// - Keys: the host's key router hands every key for a widget inside the top dialog to the
+//   dialog's eventFilter first; what it returns false for goes on to the widget.
 class CBaseDialog : public QDialog
 {
     Q_OBJECT

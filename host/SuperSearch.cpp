@@ -74,8 +74,20 @@ public:
     }
 
 private:
-    // Contacts by the calls made to their numbers: each call counts, the newer the more.
-    QHash<qint64, int> useRank(const std::vector<std::string>& calls) const
+    // Contacts by the calls made to their numbers: each call counts, the newer the more. Kept
+    // while the calls and the index stay the same (every key of a search asks for it).
+    const QHash<qint64, int>& useRank(const std::vector<std::string>& calls)
+    {
+        if (m_bRankKnown && m_nRankGeneration == m_index.Generation() && m_vecRankCalls == calls)
+            return m_rank;
+        m_rank = computeRank(calls);
+        m_vecRankCalls = calls;
+        m_nRankGeneration = m_index.Generation();
+        m_bRankKnown = true;
+        return m_rank;
+    }
+
+    QHash<qint64, int> computeRank(const std::vector<std::string>& calls) const
     {
         QHash<qint64, int> rank;
         int age = 0;
@@ -397,6 +409,10 @@ private:
     qint64 m_nChangeSeq = -1; // the change log's end the index holds, -1 for none
     qint64 m_nChangeSeqId = -1; // and the contact of that entry
     CSuperSearchIndex m_index;
+    QHash<qint64, int> m_rank;
+    std::vector<std::string> m_vecRankCalls;
+    quint64 m_nRankGeneration = 0;
+    bool m_bRankKnown = false;
     CKeypadMap m_keypad;
     CNumberForms m_forms;
 };
@@ -473,9 +489,9 @@ private:
             m_queue.pop_front();
             m_bBusy = true;
             lock.unlock();
-            const SuperSearchListData data = engine.Run(r);
+            SuperSearchListData data = engine.Run(r);
             if (r.bAnswer)
-                NS_TA::TaskAction_Deliver(r.nCallbackId, new NS_SS::CSuperSearchCBData(data));
+                NS_TA::TaskAction_Deliver(r.nCallbackId, new NS_SS::CSuperSearchCBData(std::move(data)));
             lock.lock();
             m_bBusy = false;
             if (m_queue.empty())

@@ -12,6 +12,7 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum _PRESENCE_TYPE {
@@ -63,6 +64,8 @@ class CSuperSearchCBData : public NS_TA::CTaskAction
 public:
     explicit CSuperSearchCBData(const SuperSearchListData& data = SuperSearchListData())
         : NS_TA::CTaskAction(NS_TA::TA_REQUEST_SUPER_SEARCH), m_data(data) {}
+    explicit CSuperSearchCBData(SuperSearchListData&& data)
+        : NS_TA::CTaskAction(NS_TA::TA_REQUEST_SUPER_SEARCH), m_data(std::move(data)) {}
     const std::string& GetKey() const { return m_data.strKey; }
     const SuperSearchListData& GetResultList() const { return m_data; }
     SuperSearchListData& ResultList() { return m_data; }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -447,6 +448,9 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
     m_intlStart.clear();
     m_digitMask.clear();
     m_pairMask.clear();
+    clearLast();
+    m_best.clear();
+    ++m_nGeneration;
     m_ids.reserve(entries.size());
     m_indexOf.reserve(static_cast<int>(entries.size()));
     m_formStart.reserve(entries.size() + 1);
@@ -550,6 +554,10 @@ void mergeTerms(std::vector<Term>& big, std::vector<Term>& small, const std::vec
 
 bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<SuperSearchEntry> changed, const CKeypadMap& keypad)
 {
+    // The last key's matches are positions in the index: searched anew after any change.
+    clearLast();
+    m_best.clear();
+    ++m_nGeneration;
     if (!m_bKeyed)
         return false;
     for (const SuperSearchEntry& e : changed)
@@ -735,14 +743,19 @@ bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<Super
     return true;
 }
 
-void CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best)
+int CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best)
 {
+    int marked = 0;
     auto it = std::lower_bound(terms.begin(), terms.end(), Term{key, 0});
-    for (; it != terms.end() && it->text.compare(0, key.size(), key) == 0; ++it) {
+    const size_t n = key.size();
+    for (; it != terms.end() && it->text.size() >= n && std::memcmp(it->text.data(), key.data(), n) == 0; ++it) {
         quint8& b = best[static_cast<size_t>(it->nIndex)];
+        if (b == SSM_NONE)
+            ++marked;
         if (nMatch < b)
             b = static_cast<quint8>(nMatch);
     }
+    return marked;
 }
 
 bool CSuperSearchIndex::formsHold(size_t nEntry, const std::string& key, bool bInternational) const
@@ -774,89 +787,180 @@ bool CSuperSearchIndex::IsNameKey(const QString& key)
     return !k.contains(QLatin1Char('*')) && !k.contains(QLatin1Char('#')) && !k.startsWith(QLatin1Char('+'));
 }
 
+void CSuperSearchIndex::clearLast() const
+{
+    m_bLast = false;
+    m_last = KeyForms();
+    for (auto& list : m_matched)
+        list.clear();
+    m_all.clear();
+}
+
+CSuperSearchIndex::KeyForms CSuperSearchIndex::readKey(const QString& key) const
+{
+    KeyForms k;
+    k.key = key;
+    if (IsNameKey(key)) {
+        // The key is read like a name: folded, its words joined by one space, other marks dropped.
+        const QString letters = foldedWords(key).join(QLatin1Char(' '));
+        k.letters = letters.toStdString();
+        k.bDigits = isDigits(letters);
+    }
+    const CNumberForms::Forms numberKey = m_forms.Key(key);
+    k.dial = numberKey.dial;
+    k.intl = numberKey.international;
+    return k;
+}
+
+bool CSuperSearchIndex::extendsLast(const KeyForms& k) const
+{
+    // A longer prefix of a name, word or initials is found only where the shorter one is; a longer
+    // run of digits only in a number that holds the shorter one.
+    if (!m_bLast)
+        return false;
+    const KeyForms& l = m_last;
+    if (!k.letters.empty()
+        && (l.letters.empty() || l.bDigits != k.bDigits || k.letters.compare(0, l.letters.size(), l.letters) != 0))
+        return false;
+    if (!k.dial.empty() && (l.dial.empty() || k.dial.find(l.dial) == std::string::npos))
+        return false;
+    if (k.intl.size() > 1 && (l.intl.size() <= 1 || k.intl.compare(0, l.intl.size(), l.intl) != 0))
+        return false;
+    return true;
+}
+
+void CSuperSearchIndex::match(const KeyForms& k) const
+{
+    const bool narrow = extendsLast(k);
+    // Where to look: the last key's matches (in record order), else every entry.
+    std::vector<int>& candidates = m_candidates;
+    candidates.clear();
+    if (narrow)
+        candidates.swap(m_all);
+    m_all.clear();
+    for (auto& list : m_matched)
+        list.clear();
+    if (m_best.size() != m_ids.size())
+        m_best.assign(m_ids.size(), SSM_NONE);
+
+    int named = 0;
+    if (!k.letters.empty()) {
+        if (k.bDigits) {
+            named += markPrefix(m_fullDigits, k.letters, SSM_FULL_NAME, m_best);
+            named += markPrefix(m_wordDigits, k.letters, SSM_WORD, m_best);
+            if (k.letters.size() >= 2)
+                named += markPrefix(m_initialDigits, k.letters, SSM_INITIALS, m_best);
+        } else {
+            named += markPrefix(m_fullLetters, k.letters, SSM_FULL_NAME, m_best);
+            if (k.letters.find(' ') == std::string::npos) {
+                named += markPrefix(m_wordLetters, k.letters, SSM_WORD, m_best);
+                if (QString::fromStdString(k.letters).size() >= 2)
+                    named += markPrefix(m_initialLetters, k.letters, SSM_INITIALS, m_best);
+            }
+        }
+    }
+
+    const bool localKey = !k.dial.empty();
+    const bool intlKey = k.intl.size() > 1;
+    quint16 keyChars = 0;
+    quint64 keyPairs[2] = {0, 0};
+    addMask(k.dial, keyChars, keyPairs);
+    const bool masksSuffice = k.dial.size() <= 2 && k.dial.find_first_not_of("0123456789") == std::string::npos;
+    int seen = 0;
+    auto visit = [&](size_t i) {
+        quint8& b = m_best[i];
+        if (b != SSM_NONE) {
+            // A name matched: numbers come after names.
+            m_matched[b].push_back(static_cast<int>(i));
+            m_all.push_back(static_cast<int>(i));
+            b = SSM_NONE;
+            ++seen;
+            return;
+        }
+        bool found = false;
+        if (localKey && (m_digitMask[i] & keyChars) == keyChars && (m_pairMask[2 * i] & keyPairs[0]) == keyPairs[0]
+            && (m_pairMask[2 * i + 1] & keyPairs[1]) == keyPairs[1])
+            found = masksSuffice || formsHold(i, k.dial, false);
+        if (!found && intlKey)
+            found = formsHold(i, k.intl, true);
+        if (found) {
+            m_matched[SSM_NUMBER].push_back(static_cast<int>(i));
+            m_all.push_back(static_cast<int>(i));
+        }
+    };
+    if (narrow) {
+        for (int i : candidates)
+            visit(static_cast<size_t>(i));
+    } else if (!localKey && !intlKey) {
+        // Names only: the marked entries, without a look at every number.
+        for (size_t i = 0; i < m_best.size() && seen < named; ++i)
+            if (m_best[i] != SSM_NONE)
+                visit(i);
+    } else {
+        for (size_t i = 0; i < m_best.size(); ++i)
+            visit(i);
+    }
+    if (seen != named) {
+        // A name match outside the last key's matches: never expected; searched anew from every entry.
+        std::fill(m_best.begin(), m_best.end(), SSM_NONE);
+        m_all.clear();
+        m_bLast = false;
+        match(k);
+        return;
+    }
+    m_last = k;
+    m_bLast = true;
+}
+
 CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart, int nCount, const QHash<qint64, int>& rank) const
 {
     Page page;
     if (m_ids.empty())
         return page;
-    std::vector<quint8> best(m_ids.size(), SSM_NONE);
-    bool any = false;
-    if (IsNameKey(key)) {
-        // The key is read like a name: folded, its words joined by one space, other marks dropped.
-        const QString letters = foldedWords(key).join(QLatin1Char(' '));
-        if (!letters.isEmpty()) {
-            any = true;
-            const std::string k = letters.toStdString();
-            if (isDigits(letters)) {
-                markPrefix(m_fullDigits, k, SSM_FULL_NAME, best);
-                markPrefix(m_wordDigits, k, SSM_WORD, best);
-                if (k.size() >= 2)
-                    markPrefix(m_initialDigits, k, SSM_INITIALS, best);
-            } else {
-                markPrefix(m_fullLetters, k, SSM_FULL_NAME, best);
-                if (!letters.contains(QLatin1Char(' '))) {
-                    markPrefix(m_wordLetters, k, SSM_WORD, best);
-                    if (letters.size() >= 2)
-                        markPrefix(m_initialLetters, k, SSM_INITIALS, best);
-                }
-            }
+    if (!m_bLast || m_last.key != key) {
+        const KeyForms k = readKey(key);
+        if (!k.any()) {
+            clearLast();
+            return page;
         }
+        match(k);
     }
-    const CNumberForms::Forms numberKey = m_forms.Key(key);
-    const bool localKey = !numberKey.dial.empty();
-    const bool intlKey = numberKey.international.size() > 1;
-    if (localKey || intlKey) {
-        any = true;
-        quint16 keyChars = 0;
-        quint64 keyPairs[2] = {0, 0};
-        addMask(numberKey.dial, keyChars, keyPairs);
-        const bool masksSuffice = numberKey.dial.size() <= 2 && isDigits(QString::fromStdString(numberKey.dial));
-        for (size_t i = 0; i < best.size(); ++i) {
-            if (best[i] != SSM_NONE)
-                continue; // a name matched already: numbers come after names
-            bool found = false;
-            if (localKey && (m_digitMask[i] & keyChars) == keyChars && (m_pairMask[2 * i] & keyPairs[0]) == keyPairs[0]
-                && (m_pairMask[2 * i + 1] & keyPairs[1]) == keyPairs[1])
-                found = masksSuffice || formsHold(i, numberKey.dial, false);
-            if (!found && intlKey)
-                found = formsHold(i, numberKey.international, true);
-            if (found)
-                best[i] = SSM_NUMBER;
-        }
-    }
-    if (!any)
-        return page;
-    int counts[SSM_NONE + 1] = {0, 0, 0, 0, 0};
-    for (quint8 b : best)
-        ++counts[b];
+    int counts[SSM_NONE];
+    for (int m = 0; m < SSM_NONE; ++m)
+        counts[m] = static_cast<int>(m_matched[m].size());
     page.nTotal = counts[0] + counts[1] + counts[2] + counts[3];
     if (nStart < 0 || nCount <= 0 || nStart >= page.nTotal)
         return page;
     // Contacts in use first within a kind: the few ranked ones, by rank, then the rest in order.
-    std::vector<int> ranked;
+    struct Ranked {
+        int nIndex, nMatch, nRank;
+    };
+    std::vector<Ranked> ranked;
     for (auto it = rank.constBegin(); it != rank.constEnd(); ++it) {
         const auto at = m_indexOf.constFind(it.key());
-        if (at != m_indexOf.constEnd() && it.value() > 0 && best[static_cast<size_t>(at.value())] != SSM_NONE)
-            ranked.push_back(at.value());
+        if (at == m_indexOf.constEnd() || it.value() <= 0)
+            continue;
+        for (int m = 0; m < SSM_NONE; ++m)
+            if (std::binary_search(m_matched[m].begin(), m_matched[m].end(), at.value())) {
+                ranked.push_back({at.value(), m, it.value()});
+                break;
+            }
     }
-    std::sort(ranked.begin(), ranked.end(), [&](int a, int b) {
-        const int ra = rank.value(m_ids[static_cast<size_t>(a)]), rb = rank.value(m_ids[static_cast<size_t>(b)]);
-        return ra != rb ? ra > rb : a < b;
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return a.nRank != b.nRank ? a.nRank > b.nRank : a.nIndex < b.nIndex;
     });
-    std::vector<bool> isRanked;
-    if (!ranked.empty()) {
-        isRanked.assign(m_ids.size(), false);
-        for (int i : ranked)
-            isRanked[static_cast<size_t>(i)] = true;
-    }
+    std::vector<int> rankedIndex;
+    for (const Ranked& r : ranked)
+        rankedIndex.push_back(r.nIndex);
+    std::sort(rankedIndex.begin(), rankedIndex.end());
     int skip = nStart;
     int want = nCount;
-    auto take = [&](size_t i, int m) {
+    auto take = [&](int i, int m) {
         if (skip > 0) {
             --skip;
             return;
         }
-        page.ids.push_back(m_ids[i]);
+        page.ids.push_back(m_ids[static_cast<size_t>(i)]);
         page.matches.push_back(m);
         --want;
     };
@@ -865,12 +969,15 @@ CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart
             skip -= counts[m];
             continue;
         }
-        for (int i : ranked)
-            if (want > 0 && best[static_cast<size_t>(i)] == m)
-                take(static_cast<size_t>(i), m);
-        for (size_t i = 0; i < best.size() && want > 0; ++i)
-            if (best[i] == m && (isRanked.empty() || !isRanked[i]))
+        for (const Ranked& r : ranked)
+            if (want > 0 && r.nMatch == m)
+                take(r.nIndex, m);
+        for (int i : m_matched[m]) {
+            if (want <= 0)
+                break;
+            if (rankedIndex.empty() || !std::binary_search(rankedIndex.begin(), rankedIndex.end(), i))
                 take(i, m);
+        }
     }
     return page;
 }

@@ -118,12 +118,17 @@ public:
     void Build(const std::vector<SuperSearchEntry>& entries, const CKeypadMap& keypad,
                const CNumberForms& forms = CNumberForms());
     int Size() const { return static_cast<int>(m_ids.size()); }
+    // Moves on with every Build and Update: what is derived from the index is known to be stale.
+    quint64 Generation() const { return m_nGeneration; }
     // Replaces the entries of these ids by `changed` (in any order; an id not in it is removed)
     // and adds the new ones: the index is then what Build of the whole directory would give.
     // False (nothing changed) when the index was built without sort keys: build it anew.
     bool Update(const std::vector<qint64>& ids, std::vector<SuperSearchEntry> changed, const CKeypadMap& keypad);
     // All matches are counted; ids of [nStart, nStart + nCount) are returned. An empty key matches
     // nothing. `rank` (by contact id, higher first) orders the matches of one kind; empty: by name.
+    // The matches of the last key are kept: the same key again (a page turn) is not searched anew,
+    // and a key that extends it (one more digit typed) looks only among them. One thread uses an
+    // index at a time.
     Page Search(const QString& key, int nStart, int nCount, const QHash<qint64, int>& rank = QHash<qint64, int>()) const;
 
     // The contact that holds a number (its international form, else as stored); -1 when none does.
@@ -142,8 +147,32 @@ private:
         bool operator<(const Term& o) const { return text < o.text; }
     };
     static void sortTerms(std::vector<Term>& terms);
-    static void markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best);
+    static int markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best);
     bool formsHold(size_t nEntry, const std::string& key, bool bInternational) const;
+
+    // A key as the index reads it.
+    struct KeyForms {
+        QString key;
+        std::string letters;     // folded name key; empty when the key is not read as a name
+        bool bDigits = false;    // the name key is keypad digits
+        std::string dial, intl;  // the key read as a number (CNumberForms::Key)
+        bool any() const { return !letters.empty() || !dial.empty() || intl.size() > 1; }
+    };
+    KeyForms readKey(const QString& key) const;
+    // Whether every match of `k` is a match of the last key (k extends it in each of its forms).
+    bool extendsLast(const KeyForms& k) const;
+    void match(const KeyForms& k) const;
+    void clearLast() const;
+
+    // The last key's matches, by kind, in record order; its forms.
+    quint64 m_nGeneration = 0;
+    mutable KeyForms m_last;
+    mutable bool m_bLast = false;
+    mutable std::vector<int> m_matched[SSM_NONE];
+    mutable std::vector<int> m_all; // all of them, in record order
+    mutable std::vector<int> m_candidates;
+    // The best kind of each entry while a key is matched; SSM_NONE otherwise.
+    mutable std::vector<quint8> m_best;
 
     CNumberForms m_forms;
     std::vector<qint64> m_ids;

@@ -3,13 +3,13 @@
 # the binary itself lists them, so a new function, data row or script is picked up without a list
 # to keep. Every test process costs a start (most under the sanitizers): rows only where they are long.
 # Set by the including file: BASEUI_SPLIT_NAME, _EXE, _ROWS, _ENV, _TIMEOUT, _CMAKE (CTest has no
-# CMAKE_COMMAND).
+# CMAKE_COMMAND); _EMULATOR, what runs a cross-built binary (empty otherwise).
 if(NOT EXISTS "${BASEUI_SPLIT_EXE}")
   add_test("${BASEUI_SPLIT_NAME} (not built)" "${BASEUI_SPLIT_EXE}")
   return()
 endif()
 set(_list_option -datatags)
-execute_process(COMMAND "${BASEUI_SPLIT_CMAKE}" -E env ${BASEUI_SPLIT_ENV} "${BASEUI_SPLIT_EXE}" ${_list_option}
+execute_process(COMMAND "${BASEUI_SPLIT_CMAKE}" -E env ${BASEUI_SPLIT_ENV} ${BASEUI_SPLIT_EMULATOR} "${BASEUI_SPLIT_EXE}" ${_list_option}
                 OUTPUT_VARIABLE _out ERROR_VARIABLE _err RESULT_VARIABLE _rc)
 if(NOT _rc EQUAL 0)
   # Loud: a test that fails with what the listing said.
@@ -40,7 +40,7 @@ foreach(_line IN LISTS _lines)
   endif()
   list(APPEND _seen "${_arg}")
   set(_name "${BASEUI_SPLIT_NAME} ${_arg}")
-  add_test("${_name}" "${BASEUI_SPLIT_EXE}" "${_arg}")
+  add_test("${_name}" ${BASEUI_SPLIT_EMULATOR} "${BASEUI_SPLIT_EXE}" "${_arg}")
   set_tests_properties("${_name}" PROPERTIES TIMEOUT ${BASEUI_SPLIT_TIMEOUT} ENVIRONMENT "${BASEUI_SPLIT_ENV}")
   math(EXPR _count "${_count} + 1")
 endforeach()

@@ -2,6 +2,7 @@
 // (each row of it used to pay a settings test's set-up).
 #include "BaseUI/modBaseUI.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -182,6 +183,54 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("row %1 is skipped").arg(expected)));
         }
         QCOMPARE(expected, 94);
+    }
+
+    // What an application asks: the table's names answer as a menu click opens them, a name
+    // the application registered answers with its own class first.
+    void publicLookupKnowsTableAndRegisteredNames()
+    {
+        for (const TableCase& c : kTable) {
+            const std::string page = c.page;
+            QCOMPARE(QString::fromStdString(BaseUI_GetPageClassName(page)), QString::fromLatin1(c.className));
+            QCOMPARE(BaseUI_IsPageNameKnown(page), *c.className != 0);
+        }
+        AddPageNameMap("my_forwarding", "CDlgMyForwarding");
+        AddPageNameMap("language", "CDlgMyLanguage"); // a table name registered: the registration counts
+        QCOMPARE(BaseUI_GetPageClassName("my_forwarding"), std::string("CDlgMyForwarding"));
+        QVERIFY(BaseUI_IsPageNameKnown("my_forwarding"));
+        QCOMPARE(BaseUI_GetPageClassName("language"), std::string("CDlgMyLanguage"));
+        QVERIFY(!BaseUI_IsPageNameKnown("my_forwarding_2"));
+    }
+
+    // The README's list of page names is the table itself, row by row.
+    void readmeListsEveryRow()
+    {
+        QFile readme(QStringLiteral(BASEUI_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const int begin = text.indexOf(QStringLiteral("<!-- page-name table -->"));
+        const int end = text.indexOf(QStringLiteral("<!-- end of page-name table -->"));
+        QVERIFY2(begin >= 0 && end > begin, "the README has no page-name table");
+        QStringList lines;
+        static const QRegularExpression rowLine(QStringLiteral("^\\| (\\d+) \\| (.*) \\| `(\\w+)` \\|$"));
+        const std::vector<PageTableRow> rows = BaseUI_PageTableRows();
+        int n = 0;
+        for (const QString& line : text.mid(begin, end - begin).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = rowLine.match(line);
+            if (!m.hasMatch())
+                continue;
+            QVERIFY2(size_t(n) < rows.size(), qPrintable(line));
+            const PageTableRow& row = rows[size_t(n++)];
+            QCOMPARE(m.captured(1).toInt(), n);
+            QStringList names;
+            for (const std::string& name : row.exact)
+                names << QStringLiteral("`%1`").arg(QString::fromStdString(name));
+            for (const std::string& name : row.has)
+                names << QStringLiteral("containing `%1`").arg(QString::fromStdString(name));
+            QCOMPARE(m.captured(2), names.join(QStringLiteral(", ")));
+            QCOMPARE(m.captured(3), QString::fromStdString(row.className));
+        }
+        QCOMPARE(size_t(n), rows.size());
     }
 };
 

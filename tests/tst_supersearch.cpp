@@ -798,6 +798,85 @@ private slots:
                  forms);
     }
 
+    // The index answers a key from the last key's matches when it extends it: keys typed one after
+    // another (and a page turn, and keys taken back) must find what each key finds on its own.
+    void typedKeysFindWhatEachKeyFinds_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("keypad digits") << QStringList({"5", "52", "527", "5276", "52766", "527"});
+        QTest::newRow("initials and words") << QStringList({"5", "56", "564", "5"});
+        QTest::newRow("digits into a number") << QStringList({"2", "20", "200", "2001", "20019"});
+        QTest::newRow("name turns number") << QStringList({"3", "34", "341", "3412"});
+        QTest::newRow("letters and a space") << QStringList({"j", "jo", "john", "john ", "john m", "john mi", "jm"});
+        QTest::newRow("digits then a letter") << QStringList({"5", "5a", "5"});
+        QTest::newRow("international") << QStringList({"+", "+4", "+49", "+493", "+4930", "0", "00", "004", "0049", "00493"});
+        QTest::newRow("national") << QStringList({"0", "03", "030", "0301", "03012"});
+        QTest::newRow("service codes") << QStringList({"*", "*6", "*67", "*67*", "*9", "*97"});
+        QTest::newRow("separators") << QStringList({"0", "03", "030 ", "030 9", "(030) 98"});
+        QTest::newRow("nothing, then more") << QStringList({"zz", "zzz", "-", "-5", "9999", "99999"});
+        QTest::newRow("scripts") << QStringList({"3", "32", "322", "3223", "6", "64", "645", "9", "94", "942"});
+    }
+    void typedKeysFindWhatEachKeyFinds()
+    {
+        QFETCH(QStringList, keys);
+        std::vector<SuperSearchEntry> entries;
+        qint64 id = 1;
+        for (const ContactRecord& r : forms()) {
+            SuperSearchEntry e;
+            e.nId = id++;
+            e.strName = r.strName;
+            for (const QString& n : {r.strOfficeNumber, r.strMobileNumber, r.strOtherNumber})
+                if (!n.isEmpty())
+                    e.listNumbers << n;
+            entries.push_back(e);
+        }
+        const CKeypadMap keypad;
+        CSuperSearchIndex typed;
+        typed.Build(entries, keypad);
+        // John Miller (3) and Bob Stone (7) called: the order by use comes along.
+        const QHash<qint64, int> rank = {{7, 1200}, {3, 1100}};
+        for (const QString& key : keys) {
+            CSuperSearchIndex fresh;
+            fresh.Build(entries, keypad);
+            for (int start : {0, 2}) {
+                const CSuperSearchIndex::Page a = typed.Search(key, start, 4, rank);
+                const CSuperSearchIndex::Page b = fresh.Search(key, start, 4, rank);
+                QVERIFY2(a.nTotal == b.nTotal && a.ids == b.ids && a.matches == b.matches,
+                         qPrintable(QStringLiteral("key [%1] from %2: %3 found, %4 on its own").arg(key).arg(start).arg(a.nTotal).arg(b.nTotal)));
+            }
+        }
+    }
+
+    // The last key's matches are of the index as it was: after an update by changed rows the same
+    // key, and a key that extends it, find the changed contacts.
+    void keptMatchesFollowAnUpdate()
+    {
+        const CKeypadMap keypad;
+        auto entry = [](qint64 id, const QString& name, const QString& number) {
+            SuperSearchEntry e;
+            e.nId = id;
+            e.strName = name;
+            e.strSortKey = ContactDirectory_FoldText(name);
+            e.listNumbers << number;
+            return e;
+        };
+        std::vector<SuperSearchEntry> entries = {entry(1, QStringLiteral("Anna Berg"), QStringLiteral("2001")),
+                                                 entry(2, QStringLiteral("Jason Gray"), QStringLiteral("2002")),
+                                                 entry(3, QStringLiteral("Zoe Zimmer"), QStringLiteral("2003"))};
+        CSuperSearchIndex index;
+        index.Build(entries, keypad);
+        QCOMPARE(index.Search(QStringLiteral("52"), 0, 6).nTotal, 1);
+        // Zoe becomes Jasmin (now before Jason), Anna is removed.
+        QVERIFY(index.Update({1, 3}, {entry(3, QStringLiteral("Jasmin Kahn"), QStringLiteral("2003"))}, keypad));
+        for (const QString& key : {QStringLiteral("52"), QStringLiteral("527"), QStringLiteral("2"), QStringLiteral("20")}) {
+            CSuperSearchIndex fresh;
+            fresh.Build({entry(3, QStringLiteral("Jasmin Kahn"), QStringLiteral("2003")), entries[1]}, keypad);
+            const CSuperSearchIndex::Page a = index.Search(key, 0, 6), b = fresh.Search(key, 0, 6);
+            QVERIFY2(a.nTotal == b.nTotal && a.ids == b.ids && a.matches == b.matches, qPrintable(key));
+        }
+        QCOMPARE(index.Search(QStringLiteral("527"), 0, 6).ids, std::vector<qint64>({3, 2}));
+    }
+
     void keyForms_data()
     {
         QTest::addColumn<QString>("key");

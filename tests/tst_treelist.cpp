@@ -89,6 +89,40 @@ public:
     int m_nLoads = 0;
 };
 
+// The same tree with the library's ready rows: the text, a group's member count, an icon.
+class CTextSource : public CNamedSource
+{
+public:
+    void LoadTreeData(int nCount, int nDataIndex) override
+    {
+        auto* list = qobject_cast<CTreeList*>(GetFrameList());
+        if (!list)
+            return;
+        list->ClearContent(false);
+        list->SetTotalDataCount(GetShowCount());
+        for (int i = nDataIndex; i < GetShowCount() && i < nDataIndex + nCount; ++i) {
+            CTreeDataNode* node = GetTreeDataNode(m_vecShowId[size_t(i)]);
+            auto* row = new CTreeTextItem;
+            row->setFixedHeight(47);
+            row->SetDataIndex(i);
+            std::vector<int> parents;
+            GetParentTreeIdSet(parents, node->GetId());
+            row->SetNode(*node, static_cast<unsigned char>(parents.size()));
+            row->SetText(m_names.value(node->GetId()));
+            if (node->IsHadChildren())
+                row->SetCount(m_members.value(node->GetId()));
+            row->SetIcon(m_icon);
+            if (list->AddItem(row, false))
+                row->SetAction(this);
+            else
+                row->Release();
+        }
+        list->SetSelectedIndex(list->GetIndexById(m_nSelectId));
+    }
+    QHash<int, int> m_members;
+    const char* m_icon = nullptr;
+};
+
 QStringList PageNames(const CTreeList& list)
 {
     QStringList names;
@@ -385,6 +419,79 @@ private slots:
         w.tap(0);
         QCOMPARE(PageNames(*w.list), (QStringList{"Sales", "Support", "Team B", "Helpdesk", "Family"}));
         QVERIFY(!w.list->GetPageCtrl()->isVisible());
+    }
+
+    // The ready row in a list set up with nothing but its size: the selection shows (the theme's
+    // pictures), the mark and the icon stand in the row's middle, the count at the right, and
+    // OK opens the group as with a row of one's own.
+    void readyRowShowsSelectionMarkAndCount()
+    {
+        QWidget window;
+        window.resize(560, 340);
+        auto* list = new CTreeList(&window);
+        list->setGeometry(0, 0, 540, 336);
+        list->SetMaxPageItemCount(7);
+        list->setFocusPolicy(Qt::StrongFocus);
+        CTextSource source;
+        source.m_icon = ICON_PIC;
+        const int sales = source.add(QStringLiteral("Sales"), 0);
+        source.add(QStringLiteral("Support"), 0);
+        for (int i = 1; i <= 3; ++i)
+            source.add(QStringLiteral("Seller %1").arg(i), sales);
+        source.m_members[sales] = 3;
+        source.SetFrameList(list);
+        list->RefreshData(0);
+        window.show();
+        list->setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto* first = static_cast<CTreeTextItem*>(list->GetItemByIndex(0));
+        auto* second = static_cast<CTreeTextItem*>(list->GetItemByIndex(1));
+        QVERIFY(first && second);
+        QCOMPARE(first->accessibleName(), QStringLiteral("Sales (closed)"));
+        QCOMPARE(second->accessibleName(), QStringLiteral("Support"));
+        // The selection paints the row's background; the other row has none.
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->GetSelectItem(), first);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->GetSelectItem(), second);
+        const QImage shownSelected = second->grab().toImage();
+        const QImage shownPlain = first->grab().toImage();
+        const QPoint empty(second->width() / 2, 4);
+        QVERIFY2(shownSelected.pixelColor(empty) != shownPlain.pixelColor(empty), "no selection is seen");
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->GetSelectItem(), first);
+
+        // The icon (green) is centred in the row's height; the count is drawn at the right.
+        const QImage row = first->grab().toImage();
+        int top = -1, bottom = -1;
+        for (int y = 0; y < row.height(); ++y)
+            for (int x = 0; x < 120; ++x)
+                if (row.pixelColor(x, y) == QColor(Qt::green)) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+        QVERIFY2(top >= 0, "no icon painted");
+        QVERIFY(qAbs((top + bottom + 1) / 2 - row.height() / 2) <= 1);
+        auto inkAtRight = [](const QImage& img, const QColor& background) {
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = img.width() - 40; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) != background)
+                        return true;
+            return false;
+        };
+        QVERIFY(inkAtRight(row, row.pixelColor(row.width() - 45, 2)));
+        const QImage noCount = second->grab().toImage();
+        QVERIFY(!inkAtRight(noCount, noCount.pixelColor(noCount.width() - 45, 2)));
+
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(list->GetTotalDataCount(), 5);
+        auto* opened = static_cast<CTreeTextItem*>(list->GetItemByIndex(0));
+        QCOMPARE(opened->accessibleName(), QStringLiteral("Sales (open)"));
+        QCOMPARE(static_cast<CTreeTextItem*>(list->GetItemByIndex(1))->GetText(), QStringLiteral("Seller 1"));
+        QCOMPARE(static_cast<CTreeTextItem*>(list->GetItemByIndex(1))->GetLevel(), (unsigned char)1);
+        source.SetFrameList(nullptr);
     }
 
     // The row pressed keeps the highlight after it opened or closed, by OK and by a tap, also when

@@ -193,14 +193,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(GetMainWndInstance()));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
         bool sawBox = false;
-        QTimer::singleShot(50, [&sawBox, field]() {
+        // Acts once the box is up and has taken the focus, however long that takes (a fixed 50 ms
+        // lost the race under an emulator); after 5 s it goes on without (sawBox stays false).
+        QTimer poll;
+        poll.setInterval(5);
+        int polls = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&poll, &polls, &sawBox, field]() {
             QWidget* box = QApplication::activeModalWidget();
             sawBox = box && QApplication::focusWidget() != field;
+            if (!sawBox && ++polls < 1000)
+                return;
+            poll.stop();
             PressPhoneKey(Qt::Key_7); // goes to the box, not to the field under it
             if (auto* dialog = qobject_cast<QDialog*>(box))
                 dialog->accept();
         });
+        poll.start();
         QCOMPARE(MsgBox_PopupMessageBox(QStringLiteral("Sure?"), POPUPBOX_TYPE_QUESTION, -1), 1);
+        poll.stop();
         QVERIFY(sawBox);
         QCOMPARE(field->text(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));

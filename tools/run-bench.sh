@@ -107,6 +107,28 @@ if [ -s "$OUT/phases.txt" ]; then
   awk -F'\t' '{printf "- %s: %s\n", $2, $3}' "$OUT/phases.txt"
 fi
 
+if [ $# -eq 0 ] && command -v valgrind >/dev/null; then
+  # The search per key in instructions of all threads (the worker's too), beside the sorted-prefix
+  # completer, from blocks of keys dumped by bench_search.
+  valgrind --tool=callgrind --callgrind-out-file="$OUT/sk.out" "$BUILD/bench/bench_search" >/dev/null 2>"$OUT/sk.log" || true
+  # Per key: the median of the blocks (a block that late work of the directory fell into, at
+  # valgrind's pace, is left out).
+  for f in "$OUT"/sk.out.*; do
+    [ -e "$f" ] || continue
+    awk '/^desc: Trigger: Client Request: key\|/{sub(/^desc: Trigger: Client Request: /,""); name=$0}
+         /^(summary|totals): /{ir=$2} END{if (name != "") print name, ir}' "$f"
+  done | sort -t' ' -k2,2n | awk '{split($1, k, "|"); key = k[2] "\t" k[3]; v[key, ++n[key]] = $2 / k[4]}
+              END{for (key in n) printf "%s\t%.0f\n", key, v[key, int((n[key] + 1) / 2)]}' | sort -n >"$OUT/sk.txt"
+  if [ -s "$OUT/sk.txt" ]; then
+    printf '\nSearch per key, callgrind instructions of all threads (bench_search):\n\n'
+    printf '| contacts | search table, digit keys | search table, letter keys | sorted-prefix QCompleter, letter keys | ratio digits / letters |\n|---|---|---|---|---|\n'
+    awk -F'\t' '{v[$1, $2] = $3; if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
+      END { for (i = 1; i <= n; ++i) { c = order[i]; p = v[c, "prefix-completer"];
+        printf "| %s | %.2f M | %.2f M | %.2f M | %.2f / %.2f |\n", c, v[c, "table-digits"] / 1e6, v[c, "table-letters"] / 1e6, p / 1e6,
+               (p > 0 ? v[c, "table-digits"] / p : 0), (p > 0 ? v[c, "table-letters"] / p : 0) } }' "$OUT/sk.txt"
+  fi
+fi
+
 if [ $# -eq 0 ]; then
   for name in "${OTHERS[@]}"; do
     printf '\n### %s\n\n```\n' "$name"

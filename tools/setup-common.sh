@@ -15,9 +15,15 @@ PACKAGES=(cmake g++ ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5s
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   fonts-dejavu-core libfribidi-dev libphonenumber-dev libicu-dev)
 
+# The cross build for the phone's processor (tools/run-arm-tests.sh): the cross compiler, the ARM
+# libraries through multiarch (the build machine's Qt tools, moc and lrelease, serve both), and
+# qemu to run what was built.
+ARM_PACKAGES=(crossbuild-essential-arm64 qemu-user-static qtbase5-dev:arm64 libqt5svg5-dev:arm64
+  libqt5sql5-sqlite:arm64 libfribidi-dev:arm64 libphonenumber-dev:arm64 libicu-dev:arm64)
+
 missing_packages() {
   local p
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
 }
@@ -25,7 +31,7 @@ missing_packages() {
 install_packages() {
   [ "${BASEUI_NO_APT:-0}" = 1 ] && return 0
   local missing
-  missing=$(missing_packages)
+  missing=$(missing_packages "${PACKAGES[@]}")
   [ -z "$missing" ] && return 0
   local sudo=""
   if [ "$(id -u)" != 0 ]; then
@@ -36,6 +42,27 @@ install_packages() {
   $sudo apt-get update -qq
   # shellcheck disable=SC2086
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+# The ARM packages beside the build machine's: multiarch needs both of a library at one version,
+# so the plan may upgrade a few of the machine's own libraries, but it must never remove one.
+install_arm_packages() {
+  [ "${BASEUI_NO_APT:-0}" = 1 ] && return 0
+  local missing
+  missing=$(missing_packages "${ARM_PACKAGES[@]}")
+  [ -z "$missing" ] && return 0
+  local sudo=""
+  [ "$(id -u)" != 0 ] && sudo=sudo
+  echo "installing: $missing"
+  dpkg --print-foreign-architectures | grep -qx arm64 || $sudo dpkg --add-architecture arm64
+  $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
+  # shellcheck disable=SC2086
+  if apt-get -s -o DPkg::Lock::Timeout=900 install --no-install-recommends $missing | grep -q '^Remv'; then
+    echo "installing the ARM packages would remove packages of this machine; not installing" >&2
+    exit 1
+  fi
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends $missing
 }
 
 configure_and_build() {

@@ -19,6 +19,12 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <cerrno>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
 QString StagedSysroot()
 {
     return QStringLiteral(BASEUI_STAGED_SYSROOT);
@@ -230,11 +236,21 @@ bool WriteCatalogue(const QString& qmPath, const QByteArray& lines)
     QDir().mkpath(QFileInfo(qmPath).absolutePath());
     if (QFileInfo(qmPath).isSymLink()) // a staged catalogue: replaced, not written through
         QFile::remove(qmPath);
-    QProcess lrelease;
-    lrelease.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    lrelease.start(QStringLiteral(BASEUI_LRELEASE), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qmPath});
-    return lrelease.waitForFinished(30000) && lrelease.exitStatus() == QProcess::NormalExit && lrelease.exitCode() == 0
-        && QFileInfo::exists(qmPath);
+    // posix_spawn, not QProcess: QProcess starts nothing under qemu-user (the ARM test run),
+    // and lrelease is the build machine's program either way.
+    const QByteArray program = QByteArrayLiteral(BASEUI_LRELEASE);
+    const QByteArray tsArg = QFile::encodeName(ts), qmArg = QFile::encodeName(qmPath);
+    char silent[] = "-silent", qm[] = "-qm";
+    char* argv[] = {const_cast<char*>(program.constData()), silent, const_cast<char*>(tsArg.constData()), qm,
+                    const_cast<char*>(qmArg.constData()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, argv, environ) != 0)
+        return false;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && QFileInfo::exists(qmPath);
 }
 
 #include "host/ConfigParser.h"
