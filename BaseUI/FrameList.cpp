@@ -1,6 +1,7 @@
 #include "BaseUI/FrameList.h"
 
 #include "BaseUI/FrameListTitle.h"
+#include "BaseUI/MirrorLayout.h"
 #include "host/ImageManager.h"
 #include "host/ListPaging.h"
 #include "host/WidgetUtility.h"
@@ -280,15 +281,28 @@ void CFrameList::PaintGridLine(QPainter& painter, int x, int y)
 
 int CFrameList::BackgroundRight() const
 {
-    // The backgrounds stop at the page control: it stands beside the rows, not on them.
-    return m_pPageCtrl && m_pPageCtrl->isVisibleTo(this) ? m_pPageCtrl->geometry().left() - 1 : width() - 1;
+    // The backgrounds stop at the page control: it stands beside the rows, not on them. Written
+    // left to right, as the rows' rectangles are (shownRect mirrors them).
+    return m_pPageCtrl && m_pPageCtrl->isVisibleTo(this) ? CMirrorLayout::LogicalGeometry(m_pPageCtrl).left() - 1
+                                                         : width() - 1;
+}
+
+namespace {
+// A background written left to right, where it is shown: mirrored with its row when the row is.
+QRect shownRect(const QWidget* list, const QWidget* row, const QRect& rc)
+{
+    if (!CMirrorLayout::IsMirrored(row))
+        return rc;
+    return QRect(list->width() - 1 - rc.right(), rc.top(), rc.width(), rc.height());
+}
 }
 
 QRect CFrameList::GetItemBackgroundRect(const CListItem* pItem) const
 {
     if (!pItem)
         return QRect();
-    return QRect(QPoint(0, pItem->y()), QPoint(qMax(pItem->geometry().left(), BackgroundRight()), pItem->geometry().bottom()));
+    const QRect rc = CMirrorLayout::LogicalGeometry(pItem);
+    return shownRect(this, pItem, QRect(QPoint(0, rc.top()), QPoint(qMax(rc.left(), BackgroundRight()), rc.bottom())));
 }
 
 void CFrameList::paintEvent(QPaintEvent*)
@@ -308,12 +322,14 @@ void CFrameList::paintEvent(QPaintEvent*)
         if (!item)
             continue;
         const QRect rcItem = item->geometry();
-        const QRect rcWide(QPoint(rcItem.left(), rcItem.top()), QPoint(qMax(rcItem.left(), right), rcItem.bottom()));
+        const QRect rcLogical = CMirrorLayout::LogicalGeometry(item);
+        const QRect rcWide(QPoint(rcLogical.left(), rcLogical.top()), QPoint(qMax(rcLogical.left(), right), rcLogical.bottom()));
         if (item->IsDown()) {
             if (item->IsNeedDrawClickBg())
-                DrawScaled(painter, GetPaintClickBg(i), QRect(QPoint(1, rcItem.top()), QPoint(qMin(W - 2, right), rcItem.bottom())));
+                DrawScaled(painter, GetPaintClickBg(i),
+                           shownRect(this, item, QRect(QPoint(1, rcLogical.top()), QPoint(qMin(W - 2, right), rcLogical.bottom()))));
         } else if (item->IsSelected()) {
-            DrawScaled(painter, GetPaintSelectBg(i), rcWide);
+            DrawScaled(painter, GetPaintSelectBg(i), shownRect(this, item, rcWide));
         }
         if (!m_bOnlyTitleLine && i + 1 != n)
             PaintGridLine(painter, rcItem.left(), rcItem.bottom());

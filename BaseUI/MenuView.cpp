@@ -1,5 +1,7 @@
 #include "BaseUI/MenuView.h"
 
+#include "BaseUI/MirrorLayout.h"
+
 #include "host/ETLString.h"
 #include "host/ImageManager.h"
 #include "host/LanguageHelper.h"
@@ -210,12 +212,13 @@ void CMenuView::SetCurrentItemBg(QListWidgetItem* item)
         size.setWidth(qMax(size.width(), viewport()->width()));
     int markWidth = size.width();
     if (m_pPageCtrl && !m_pPageCtrl->isHidden())
-        markWidth = qBound(1, m_pPageCtrl->x() - 2, size.width());
+        markWidth = qBound(1, CMirrorLayout::LogicalGeometry(m_pPageCtrl).x() - 2, size.width());
     if (!px.isNull() && markWidth < size.width() && size.isValid()) {
         QPixmap mark(size);
         mark.fill(Qt::transparent);
         QPainter painter(&mark);
-        painter.drawPixmap(0, 0, px.scaled(QSize(markWidth, size.height()), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        // Right to left the page column stands at the left edge: the mark ends at the right.
+        painter.drawPixmap(isRightToLeft() ? size.width() - markWidth : 0, 0, px.scaled(QSize(markWidth, size.height()), Qt::IgnoreAspectRatio, Qt::FastTransformation));
         painter.end();
         item->setData(Qt::BackgroundRole, QBrush(mark));
     } else if (!px.isNull()) {
@@ -230,11 +233,16 @@ void CMenuView::focusOutEvent(QFocusEvent* event)
     event->accept();
 }
 
+namespace {
+// The page column's width in the view.
+constexpr int PAGE_COLUMN_WIDTH = 49;
+}
+
 void CMenuView::resizeEvent(QResizeEvent* event)
 {
     CSwitchPageList::resizeEvent(event);
-    if (m_pPageCtrl && !m_pPageCtrl->isHidden()) {
-        const QRect g = geometry();
-        m_pPageCtrl->SetRect(QRect(QPoint(g.right() - 47, 4), QPoint(g.right() + 1, g.bottom())));
-    }
+    // The column at the view's own right edge (the view's place in its parent does not matter;
+    // in a right-to-left layout the mirror puts it at the left edge).
+    if (m_pPageCtrl && !m_pPageCtrl->isHidden() && width() > PAGE_COLUMN_WIDTH && height() > 8)
+        m_pPageCtrl->SetRect(width() - PAGE_COLUMN_WIDTH, 4, PAGE_COLUMN_WIDTH, height() - 8);
 }

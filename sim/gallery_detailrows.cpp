@@ -25,6 +25,9 @@
 #include <vector>
 
 namespace {
+// Wide enough for the longest shipped language's titles and the pseudo-language's.
+constexpr int kLongTitleWidth = 150;
+
 class CRowGalleryPage : public QWidget
 {
 public:
@@ -88,6 +91,8 @@ public:
         // The ring tones' file names are data; "Default" is the phone's own text.
         for (int i = 1; i < ring->GetComboBox()->count(); ++i)
             ring->GetComboBox()->setItemData(i, true, VireoStyle::DATA_TEXT_ROLE);
+        // Titles a longer language needs room for: the value moves right with the title.
+        ring->SetTitleWidth(kLongTitleWidth);
         rows.push_back(ring);
         auto* only = new CComboBoxListItem(this);
         only->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "Group"));
@@ -112,6 +117,7 @@ public:
         // Sample values go in translated: an edit shows its text as it is.
         readOnly->SetValue(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Cannot change")));
         readOnly->SetReadOnly(true);
+        readOnly->SetTitleWidth(kLongTitleWidth);
         rows.push_back(readOnly);
         auto* byList = new CEditListItem(this);
         byList->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "By list"));

@@ -89,6 +89,12 @@ private slots:
         QTest::newRow("option menu") << gallery("controls") << QStringLiteral("-gallery-controls.png") << QRect(334, 270, 232, 26);
         QTest::newRow("menu") << gallery("controls") << QStringLiteral("-gallery-controls.png") << QRect(607, 72, 58, 26);
         QTest::newRow("sub menu list") << QStringList{QStringLiteral("--tour")} << QStringLiteral("-language-page.png") << QRect(2, 46, 196, 40);
+        // Right to left, beside a page column the mirror puts on the left: the same rows mirrored.
+        const QStringList hebrew{QStringLiteral("--lang"), QStringLiteral("Hebrew")};
+        QTest::newRow("frame list, right to left") << gallery("framelist") + hebrew << QStringLiteral("-gallery-framelist.png")
+                                                   << QRect(90, 102, 700, 36);
+        QTest::newRow("sub menu list, right to left") << QStringList{QStringLiteral("--tour")} + hebrew
+                                                      << QStringLiteral("-language-page.png") << QRect(602, 46, 196, 40);
     }
     void selectionColours()
     {

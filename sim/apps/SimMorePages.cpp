@@ -66,7 +66,7 @@ protected:
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Subnet Mask")), config("Network/Mask", QStringLiteral("255.255.255.0")));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Gateway")), config("Network/Gateway", QStringLiteral("192.168.1.1")));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Primary DNS")), QStringLiteral("192.168.1.1"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Secondary DNS")), QStringLiteral("9.9.9.9"));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Backup DNS")), QStringLiteral("9.9.9.9"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "MAC")), QStringLiteral("00:15:65:00:00:01"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Link Speed")), QStringLiteral("100 Mbit/s"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "LLDP")), tr_(QT_TRANSLATE_NOOP("BaseUI", "Enabled")));
@@ -123,7 +123,7 @@ public:
 protected:
     void BuildRows() override
     {
-        AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Always Forward")), "Forward/Always", false);
+        AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Forward All")), "Forward/Always", false);
         AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Forward to")), "Forward/Target", "123_Dial", QString(), false, 32);
         AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "On Code")), "Forward/OnCode", "123_Dial", QStringLiteral("*72"), false, 16);
         AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Off Code")), "Forward/OffCode", "123_Dial", QStringLiteral("*73"), false, 16);
@@ -175,7 +175,7 @@ protected:
         AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Intercom Allow")), "Intercom/Allow", true);
         AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Intercom Mute")), "Intercom/Mute", false);
         AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Intercom Tone")), "Intercom/Tone", true);
-        AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Intercom Barge")), "Intercom/Barge", false);
+        AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Barge In")), "Intercom/Barge", false);
     }
 };
 

@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Keys 0-9, * and # type; the left soft key changes the input, Delete erases.</source>
-        <translation>Die Tasten 0-9, * und # schreiben; der linke Softkey wechselt die Eingabe, Löschen löscht.</translation>
+        <translation>Tasten 0-9, * und # schreiben; der linke Softkey wechselt die Eingabe, Löschen löscht.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Intercom</source>
-        <translation>Gegensprechen</translation>
+        <translation>Intercom</translation>
     </message>
     <message>
         <source>View Voice Mail</source>
@@ -940,7 +940,7 @@
         <translation>Primärer DNS</translation>
     </message>
     <message>
-        <source>Secondary DNS</source>
+        <source>Backup DNS</source>
         <translation>Sekundärer DNS</translation>
     </message>
     <message>
@@ -964,7 +964,7 @@
         <translation>Konto 3</translation>
     </message>
     <message>
-        <source>Always Forward</source>
+        <source>Forward All</source>
         <translation>Immer umleiten</translation>
     </message>
     <message>
@@ -993,19 +993,19 @@
     </message>
     <message>
         <source>Intercom Allow</source>
-        <translation>Gegensprechen erlauben</translation>
+        <translation>Intercom erlauben</translation>
     </message>
     <message>
         <source>Intercom Mute</source>
-        <translation>Gegensprechen stumm</translation>
+        <translation>Intercom stumm</translation>
     </message>
     <message>
         <source>Intercom Tone</source>
-        <translation>Gegensprechton</translation>
+        <translation>Intercom-Ton</translation>
     </message>
     <message>
-        <source>Intercom Barge</source>
-        <translation>Gegensprechen aufschalten</translation>
+        <source>Barge In</source>
+        <translation>Aufschalten</translation>
     </message>
     <message>
         <source>Backlight Time</source>

@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Register Name</source>
-        <translation>Nom d&apos;enregistrement</translation>
+        <translation>Nom d&apos;inscription</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation>Masque de sous-réseau</translation>
+        <translation>Masque sous-réseau</translation>
     </message>
     <message>
         <source>Gateway</source>
@@ -940,7 +940,7 @@
         <translation>DNS principal</translation>
     </message>
     <message>
-        <source>Secondary DNS</source>
+        <source>Backup DNS</source>
         <translation>DNS secondaire</translation>
     </message>
     <message>
@@ -964,7 +964,7 @@
         <translation>Compte 3</translation>
     </message>
     <message>
-        <source>Always Forward</source>
+        <source>Forward All</source>
         <translation>Toujours renvoyer</translation>
     </message>
     <message>
@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>Intercom Allow</source>
-        <translation>Autoriser l&apos;interphone</translation>
+        <translation>Interphone actif</translation>
     </message>
     <message>
         <source>Intercom Mute</source>
@@ -1001,15 +1001,15 @@
     </message>
     <message>
         <source>Intercom Tone</source>
-        <translation>Tonalité d&apos;interphone</translation>
+        <translation>Son d&apos;interphone</translation>
     </message>
     <message>
-        <source>Intercom Barge</source>
-        <translation>Interphone prioritaire</translation>
+        <source>Barge In</source>
+        <translation>Intrusion</translation>
     </message>
     <message>
         <source>Backlight Time</source>
-        <translation>Durée du rétroéclairage</translation>
+        <translation>Durée d&apos;éclairage</translation>
     </message>
     <message>
         <source>Blue Sky</source>

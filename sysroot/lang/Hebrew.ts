@@ -940,7 +940,7 @@
         <translation>DNS ראשי</translation>
     </message>
     <message>
-        <source>Secondary DNS</source>
+        <source>Backup DNS</source>
         <translation>DNS משני</translation>
     </message>
     <message>
@@ -964,7 +964,7 @@
         <translation>חשבון 3</translation>
     </message>
     <message>
-        <source>Always Forward</source>
+        <source>Forward All</source>
         <translation>העבר תמיד</translation>
     </message>
     <message>
@@ -1004,7 +1004,7 @@
         <translation>צליל אינטרקום</translation>
     </message>
     <message>
-        <source>Intercom Barge</source>
+        <source>Barge In</source>
         <translation>התפרצות אינטרקום</translation>
     </message>
     <message>
