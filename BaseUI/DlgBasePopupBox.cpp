@@ -16,6 +16,8 @@
 
 namespace {
 const QColor LINE_COLOR(150, 150, 150);
+// Clear pixels between a button's text and a separator or the row's end.
+constexpr int kTextMargin = 6;
 
 // Keys that always reach the window below a popup box.
 constexpr int kPassedKeys[] = {0x02000080, 0x02000081, Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_F16};
@@ -65,12 +67,23 @@ void CMsgBoxButtonSet::RelayOut()
 {
     if (m_vecButtons.empty())
         return;
-    const int w = ButtonWidth(width(), static_cast<int>(m_vecButtons.size()));
+    const int n = static_cast<int>(m_vecButtons.size());
+    const int w = ButtonWidth(width(), n);
     int x = 0;
-    for (qUIPushButton* b : m_vecButtons) {
+    for (int i = 0; i < n; ++i) {
+        qUIPushButton* b = m_vecButtons[static_cast<size_t>(i)];
         if (!b)
             continue;
         b->setGeometry(x, 0, w, height());
+        // The separators stand at w, 2w, ... (not in the gaps): keep the text clear of the ones
+        // beside this button, and of the row's ends.
+        int left = kTextMargin;
+        int right = kTextMargin;
+        if (i > 0 && m_vecButtons[static_cast<size_t>(i - 1)])
+            left = qMax(left, i * w + 1 + kTextMargin - x);
+        if (i + 1 < n)
+            right = qMax(right, x + w - (i + 1) * w + kTextMargin);
+        b->setContentsMargins(left, 0, right, 0);
         x += w + 1;
     }
 }

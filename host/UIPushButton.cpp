@@ -1,5 +1,8 @@
 #include "host/UIPushButton.h"
 
+#include "host/LanguageHelper.h"
+#include "host/WidgetUtility.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -21,7 +24,20 @@ void qUIPushButton::paintEvent(QPaintEvent*)
     if (isDown())
         p.fillRect(rect(), QColor(0, 0, 0, 60));
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    p.setFont(font());
+    // The text keeps inside the contents margins (the button row keeps it off its dividers). A
+    // text too wide there takes the next smaller size of the type scale, then a second line,
+    // before anything is cut.
+    const QRect area = contentsRect();
+    QFont f = font();
+    const CLanguageHelper* lang = GetLanguageHelper();
+    const QString shown = lang ? lang->ParseLangText(text()) : text();
+    int flags = Qt::AlignCenter;
+    const int second = static_cast<int>(qWidgetUtility::TextSize::SecondLine);
+    if (QFontMetrics(f).horizontalAdvance(shown) > area.width() && QFontInfo(f).pixelSize() > second)
+        f = qWidgetUtility::PhoneFont(f, second, f.weight());
+    if (QFontMetrics(f).horizontalAdvance(shown) > area.width() && shown.trimmed().contains(QLatin1Char(' ')))
+        flags |= Qt::TextWordWrap;
+    p.setFont(f);
     // Through the style, as every text on the phone: translated, turned for right-to-left, cut to fit.
-    style()->drawItemText(&p, rect(), Qt::AlignCenter, palette(), isEnabled(), text(), QPalette::NoRole);
+    style()->drawItemText(&p, area, flags, palette(), isEnabled(), text(), QPalette::NoRole);
 }

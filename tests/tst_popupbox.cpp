@@ -4,9 +4,12 @@
 #include "host/AppLog.h"
 #include "host/BaseDialog.h"
 #include "host/UIManager.h"
+#include "host/UIPushButton.h"
+#include "host/WidgetUtility.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 class CProbeBox : public CDlgBasePopupBox
@@ -231,6 +234,53 @@ private slots:
         QCOMPARE(row.GetButtonCount(), 4);
         row.AddButton(nullptr);
         QCOMPARE(row.GetButtonCount(), 4);
+    }
+
+    void buttonTextsClearOfSeparators_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("German forwarding") << QStringList{QStringLiteral("Immer"), QString::fromUtf8("Besch\xc3\xa4""ftigt"), QStringLiteral("Ohne Antw."), QStringLiteral("Abbrechen")};
+        QTest::newRow("two words too wide") << QStringList{QStringLiteral("Ohne Antwort"), QStringLiteral("Weiterleiten"), QStringLiteral("Nicht erreichbar"), QStringLiteral("Abbrechen")};
+    }
+
+    // What a person sees: no text pixel within the margin of a separator or the row's ends.
+    void buttonTextsClearOfSeparators()
+    {
+        QFETCH(QStringList, captions);
+        ScopedPhoneRoot root(false, false); // no background picture: text and separators only
+        const QFont font = qWidgetUtility::PhoneFont(QApplication::font(), qWidgetUtility::TextSize::FirstLine);
+        auto makeRow = [&](CMsgBoxButtonSet& row, const QStringList& texts) {
+            row.setFont(font);
+            row.SetMaxButtonCount(4);
+            row.resize(400, 53);
+            for (const QString& t : texts)
+                row.AddButton(new qUIPushButton(t));
+        };
+        CMsgBoxButtonSet row, blank;
+        makeRow(row, captions);
+        makeRow(blank, QStringList{QString(), QString(), QString(), QString()});
+        const QImage img = row.grab().toImage();
+        const QImage bare = blank.grab().toImage();
+        QCOMPARE(img.size(), bare.size());
+        QVector<int> columns; // the text's painted columns
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (img.pixel(x, y) != bare.pixel(x, y)) {
+                    columns << x;
+                    break;
+                }
+        QVERIFY(!columns.isEmpty());
+        const int margin = 6;
+        for (int x : columns) {
+            QVERIFY2(x >= margin && x < 400 - margin, qPrintable(QStringLiteral("text at column %1").arg(x)));
+            for (int line : {99, 198, 297})
+                QVERIFY2(qAbs(x - line) > margin, qPrintable(QStringLiteral("text at column %1, separator at %2").arg(x).arg(line)));
+        }
+        // Every button shows some of its text.
+        for (int i = 0; i < 4; ++i) {
+            const int lo = i * 100, hi = i * 100 + 99;
+            QVERIFY(std::any_of(columns.begin(), columns.end(), [&](int x) { return x >= lo && x < hi; }));
+        }
     }
 
     void buttonWidths_data()
