@@ -5,8 +5,6 @@
 #include "host/HostPaths.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -105,17 +103,6 @@ QByteArray writeVCard(const QList<ContactRecord>& list, const QList<QByteArray>&
         out += "END:VCARD\r\n";
     }
     return out;
-}
-
-QByteArray png(const QColor& colour)
-{
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
 }
 
 QList<ContactRecord> roundTripPeople()
@@ -281,7 +268,7 @@ private slots:
         const QList<ContactRecord> people = roundTripPeople();
         QList<QByteArray> photos;
         for (int i = 0; i < people.size(); ++i)
-            photos << (i % 2 ? png(QColor::fromHsv(i * 50, 200, 200)) : QByteArray());
+            photos << (i % 2 ? SolidPng(QSize(8, 8), QColor::fromHsv(i * 50, 200, 200)) : QByteArray());
         int skipped = -1;
         QList<QByteArray> readPhotos;
         QList<ContactRecord> back;
