@@ -2,6 +2,7 @@
 
 #include "BaseUI/FrameListTitle.h"
 #include "BaseUI/MirrorLayout.h"
+#include "BaseUI/VireoStyle.h"
 #include "host/ImageManager.h"
 #include "host/ListPaging.h"
 #include "host/WidgetUtility.h"
@@ -20,8 +21,10 @@ void DrawScaled(QPainter& painter, const std::string& path, const QRect& rc)
     if (path.empty() || !rc.isValid())
         return;
     const QPixmap px = GetThemeManager()->GetPixmap(path.c_str());
+    // Scaled once for the row's size and kept: a band moved by Down is then a copy, not a new
+    // scaling of the picture on every paint.
     if (!px.isNull())
-        painter.drawPixmap(rc, px);
+        painter.drawPixmap(rc.topLeft(), VireoStyle::ScaledPixmap(px, rc.size()));
 }
 }
 
@@ -233,7 +236,7 @@ void CFrameList::OnDataCountChange()
         m_pPageCtrl->hide();
         AdjustChildWidget();
     } else if (visible) {
-        m_pPageCtrl->update();
+        m_pPageCtrl->UpdatePageArea();
     }
 }
 
@@ -295,6 +298,16 @@ QRect shownRect(const QWidget* list, const QWidget* row, const QRect& rc)
         return rc;
     return QRect(list->width() - 1 - rc.right(), rc.top(), rc.width(), rc.height());
 }
+}
+
+QRect CFrameList::GetRowsRect() const
+{
+    // The page column beside the rows keeps its picture on a page turn; its text repaints itself.
+    if (!m_pPageCtrl || !m_pPageCtrl->isVisibleTo(this))
+        return rect();
+    const QRect column = m_pPageCtrl->geometry();
+    return column.left() > width() / 2 ? QRect(0, 0, column.left(), height())
+                                       : QRect(column.right() + 1, 0, width() - column.right() - 1, height());
 }
 
 QRect CFrameList::GetItemBackgroundRect(const CListItem* pItem) const

@@ -64,6 +64,7 @@ public:
     // Up to the page control, where the backgrounds stop.
     QRect GetItemBackgroundRect(const CListItem* pItem) const override;
     void OnDataCountChange() override;
+    QRect GetRowsRect() const override;
     void OnClearContent() override;
     std::string GetSelectBg(int nDataIndex) override;
     std::string GetClickBg(int nDataIndex) override;

@@ -399,6 +399,12 @@ public:
             QString name = QString::fromLatin1(o->metaObject()->className());
             if (auto* label = qobject_cast<QLabel*>(o))
                 name += QLatin1Char(' ') + label->text();
+            // BENCH_PAINTS=2: with the rectangle painted, in the window's coordinates.
+            if (qEnvironmentVariableIntValue("BENCH_PAINTS") > 1) {
+                auto* w = static_cast<QWidget*>(o);
+                const QRect r = static_cast<QPaintEvent*>(e)->rect().translated(w->mapTo(w->window(), QPoint()));
+                name += QStringLiteral(" [%1,%2 %3x%4]").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            }
             ++counts[name];
         }
         return false;

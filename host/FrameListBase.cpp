@@ -98,7 +98,7 @@ void CFrameListBase::LoadPage(int nDataIndex, IFrameListDelegate* pDelegate)
         return;
     AdjustChildWidget();
     RefreshNoteLabel();
-    update();
+    update(GetRowsRect());
 }
 
 bool CFrameListBase::OnNextPage()
@@ -174,7 +174,7 @@ bool CFrameListBase::AddItem(CListItem* pItem, bool bRefresh)
     if (bRefresh) {
         AdjustChildWidget();
         RefreshNoteLabel();
-        update();
+        update(GetRowsRect());
     }
     return true;
 }
@@ -194,7 +194,7 @@ void CFrameListBase::DetachAllItem(bool bRefresh)
         DetachItem(item);
     if (bRefresh) {
         RefreshNoteLabel();
-        update();
+        update(GetRowsRect());
     }
 }
 
@@ -213,7 +213,7 @@ void CFrameListBase::ClearContent(bool bRefresh)
     RefreshNoteLabel();
     if (bRefresh) {
         AdjustChildWidget();
-        update();
+        update(GetRowsRect());
     }
 }
 
@@ -228,7 +228,7 @@ bool CFrameListBase::DelItemByIndex(int nIndex, bool bRefresh)
     if (bRefresh) {
         AdjustChildWidget();
         RefreshNoteLabel();
-        update();
+        update(GetRowsRect());
     }
     return true;
 }
@@ -254,7 +254,7 @@ void CFrameListBase::ForgetItem(CListItem* pItem)
     else if (m_nSelectIndex > index)
         --m_nSelectIndex;
     pItem->SetDelegate(nullptr);
-    update();
+    update(GetRowsRect());
 }
 
 void CFrameListBase::OnDataIndexChange(CListItem*) {}

@@ -168,6 +168,41 @@ private slots:
         }
     }
 
+    // Two page columns on the screen, the menu list's and the page's: the one of the list without the
+    // keys is dimmed, so a focus move between the lists repaints both; a move inside the page
+    // repaints neither (and the screen stays what a new paint shows).
+    void pageColumnsFollowTheFocus()
+    {
+        CMainWnd* wnd = GetMainWndInstance();
+        wnd->show();
+        wnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wnd));
+        QVERIFY(BaseUI_CreateSubMenu("OpenMenu(setting_list.xml)", 0));
+        settle();
+        auto* menu = qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow());
+        QVERIFY(menu);
+        m_page = new CThreePages;
+        menu->SetSubPage(m_page, "OpenSubPage(language)", 0);
+        settle();
+        const QImage inPage = onScreen(wnd);
+        QCOMPARE(inPage, paintedAnew(wnd));
+
+        // Up on the first row goes to the menu list: its column is bright now, the page's dimmed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        settle();
+        QVERIFY(!m_page->isAncestorOf(QApplication::focusWidget()));
+        const QImage inMenu = onScreen(wnd);
+        QVERIFY2(inMenu == paintedAnew(wnd), qPrintable(differences(inMenu, paintedAnew(wnd))));
+        QVERIFY(inMenu != inPage);
+
+        // And back into the page with OK.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QVERIFY(m_page && m_page->isAncestorOf(QApplication::focusWidget()));
+        const QImage back = onScreen(wnd);
+        QVERIFY2(back == paintedAnew(wnd), qPrintable(differences(back, paintedAnew(wnd))));
+    }
+
 private:
     std::unique_ptr<ScopedPhoneRoot> m_root;
     QPointer<CDlgBaseSubPage> m_page;
