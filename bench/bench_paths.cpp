@@ -476,12 +476,54 @@ struct SideRun {
     }
 };
 
+// What each path is and how its plain-Qt twin is written, one row a case (printed with the figures).
+struct CaseText {
+    const char* name;
+    const char* label;
+    const char* peer;
+};
+const CaseText kCaseTexts[] = {
+    {"page7", "open a settings page in a sub menu, 7 rows, to the painted frame",
+     "a QFormLayout page (label and field a row) added to the shell's QStackedWidget and made current"},
+    {"page100", "the same, 100 rows",
+     "the QFormLayout page in a QScrollArea (widgetResizable) beyond a screen of rows"},
+    {"page1000", "the same, 1000 rows", "the same scroll area form"},
+    {"submenu", "open a sub menu (with its first page, 7 rows)",
+     "a settings dialog: background picture, a QListWidget of the menu entries (fixed width) beside a "
+     "QStackedWidget holding the 7-row QFormLayout page"},
+    {"down", "Down (and Up) within a page, to the painted frame",
+     "the 7-row form; Up and Down move the focus along the focus chain (as Tab does), an event filter"},
+    {"down-page", "Down (and Up) across a page boundary, 100 rows",
+     "the 100-row scroll area form; the focus moves on and ensureWidgetVisible scrolls the field in"},
+    {"repaint", "repaint sub menu + 7-row page (plain Qt in qVireoStyle)", "the settings dialog, repaint() of the whole"},
+    {"repaint-fusion", "repaint sub menu + 7-row page (plain Qt in Fusion)", "the same dialog in the Fusion style"},
+    {"mainmenu", "repaint the main menu",
+     "a QListWidget in icon mode (96 px icons, 199x150 grid) over the same background; its viewport repainted"},
+    {"keypad", "keypad press to pre-edit shown", nullptr},
+    {"ime-x1", "reading the IME text file (2.7 KB)", "a QTextStream reader (UTF-16 detected, a QHash of the keys)"},
+    {"ime-x10", "reading the IME text file x10", "the same reader"},
+    {"ime-x100", "reading the IME text file x100", "the same reader"},
+    {"heap", "heap per settings row (1000-row page)", "QFormLayout rows of the same fields in a scroll area"},
+    {"startup-rss", "RSS at the first painted main menu", nullptr},
+};
+
+void printCaseText(const char* name, const QByteArray& label, const QByteArray& peer)
+{
+    const CaseText* row = nullptr;
+    for (const CaseText& t : kCaseTexts)
+        if (!std::strcmp(t.name, name))
+            row = &t;
+    const QByteArray l = !label.isEmpty() ? label : QByteArray(row ? row->label : nullptr);
+    const QByteArray p = !peer.isEmpty() ? peer : QByteArray(row ? row->peer : nullptr);
+    if (!l.isEmpty())
+        std::printf("LABEL\t%s\t%s\n", name, l.constData());
+    if (!p.isEmpty())
+        std::printf("PEER\t%s\t%s\n", name, p.constData());
+}
+
 void measure(const Case& c, bool base, bool plain, int runsScale)
 {
-    if (!c.label.isEmpty())
-        std::printf("LABEL\t%s\t%s\n", c.name, c.label.constData());
-    if (!c.peer.isEmpty())
-        std::printf("PEER\t%s\t%s\n", c.name, c.peer.constData());
+    printCaseText(c.name, c.label, c.peer);
     if (c.before)
         c.before();
     const bool grind = RUNNING_ON_VALGRIND;
@@ -1031,6 +1073,7 @@ int main(int argc, char** argv)
         start.base.run = startProcess("startup_base", 'b');
         start.plain.run = startProcess("startup_plain", 'p');
         start.after = [rss]() {
+            printCaseText("startup-rss", QByteArray(), QByteArray());
             for (char side : {'b', 'p'}) {
                 std::vector<long>& v = (*rss)[side];
                 std::sort(v.begin(), v.end());
@@ -1066,6 +1109,7 @@ int main(int argc, char** argv)
         settle();
         const size_t plain = heapInUse() - before;
         plainClose();
+        printCaseText("heap", QByteArray(), QByteArray());
         std::printf("HEAP\theap\tb\t%.0f\n", double(base) / rows);
         std::printf("HEAP\theap\tp\t%.0f\n", double(plain) / rows);
     }

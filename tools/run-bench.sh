@@ -57,25 +57,8 @@ fi
 awk -F'\t' '
   function fmt(us) { return us >= 1000 ? sprintf("%.2f ms", us / 1000) : sprintf("%.1f us", us) }
   function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
-  function label(c) {
-    if (c == "page7") return "open a settings page in a sub menu, 7 rows, to the painted frame";
-    if (c == "page100") return "the same, 100 rows (plain Qt: a scroll area form)";
-    if (c == "page1000") return "the same, 1000 rows";
-    if (c == "submenu") return "open a sub menu (with its first page, 7 rows)";
-    if (c == "down") return "Down (and Up) within a page, to the painted frame";
-    if (c == "down-page") return "Down (and Up) across a page boundary, 100 rows";
-    if (c == "repaint") return "repaint sub menu + 7-row page (plain Qt in qVireoStyle)";
-    if (c == "repaint-fusion") return "repaint sub menu + 7-row page (plain Qt in Fusion)";
-    if (c == "mainmenu") return "repaint the main menu";
-    if (c == "keypad") return "keypad press to pre-edit shown";
-    if (c == "ime-x1") return "reading the IME text file (2.7 KB)";
-    if (c == "ime-x10") return "reading the IME text file x10";
-    if (c == "ime-x100") return "reading the IME text file x100";
-    if (c == "heap") return "heap per settings row (1000-row page)";
-    if (c == "startup-rss") return "RSS at the first painted main menu";
-    if (c in lab) return lab[c];
-    return c;
-  }
+  # What each path is comes from bench_paths (LABEL lines); the case name otherwise.
+  function label(c) { return (c in lab) ? lab[c] : c }
   $1 == "LABEL" { lab[$2] = $3; next }
   $1 == "PEER" { if (!($2 in peer)) { peer[$2] = $3; porder[++np] = $2 }; next }
   $1 == "TIME" || $1 == "HEAP" || $1 == "INSN" {
