@@ -7,6 +7,7 @@
 #include "host/ListPaging.h"
 #include "host/WidgetUtility.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -211,6 +212,9 @@ void CFrameList::AdjustChildWidget()
     if (m_pNoteLabel)
         m_pNoteLabel->setGeometry(QRect(QPoint(L, top), QPoint(L + qMax(0, w) - 1, H - 1)));
     AdjustChildItem(L, top, qMax(0, w));
+    // Another number of rows than painted: their grid lines under the page column change.
+    if (m_bGridLine && m_pPageCtrl && m_pPageCtrl->isVisibleTo(this) && GetTotalItemCount() != m_nPaintedRows)
+        update(ColumnStrip());
 }
 
 void CFrameList::OnDataCountChange()
@@ -303,11 +307,21 @@ QRect shownRect(const QWidget* list, const QWidget* row, const QRect& rc)
 QRect CFrameList::GetRowsRect() const
 {
     // The page column beside the rows keeps its picture on a page turn; its text repaints itself.
-    if (!m_pPageCtrl || !m_pPageCtrl->isVisibleTo(this))
+    // The grid lines run on under the column: when the number of rows changes outside a load, the
+    // column's strip goes too (a load repaints it in AdjustChildWidget, with the rows it ends with).
+    if (!m_pPageCtrl || !m_pPageCtrl->isVisibleTo(this)
+        || (m_bGridLine && !IsLoadingPage() && GetTotalItemCount() != m_nPaintedRows))
         return rect();
+    const QRect strip = ColumnStrip();
+    return strip.left() > 0 ? QRect(0, 0, strip.left(), height()) : QRect(strip.right() + 1, 0, width() - strip.right() - 1, height());
+}
+
+QRect CFrameList::ColumnStrip() const
+{
+    // From the column to the list's edge it stands at, margin included.
     const QRect column = m_pPageCtrl->geometry();
-    return column.left() > width() / 2 ? QRect(0, 0, column.left(), height())
-                                       : QRect(column.right() + 1, 0, width() - column.right() - 1, height());
+    return column.left() > width() / 2 ? QRect(column.left(), 0, width() - column.left(), height())
+                                       : QRect(0, 0, column.right() + 1, height());
 }
 
 QRect CFrameList::GetItemBackgroundRect(const CListItem* pItem) const
@@ -329,6 +343,7 @@ void CFrameList::paintEvent(QPaintEvent*)
 
     const QList<CListItem*> items = GetListItem();
     const int n = GetMaxPageItemCount();
+    m_nPaintedRows = GetTotalItemCount();
     const int right = BackgroundRight();
     for (int i = 0; i < n && i < items.size(); ++i) {
         CListItem* item = items.at(i);
@@ -347,6 +362,16 @@ void CFrameList::paintEvent(QPaintEvent*)
         if (!m_bOnlyTitleLine && i + 1 != n)
             PaintGridLine(painter, rcItem.left(), rcItem.bottom());
     }
+}
+
+void CFrameList::focusInEvent(QFocusEvent* pEvent)
+{
+    pEvent->accept();
+}
+
+void CFrameList::focusOutEvent(QFocusEvent* pEvent)
+{
+    pEvent->accept();
 }
 
 void CFrameList::resizeEvent(QResizeEvent* pEvent)
