@@ -272,9 +272,14 @@ void CFrameList::PaintGridLine(QPainter& painter, int x, int y)
         const QPixmap px = GetThemeManager()->GetPixmap(m_strLineImage.c_str());
         if (px.isNull())
             return;
-        // The picture is stretched to at least the line height.
+        // The picture is stretched to at least the line height (the whole picture once for the
+        // list's width and kept: a page paints a line a row).
         const QRect source(0, 0, qMin(px.width(), W), px.height());
-        painter.drawPixmap(QRect(x, y, W, qMax(px.height(), m_nLineHeight)), px, source);
+        const QRect target(x, y, W, qMax(px.height(), m_nLineHeight));
+        if (source == px.rect())
+            painter.drawPixmap(target.topLeft(), VireoStyle::ScaledPixmap(px, target.size()));
+        else
+            painter.drawPixmap(target, px, source);
         return;
     }
     int x1 = x;
