@@ -112,6 +112,23 @@ if [ $# -eq 0 ] && command -v valgrind >/dev/null; then
   fi
 fi
 
+if [ $# -eq 0 ] || [[ "$*" == *tour-rss* ]]; then
+  # phone-sim's memory after its built-in tour, sampled from /proc until it ends: the last sample,
+  # split into what is its own (anonymous: heap, pictures, fonts) and the mapped pages of its files
+  # (the libraries).
+  cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}" --target phone-sim >/dev/null
+  "$BUILD/sim/phone-sim" --tour >/dev/null 2>&1 &
+  pid=$!
+  last=""
+  while kill -0 "$pid" 2>/dev/null; do
+    now=$(grep -E '^(VmRSS|RssAnon|RssFile):' "/proc/$pid/status" 2>/dev/null | awk '{printf "%s %s ", $1, $2}' || true)
+    [ -n "$now" ] && last=$now
+    sleep 0.02
+  done
+  wait "$pid" || true
+  printf '\nphone-sim after the tour (kB, the last sample): %s\n' "$last"
+fi
+
 if [ $# -eq 0 ]; then
   for name in "${OTHERS[@]}"; do
     printf '\n### %s\n\n```\n' "$name"
