@@ -3,7 +3,8 @@
 # of the user paths: BaseUI beside plain Qt, median wall time and, where valgrind is installed, the
 # instructions of one run under callgrind, with the ratio of each. Arguments go to bench_paths
 # (e.g. --only page7, --runs 50 for half the runs). Without arguments the other benchmarks of bench/
-# (search, tree, ...) run afterwards and print their own figures.
+# (search, tree, ...) run afterwards and print their own figures, and phone-sim's memory after its
+# tour (alone: --only tour-rss).
 set -euo pipefail
 SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${BENCH_BUILD_DIR:-$SRC_DIR/build-bench}
