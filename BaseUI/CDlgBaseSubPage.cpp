@@ -2,14 +2,14 @@
 
 #include "BaseUI/SettingItemManager.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
-#include "host/CheckBox.h"
-#include "host/LanguageHelper.h"
-#include "host/MsgBox.h"
-#include "host/MainWnd.h"
-#include "host/SettingService.h"
-#include "host/UIManager.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "CheckBox.h"
+#include "LanguageHelper.h"
+#include "MsgBox.h"
+#include "MainWnd.h"
+#include "SettingService.h"
+#include "UIManager.h"
+#include "WidgetUtility.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -12,10 +12,10 @@
 // and on Back, the page closes, and with the sub menu's last page the whole sub menu closes.
 // Keys reach eventFilter before the focused widget: take a key there before calling the base.
 #include "BaseUI/BaseUIExport.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 #include "BaseUI/FrameList.h"
 #include "BaseUI/SettingItem.h"
-#include "host/BaseDialog.h"
+#include "BaseDialog.h"
 
 #include <QColor>
 #include <QRect>

@@ -2,8 +2,8 @@
 #include "BaseUI/MirrorLayout.h"
 #include "BaseUI/VireoStyle.h"
 
-#include "host/AppLog.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "WidgetUtility.h"
 
 #include <QComboBox>
 #include <QIcon>

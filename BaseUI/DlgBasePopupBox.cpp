@@ -1,12 +1,12 @@
 #include "BaseUI/DlgBasePopupBox.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/MaskFrame.h"
-#include "host/AppLog.h"
-#include "host/BaseDialog.h"
-#include "host/ImageManager.h"
-#include "host/UIManager.h"
+#include "AppLog.h"
+#include "BaseDialog.h"
+#include "ImageManager.h"
+#include "UIManager.h"
 
 #include <QAbstractButton>
 #include <QLabel>

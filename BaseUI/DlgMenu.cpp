@@ -1,17 +1,17 @@
 #include "BaseUI/DlgMenu.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/qIconView.h"
-#include "host/AppLog.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/MenuController.h"
-#include "host/MsgBox.h"
-#include "host/SettingService.h"
-#include "host/UIManager.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "MenuController.h"
+#include "MsgBox.h"
+#include "SettingService.h"
+#include "UIManager.h"
+#include "WidgetUtility.h"
 
 #include <QEvent>
 #include <QKeyEvent>

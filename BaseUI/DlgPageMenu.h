@@ -2,7 +2,7 @@
 // A menu level shown as a settings page of the sub menu: one numbered menu row per entry.
 #include "BaseUI/BaseUIExport.h"
 #include "BaseUI/CDlgBaseSubPage.h"
-#include "host/MenuController.h"
+#include "MenuController.h"
 
 #include <deque>
 

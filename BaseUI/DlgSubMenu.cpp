@@ -1,19 +1,19 @@
 #include "BaseUI/DlgSubMenu.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/DlgBasePopupBox.h"
 #include "BaseUI/DlgPageMenu.h"
 #include "BaseUI/MenuView.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
-#include "host/AppServices.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/MenuController.h"
-#include "host/MsgBox.h"
-#include "host/UIManager.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "AppServices.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "MenuController.h"
+#include "MsgBox.h"
+#include "UIManager.h"
+#include "WidgetUtility.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

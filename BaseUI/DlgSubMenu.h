@@ -7,8 +7,8 @@
 // opened from), not just the page.
 #include "BaseUI/BaseUIExport.h"
 #include "BaseUI/CDlgBaseSubPage.h"
-#include "host/BaseDialog.h"
-#include "host/MsgHandler.h"
+#include "BaseDialog.h"
+#include "MsgHandler.h"
 
 #include <list>
 #include <map>

@@ -1,6 +1,6 @@
 #include "BaseUI/FontColor.h"
 
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 #include "BaseUI/BaseUIExport.h"
 #include "BaseUI/FrameListTitle.h"
 #include "BaseUI/PageCtrl.h"
-#include "host/FrameListBase.h"
+#include "FrameListBase.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "BaseUI/FrameListDelegate.h"
 
 #include "BaseUI/FrameList.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <algorithm>
 

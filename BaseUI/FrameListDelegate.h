@@ -6,7 +6,7 @@
 // destroying the delegate first resets the old list's row actions and drops the delegate from
 // it; a list that dies first detaches itself, so neither side keeps a dead pointer.
 #include "BaseUI/BaseUIExport.h"
-#include "host/FrameListInterface.h"
+#include "FrameListInterface.h"
 
 #include <QPointer>
 

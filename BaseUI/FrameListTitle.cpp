@@ -1,13 +1,13 @@
 #include "BaseUI/FrameListTitle.h"
 #include "BaseUI/VireoStyle.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/FrameList.h"
-#include "host/AppLog.h"
-#include "host/ImageManager.h"
-#include "host/LanguageHelper.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "ImageManager.h"
+#include "LanguageHelper.h"
+#include "WidgetUtility.h"
 
 #include <QMouseEvent>
 #include <QStyle>

@@ -3,8 +3,8 @@
 // separator marks and a page control.
 #include "BaseUI/BaseUIExport.h"
 #include "BaseUI/PageCtrl.h"
-#include "host/MenuController.h"
-#include "host/SwitchPageList.h"
+#include "MenuController.h"
+#include "SwitchPageList.h"
 
 class BASEUI_EXPORT CMenuViewItem : public CSwitchPageListViewItem
 {

@@ -1,9 +1,9 @@
 #include "BaseUI/PopMenu.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
-#include "host/AppLog.h"
-#include "host/ImageManager.h"
-#include "host/LanguageHelper.h"
+#include "AppLog.h"
+#include "ImageManager.h"
+#include "LanguageHelper.h"
 
 #include <QActionEvent>
 #include <QBitmap>

@@ -1,10 +1,10 @@
 #include "BaseUI/SettingBluetoothItem.h"
 #include "BaseUI/VireoStyle.h"
 
-#include "host/AppLog.h"
-#include "host/ETLString.h"
-#include "host/ImageManager.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "ETLString.h"
+#include "ImageManager.h"
+#include "WidgetUtility.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "BaseUI/SettingItem.h"
 
-#include "host/AppLog.h"
-#include "host/CheckBox.h"
-#include "host/ImageManager.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "CheckBox.h"
+#include "ImageManager.h"
+#include "WidgetUtility.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "BaseUI/SettingBluetoothItem.h"
 #include "BaseUI/SettingMenuItem.h"
 #include "BaseUI/SettingRadioItem.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 CSettingItemManager* CSettingItemManager::GetInstance()
 {

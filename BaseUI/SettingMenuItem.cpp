@@ -1,10 +1,10 @@
 #include "BaseUI/SettingMenuItem.h"
 
-#include "host/AppLog.h"
-#include "host/ETLString.h"
-#include "host/ImageManager.h"
-#include "host/MenuController.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "ETLString.h"
+#include "ImageManager.h"
+#include "MenuController.h"
+#include "WidgetUtility.h"
 
 #include <QLabel>
 #include <QStylePainter>

@@ -4,7 +4,7 @@
 // uses, the expand mark and the row icon (21 pixels apiece, then the row paints its text).
 // Concrete rows derive from this class; CTreeTextItem below is a ready one.
 #include "BaseUI/BaseUIExport.h"
-#include "host/ListItem.h"
+#include "ListItem.h"
 
 #include <QPoint>
 #include <QString>

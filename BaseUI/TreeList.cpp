@@ -2,7 +2,7 @@
 
 #include "BaseUI/TreeItem.h"
 #include "BaseUI/TreeListDelegate.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <QPointer>
 

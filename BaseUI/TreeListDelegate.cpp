@@ -2,7 +2,7 @@
 
 #include "BaseUI/TreeItem.h"
 #include "BaseUI/TreeList.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <set>
 

@@ -11,7 +11,7 @@
 #include "BaseUI/BaseUIExport.h"
 #include "BaseUI/FrameListDelegate.h"
 #include "BaseUI/TreeModel.h"
-#include "host/FrameListBase.h"
+#include "FrameListBase.h"
 
 #include <map>
 #include <vector>

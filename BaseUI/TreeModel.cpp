@@ -1,6 +1,6 @@
 #include "BaseUI/TreeModel.h"
 
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -2,12 +2,12 @@
 
 #include "BaseUI/DlgPageMenu.h"
 #include "BaseUI/qIconView.h"
-#include "host/AppLog.h"
-#include "host/BaseDialog.h"
-#include "host/LanguageHelper.h"
-#include "host/MenuController.h"
-#include "host/SettingService.h"
-#include "host/UIManager.h"
+#include "AppLog.h"
+#include "BaseDialog.h"
+#include "LanguageHelper.h"
+#include "MenuController.h"
+#include "SettingService.h"
+#include "UIManager.h"
 
 #include <cstdio>
 #include <vector>

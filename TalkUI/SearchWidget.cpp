@@ -1,14 +1,14 @@
 #include "TalkUI/SearchWidget.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
-#include "host/AppLog.h"
-#include "host/ETLString.h"
-#include "host/HostPaths.h"
-#include "host/ImageManager.h"
-#include "host/TableWidgetUtility.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "ETLString.h"
+#include "HostPaths.h"
+#include "ImageManager.h"
+#include "TableWidgetUtility.h"
+#include "WidgetUtility.h"
 
-#include "host/LanguageHelper.h"
+#include "LanguageHelper.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

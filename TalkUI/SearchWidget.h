@@ -10,8 +10,8 @@
 // ("+1 39 2387 6412"): compare or dial their digits, not the text.
 #include "BaseUI/BaseUIExport.h"
 #include "BaseUI/PageCtrl.h"
-#include "host/SuperSearch.h"
-#include "host/TaskAction.h"
+#include "SuperSearch.h"
+#include "TaskAction.h"
 
 #include <QFrame>
 #include <QPixmap>

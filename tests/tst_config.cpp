@@ -1,10 +1,10 @@
 // The host's configuration file: values read back, several values in one write, and what damage,
 // crashes, a full disk and a second writer must not cost: no value is lost, and saves go on.
-#include "host/AppLog.h"
-#include "host/HostPaths.h"
-#include "host/ConfigParser.h"
-#include "host/IniFile.h"
-#include "host/SettingService.h"
+#include "AppLog.h"
+#include "HostPaths.h"
+#include "ConfigParser.h"
+#include "IniFile.h"
+#include "SettingService.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "UICommon/InputMethod/IMEText.h"
 
-#include "host/AppLog.h"
-#include "host/HostPaths.h"
+#include "AppLog.h"
+#include "HostPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // method, UTF-16 with byte-order mark and CR LF line ends. InitIMEText reads it into the eight
 // tables below; freeIMEText empties them.
 #include "BaseUI/BaseUIExport.h"
-#include "host/ETLString.h"
+#include "ETLString.h"
 
 #include <cstddef>
 #include <string>

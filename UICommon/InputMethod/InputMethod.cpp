@@ -1,11 +1,11 @@
 #include "UICommon/InputMethod/InputMethod.h"
 
-#include "host/AppLog.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/PswLineEdit.h"
-#include "host/TextDirection.h"
+#include "AppLog.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "PswLineEdit.h"
+#include "TextDirection.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -4,8 +4,8 @@
 #include "BaseUI/BaseUIExport.h"
 #include "UICommon/InputMethod/IMEText.h"
 #include "UICommon/InputMethod/MultiTap.h"
-#include "host/ETLString.h"
-#include "host/QWSInputMethod.h"
+#include "ETLString.h"
+#include "QWSInputMethod.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 // or another key settles. No timer and no widget: the engine (imeItem) runs the multi-tap timer,
 // asks the widget for room and sends the texts, in the order given here.
 #include "BaseUI/BaseUIExport.h"
-#include "host/ETLString.h"
+#include "ETLString.h"
 
 class qKeySequence;
 
