@@ -1,7 +1,5 @@
 #include "ETLString.h"
 
-#include "LanguageHelper.h"
-
 #include <cstdarg>
 #include <cstdio>
 
@@ -69,24 +67,6 @@ chReferenceStringT<char> CommonAPI_FormatString(const char* format, ...)
     }
     va_end(ap2);
     return result;
-}
-
-QString toQString(const chReferenceStringT<char>& text, bool bTranslate)
-{
-    const QString s = QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-    return bTranslate ? GetLanguageHelper()->TranslateText(s) : s;
-}
-
-QString toQString(const std::string& text, bool bTranslate)
-{
-    const QString s = QString::fromStdString(text);
-    return bTranslate ? GetLanguageHelper()->TranslateText(s) : s;
-}
-
-QString toQString(const char* text, bool bTranslate)
-{
-    const QString s = QString::fromUtf8(text ? text : "");
-    return bTranslate ? GetLanguageHelper()->TranslateText(s) : s;
 }
 
 std::string fromQString(const QString& text)

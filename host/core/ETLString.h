@@ -174,6 +174,8 @@ chReferenceStringT<char> CommonAPI_FormatString(const char* format, ...)
     ;
 
 // QString conversions of UTF-8 strings; bTranslate passes the text through the language helper.
+// They stand beside the language helper (LanguageHelper.cpp), so that the string type needs
+// nothing of translation or configuration.
 QString toQString(const chReferenceStringT<char>& text, bool bTranslate = false);
 QString toQString(const std::string& text, bool bTranslate = false);
 QString toQString(const char* text, bool bTranslate = false);

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "ConfigParser.h"
+#include "ETLString.h"
 #include "HostPaths.h"
 
 #include <QApplication>
@@ -208,4 +209,23 @@ QString CLanguageHelper::ParseLangText(const QString& text) const
         pos = close + 2;
     }
     return out;
+}
+
+// The string type's conversions, here where they may translate.
+QString toQString(const chReferenceStringT<char>& text, bool bTranslate)
+{
+    const QString s = QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
+    return bTranslate ? GetLanguageHelper()->TranslateText(s) : s;
+}
+
+QString toQString(const std::string& text, bool bTranslate)
+{
+    const QString s = QString::fromStdString(text);
+    return bTranslate ? GetLanguageHelper()->TranslateText(s) : s;
+}
+
+QString toQString(const char* text, bool bTranslate)
+{
+    const QString s = QString::fromUtf8(text ? text : "");
+    return bTranslate ? GetLanguageHelper()->TranslateText(s) : s;
 }

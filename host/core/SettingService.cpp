@@ -4,7 +4,6 @@
 #include "AppServices.h"
 #include "ConfigParser.h"
 #include "LanguageHelper.h"
-#include "MsgBox.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -84,8 +83,26 @@ bool Setting_CheckUserPassword(const std::string& user, const QString& password)
     return Setting_HashPassword(password, salt) == stored;
 }
 
+namespace {
+SettingConfirmation& confirmation()
+{
+    static SettingConfirmation s_confirm;
+    return s_confirm;
+}
+}
+
+void Setting_SetConfirmation(SettingConfirmation confirm)
+{
+    confirmation() = std::move(confirm);
+}
+
 void SettingUI_ConfirmToReboot()
 {
-    if (MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Reboot the phone now?")), POPUPBOX_TYPE_QUESTION, -1) == 1)
+    const QString question = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Reboot the phone now?"));
+    if (!confirmation()) {
+        app_log(50, 4, "reboot asked with no way to confirm it; not rebooting");
+        return;
+    }
+    if (confirmation()(question))
         sysreboot();
 }

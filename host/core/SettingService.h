@@ -1,6 +1,7 @@
 #pragma once
 // The settings service: row visibility and read-only state by configuration id, user modes and passwords.
 #include <QString>
+#include <functional>
 #include <string>
 
 // Configuration data: "ItemHide/<id>=1" hides the row of that id, "ItemReadOnly/<id>=1" disables it.
@@ -22,3 +23,8 @@ QString Setting_HashPassword(const QString& password, const QByteArray& salt);
 
 // Asks the user to confirm and restarts the telephone (phone-sim: logs the reboot).
 void SettingUI_ConfirmToReboot();
+
+// How the service asks the person a question: true when confirmed. The window system sets it (its
+// question box), since the service stands below it; unset, nothing is confirmed.
+using SettingConfirmation = std::function<bool(const QString& question)>;
+void Setting_SetConfirmation(SettingConfirmation confirm);

@@ -23,6 +23,16 @@
 namespace {
 int s_openBoxes = 0;
 
+// The settings service asks its questions (the reboot) through the question box: it stands below
+// the window system and so cannot call it itself. Set as the library loads, before any question.
+struct SettingConfirmationByBox {
+    SettingConfirmationByBox()
+    {
+        Setting_SetConfirmation(
+            [](const QString& question) { return MsgBox_PopupMessageBox(question, POPUPBOX_TYPE_QUESTION, -1) == 1; });
+    }
+} s_settingConfirmationByBox;
+
 MsgBoxResponder& responder()
 {
     static MsgBoxResponder r;
