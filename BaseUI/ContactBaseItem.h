@@ -1,7 +1,7 @@
 #pragma once
 // The contact row of directory lists: photo, name and number, a detail button at the right,
 // and an edit mode in which a check mark stands in front and a tap checks or unchecks the row.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "ThemePictures.h"
 #include "BaseUI/SimpleInfoListItem.h"
 #include "ButtonWrapper.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the phone's modal popup boxes: a frameless box on a dimming mask, a count of
 // live boxes, the keys a box takes, and its row of buttons.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "UIPushButton.h"
 
 #include <QDialog>

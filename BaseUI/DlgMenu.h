@@ -1,6 +1,6 @@
 #pragma once
 // The full-screen main menu: an icon grid of one menu level with a back history of 20 levels.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseDialog.h"
 #include "MsgHandler.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A detail row whose value is typed into a line edit. The edit has a transparent base, so that
 // the row's picture behind it shows: the focused or plain field picture, or none while read-only.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "ThemePictures.h"
 #include "BaseUI/DetailListItem.h"
 #include "WidgetUtility.h"

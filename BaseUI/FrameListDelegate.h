@@ -5,7 +5,7 @@
 // A delegate is attached to at most one list. Attaching elsewhere, setting another list, or
 // destroying the delegate first resets the old list's row actions and drops the delegate from
 // it; a list that dies first detaches itself, so neither side keeps a dead pointer.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "FrameListInterface.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 // Menu rows of frame lists: a text with an arrow at the right (CMenuListItem), and the same with
 // an icon in front (CIconMenuListItem). 55 pixels high; the list gives the width.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "ThemePictures.h"
 #include "BaseUI/SettingItem.h"
 #include "ButtonWrapper.h"

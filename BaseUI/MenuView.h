@@ -1,7 +1,7 @@
 #pragma once
 // The paged menu list on the left of a sub menu: rows with a background by their place on the page,
 // separator marks and a page control.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/PageCtrl.h"
 #include "MenuController.h"
 #include "SwitchPageList.h"

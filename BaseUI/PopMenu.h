@@ -1,7 +1,7 @@
 #pragma once
 // The option menu a screen pops up over itself: named actions, answered by OK (the action's name)
 // or by any other close (cancel). Cancel is the first and OK the fourth of its soft keys.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseDialog.h"
 
 #include <QMap>

@@ -1,7 +1,7 @@
 #pragma once
 // The Bluetooth rows of settings pages: a device row (icon, device name, second line, a note that
 // goes after two seconds, an optional detail button) and the plain row of device lists.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "ThemePictures.h"
 #include "BaseUI/SettingItem.h"
 #include "ButtonWrapper.h"

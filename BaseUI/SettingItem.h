@@ -1,7 +1,7 @@
 #pragma once
 // The settings row: a label on the left and the page's value widget on the right, the record
 // (QWidgetPair) from which pages describe their rows, and the type word every row carries.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "ListItem.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #pragma once
 // The menu row of settings pages: label, optional menu icon, optional value and the arrow that
 // says the row opens a further page. Made from a page's record or from a menu entry.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "ThemePictures.h"
 #include "BaseUI/SettingItem.h"
 #include "ButtonWrapper.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu's icon grid: one icon per menu entry, a page at a time, and a signal for an entered icon.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "MenuController.h"
 #include "SwitchPageListView.h"
 
