@@ -136,6 +136,27 @@ private slots:
         HostLog_Clear();
     }
 
+    void namedLogLinesReadAsNumbered()
+    {
+        // The named modules and levels log the very lines the numbers did, with their place.
+        const int line = __LINE__ + 1;
+        HOST_LOG(Menu, Info, "OnFromMenuMsg MsgID(%d)\n", 2623);
+        QCOMPARE(HostLog_Lines().value(0), QStringLiteral("50:6:OnFromMenuMsg MsgID(2623)"));
+        const HostLogPlace place = HostLog_LastPlace();
+        QCOMPARE(place.line, line);
+        QVERIFY(QByteArray(place.file).endsWith("tst_config.cpp"));
+        QCOMPARE(QByteArray(place.function), QByteArray("namedLogLinesReadAsNumbered"));
+        HOST_LOG(Search, Error, "SuperSearch_SearchUnion: no application");
+        app_log(46, 7, "typed");
+        QCOMPARE(HostLog_Lines().mid(1),
+                 QStringList({QStringLiteral("4:3:SuperSearch_SearchUnion: no application"), QStringLiteral("46:7:typed")}));
+        QCOMPARE(HostLog_LastPlace().file, nullptr); // a bare app_log line has no place
+        const int warned = __LINE__ + 1;
+        HOST_WARNING("CFrameListBase::AddItem: null row");
+        QCOMPARE(HostLog_Lines().last(), QStringLiteral("0:4:WARNING CFrameListBase::AddItem: null row (%1:%2)")
+                                             .arg(QString::fromUtf8(__FILE__)).arg(warned));
+    }
+
     void valuesReadBack()
     {
         ScopedPhoneRoot root(false, false);

@@ -10,7 +10,9 @@ constexpr size_t kMaxKeptLines = 4000;
 
 struct LogState {
     int printLevel = -1;
+    bool printPlace = false;
     std::deque<QString> lines;
+    HostLogPlace lastPlace;
 };
 
 LogState& state()
@@ -20,6 +22,7 @@ LogState& state()
         bool ok = false;
         const int env = qEnvironmentVariableIntValue("PHONE_LOG_LEVEL", &ok);
         s.printLevel = ok ? env : 4;
+        s.printPlace = qEnvironmentVariableIntValue("PHONE_LOG_PLACE") == 1;
     }
     return s;
 }
@@ -31,14 +34,11 @@ void keep(const QString& line)
     while (s.lines.size() > kMaxKeptLines)
         s.lines.pop_front();
 }
-}
 
-void app_log(int module, int level, const char* format, ...)
+void write(int module, int level, const HostLogPlace& place, const char* format, va_list args)
 {
     if (!format)
         return;
-    va_list args;
-    va_start(args, format);
     va_list copy;
     va_copy(copy, args);
     const int needed = std::vsnprintf(nullptr, 0, format, copy);
@@ -48,12 +48,39 @@ void app_log(int module, int level, const char* format, ...)
         text.resize(needed);
         std::vsnprintf(text.data(), static_cast<size_t>(needed) + 1, format, args);
     }
-    va_end(args);
     while (text.endsWith('\n'))
         text.chop(1);
     keep(QStringLiteral("%1:%2:%3").arg(module).arg(level).arg(QString::fromUtf8(text)));
-    if (level <= state().printLevel)
+    state().lastPlace = place;
+    if (level > state().printLevel)
+        return;
+    if (place.file && state().printPlace)
+        std::fprintf(stderr, "[%d:%d] %s (%s:%d %s)\n", module, level, text.constData(), place.file, place.line,
+                     place.function ? place.function : "?");
+    else
         std::fprintf(stderr, "[%d:%d] %s\n", module, level, text.constData());
+}
+}
+
+void HostLog_Write(LogModule module, LogLevel level, const HostLogPlace& place, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    write(static_cast<int>(module), static_cast<int>(level), place, format, args);
+    va_end(args);
+}
+
+void app_log(int module, int level, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    write(module, level, HostLogPlace(), format, args);
+    va_end(args);
+}
+
+HostLogPlace HostLog_LastPlace()
+{
+    return state().lastPlace;
 }
 
 void HostLog_SetPrintLevel(int level)

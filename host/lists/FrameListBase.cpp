@@ -84,6 +84,9 @@ bool CFrameListBase::RefreshData(int nDataIndex)
 
 void CFrameListBase::LoadPage(int nDataIndex, IFrameListDelegate* pDelegate)
 {
+    // Only RefreshData loads, with a source, and under its guard against nesting.
+    Q_ASSERT(pDelegate);
+    Q_ASSERT(m_bInLoad);
     m_nPageDataIndex = nDataIndex;
     m_bLoading = true;
     m_bSelectChosen = false;

@@ -89,6 +89,7 @@ void CPictureManager::Trim()
         if (it == m_cache.end())
             continue;
         m_nBytes -= it->cost;
+        Q_ASSERT(m_nBytes >= 0); // only what Keep counted is taken off
         m_cache.erase(it);
     }
 }
