@@ -161,7 +161,7 @@ void CDlgBasePopupBox::ReduceTotal()
 {
     --iModalDialogTotal;
     if (iModalDialogTotal < 0)
-        ETL_TraceHelper::etlWarningMessage("iModalDialogTotal less than zero", __FILE__, __LINE__);
+        HOST_WARNING("iModalDialogTotal less than zero");
 }
 
 int CDlgBasePopupBox::GetModalDialogTotal()

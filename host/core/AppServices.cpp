@@ -24,7 +24,7 @@ CNetworkChangeObject* GetNetworkChangeObjectInstance()
 
 void sysreboot()
 {
-    app_log(50, 6, "sysreboot: the phone restarts");
+    HOST_LOG(Menu, Info, "sysreboot: the phone restarts");
     if (rebootHandler())
         rebootHandler()();
 }
@@ -36,7 +36,7 @@ void Host_SetRebootHandler(std::function<void()> handler)
 
 void zero_EnterNextStage(const std::string& stage, const std::string& direction)
 {
-    app_log(50, 6, "zero_EnterNextStage %s %s", stage.c_str(), direction.c_str());
+    HOST_LOG(Menu, Info, "zero_EnterNextStage %s %s", stage.c_str(), direction.c_str());
     if (stageHandler())
         stageHandler()(stage, direction);
 }

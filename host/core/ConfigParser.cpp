@@ -116,7 +116,7 @@ void syncFolder(const QByteArray& dir)
     // The rename is only durable once the folder's entry is on disk.
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0)
-        app_log(50, 4, "configParser: cannot flush the folder of %s: %s", kConfigFile, errnoText(errno).c_str());
+        HOST_LOG(Menu, Warning, "configParser: cannot flush the folder of %s: %s", kConfigFile, errnoText(errno).c_str());
     if (fd >= 0)
         ::close(fd);
 }
@@ -169,7 +169,7 @@ void removeLeftovers(const QString& path)
                                             QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         if (QFile::remove(dir.filePath(name)))
-            app_log(50, 6, "configParser: removed the leftover %s", name.toUtf8().constData());
+            HOST_LOG(Menu, Info, "configParser: removed the leftover %s", name.toUtf8().constData());
     }
 }
 
@@ -256,17 +256,17 @@ Loaded loadFile(const QString& path, const IniFile::Values* previous, bool log)
             out.fileUsable = false;
             out.why = why;
             if (log)
-                app_log(50, 3, "configParser: cannot read %s: %s", kConfigFile, why.c_str());
+                HOST_LOG(Menu, Error, "configParser: cannot read %s: %s", kConfigFile, why.c_str());
         }
     }
     const IniFile::ReadResult r = IniFile::Parse(bytes);
     if (log) {
         for (int line : r.latin1Lines)
-            app_log(50, 4, "configParser: %s line %d is not UTF-8; read as Latin-1", kConfigFile, line);
+            HOST_LOG(Menu, Warning, "configParser: %s line %d is not UTF-8; read as Latin-1", kConfigFile, line);
         for (const QString& p : r.problems)
-            app_log(50, 4, "configParser: %s %s (skipped)", kConfigFile, p.toUtf8().constData());
+            HOST_LOG(Menu, Warning, "configParser: %s %s (skipped)", kConfigFile, p.toUtf8().constData());
         if (r.damaged)
-            app_log(50, 3, "configParser: %s is damaged (cut short or holding NUL bytes)", kConfigFile);
+            HOST_LOG(Menu, Error, "configParser: %s is damaged (cut short or holding NUL bytes)", kConfigFile);
     }
     out.values = r.values;
     out.raw = r.raw;
@@ -299,23 +299,23 @@ Loaded loadFile(const QString& path, const IniFile::Values* previous, bool log)
     }
     if (log) {
         if (!fromGood.isEmpty() && missing)
-            app_log(50, 3, "configParser: %s is missing; using the %d values of the last good copy (%s)", kConfigFile,
+            HOST_LOG(Menu, Error, "configParser: %s is missing; using the %d values of the last good copy (%s)", kConfigFile,
                     int(fromGood.size()), someKeys(fromGood).toUtf8().constData());
         else if (!fromGood.isEmpty())
-            app_log(50, 3, "configParser: %s lost %d values (%s); using the last good copy of them", kConfigFile,
+            HOST_LOG(Menu, Error, "configParser: %s lost %d values (%s); using the last good copy of them", kConfigFile,
                     int(fromGood.size()), someKeys(fromGood).toUtf8().constData());
         if (!fromBefore.isEmpty())
-            app_log(50, 3, "configParser: %s lost %d values that no good copy holds (%s); keeping them as read before",
+            HOST_LOG(Menu, Error, "configParser: %s lost %d values that no good copy holds (%s); keeping them as read before",
                     kConfigFile, int(fromBefore.size()), someKeys(fromBefore).toUtf8().constData());
         QStringList dropped;
         for (const QString& key : r.damagedKeys)
             if (!out.values.contains(key))
                 dropped << key;
         if (!dropped.isEmpty())
-            app_log(50, 3, "configParser: %s: no good value of %s (a damaged line); left out", kConfigFile,
+            HOST_LOG(Menu, Error, "configParser: %s: no good value of %s (a damaged line); left out", kConfigFile,
                     someKeys(dropped).toUtf8().constData());
         if (r.damaged && fromGood.isEmpty() && fromBefore.isEmpty() && !haveGood)
-            app_log(50, 3, "configParser: no good copy of %s; keeping its whole lines", kConfigFile);
+            HOST_LOG(Menu, Error, "configParser: no good copy of %s; keeping its whole lines", kConfigFile);
     }
     return out;
 }
@@ -357,7 +357,7 @@ public:
         if (!replaceFile(fsPath, bytes, why))
             return fail(why);
         if (!replaceFile(fsPath + ".bak", bytes, why))
-            app_log(50, 4, "configParser: cannot keep a good copy of %s: %s", kConfigFile, why.c_str());
+            HOST_LOG(Menu, Warning, "configParser: cannot keep a good copy of %s: %s", kConfigFile, why.c_str());
         m_values = next;
         m_sig = signatureOf(fsPath);
         m_sigGood = signatureOf(fsPath + ".bak");
@@ -373,7 +373,7 @@ private:
     bool fail(const std::string& why)
     {
         m_strLastError = why;
-        app_log(50, 3, "configParser: cannot save %s: %s", kConfigFile, why.c_str());
+        HOST_LOG(Menu, Error, "configParser: cannot save %s: %s", kConfigFile, why.c_str());
         return false;
     }
 
@@ -430,7 +430,7 @@ bool writeValues(const std::vector<std::pair<std::string, std::string>>& values,
     for (const auto& kv : values) {
         const QString key = IniFile::NormalizeKey(QString::fromStdString(kv.first));
         if (key.isEmpty()) {
-            app_log(50, 4, "configParser: an empty key is not stored");
+            HOST_LOG(Menu, Warning, "configParser: an empty key is not stored");
             return false;
         }
         norm.emplace_back(key, QString::fromStdString(kv.second));

@@ -48,13 +48,13 @@ bool CLanguageHelper::SetLanguage(const QString& language)
     m_mapOther.clear();
     const QByteArray name = language.toUtf8();
     if (!isLanguageName(language)) {
-        app_log(50, 4, "language \"%s\" is no file name; showing the source texts", name.constData());
+        HOST_LOG(Menu, Warning, "language \"%s\" is no file name; showing the source texts", name.constData());
     } else {
         QFile file(Host_ResolvePath(QLatin1String(kLangDir) + language + QLatin1String(kSuffix)));
         if (!file.open(QIODevice::ReadOnly))
-            app_log(50, 6, "no translation data for %s", name.constData());
+            HOST_LOG(Menu, Info, "no translation data for %s", name.constData());
         else if (!m_catalogue.Load(file.readAll()))
-            app_log(50, 3, "translation catalogue %s.qm is damaged; showing the source texts", name.constData());
+            HOST_LOG(Menu, Error, "translation catalogue %s.qm is damaged; showing the source texts", name.constData());
         else
             ok = true;
     }

@@ -39,7 +39,7 @@ bool CMenuController::SplitAction(const std::string& action, std::string& verb, 
 const CMenuController::Menu* CMenuController::loadMenu(const std::string& file) const
 {
     if (!safeFileName(file)) {
-        app_log(50, 4, "menu name '%s' is not a file of the menu directory", file.c_str());
+        HOST_LOG(Menu, Warning, "menu name '%s' is not a file of the menu directory", file.c_str());
         return nullptr;
     }
     auto it = m_mapMenu.find(file);
@@ -50,18 +50,18 @@ const CMenuController::Menu* CMenuController::loadMenu(const std::string& file) 
     std::string why;
     QFile f(Host_ResolvePath(std::string(kMenuDir) + file));
     if (!f.open(QIODevice::ReadOnly)) {
-        app_log(50, 4, "menu file %s not found", file.c_str());
+        HOST_LOG(Menu, Warning, "menu file %s not found", file.c_str());
         m_mapMenu[file] = nullptr;
         return nullptr;
     }
     bool ok = ParseMenuFile(f.readAll(), parsed, why);
     if (!ok)
-        app_log(50, 3, "menu file %s is malformed (%s)", file.c_str(), why.c_str());
+        HOST_LOG(Menu, Error, "menu file %s is malformed (%s)", file.c_str(), why.c_str());
     for (const MenuFileProblem& p : parsed.problems)
-        app_log(50, 4, "menu file %s line %d: %s", file.c_str(), p.line, p.why.c_str());
+        HOST_LOG(Menu, Warning, "menu file %s line %d: %s", file.c_str(), p.line, p.why.c_str());
     if ((!ok || parsed.items.empty()) && file == kMainMenuFile) {
         // Without its main menu the phone has no way on: a minimal one still reaches the settings.
-        app_log(50, 3, "main menu %s is unusable (%s); showing the built-in main menu", file.c_str(),
+        HOST_LOG(Menu, Error, "main menu %s is unusable (%s); showing the built-in main menu", file.c_str(),
                 ok ? "no entries" : why.c_str());
         parsed = BuiltInMainMenu();
         ok = true;
@@ -98,7 +98,7 @@ MenuItemListData CMenuController::GetMenuListByClickAction(const std::string& ac
     MenuItemListData data;
     std::string verb, arg;
     if (!SplitAction(action, verb, arg) || (verb != "OpenMenu" && verb != "OpenPage")) {
-        app_log(50, 4, "GetMenuListByClickAction: %s names no menu", action.c_str());
+        HOST_LOG(Menu, Warning, "GetMenuListByClickAction: %s names no menu", action.c_str());
         return data;
     }
     if (const Menu* m = loadMenu(arg)) {
@@ -140,15 +140,15 @@ bool CMenuController::DoAction(const std::string& action)
 {
     std::string verb, arg;
     if (!SplitAction(action, verb, arg)) {
-        app_log(50, 4, "DoAction: malformed action '%s'", action.c_str());
+        HOST_LOG(Menu, Warning, "DoAction: malformed action '%s'", action.c_str());
         return false;
     }
     auto it = m_mapRunner.find(verb);
     if (it == m_mapRunner.end() || !it->second) {
-        app_log(50, 4, "DoAction: nothing runs '%s'", action.c_str());
+        HOST_LOG(Menu, Warning, "DoAction: nothing runs '%s'", action.c_str());
         return false;
     }
-    app_log(50, 6, "DoAction %s", action.c_str());
+    HOST_LOG(Menu, Info, "DoAction %s", action.c_str());
     return it->second(action, arg);
 }
 

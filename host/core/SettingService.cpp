@@ -76,7 +76,7 @@ bool Setting_CheckUserPassword(const std::string& user, const QString& password)
     const QString stored = QString::fromStdString(configParser_GetConfigString(key("Password", user).c_str()));
     const QStringList parts = stored.split(QLatin1Char('$'));
     if (parts.size() != 3 || parts[0] != QLatin1String("sha256")) {
-        app_log(50, 4, "no usable password is configured for user %s", user.c_str());
+        HOST_LOG(Menu, Warning, "no usable password is configured for user %s", user.c_str());
         return false;
     }
     const QByteArray salt = QByteArray::fromHex(parts[1].toLatin1());
@@ -100,7 +100,7 @@ void SettingUI_ConfirmToReboot()
 {
     const QString question = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Reboot the phone now?"));
     if (!confirmation()) {
-        app_log(50, 4, "reboot asked with no way to confirm it; not rebooting");
+        HOST_LOG(Menu, Warning, "reboot asked with no way to confirm it; not rebooting");
         return;
     }
     if (confirmation()(question))

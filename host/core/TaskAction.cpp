@@ -63,7 +63,7 @@ void TaskAction_Deliver(quint64 nCallbackId, CTaskAction* pAction)
     auto holder = std::make_shared<std::unique_ptr<CTaskAction>>(pAction);
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
-        app_log(4, 4, "TaskAction: no application to deliver an action to");
+        HOST_LOG(Search, Warning, "TaskAction: no application to deliver an action to");
         return;
     }
     QMetaObject::invokeMethod(

@@ -68,7 +68,7 @@ void ReverseRTLMaskString(QString& text, Qt::LayoutDirection paragraph)
     FriBidiParType base = paragraph == Qt::RightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
     if (!fribidi_log2vis(reinterpret_cast<const FriBidiChar*>(logical.constData()), n, &base, visual.data(),
                          nullptr, nullptr, nullptr)) {
-        app_log(50, 4, "ReverseRTLMaskString: no display order for a text of %d characters, shown as stored", int(n));
+        HOST_LOG(Menu, Warning, "ReverseRTLMaskString: no display order for a text of %d characters, shown as stored", int(n));
         return;
     }
     text = QString::fromUcs4(reinterpret_cast<const char32_t*>(visual.data()), int(n));

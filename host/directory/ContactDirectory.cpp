@@ -27,7 +27,6 @@ public:
 };
 
 namespace {
-const int LOG_MODULE = 4;
 std::atomic<quint64> s_revision{1};
 
 const char* const CONNECTION = "ContactDirectory";
@@ -103,7 +102,7 @@ bool hasLetter(const QString& s)
 
 void logError(const char* what, const QSqlError& err)
 {
-    app_log(LOG_MODULE, 3, "ContactDirectory %s: %s", what, err.text().toUtf8().constData());
+    HOST_LOG(Search, Error, "ContactDirectory %s: %s", what, err.text().toUtf8().constData());
 }
 
 // SQLITE_BUSY or SQLITE_LOCKED: another connection holds the file for now.
@@ -295,7 +294,7 @@ bool rekey(QSqlDatabase& db)
         }
     }
     if (!changed.isEmpty())
-        app_log(LOG_MODULE, 6, "ContactDirectory: %d sort keys made again", int(changed.size()));
+        HOST_LOG(Search, Info, "ContactDirectory: %d sort keys made again", int(changed.size()));
     return true;
 }
 }
@@ -314,7 +313,7 @@ bool CContactDirectory::Open() const
             if (path == m_strPath && now.SameFile(m_stamp))
                 return true;
             // Another file was renamed over it (or it went): what the old one holds is gone.
-            app_log(LOG_MODULE, 6, "ContactDirectory: %s was replaced; opened anew", path.toUtf8().constData());
+            HOST_LOG(Search, Info, "ContactDirectory: %s was replaced; opened anew", path.toUtf8().constData());
         } else if (path == m_strPath && now == m_stamp && !m_bRetry) {
             return false; // the file that failed, as it was
         }
@@ -334,11 +333,11 @@ bool CContactDirectory::openFile() const
 {
     m_strPath = Host_ResolvePath(DevicePath());
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        app_log(LOG_MODULE, 3, "ContactDirectory: the SQLite driver is missing");
+        HOST_LOG(Search, Error, "ContactDirectory: the SQLite driver is missing");
         return false;
     }
     if (!QDir().mkpath(QFileInfo(m_strPath).absolutePath())) {
-        app_log(LOG_MODULE, 3, "ContactDirectory: cannot make the folder of %s", m_strPath.toUtf8().constData());
+        HOST_LOG(Search, Error, "ContactDirectory: cannot make the folder of %s", m_strPath.toUtf8().constData());
         return false;
     }
     m_strConnection = QString::fromLatin1(CONNECTION);
@@ -363,7 +362,7 @@ bool CContactDirectory::openFile() const
     const int version = q.value(0).toInt();
     q.finish();
     if (version > SchemaVersion()) {
-        app_log(LOG_MODULE, 3, "ContactDirectory: schema version %d is newer than %d; not used", version, SchemaVersion());
+        HOST_LOG(Search, Error, "ContactDirectory: schema version %d is newer than %d; not used", version, SchemaVersion());
         db.close();
         return false;
     }
@@ -396,7 +395,7 @@ bool CContactDirectory::openFile() const
             db.close();
             return false;
         }
-        app_log(LOG_MODULE, 6, "ContactDirectory: schema %d made in %s", SchemaVersion(), m_strPath.toUtf8().constData());
+        HOST_LOG(Search, Info, "ContactDirectory: schema %d made in %s", SchemaVersion(), m_strPath.toUtf8().constData());
     }
     // The change log, in a file made before it (or by another program) too. Without it search
     // still answers, reading the whole directory at each change.
@@ -405,7 +404,7 @@ bool CContactDirectory::openFile() const
         for (const char* stmt : CHANGE_LOG)
             logged = logged && q.exec(QString::fromLatin1(stmt));
         if (!logged || !db.commit()) {
-            app_log(LOG_MODULE, 4, "ContactDirectory: no change log in %s: %s", m_strPath.toUtf8().constData(),
+            HOST_LOG(Search, Warning, "ContactDirectory: no change log in %s: %s", m_strPath.toUtf8().constData(),
                     q.lastError().text().toUtf8().constData());
             db.rollback();
         }
@@ -731,7 +730,7 @@ bool CContactDirectory::Update(const ContactRecord& rec)
     }
     done(true);
     if (q.numRowsAffected() != 1) {
-        app_log(LOG_MODULE, 4, "ContactDirectory: no contact %lld to update", static_cast<long long>(rec.nId));
+        HOST_LOG(Search, Warning, "ContactDirectory: no contact %lld to update", static_cast<long long>(rec.nId));
         return false;
     }
     ++s_revision;
@@ -792,7 +791,7 @@ int CContactDirectory::UpdateChanged(const ContactRecord& before, const ContactR
             logError("read a contact to update", q.lastError());
             return rollback(UPDATE_FAILED);
         }
-        app_log(LOG_MODULE, 4, "ContactDirectory: contact %lld is gone; not updated", static_cast<long long>(after.nId));
+        HOST_LOG(Search, Warning, "ContactDirectory: contact %lld is gone; not updated", static_cast<long long>(after.nId));
         return rollback(UPDATE_GONE);
     }
     now = readRecord(q);
@@ -813,7 +812,7 @@ int CContactDirectory::UpdateChanged(const ContactRecord& before, const ContactR
         }
     }
     if (!conflicts.isEmpty() && !bOverwrite) {
-        app_log(LOG_MODULE, 4, "ContactDirectory: contact %lld changed meanwhile (%s); not updated",
+        HOST_LOG(Search, Warning, "ContactDirectory: contact %lld changed meanwhile (%s); not updated",
                 static_cast<long long>(after.nId), conflicts.join(QLatin1Char(',')).toUtf8().constData());
         if (pConflicts)
             *pConflicts = conflicts;
@@ -861,7 +860,7 @@ bool CContactDirectory::Remove(const QList<qint64>& ids)
             return done(false);
         }
         if (q.numRowsAffected() != 1) {
-            app_log(LOG_MODULE, 4, "ContactDirectory: no contact %lld to remove", static_cast<long long>(id));
+            HOST_LOG(Search, Warning, "ContactDirectory: no contact %lld to remove", static_cast<long long>(id));
             bAll = false;
         }
     }

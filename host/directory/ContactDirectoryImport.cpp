@@ -10,14 +10,13 @@
 #include <QSet>
 
 namespace {
-const int LOG_MODULE = 4;
 // A photo bigger than this is not a contact's picture.
 const int MAX_PHOTO_BYTES = 1 << 20;
 const char* const PHOTO_FOLDER = "/config/contacts/photo/";
 
 void skippedAt(int line, const char* why)
 {
-    app_log(LOG_MODULE, 4, "ContactImport: line %d: %s; skipped", line, why);
+    HOST_LOG(Search, Warning, "ContactImport: line %d: %s; skipped", line, why);
 }
 
 bool validUtf8(const char* p, int n)
@@ -48,7 +47,7 @@ QString decode(const QByteArray& content, bool bLog)
     if (validUtf8(p, n))
         return QString::fromUtf8(p, n);
     if (bLog)
-        app_log(LOG_MODULE, 4, "ContactImport: the file is not UTF-8; read as ISO-8859-1");
+        HOST_LOG(Search, Warning, "ContactImport: the file is not UTF-8; read as ISO-8859-1");
     return QString::fromLatin1(p, n);
 }
 
@@ -132,7 +131,7 @@ QString importGroup(const QString& group, int line)
         if (slash < 0)
             return normal;
     }
-    app_log(LOG_MODULE, 4, "ContactImport: line %d: the group has more than %d levels; cut to them", line,
+    HOST_LOG(Search, Warning, "ContactImport: line %d: the group has more than %d levels; cut to them", line,
             ContactDirectory_MaxGroupDepth());
     return normal.left(slash);
 }
@@ -148,7 +147,7 @@ QString confinedPhoto(const QString& path, int line)
     const QString clean = QDir::cleanPath(t.startsWith(QLatin1Char('/')) ? t : folder + t);
     if (clean.startsWith(folder) && clean.size() > folder.size() && !clean.contains(QChar(0)))
         return clean;
-    app_log(LOG_MODULE, 4, "ContactImport: line %d: the photo %s is outside %s; not taken", line, t.toUtf8().constData(), PHOTO_FOLDER);
+    HOST_LOG(Search, Warning, "ContactImport: line %d: the photo %s is outside %s; not taken", line, t.toUtf8().constData(), PHOTO_FOLDER);
     return QString();
 }
 
@@ -248,7 +247,7 @@ QString propertyText(const Property& p)
     if (p.charset == "ISO-8859-1" || p.charset == "LATIN1" || p.charset == "ISO8859-1" || p.charset == "US-ASCII")
         return QString::fromLatin1(bytes.constData(), bytes.size()).trimmed();
     if (!p.charset.isEmpty() && p.charset != "UTF-8" && p.charset != "UTF8")
-        app_log(LOG_MODULE, 4, "ContactImport: line %d: charset %s is not known; read as UTF-8", p.nLine, p.charset.constData());
+        HOST_LOG(Search, Warning, "ContactImport: line %d: charset %s is not known; read as UTF-8", p.nLine, p.charset.constData());
     return decode(bytes, false).trimmed();
 }
 
@@ -276,17 +275,17 @@ QByteArray photoBytes(const Property& p)
             return QByteArray();
         data = data.mid(comma + 1);
     } else if (p.encoding != "B" && p.encoding != "BASE64") {
-        app_log(LOG_MODULE, 4, "ContactImport: line %d: a photo by reference is not taken", p.nLine);
+        HOST_LOG(Search, Warning, "ContactImport: line %d: a photo by reference is not taken", p.nLine);
         return QByteArray();
     }
     data.replace(' ', QByteArray()).replace('\t', QByteArray());
     if (data.size() / 4 * 3 > MAX_PHOTO_BYTES) {
-        app_log(LOG_MODULE, 4, "ContactImport: line %d: the photo is larger than %d bytes; not taken", p.nLine, MAX_PHOTO_BYTES);
+        HOST_LOG(Search, Warning, "ContactImport: line %d: the photo is larger than %d bytes; not taken", p.nLine, MAX_PHOTO_BYTES);
         return QByteArray();
     }
     const auto decoded = QByteArray::fromBase64Encoding(data, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || pictureKind(*decoded).isEmpty()) {
-        app_log(LOG_MODULE, 4, "ContactImport: line %d: the photo is not a picture; not taken", p.nLine);
+        HOST_LOG(Search, Warning, "ContactImport: line %d: the photo is not a picture; not taken", p.nLine);
         return QByteArray();
     }
     return *decoded;
@@ -328,7 +327,7 @@ QList<ContactRecord> ContactImport_ReadCsv(const QByteArray& content, int* pSkip
     const int cGroup = find({"group", "groups", "category", "categories"});
     const int cRing = find({"ringtone", "ring"}), cPhoto = find({"photo", "picture"}), cPresence = find({"presence"});
     if (cName < 0 && cFirst < 0 && cLast < 0 && cOffice < 0 && cMobile < 0 && cOther < 0) {
-        app_log(LOG_MODULE, 4, "ContactImport: the CSV header names no known column");
+        HOST_LOG(Search, Warning, "ContactImport: the CSV header names no known column");
         if (pSkipped)
             *pSkipped = 0;
         return out;
@@ -376,7 +375,7 @@ QList<ContactRecord> ContactImport_ReadCsv(const QByteArray& content, int* pSkip
         }
         r.strGroup = at(cGroup);
         if (!withinLimits(r) || photo.size() > ContactDirectory_MaxFieldLength()) {
-            app_log(LOG_MODULE, 4, "ContactImport: line %d: a field is longer than %d characters; skipped", startLine,
+            HOST_LOG(Search, Warning, "ContactImport: line %d: a field is longer than %d characters; skipped", startLine,
                     ContactDirectory_MaxFieldLength());
             ++skipped;
             continue;
@@ -449,7 +448,7 @@ QList<ContactRecord> ContactImport_ReadVCard(const QByteArray& content, int* pSk
         if (p.name == "BEGIN" && p.value.trimmed().toUpper() == "VCARD") {
             if (inCard) {
                 // The card before has no END: what it has is whole lines, so it is taken.
-                app_log(LOG_MODULE, 4, "ContactImport: line %d: the card of line %d has no END; taken as it is", lineNo, cardLine);
+                HOST_LOG(Search, Warning, "ContactImport: line %d: the card of line %d has no END; taken as it is", lineNo, cardLine);
                 endCard(nullptr);
             }
             inCard = true;
@@ -475,7 +474,7 @@ QList<ContactRecord> ContactImport_ReadVCard(const QByteArray& content, int* pSk
             continue;
         const QString v = propertyText(p);
         if (v.size() > ContactDirectory_MaxFieldLength() * (p.name == "CATEGORIES" ? ContactDirectory_MaxGroupDepth() : 1)) {
-            app_log(LOG_MODULE, 4, "ContactImport: line %d: %s is longer than %d characters; the card of line %d skipped", lineNo,
+            HOST_LOG(Search, Warning, "ContactImport: line %d: %s is longer than %d characters; the card of line %d skipped", lineNo,
                     p.name.constData(), ContactDirectory_MaxFieldLength(), cardLine);
             cardBad = true;
         } else if (p.name == "FN") {
@@ -505,7 +504,7 @@ QList<ContactRecord> ContactImport_ReadVCard(const QByteArray& content, int* pSk
                     break;
                 }
             if (!placed) {
-                app_log(LOG_MODULE, 4, "ContactImport: line %d: the card of line %d has three numbers already; %s skipped", lineNo,
+                HOST_LOG(Search, Warning, "ContactImport: line %d: the card of line %d has three numbers already; %s skipped", lineNo,
                         cardLine, number.toUtf8().constData());
                 ++skipped;
             }
@@ -536,12 +535,12 @@ QString ContactImport_StorePhoto(const QByteArray& bytes)
     if (QFileInfo::exists(real))
         return devicePath; // the same picture, imported before
     if (!QDir().mkpath(QFileInfo(real).absolutePath())) {
-        app_log(LOG_MODULE, 3, "ContactImport: cannot make %s", PHOTO_FOLDER);
+        HOST_LOG(Search, Error, "ContactImport: cannot make %s", PHOTO_FOLDER);
         return QString();
     }
     QFile f(real + QStringLiteral(".part"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
-        app_log(LOG_MODULE, 3, "ContactImport: cannot write %s", real.toUtf8().constData());
+        HOST_LOG(Search, Error, "ContactImport: cannot write %s", real.toUtf8().constData());
         f.remove();
         return QString();
     }
@@ -557,7 +556,7 @@ int ContactImport_ImportFile(const QString& realPath)
 {
     QFile f(realPath);
     if (!f.open(QIODevice::ReadOnly)) {
-        app_log(LOG_MODULE, 3, "ContactImport: cannot read %s", realPath.toUtf8().constData());
+        HOST_LOG(Search, Error, "ContactImport: cannot read %s", realPath.toUtf8().constData());
         return -1;
     }
     const QByteArray content = f.readAll();
@@ -569,12 +568,12 @@ int ContactImport_ImportFile(const QString& realPath)
         if (!photos[i].isEmpty())
             records[i].strPhoto = ContactImport_StorePhoto(photos[i]);
     if (skipped)
-        app_log(LOG_MODULE, 4, "ContactImport: %d entries of %s skipped", skipped, realPath.toUtf8().constData());
+        HOST_LOG(Search, Warning, "ContactImport: %d entries of %s skipped", skipped, realPath.toUtf8().constData());
     if (records.isEmpty()) {
-        app_log(LOG_MODULE, 4, "ContactImport: no contact in %s", realPath.toUtf8().constData());
+        HOST_LOG(Search, Warning, "ContactImport: no contact in %s", realPath.toUtf8().constData());
         return -1;
     }
     const int added = CContactDirectory::GetInstance().AddMany(records);
-    app_log(LOG_MODULE, 6, "ContactImport: %d added from %s, %d skipped", added, realPath.toUtf8().constData(), skipped);
+    HOST_LOG(Search, Info, "ContactImport: %d added from %s, %d skipped", added, realPath.toUtf8().constData(), skipped);
     return added;
 }

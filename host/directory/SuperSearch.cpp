@@ -23,7 +23,6 @@
 #include <unordered_map>
 
 namespace {
-const int LOG_MODULE = 4;
 
 struct Request {
     std::string strKey;
@@ -117,7 +116,7 @@ private:
 
     bool fail(const char* what, const QSqlError& err)
     {
-        app_log(LOG_MODULE, 3, "SuperSearch %s: %s", what, err.text().toUtf8().constData());
+        HOST_LOG(Search, Error, "SuperSearch %s: %s", what, err.text().toUtf8().constData());
         m_bIndexed = false;
         return false;
     }
@@ -158,14 +157,14 @@ private:
         const ContactFileStamp stamp = ContactDirectory_FileStamp(r.strDbPath);
         if (!stamp.bExists) {
             // Not made yet (it is on the directory's first use): nothing there, not a failure.
-            app_log(LOG_MODULE, 6, "SuperSearch: no directory at %s", r.strDbPath.toUtf8().constData());
+            HOST_LOG(Search, Info, "SuperSearch: no directory at %s", r.strDbPath.toUtf8().constData());
             closeDb();
             bEmpty = true;
             return true;
         }
         if (m_bOpen && (m_strPath != r.strDbPath || !stamp.SameFile(m_stamp))) {
             if (m_strPath == r.strDbPath)
-                app_log(LOG_MODULE, 6, "SuperSearch: %s was replaced; opened anew", r.strDbPath.toUtf8().constData());
+                HOST_LOG(Search, Info, "SuperSearch: %s was replaced; opened anew", r.strDbPath.toUtf8().constData());
             closeDb();
         }
         if (!m_bOpen && !openDb(r.strDbPath))
@@ -182,7 +181,7 @@ private:
                 return true;
             // Changed, but not through SQLite: its page cache may hold what the file no longer
             // has. Read it through a new connection.
-            app_log(LOG_MODULE, 6, "SuperSearch: %s changed outside SQLite; opened anew", r.strDbPath.toUtf8().constData());
+            HOST_LOG(Search, Info, "SuperSearch: %s changed outside SQLite; opened anew", r.strDbPath.toUtf8().constData());
             closeDb();
             return ensureIndex(r, bEmpty);
         }
@@ -289,7 +288,7 @@ private:
             return 0;
         m_nChangeSeq = last;
         m_nChangeSeqId = changeLogId(last);
-        app_log(LOG_MODULE, 7, "SuperSearch: index updated by %d changed contacts", int(ids.size()));
+        HOST_LOG(Search, Debug, "SuperSearch: index updated by %d changed contacts", int(ids.size()));
         return 1;
     }
 
@@ -320,7 +319,7 @@ private:
                 break;
         m_forms = CNumberForms(r.strRegion);
         m_index.Build(entries, m_keypad, m_forms);
-        app_log(LOG_MODULE, 6, "SuperSearch: %d contacts indexed", m_index.Size());
+        HOST_LOG(Search, Info, "SuperSearch: %d contacts indexed", m_index.Size());
         return true;
     }
 
@@ -335,7 +334,7 @@ private:
         for (qint64 id : page.ids)
             q.addBindValue(id);
         if (!q.exec()) {
-            app_log(LOG_MODULE, 3, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
+            HOST_LOG(Search, Error, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
             return false;
         }
         struct Row {
@@ -353,7 +352,7 @@ private:
             rows.insert(q.value(0).toLongLong(), row);
         }
         if (q.lastError().isValid()) {
-            app_log(LOG_MODULE, 3, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
+            HOST_LOG(Search, Error, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
             return false;
         }
         static const char* const NUMBER_NAMES[] = {"Office", "Mobile", "Other"};
@@ -548,13 +547,13 @@ Request request()
 bool SuperSearch_SearchUnion(const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* callback)
 {
     if (!callback || nStart < 0 || nCount < 0) {
-        app_log(LOG_MODULE, 3, "SuperSearch_SearchUnion: bad request [%s] [%d] [%d]", key.c_str(), nStart, nCount);
+        HOST_LOG(Search, Error, "SuperSearch_SearchUnion: bad request [%s] [%d] [%d]", key.c_str(), nStart, nCount);
         return false;
     }
     if (handler())
         return handler()(key, nStart, nCount, callback);
     if (!QCoreApplication::instance()) {
-        app_log(LOG_MODULE, 3, "SuperSearch_SearchUnion: no application");
+        HOST_LOG(Search, Error, "SuperSearch_SearchUnion: no application");
         return false;
     }
     Request r = request();

@@ -48,12 +48,12 @@ void CFrameListBase::ResetDelegate()
 bool CFrameListBase::RefreshData(int nDataIndex)
 {
     if (nDataIndex < 0) {
-        ETL_TraceHelper::etlWarningMessage("CFrameListBase::RefreshData: negative data index, loading from 0", __FILE__, __LINE__);
+        HOST_WARNING("CFrameListBase::RefreshData: negative data index, loading from 0");
         nDataIndex = 0;
     }
     IFrameListDelegate* delegate = m_pDelegate.get();
     if (!delegate) {
-        app_log(50, 6, "CFrameListBase::RefreshData(%d): no data source", nDataIndex);
+        HOST_LOG(Menu, Info, "CFrameListBase::RefreshData(%d): no data source", nDataIndex);
         return false;
     }
     if (m_bInLoad) {
@@ -70,8 +70,7 @@ bool CFrameListBase::RefreshData(int nDataIndex)
         const int next = m_nPendingLoad;
         m_nPendingLoad = -1;
         if (n == kMaxFollowing) {
-            ETL_TraceHelper::etlWarningMessage("CFrameListBase::RefreshData: every load asks for another; stopped",
-                                               __FILE__, __LINE__);
+            HOST_WARNING("CFrameListBase::RefreshData: every load asks for another; stopped");
             break;
         }
         if (IFrameListDelegate* d = m_pDelegate.get())
@@ -143,15 +142,15 @@ void CFrameListBase::ResetAction()
 bool CFrameListBase::AddItem(CListItem* pItem, bool bRefresh)
 {
     if (!pItem) {
-        ETL_TraceHelper::etlWarningMessage("CFrameListBase::AddItem: null row", __FILE__, __LINE__);
+        HOST_WARNING("CFrameListBase::AddItem: null row");
         return false;
     }
     if (m_listItem.contains(pItem)) {
-        app_log(50, 4, "CFrameListBase::AddItem: row already on the page");
+        HOST_LOG(Menu, Warning, "CFrameListBase::AddItem: row already on the page");
         return false;
     }
     if (m_listItem.size() >= m_nMaxPageItemCount) {
-        app_log(50, 4, "CFrameListBase::AddItem: page full (%d rows)", m_nMaxPageItemCount);
+        HOST_LOG(Menu, Warning, "CFrameListBase::AddItem: page full (%d rows)", m_nMaxPageItemCount);
         return false;
     }
     // A row coming from another list leaves it first.
@@ -223,7 +222,7 @@ void CFrameListBase::ClearContent(bool bRefresh)
 bool CFrameListBase::DelItemByIndex(int nIndex, bool bRefresh)
 {
     if (nIndex < 0 || nIndex >= m_listItem.size()) {
-        app_log(50, 4, "CFrameListBase::DelItemByIndex: no row at %d (%d on the page)", nIndex, int(m_listItem.size()));
+        HOST_LOG(Menu, Warning, "CFrameListBase::DelItemByIndex: no row at %d (%d on the page)", nIndex, int(m_listItem.size()));
         return false;
     }
     CListItem* item = m_listItem.at(nIndex);
@@ -240,7 +239,7 @@ bool CFrameListBase::DelItemByDataIndex(int nDataIndex, bool bRefresh)
 {
     const int index = GetIndexByDataIndex(nDataIndex);
     if (index < 0) {
-        app_log(50, 4, "CFrameListBase::DelItemByDataIndex: no row of data index %d on the page", nDataIndex);
+        HOST_LOG(Menu, Warning, "CFrameListBase::DelItemByDataIndex: no row of data index %d on the page", nDataIndex);
         return false;
     }
     return DelItemByIndex(index, bRefresh);
@@ -329,7 +328,7 @@ std::string CFrameListBase::GetClickBg(int)
 void CFrameListBase::SetTotalDataCount(int nCount)
 {
     if (nCount < 0) {
-        ETL_TraceHelper::etlWarningMessage("CFrameListBase::SetTotalDataCount: negative count, using 0", __FILE__, __LINE__);
+        HOST_WARNING("CFrameListBase::SetTotalDataCount: negative count, using 0");
         nCount = 0;
     }
     m_nTotalDataCount = nCount;
@@ -339,7 +338,7 @@ void CFrameListBase::SetTotalDataCount(int nCount)
 void CFrameListBase::SetMaxPageItemCount(int nCount)
 {
     if (nCount < 0) {
-        ETL_TraceHelper::etlWarningMessage("CFrameListBase::SetMaxPageItemCount: negative count ignored", __FILE__, __LINE__);
+        HOST_WARNING("CFrameListBase::SetMaxPageItemCount: negative count ignored");
         return;
     }
     m_nMaxPageItemCount = nCount;
@@ -375,7 +374,7 @@ void CFrameListBase::SelectByIndex(int nIndex)
     CListItem* item = GetItemByIndex(nIndex);
     if (!item) {
         if (nIndex != -1)
-            app_log(50, 6, "CFrameListBase::SelectByIndex: no row at %d, selecting nothing", nIndex);
+            HOST_LOG(Menu, Info, "CFrameListBase::SelectByIndex: no row at %d, selecting nothing", nIndex);
         SetSelectedIndex(-1);
         return;
     }
@@ -392,7 +391,7 @@ void CFrameListBase::SelectByDataIndex(int nDataIndex)
 void CFrameListBase::SetSelectedIndex(int nIndex)
 {
     if (nIndex < -1 || nIndex >= m_listItem.size()) {
-        app_log(50, 6, "CFrameListBase::SetSelectedIndex: no row at %d, selecting nothing", nIndex);
+        HOST_LOG(Menu, Info, "CFrameListBase::SetSelectedIndex: no row at %d, selecting nothing", nIndex);
         nIndex = -1;
     }
     if (m_bLoading)
@@ -406,7 +405,7 @@ void CFrameListBase::SetSelectedIndex(int nIndex)
 void CFrameListBase::SetContentPos(int nLeft, int nRight)
 {
     if (nLeft < 0 || nRight < 0) {
-        ETL_TraceHelper::etlWarningMessage("CFrameListBase::SetContentPos: negative inset, using 0", __FILE__, __LINE__);
+        HOST_WARNING("CFrameListBase::SetContentPos: negative inset, using 0");
         nLeft = qMax(0, nLeft);
         nRight = qMax(0, nRight);
     }
@@ -417,7 +416,7 @@ void CFrameListBase::SetContentPos(int nLeft, int nRight)
 void CFrameListBase::SetItemSpace(int nSpace)
 {
     if (nSpace < 0) {
-        ETL_TraceHelper::etlWarningMessage("CFrameListBase::SetItemSpace: negative space, using 0", __FILE__, __LINE__);
+        HOST_WARNING("CFrameListBase::SetItemSpace: negative space, using 0");
         nSpace = 0;
     }
     m_nItemSpace = nSpace;

@@ -76,7 +76,7 @@ bool CListItem::DoAction(int nAction)
 {
     IListItemAction* action = m_pAction.get();
     if (!action) {
-        app_log(50, 7, "CListItem::DoAction(%d): no action sink", nAction);
+        HOST_LOG(Menu, Debug, "CListItem::DoAction(%d): no action sink", nAction);
         return false;
     }
     action->OnItemAction(GetFrameList(), this, nAction);
@@ -86,7 +86,7 @@ bool CListItem::DoAction(int nAction)
 void CListItem::SetDataIndex(int nDataIndex)
 {
     if (nDataIndex < -1) {
-        ETL_TraceHelper::etlWarningMessage("CListItem::SetDataIndex: negative data index", __FILE__, __LINE__);
+        HOST_WARNING("CListItem::SetDataIndex: negative data index");
         nDataIndex = -1;
     }
     if (m_nDataIndex == nDataIndex)

@@ -136,7 +136,7 @@ CBaseDialog* CreateDialog(const QString& className)
 {
     const auto it = classes().constFind(className);
     if (it == classes().constEnd()) {
-        app_log(50, 3, "dialog class '%s' is not registered", className.toUtf8().constData());
+        HOST_LOG(Menu, Error, "dialog class '%s' is not registered", className.toUtf8().constData());
         return nullptr;
     }
     return it.value()();

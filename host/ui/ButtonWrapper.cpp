@@ -96,7 +96,7 @@ CBtnBarWrapper::~CBtnBarWrapper() = default;
 void CBtnBarWrapper::SetBtnCount(int nCount)
 {
     if (nCount < 0) {
-        ETL_TraceHelper::etlWarningMessage("CBtnBarWrapper::SetBtnCount: negative count", __FILE__, __LINE__);
+        HOST_WARNING("CBtnBarWrapper::SetBtnCount: negative count");
         nCount = 0;
     }
     m_vecBtn.resize(nCount);
@@ -105,7 +105,7 @@ void CBtnBarWrapper::SetBtnCount(int nCount)
 bool CBtnBarWrapper::SetBtn(int nIndex, CButtonWrapper* pBtn)
 {
     if (nIndex < 0 || nIndex >= m_vecBtn.size()) {
-        app_log(50, 4, "CBtnBarWrapper::SetBtn: index %d outside 0..%d", nIndex, int(m_vecBtn.size()) - 1);
+        HOST_LOG(Menu, Warning, "CBtnBarWrapper::SetBtn: index %d outside 0..%d", nIndex, int(m_vecBtn.size()) - 1);
         return false;
     }
     m_vecBtn[nIndex] = pBtn;

@@ -42,7 +42,7 @@ QPixmap CPictureManager::GetPixmap(const QString& path)
     // under a key of its own for every file, beside this cache.
     const QPixmap px = QPixmap::fromImage(QImage(Host_ResolvePath(path)));
     if (px.isNull())
-        app_log(49, 4, "picture not loaded: %s", path.toUtf8().constData());
+        HOST_LOG(Picture, Warning, "picture not loaded: %s", path.toUtf8().constData());
     return Keep(path, px, isThemePicture(path));
 }
 
@@ -138,7 +138,7 @@ QWeakPointer<QPixmap> GetPxCache(int id, bool reload)
     }
     QPixmap px(Host_ResolvePath(QString::fromLatin1(ThemePicture::STOCK_DIR) + QString::number(id) + QStringLiteral(".png")));
     if (px.isNull()) {
-        app_log(49, 4, "stock picture %d not loaded", id);
+        HOST_LOG(Picture, Warning, "stock picture %d not loaded", id);
         c.remove(id);
         return QWeakPointer<QPixmap>();
     }

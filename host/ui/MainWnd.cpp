@@ -202,7 +202,7 @@ void CMainWnd::onSoftButtonClicked(qSoftButton* button)
     QPointer<CBaseDialog> top = UIManager_GetTopWindow();
     if (!top || button->m_strButtonName.isEmpty())
         return;
-    app_log(50, 7, "soft key %d: %s", button->m_iIndex, button->m_strButtonName.toUtf8().constData());
+    HOST_LOG(Menu, Debug, "soft key %d: %s", button->m_iIndex, button->m_strButtonName.toUtf8().constData());
     const auto& slot = m_vecSlot[static_cast<size_t>(button->m_iIndex)];
     if (slot.first && !slot.second.empty()) {
         // A key bound to a slot of its own: "name()" or "name(qSoftButton*)".
@@ -219,7 +219,7 @@ void CMainWnd::onSoftButtonClicked(qSoftButton* button)
                 m.invoke(slot.first, Qt::DirectConnection, Q_ARG(qSoftButton*, button));
             return;
         }
-        app_log(50, 4, "soft key slot %s not found", slot.second.c_str());
+        HOST_LOG(Menu, Warning, "soft key slot %s not found", slot.second.c_str());
     }
     top->OnSoftKeyAction(button);
 }

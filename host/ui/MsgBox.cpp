@@ -192,7 +192,7 @@ int MsgBox_PopupMessageBox(const QString& text, POPUPBOX_TYPE type, int timeoutM
                            const QString&, const QString&, const QString&)
 {
     OpenBox open;
-    app_log(50, 6, "MsgBox type %d: %s", static_cast<int>(type), text.toUtf8().constData());
+    HOST_LOG(Menu, Info, "MsgBox type %d: %s", static_cast<int>(type), text.toUtf8().constData());
     if (responder()) {
         MsgBoxRequest req;
         req.text = text;
@@ -238,6 +238,6 @@ int MsgBox_PopupPasswordBox(const QString& user)
         return 0;
     const bool ok = Setting_CheckUserPassword(userName, typed);
     typed.fill(QLatin1Char('\0'));
-    app_log(50, 6, "password box for %s: %s", userName.c_str(), ok ? "accepted" : "refused");
+    HOST_LOG(Menu, Info, "password box for %s: %s", userName.c_str(), ok ? "accepted" : "refused");
     return ok ? 1 : 0;
 }

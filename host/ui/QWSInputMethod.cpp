@@ -51,7 +51,7 @@ void post(CQueuedInputMethodEvent* event)
 {
     QWidget* target = QWSInputMethod::targetWidget();
     if (!target) {
-        app_log(46, 7, "input method event without focus widget dropped");
+        HOST_LOG(InputMethod, Debug, "input method event without focus widget dropped");
         delete event;
         return;
     }

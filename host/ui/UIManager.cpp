@@ -211,7 +211,7 @@ CBaseDialog* UIManager_CreatePrivateDlg(const std::string& className, const std:
             return live;
     CBaseDialog* dlg = CDialogFactory::CreateDialog(QString::fromStdString(className));
     if (!dlg) {
-        app_log(50, 3, "UIManager: cannot create %s (%s)", className.c_str(), name.c_str());
+        HOST_LOG(Menu, Error, "UIManager: cannot create %s (%s)", className.c_str(), name.c_str());
         return nullptr;
     }
     dlg->setObjectName(QString::fromStdString(name));
@@ -256,7 +256,7 @@ void UIManager_PutPrivateDlg(CBaseDialog* pDialog)
         }
     }
     if (!found) {
-        app_log(50, 4, "UIManager_PutPrivateDlg: dialog is not on the window stack");
+        HOST_LOG(Menu, Warning, "UIManager_PutPrivateDlg: dialog is not on the window stack");
         return;
     }
     const bool wasTop = pDialog == top;

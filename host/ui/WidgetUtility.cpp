@@ -246,7 +246,7 @@ bool SetComboBoxSelectText(QComboBox* combo, const QString& text)
         return false;
     const int index = combo->findText(text, Qt::MatchExactly);
     if (index < 0) {
-        app_log(50, 4, "SetComboBoxSelectText: no entry \"%s\"", text.toUtf8().constData());
+        HOST_LOG(Menu, Warning, "SetComboBoxSelectText: no entry \"%s\"", text.toUtf8().constData());
         return false;
     }
     combo->setCurrentIndex(index);
