@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -155,6 +156,32 @@ private slots:
         HOST_WARNING("CFrameListBase::AddItem: null row");
         QCOMPARE(HostLog_Lines().last(), QStringLiteral("0:4:WARNING CFrameListBase::AddItem: null row (%1:%2)")
                                              .arg(QString::fromUtf8(__FILE__)).arg(warned));
+    }
+
+    void logLinesFromTwoThreadsAllKept()
+    {
+        // The search worker logs while the GUI thread does: no line may be lost or torn.
+        HostLog_Clear();
+        constexpr int perThread = 20000;
+        std::atomic<int> ready{0};
+        auto writer = [&ready](int id) {
+            ++ready;
+            while (ready.load() < 2) {
+            }
+            for (int i = 0; i < perThread; ++i)
+                HOST_LOG(Search, Debug, "writer %d line %d", id, i);
+        };
+        QThread* other = QThread::create(writer, 1);
+        other->start();
+        writer(0);
+        other->wait();
+        delete other;
+        const QStringList lines = HostLog_Lines();
+        QCOMPARE(lines.size(), 4000); // the kept window is full, not torn
+        const QRegularExpression whole(QStringLiteral("^4:7:writer [01] line \\d+$"));
+        for (const QString& l : lines)
+            QVERIFY2(whole.match(l).hasMatch(), qPrintable(l));
+        HostLog_Clear();
     }
 
     void valuesReadBack()

@@ -1,6 +1,8 @@
 #include "AppLog.h"
 
 #include <QByteArray>
+#include <QMutex>
+#include <QMutexLocker>
 #include <cstdarg>
 #include <cstdio>
 #include <deque>
@@ -14,6 +16,13 @@ struct LogState {
     std::deque<QString> lines;
     HostLogPlace lastPlace;
 };
+
+// The search worker logs too: every access to the kept lines goes through this lock.
+QMutex& lock()
+{
+    static QMutex m;
+    return m;
+}
 
 LogState& state()
 {
@@ -50,6 +59,7 @@ void write(int module, int level, const HostLogPlace& place, const char* format,
     }
     while (text.endsWith('\n'))
         text.chop(1);
+    QMutexLocker guard(&lock());
     keep(QStringLiteral("%1:%2:%3").arg(module).arg(level).arg(QString::fromUtf8(text)));
     state().lastPlace = place;
     if (level > state().printLevel)
@@ -80,21 +90,25 @@ void app_log(int module, int level, const char* format, ...)
 
 HostLogPlace HostLog_LastPlace()
 {
+    QMutexLocker guard(&lock());
     return state().lastPlace;
 }
 
 void HostLog_SetPrintLevel(int level)
 {
+    QMutexLocker guard(&lock());
     state().printLevel = level;
 }
 
 int HostLog_PrintLevel()
 {
+    QMutexLocker guard(&lock());
     return state().printLevel;
 }
 
 QStringList HostLog_Lines()
 {
+    QMutexLocker guard(&lock());
     QStringList out;
     for (const QString& l : state().lines)
         out << l;
@@ -103,11 +117,13 @@ QStringList HostLog_Lines()
 
 void HostLog_Clear()
 {
+    QMutexLocker guard(&lock());
     state().lines.clear();
 }
 
 bool HostLog_Contains(const QString& text)
 {
+    QMutexLocker guard(&lock());
     for (const QString& l : state().lines)
         if (l.contains(text))
             return true;
