@@ -1,11 +1,11 @@
 #include "BaseUI/PageCtrl.h"
 
 #include "BaseUI/VireoStyle.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
-#include "host/ImageManager.h"
-#include "host/WidgetUtility.h"
+#include "ImageManager.h"
+#include "WidgetUtility.h"
 
 #include <QApplication>
 #include <QKeyEvent>
