@@ -9,6 +9,7 @@
 #include "host/WidgetUtility.h"
 
 #include "host/LanguageHelper.h"
+#include "UICommon/InputMethod/InputMethod.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <QTimerEvent>
 #include <QtMath>
 
 #include <strings.h>
@@ -377,18 +379,71 @@ QColor CSearchResultFrame::MatchColor(bool bCurrent)
     return bCurrent ? QColor(0xff, 0xd5, 0x4f) : QColor(0xd8, 0x4a, 0x00);
 }
 
+// A single-shot wait of its own object: the clock's timer ids are its own and must not meet the
+// table view's Qt timers.
+class CSearchTable::CSearchDelay : public QObject
+{
+public:
+    explicit CSearchDelay(CSearchTable* pTable) : m_pTable(pTable) {}
+    ~CSearchDelay() override { Stop(); }
+    void Start(int ms)
+    {
+        Stop();
+        m_nDelay = ms;
+        m_pClock = IME_MultiTapClock();
+        m_nId = m_pClock ? m_pClock->startTimer(this, ms) : QObject::startTimer(ms);
+    }
+    void Stop()
+    {
+        if (m_nId == 0)
+            return;
+        if (!m_pClock)
+            QObject::killTimer(m_nId);
+        else if (m_pClock == IME_MultiTapClock()) // a clock gone meanwhile took its timers along
+            m_pClock->killTimer(this, m_nId);
+        m_nId = 0;
+        m_pClock = nullptr;
+    }
+    bool Active() const { return m_nId != 0; }
+    int Delay() const { return m_nDelay; }
+
+protected:
+    void timerEvent(QTimerEvent* pEvent) override
+    {
+        if (pEvent->timerId() != m_nId)
+            return;
+        Stop();
+        m_pTable->OnTimeroutSearch();
+    }
+
+private:
+    CSearchTable* m_pTable;
+    IMultiTapClock* m_pClock = nullptr;
+    int m_nId = 0;
+    int m_nDelay = 0;
+};
+
 CSearchTable::CSearchTable(QWidget* parent)
-    : QTableWidget(parent)
+    : QTableWidget(parent), m_pDelay(std::make_unique<CSearchDelay>(this))
 {
     QTableWidgetUtility::SetTabWdtTransparent(this, true);
     QTableWidgetUtility::SetTabWgtNormalProperty(this, false);
     InitWidget();
-    connect(&m_timerSearch, &QTimer::timeout, this, &CSearchTable::OnTimeroutSearch);
 }
 
 CSearchTable::~CSearchTable()
 {
-    m_timerSearch.stop();
+    m_pDelay.reset();
+}
+
+bool CSearchTable::IsSearchPending() const
+{
+    return m_pDelay->Active();
+}
+
+int CSearchTable::GetSearchDelay() const
+{
+    return m_pDelay->Delay();
 }
 
 void CSearchTable::InitWidget()
@@ -460,10 +515,9 @@ void CSearchTable::Search(QString strKey, int nPageIndex, bool bDelay)
     m_strSearchKey = strKey;
     m_nPageIndex = nPageIndex;
     m_pHiddenAnswer.reset();
-    if (m_timerSearch.isActive())
-        m_timerSearch.stop();
+    m_pDelay->Stop();
     if (bDelay)
-        m_timerSearch.start(m_strSearchKey.size() == 1 ? 400 : 300);
+        m_pDelay->Start(m_strSearchKey.size() == 1 ? 400 : 300);
     else
         OnTimeroutSearch();
 }
@@ -569,7 +623,7 @@ void CSearchTable::ClearData()
     m_eSelectItem = SEARCH_SELECT_NONE;
     m_strSearchKey.clear();
     m_pClickBgLabel->hide();
-    m_timerSearch.stop();
+    m_pDelay->Stop();
     m_pPageCtrl->hide();
     m_pHiddenAnswer.reset();
     m_bLoaded = false;
@@ -627,8 +681,7 @@ std::string CSearchTable::GetNumber(const SuperSearchItemData* pItem)
 void CSearchTable::OnTimeroutSearch()
 {
     app_log(LOG_MODULE, 6, "CSearchTable::OnTimeroutSearch begin\n");
-    if (m_timerSearch.isActive())
-        m_timerSearch.stop();
+    m_pDelay->Stop();
     SuperSearchListData data;
     data.strKey = KeyBytes();
     int nStart = m_nPageIndex * SEARCH_PAGE_ROWS;

@@ -11,10 +11,13 @@
 #include "host/MsgBox.h"
 #include "host/SuperSearch.h"
 #include "host/UIManager.h"
+#include "sim/SimClock.h"
 #include "sim/apps/SimDialing.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 // Another screen over the Dial screen (an incoming call, say).
@@ -56,11 +59,20 @@ QStringList shown(CSearchTable* t)
     return out;
 }
 
-// The search for the typed key has run and its answer has come back.
+// The time of the test: the input method's and the search table's waits run on it.
+std::unique_ptr<SimClock> s_pClock;
+
+// The search for the typed key has run (the time of a pending character and of the search's wait
+// gone by) and its answer has come back from the service's worker.
 bool answered(CSearchTable* t)
 {
-    return QTest::qWaitFor([t]() { return !t->IsSearchPending() && SuperSearch_WaitIdle(0); }, 5000)
-        && (QCoreApplication::processEvents(), true);
+    s_pClock->advance(IME_MULTITAP_TIMEOUT_MS + 400);
+    for (int i = 0; i < 3; ++i) {
+        if (!SuperSearch_WaitIdle())
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return !t->IsSearchPending();
 }
 }
 
@@ -79,6 +91,7 @@ private slots:
         QVERIFY(ActivateMainWnd());
         MsgBox_SetResponder([](const MsgBoxRequest&, QString*) { return 1; });
         SuperSearch_ClearCalls();
+        s_pClock = std::make_unique<SimClock>();
     }
 
     void cleanup()
@@ -87,6 +100,7 @@ private slots:
         while (CBaseDialog* top = UIManager_GetTopWindow())
             UIManager_PutPrivateDlg(top);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        s_pClock.reset();
     }
 
     void answerWhileCoveredIsShownOnReturn()
@@ -97,7 +111,7 @@ private slots:
         QVERIFY(table);
         PressPhoneKey(Qt::Key_5, 2);
         QVERIFY(answered(table));
-        QTRY_COMPARE(shown(table), QStringList({"Alpha", "Bravo"}));
+        QCOMPARE(shown(table), QStringList({"Alpha", "Bravo"}));
         PressPhoneKey(Qt::Key_6);
         // Before its answer comes, another screen covers the Dial screen.
         CBaseDialog* cover = UIManager_CreatePrivateDlg("CDlgCover", "CDlgCover", true);
@@ -125,7 +139,7 @@ private slots:
         PressPhoneKey(Qt::Key_5);
         PressPhoneKey(Qt::Key_6);
         QVERIFY(answered(table));
-        QTRY_COMPARE(shown(table), QStringList({"Bravo"}));
+        QCOMPARE(shown(table), QStringList({"Bravo"}));
         HostLog_Clear();
         PressPhoneKey(Qt::Key_Down);
         PressPhoneKey(Qt::Key_Return);
@@ -140,20 +154,20 @@ private slots:
         QVERIFY(table);
         PressPhoneKey(Qt::Key_5, 2);
         QVERIFY(answered(table));
-        QTRY_COMPARE(shown(table), QStringList({"Alpha", "Bravo"}));
+        QCOMPARE(shown(table), QStringList({"Alpha", "Bravo"}));
         // Bravo called from the list: the next search puts it first.
         PressPhoneKey(Qt::Key_Down, 2);
         PressPhoneKey(Qt::Key_Return);
         PressPhoneKey(Qt::Key_Left, 2);
         PressPhoneKey(Qt::Key_5, 2);
         QVERIFY(answered(table));
-        QTRY_COMPARE(shown(table), QStringList({"Bravo", "Alpha"}));
+        QCOMPARE(shown(table), QStringList({"Bravo", "Alpha"}));
         // Off by the setting: by name again.
         QVERIFY(configParser_SetConfigString("Search/OrderByUse", "0"));
         PressPhoneKey(Qt::Key_Left);
         PressPhoneKey(Qt::Key_5);
         QVERIFY(answered(table));
-        QTRY_COMPARE(shown(table), QStringList({"Alpha", "Bravo"}));
+        QCOMPARE(shown(table), QStringList({"Alpha", "Bravo"}));
     }
 
     void keyThatFindsNothingSaysSo()
@@ -164,7 +178,7 @@ private slots:
         QVERIFY(table);
         PressPhoneKey(Qt::Key_9, 4);
         QVERIFY(answered(table));
-        QTRY_COMPARE(table->GetNoteText(), QStringLiteral("No contacts found"));
+        QCOMPARE(table->GetNoteText(), QStringLiteral("No contacts found"));
         QVERIFY(shown(table).isEmpty());
         PressPhoneKey(Qt::Key_Left, 4);
         QVERIFY(answered(table));
