@@ -190,9 +190,9 @@ void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc,
     TextLine& l = *cache;
     const QFont& font = painter.font();
     const bool marked = !spans.empty();
-    // A marked text runs in its own direction; an unmarked one in the painter's, as the painter's
-    // own text path draws it.
-    const Qt::LayoutDirection textDir = marked ? (text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight) : painter.layoutDirection();
+    // Each text runs in its own direction, whatever the screen's: a Latin name or a number reads
+    // left to right in a right-to-left screen ("+1 39 2387" is not turned into "2387 39 1+").
+    const Qt::LayoutDirection textDir = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     if (l.nWidth != rc.width() || l.text != text || !sameSpans(l.spans, spans) || (marked && l.mark != mark) || l.font != font
         || l.textDir != textDir) {
         l.textDir = textDir;
@@ -289,33 +289,46 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     // the cell ("+7 495 5550" is not turned round in a right-to-left interface).
     painter.setLayoutDirection(layoutDirection());
     qWidgetUtility::SetUnfilteredPictures(painter);
+    const Qt::LayoutDirection dir = layoutDirection();
+    // The rectangles as written for left to right; in a right-to-left cell each stands mirrored
+    // about the cell's centre (photo on the right, texts to its left, the kind at the far left).
+    // The pictures and texts themselves are not turned.
+    const int nWidth = width();
+    auto at = [dir, nWidth](QRect rc) {
+        if (dir == Qt::RightToLeft)
+            rc.moveLeft(nWidth - rc.left() - rc.width());
+        return rc;
+    };
 
     const QPixmap pic = photo();
     if (pic.isNull())
         app_log(LOG_MODULE, 4, "ContactPic path is error[%s]\n", utf8(m_strContactPic).constData());
     else
-        painter.drawPixmap(6, 7, pic);
+        painter.drawPixmap(at(QRect(QPoint(6, 7), pic.size())).topLeft(), pic);
 
     if (!m_strPresencePic.isEmpty()) {
         const QPixmap presence = GetThemeManager()->GetPixmap(m_strPresencePic);
         if (presence.isNull())
             app_log(LOG_MODULE, 4, "PresencePic path is error[%s]\n", utf8(m_strPresencePic).constData());
         else
-            painter.drawPixmap(QRect(37, 38, 16, 16), presence);
+            painter.drawPixmap(at(QRect(37, 38, 16, 16)), presence);
     }
 
     QFont f = qWidgetUtility::PhoneFont(QFrame::font(), qWidgetUtility::TextSize::FirstLine, true);
     painter.setFont(f);
-    const Qt::LayoutDirection dir = layoutDirection();
     const QColor mark = MatchColor(palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::white));
     if (m_strDisplayName == m_strNumber && m_vecNumbers.size() < 2) {
-        drawLine(painter, 0, QRect(QPoint(58, 0), QPoint(m_nTextRight, 49)), dir, m_strNumber, m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
+        drawLine(painter, 0, at(QRect(QPoint(58, 0), QPoint(m_nTextRight, 49))), dir, m_strNumber,
+                 m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
     } else {
-        drawLine(painter, 0, QRect(QPoint(58, 9), QPoint(m_nTextRight, 28)), dir, m_strDisplayName, m_vecNameMatch, mark);
-        QRect numberRect(QPoint(58, 29), QPoint(m_nTextRight, 48));
+        drawLine(painter, 0, at(QRect(QPoint(58, 9), QPoint(m_nTextRight, 28))), dir, m_strDisplayName, m_vecNameMatch, mark);
+        QRect numberRect = at(QRect(QPoint(58, 29), QPoint(m_nTextRight, 48)));
         const QString kind = GetNumberKind();
         if (!kind.isEmpty()) {
             // The kind at the line's end, smaller; with more numbers an arrow: Right shows the next.
+            // Right to left the line is laid out mirrored, and so is its arrow: U+2039 shows as
+            // "›", pointing to the Right key in both directions (the Dial screen takes Left for
+            // deleting a digit).
             QString label = numberKindText(kind);
             if (m_vecNumbers.size() > 1)
                 label += dir == Qt::RightToLeft ? QStringLiteral(" \u2039") : QStringLiteral(" \u203A");
@@ -340,7 +353,7 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     if (m_bDrawShading) {
         const QPixmap line = GetThemeManager()->GetPixmap(PIC_SEPARATOR);
         if (!line.isNull())
-            painter.drawPixmap(QRect(5, height() - 2, m_nTextRight + 43, 1), line);
+            painter.drawPixmap(at(QRect(5, height() - 2, m_nTextRight + 43, 1)), line);
     }
 }
 
@@ -451,10 +464,10 @@ void CSearchTable::InitWidget()
     m_listCustom.clear();
     setColumnCount(1);
     setColumnWidth(0, COLUMN_WIDTH);
-    // The result cells lay themselves out left to right (each text in its own direction); in a
-    // right-to-left table the column would start at the right edge, the cells wider than the
-    // view, and their contents stand outside it. The table keeps the left-to-right layout.
-    setLayoutDirection(Qt::LeftToRight);
+    // The table follows the screen's direction. Right to left, the view starts its one column at
+    // its right edge; the cells are wider than the view and lay themselves out mirrored from
+    // their right end, so what shows is what a left-to-right cell shows, mirrored. The page
+    // control and the labels are placed as written and mirrored by the layout.
     setRowCount(SEARCH_PAGE_ROWS);
     for (int row = 0; row < SEARCH_PAGE_ROWS; ++row) {
         setRowHeight(row, ROW_HEIGHT);
@@ -893,7 +906,9 @@ void CSearchTable::OnCurrentCellChanged(int currentRow, int /*currentColumn*/, i
         // By the row's place in the view, not the cell widget's: the view places its cell widgets
         // only when it lays itself out, and until then the mark would stay on another row. The
         // label sits in the table, the cells in its viewport.
-        const QPoint at = viewport()->pos() + QPoint(columnViewportPosition(0), rowViewportPosition(currentRow));
+        // Placed as written for left to right (the column's start at the viewport's left): the
+        // layout mirrors it with the page control in a right-to-left screen.
+        const QPoint at = viewport()->pos() + QPoint(0, rowViewportPosition(currentRow));
         m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), qMax(266, width() - 19), ROW_HEIGHT);
         m_pClickBgLabel->show();
         m_pClickBgLabel->lower();
