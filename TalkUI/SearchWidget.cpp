@@ -58,6 +58,9 @@ void layOut(QTextLayout& layout, const QString& text, int nKept, const std::vect
         range.format.setForeground(mark);
         formats.push_back(range);
     }
+    // Kept shaped for the paint: without it endLayout drops the glyphs and the first draw shapes
+    // the text a second time.
+    layout.setCacheEnabled(true);
     layout.setText(text);
     QTextOption option;
     option.setTextDirection(textDir);
@@ -264,13 +267,16 @@ QPixmap CSearchResultFrame::photo()
 
 void CSearchResultFrame::SetContactPic(const QString& strPic)
 {
-    app_log(LOG_MODULE, 6, "CSearchResultFrame::SetContactPic[%s]\n", utf8(strPic).constData());
+    // Every key sets every row's picture again: only a new one is worth a line.
+    if (strPic != m_strContactPic)
+        app_log(LOG_MODULE, 6, "CSearchResultFrame::SetContactPic[%s]\n", utf8(strPic).constData());
     m_strContactPic = strPic;
 }
 
 void CSearchResultFrame::SetPresencePic(const QString& strPic)
 {
-    app_log(LOG_MODULE, 6, "CSearchResultFrame::SetPresencePic[%s]\n", utf8(strPic).constData());
+    if (strPic != m_strPresencePic)
+        app_log(LOG_MODULE, 6, "CSearchResultFrame::SetPresencePic[%s]\n", utf8(strPic).constData());
     m_strPresencePic = strPic;
 }
 

@@ -1005,14 +1005,19 @@ std::vector<std::pair<int, int>> CSuperSearchIndex::NameSpans(const QString& nam
             continue;
         }
         std::string form;
-        for (QChar f : ContactDirectory_FoldText(QString(c))) {
+        auto add = [&](QChar f) {
             if (!f.isLetterOrNumber())
-                continue;
+                return;
             if (digits)
                 form += (f >= QLatin1Char('0') && f <= QLatin1Char('9')) ? std::string(1, char(f.unicode())) : keypad.Digits(f);
             else
                 form += QString(f).toStdString();
-        }
+        };
+        if (c.unicode() < 0x80) // ASCII folds to its lower case (what the full fold gives it)
+            add(QChar(c.unicode() >= 'A' && c.unicode() <= 'Z' ? c.unicode() + 32 : c.unicode()));
+        else
+            for (QChar f : ContactDirectory_FoldText(QString(c)))
+                add(f);
         if (!form.empty())
             words.back().push_back({i, form});
     }
