@@ -515,6 +515,29 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
     m_keyStart.push_back(static_cast<int>(m_numberKeys.size()));
     for (auto* terms : {&m_fullLetters, &m_wordLetters, &m_initialLetters, &m_fullDigits, &m_wordDigits, &m_initialDigits})
         sortTerms(*terms);
+    m_bPostings = false;
+    ensurePostings();
+}
+
+void CSuperSearchIndex::ensurePostings() const
+{
+    if (m_bPostings)
+        return;
+    const size_t n = m_ids.size();
+    m_pairPostStart.assign(101, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (int w = 0; w < 2; ++w)
+            for (quint64 bits = m_pairMask[2 * i + size_t(w)]; bits; bits &= bits - 1)
+                ++m_pairPostStart[size_t(w * 64 + qCountTrailingZeroBits(bits)) + 1];
+    for (size_t p = 1; p <= 100; ++p)
+        m_pairPostStart[p] += m_pairPostStart[p - 1];
+    m_pairPost.assign(size_t(m_pairPostStart[100]), 0);
+    std::vector<int> fill(m_pairPostStart.begin(), m_pairPostStart.end() - 1);
+    for (size_t i = 0; i < n; ++i)
+        for (int w = 0; w < 2; ++w)
+            for (quint64 bits = m_pairMask[2 * i + size_t(w)]; bits; bits &= bits - 1)
+                m_pairPost[size_t(fill[size_t(w * 64 + qCountTrailingZeroBits(bits))]++)] = int(i);
+    m_bPostings = true;
 }
 
 namespace {
@@ -704,6 +727,7 @@ bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<Super
     m_keyStart.swap(keyStart2);
     m_digitMask.swap(digitMask2);
     m_pairMask.swap(pairMask2);
+    m_bPostings = false;
     m_indexOf.clear();
     m_indexOf.reserve(int(m_ids.size()));
     for (size_t i = 0; i < m_ids.size(); ++i)
@@ -740,18 +764,23 @@ bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<Super
                     m_idByNumber.emplace(k, m_ids[i]);
             });
     }
+    ensurePostings();
     return true;
 }
 
-int CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best)
+int CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best,
+                                  std::vector<int>* newly)
 {
     int marked = 0;
     auto it = std::lower_bound(terms.begin(), terms.end(), Term{key, 0});
     const size_t n = key.size();
     for (; it != terms.end() && it->text.size() >= n && std::memcmp(it->text.data(), key.data(), n) == 0; ++it) {
         quint8& b = best[static_cast<size_t>(it->nIndex)];
-        if (b == SSM_NONE)
+        if (b == SSM_NONE) {
             ++marked;
+            if (newly)
+                newly->push_back(it->nIndex);
+        }
         if (nMatch < b)
             b = static_cast<quint8>(nMatch);
     }
@@ -843,25 +872,44 @@ void CSuperSearchIndex::match(const KeyForms& k) const
     if (m_best.size() != m_ids.size())
         m_best.assign(m_ids.size(), SSM_NONE);
 
+    const bool localKey = !k.dial.empty();
+    const bool intlKey = k.intl.size() > 1;
+    // Two or more digits and nothing else: the numbers that may hold the key are those of its
+    // rarest pair of digits (the pair masks are a necessary condition of a number match).
+    const int* pairFirst = nullptr;
+    const int* pairLast = nullptr;
+    if (localKey && !intlKey && k.dial.size() >= 2 && k.dial.find_first_not_of("0123456789") == std::string::npos) {
+        ensurePostings();
+        for (size_t c = 0; c + 1 < k.dial.size(); ++c) {
+            const size_t p = size_t((k.dial[c] - '0') * 10 + (k.dial[c + 1] - '0'));
+            const int* first = m_pairPost.data() + m_pairPostStart[p];
+            const int* last = m_pairPost.data() + m_pairPostStart[p + 1];
+            if (!pairFirst || last - first < pairLast - pairFirst) {
+                pairFirst = first;
+                pairLast = last;
+            }
+        }
+    }
+    m_named.clear();
+    std::vector<int>* newly = pairFirst ? &m_named : nullptr;
+
     int named = 0;
     if (!k.letters.empty()) {
         if (k.bDigits) {
-            named += markPrefix(m_fullDigits, k.letters, SSM_FULL_NAME, m_best);
-            named += markPrefix(m_wordDigits, k.letters, SSM_WORD, m_best);
+            named += markPrefix(m_fullDigits, k.letters, SSM_FULL_NAME, m_best, newly);
+            named += markPrefix(m_wordDigits, k.letters, SSM_WORD, m_best, newly);
             if (k.letters.size() >= 2)
-                named += markPrefix(m_initialDigits, k.letters, SSM_INITIALS, m_best);
+                named += markPrefix(m_initialDigits, k.letters, SSM_INITIALS, m_best, newly);
         } else {
-            named += markPrefix(m_fullLetters, k.letters, SSM_FULL_NAME, m_best);
+            named += markPrefix(m_fullLetters, k.letters, SSM_FULL_NAME, m_best, newly);
             if (k.letters.find(' ') == std::string::npos) {
-                named += markPrefix(m_wordLetters, k.letters, SSM_WORD, m_best);
+                named += markPrefix(m_wordLetters, k.letters, SSM_WORD, m_best, newly);
                 if (QString::fromStdString(k.letters).size() >= 2)
-                    named += markPrefix(m_initialLetters, k.letters, SSM_INITIALS, m_best);
+                    named += markPrefix(m_initialLetters, k.letters, SSM_INITIALS, m_best, newly);
             }
         }
     }
 
-    const bool localKey = !k.dial.empty();
-    const bool intlKey = k.intl.size() > 1;
     quint16 keyChars = 0;
     quint64 keyPairs[2] = {0, 0};
     addMask(k.dial, keyChars, keyPairs);
@@ -888,7 +936,25 @@ void CSuperSearchIndex::match(const KeyForms& k) const
             m_all.push_back(static_cast<int>(i));
         }
     };
-    if (narrow) {
+    const size_t pairCount = pairFirst ? size_t(pairLast - pairFirst) + m_named.size() : 0;
+    if (pairFirst && (!narrow || pairCount < candidates.size())) {
+        // The entries the name matched and those of the rarest pair, merged in record order.
+        std::sort(m_named.begin(), m_named.end());
+        const int* p = pairFirst;
+        auto n = m_named.cbegin();
+        while (p != pairLast || n != m_named.cend()) {
+            int i;
+            if (n == m_named.cend() || (p != pairLast && *p < *n))
+                i = *p++;
+            else if (p == pairLast || *n < *p)
+                i = *n++;
+            else {
+                i = *p++;
+                ++n;
+            }
+            visit(static_cast<size_t>(i));
+        }
+    } else if (narrow) {
         for (int i : candidates)
             visit(static_cast<size_t>(i));
     } else if (!localKey && !intlKey) {

@@ -147,7 +147,14 @@ private:
         bool operator<(const Term& o) const { return text < o.text; }
     };
     static void sortTerms(std::vector<Term>& terms);
-    static int markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best);
+    // Marks the entries of the terms starting with `key` in `best`; those marked first are added
+    // to `newly` when given.
+    static int markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best,
+                          std::vector<int>* newly = nullptr);
+    // The entries whose numbers hold each pair of neighbouring digits (in record order), made
+    // from the pair masks after a Build or an Update: a key of two or more digits looks only at
+    // the entries of its rarest pair and at those its name matches.
+    void ensurePostings() const;
     bool formsHold(size_t nEntry, const std::string& key, bool bInternational) const;
 
     // A key as the index reads it.
@@ -195,4 +202,8 @@ private:
     // two digits is answered by them alone, a longer one only looked for where all its pairs are.
     std::vector<quint16> m_digitMask;
     std::vector<quint64> m_pairMask; // two words an entry: pairs 0-63 and 64-99
+    // Pair p's entries are m_pairPost[m_pairPostStart[p] .. m_pairPostStart[p + 1]).
+    mutable bool m_bPostings = false;
+    mutable std::vector<int> m_pairPostStart, m_pairPost;
+    mutable std::vector<int> m_named; // the entries a key's name matched, while it is matched
 };
