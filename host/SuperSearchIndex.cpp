@@ -321,6 +321,16 @@ CNumberForms::Forms CNumberForms::Number(const QString& number) const
 
 CNumberForms::Forms CNumberForms::Key(const QString& key) const
 {
+    if (m_bLastKey && m_strLastKey == key)
+        return m_lastKey;
+    m_lastKey = readKey(key);
+    m_strLastKey = key;
+    m_bLastKey = true;
+    return m_lastKey;
+}
+
+CNumberForms::Forms CNumberForms::readKey(const QString& key) const
+{
     Forms f;
     for (QChar c : key) {
         if (isDialChar(c))

@@ -74,6 +74,7 @@ public:
     std::vector<std::pair<int, int>> Spans(const QString& number, const Forms& key) const;
 
 private:
+    Forms readKey(const QString& key) const;
     // The common forms from the numbering plan's data (country codes, trunk and international
     // prefixes); false leaves the number to the full parser.
     bool quickForms(const std::string& digits, bool bPlus, Forms& f) const;
@@ -86,6 +87,11 @@ private:
     // numbering plan's data is looked up by region name, once per code.
     mutable std::vector<signed char> m_vecCodeKnown;
     mutable std::vector<std::string> m_vecCodeTrunk;
+    // The last key read (the index and the page read both ask for it on every key; one thread
+    // uses a CNumberForms at a time).
+    mutable QString m_strLastKey;
+    mutable Forms m_lastKey;
+    mutable bool m_bLastKey = false;
 };
 
 struct SuperSearchEntry {
