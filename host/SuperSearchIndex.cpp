@@ -948,21 +948,18 @@ void CSuperSearchIndex::match(const KeyForms& k) const
     };
     const size_t pairCount = pairFirst ? size_t(pairLast - pairFirst) + m_named.size() : 0;
     if (pairFirst && (!narrow || pairCount < candidates.size())) {
-        // The entries the name matched and those of the rarest pair, merged in record order.
-        std::sort(m_named.begin(), m_named.end());
-        const int* p = pairFirst;
-        auto n = m_named.cbegin();
-        while (p != pairLast || n != m_named.cend()) {
-            int i;
-            if (n == m_named.cend() || (p != pairLast && *p < *n))
-                i = *p++;
-            else if (p == pairLast || *n < *p)
-                i = *n++;
-            else {
-                i = *p++;
-                ++n;
-            }
-            visit(static_cast<size_t>(i));
+        // The entries the name matched and those of the rarest pair, in record order: set in a
+        // bit map of the entries (sorting the names' entries cost more than the visits saved)
+        // and taken out word by word, which leaves the map clear.
+        m_visitBits.resize((m_ids.size() + 63) / 64, 0);
+        for (int i : m_named)
+            m_visitBits[size_t(i) >> 6] |= quint64(1) << (i & 63);
+        for (const int* p = pairFirst; p != pairLast; ++p)
+            m_visitBits[size_t(*p) >> 6] |= quint64(1) << (*p & 63);
+        for (size_t w = 0; w < m_visitBits.size(); ++w) {
+            for (quint64 bits = m_visitBits[w]; bits; bits &= bits - 1)
+                visit(w * 64 + qCountTrailingZeroBits(bits));
+            m_visitBits[w] = 0;
         }
     } else if (narrow) {
         for (int i : candidates)

@@ -212,4 +212,5 @@ private:
     mutable bool m_bPostings = false;
     mutable std::vector<int> m_pairPostStart, m_pairPost;
     mutable std::vector<int> m_named; // the entries a key's name matched, while it is matched
+    mutable std::vector<quint64> m_visitBits; // the entries to visit, a bit each; clear between keys
 };
