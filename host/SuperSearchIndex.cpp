@@ -534,6 +534,10 @@ void CSuperSearchIndex::ensurePostings() const
     if (m_bPostings)
         return;
     const size_t n = m_ids.size();
+    m_charCount.assign(16, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (quint32 bits = m_digitMask[i]; bits; bits &= bits - 1)
+            ++m_charCount[size_t(qCountTrailingZeroBits(bits))];
     m_pairPostStart.assign(101, 0);
     for (size_t i = 0; i < n; ++i)
         for (int w = 0; w < 2; ++w)
@@ -833,6 +837,16 @@ void CSuperSearchIndex::clearLast() const
     for (auto& list : m_matched)
         list.clear();
     m_all.clear();
+    clearLazy();
+}
+
+void CSuperSearchIndex::clearLazy() const
+{
+    if (!m_nLazyBit)
+        return;
+    m_nLazyBit = 0;
+    m_nLazyNumbers = 0;
+    std::fill(m_namedBits.begin(), m_namedBits.end(), 0);
 }
 
 CSuperSearchIndex::KeyForms CSuperSearchIndex::readKey(const QString& key) const
@@ -855,7 +869,7 @@ bool CSuperSearchIndex::extendsLast(const KeyForms& k) const
 {
     // A longer prefix of a name, word or initials is found only where the shorter one is; a longer
     // run of digits only in a number that holds the shorter one.
-    if (!m_bLast)
+    if (!m_bLast || m_nLazyBit) // a key of one digit lists no number matches to look among
         return false;
     const KeyForms& l = m_last;
     if (!k.letters.empty()
@@ -879,6 +893,7 @@ void CSuperSearchIndex::match(const KeyForms& k) const
     m_all.clear();
     for (auto& list : m_matched)
         list.clear();
+    clearLazy();
     if (m_best.size() != m_ids.size())
         m_best.assign(m_ids.size(), SSM_NONE);
 
@@ -900,8 +915,9 @@ void CSuperSearchIndex::match(const KeyForms& k) const
             }
         }
     }
+    const bool oneDigit = localKey && !intlKey && k.dial.size() == 1 && k.dial[0] >= '0' && k.dial[0] <= '9';
     m_named.clear();
-    std::vector<int>* newly = pairFirst ? &m_named : nullptr;
+    std::vector<int>* newly = pairFirst || oneDigit ? &m_named : nullptr;
 
     int named = 0;
     if (!k.letters.empty()) {
@@ -947,7 +963,27 @@ void CSuperSearchIndex::match(const KeyForms& k) const
         }
     };
     const size_t pairCount = pairFirst ? size_t(pairLast - pairFirst) + m_named.size() : 0;
-    if (pairFirst && (!narrow || pairCount < candidates.size())) {
+    if (oneDigit) {
+        // Most of the directory holds the digit: the names' matches are listed (in record order,
+        // by a bit map), the numbers' only counted.
+        ensurePostings();
+        m_namedBits.resize((m_ids.size() + 63) / 64, 0);
+        for (int i : m_named)
+            m_namedBits[size_t(i) >> 6] |= quint64(1) << (i & 63);
+        int namedHolders = 0;
+        for (size_t w = 0; w < m_namedBits.size(); ++w)
+            for (quint64 bits = m_namedBits[w]; bits; bits &= bits - 1) {
+                const size_t i = w * 64 + qCountTrailingZeroBits(bits);
+                quint8& b = m_best[i];
+                m_matched[b].push_back(static_cast<int>(i));
+                b = SSM_NONE;
+                if (m_digitMask[i] & keyChars)
+                    ++namedHolders;
+            }
+        m_nLazyBit = keyChars;
+        m_nLazyNumbers = m_charCount[size_t(qCountTrailingZeroBits(quint32(keyChars)))] - namedHolders;
+        seen = named;
+    } else if (pairFirst && (!narrow || pairCount < candidates.size())) {
         // The entries the name matched and those of the rarest pair, in record order: set in a
         // bit map of the entries (sorting the names' entries cost more than the visits saved)
         // and taken out word by word, which leaves the map clear.
@@ -1001,6 +1037,8 @@ CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart
     int counts[SSM_NONE];
     for (int m = 0; m < SSM_NONE; ++m)
         counts[m] = static_cast<int>(m_matched[m].size());
+    if (m_nLazyBit)
+        counts[SSM_NUMBER] = m_nLazyNumbers;
     page.nTotal = counts[0] + counts[1] + counts[2] + counts[3];
     if (nStart < 0 || nCount <= 0 || nStart >= page.nTotal)
         return page;
@@ -1014,7 +1052,8 @@ CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart
         if (at == m_indexOf.constEnd() || it.value() <= 0)
             continue;
         for (int m = 0; m < SSM_NONE; ++m)
-            if (std::binary_search(m_matched[m].begin(), m_matched[m].end(), at.value())) {
+            if (m == SSM_NUMBER && m_nLazyBit ? lazyNumber(size_t(at.value()))
+                                              : std::binary_search(m_matched[m].begin(), m_matched[m].end(), at.value())) {
                 ranked.push_back({at.value(), m, it.value()});
                 break;
             }
@@ -1045,11 +1084,20 @@ CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart
         for (const Ranked& r : ranked)
             if (want > 0 && r.nMatch == m)
                 take(r.nIndex, m);
+        auto offer = [&](int i) {
+            if (rankedIndex.empty() || !std::binary_search(rankedIndex.begin(), rankedIndex.end(), i))
+                take(i, m);
+        };
+        if (m == SSM_NUMBER && m_nLazyBit) {
+            for (size_t i = 0; i < m_ids.size() && want > 0; ++i)
+                if (lazyNumber(i))
+                    offer(static_cast<int>(i));
+            continue;
+        }
         for (int i : m_matched[m]) {
             if (want <= 0)
                 break;
-            if (rankedIndex.empty() || !std::binary_search(rankedIndex.begin(), rankedIndex.end(), i))
-                take(i, m);
+            offer(i);
         }
     }
     return page;

@@ -176,6 +176,7 @@ private:
     bool extendsLast(const KeyForms& k) const;
     void match(const KeyForms& k) const;
     void clearLast() const;
+    void clearLazy() const;
 
     // The last key's matches, by kind, in record order; its forms.
     quint64 m_nGeneration = 0;
@@ -213,4 +214,17 @@ private:
     mutable std::vector<int> m_pairPostStart, m_pairPost;
     mutable std::vector<int> m_named; // the entries a key's name matched, while it is matched
     mutable std::vector<quint64> m_visitBits; // the entries to visit, a bit each; clear between keys
+    // Entries whose numbers hold each character (digits, "*", "#", "+"), made with the postings.
+    mutable std::vector<int> m_charCount;
+    // A key of one digit: its number matches are not listed (most of the directory) but counted,
+    // and taken in record order when a page reaches them: the entries holding the digit whose
+    // name did not match (those are set in m_namedBits). m_nLazyBit is the digit's mask bit, 0
+    // when the number matches are listed in m_matched.
+    mutable quint16 m_nLazyBit = 0;
+    mutable int m_nLazyNumbers = 0;
+    mutable std::vector<quint64> m_namedBits;
+    bool lazyNumber(size_t i) const
+    {
+        return (m_digitMask[i] & m_nLazyBit) && !(m_namedBits[i >> 6] & (quint64(1) << (i & 63)));
+    }
 };
