@@ -367,9 +367,11 @@ private slots:
         }
         ScopedPhoneRoot root;
         const QString app = QStringLiteral("/phone/resource/lang/myapp/");
+        // First a file of the tree's own: the folders above it are no longer the staged tree's.
+        QVERIFY(root.writeFile(app + QStringLiteral("Hebrew.qm"), QByteArray("no catalogue")));
         QVERIFY(WriteCatalogue(root.file(app + QStringLiteral("Deutsch.qm")), "Hotline\tHeisse Leitung\nBack\tRetour\n"));
         QVERIFY(WriteCatalogue(root.file(app + QStringLiteral("Francais.qm")), "Hotline\tLigne directe\n"));
-        QVERIFY(root.writeFile(app + QStringLiteral("Hebrew.qm"), QByteArray("no catalogue")));
+        QVERIFY(!QFileInfo::exists(StagedSysroot() + app));
         QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Deutsch")));
         QCOMPARE(GetLanguageHelper()->TranslateText("Hotline"), QStringLiteral("Hotline"));
         QVERIFY(GetLanguageHelper()->AddCatalogue(app));
