@@ -341,6 +341,7 @@ private slots:
         QTest::newRow("rtl number") << true << QStringLiteral("192.168.0.1") << true;
         QTest::newRow("rtl empty") << true << QString() << true;
         QTest::newRow("rtl hebrew") << true << shalom << true;
+        QTest::newRow("rtl hebrew and digits") << true << QString::fromUtf8("246 \xd7\xa2\xd7\x9c 36") << true;
     }
     void fieldsAlignByTheLayout()
     {

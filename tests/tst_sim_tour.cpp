@@ -230,6 +230,43 @@ private slots:
                                              + stale.join(QStringLiteral(" | "))));
     }
 
+    // The status pages in each language, reached with the keys (Up from the page's first row to
+    // the sub menu's list, Down to the next entry): values read as the language
+    // writes them (the day of the uptime, the language by its own name, not its file's) and
+    // the address the network page shows, not an empty row.
+    void statusValuesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("general");
+        QTest::addColumn<QString>("phone");
+        QTest::newRow("German") << "Deutsch" << "[*]|*|*|*|IP-Adresse=192.168.1.20|*|Sprache=Deutsch"
+                                << "[*]|*|*|*|Betriebszeit=3 T. 04:17|Sprache=Deutsch";
+        QTest::newRow("French") << "Francais" << QString::fromUtf8("[*]|*|*|*|Adresse IP=192.168.1.20|*|Langue=Fran\xc3\xa7""ais")
+                                << QString::fromUtf8("[*]|*|*|*|Dur\xc3\xa9""e d'activit\xc3\xa9=3 j 04:17|Langue=Fran\xc3\xa7""ais");
+        const QString hebrew = QString::fromUtf8("\xd7\xa9\xd7\xa4\xd7\x94=\xd7\xa2\xd7\x91\xd7\xa8\xd7\x99\xd7\xaa");
+        QTest::newRow("Hebrew") << "Hebrew" << QString::fromUtf8("[*]|*|*|*|\xd7\x9b\xd7\xaa\xd7\x95\xd7\x91\xd7\xaa IP=192.168.1.20|*|") + hebrew
+                                << QString::fromUtf8("[*]|*|*|*|\xd7\x96\xd7\x9e\xd7\x9f \xd7\xa4\xd7\xa2\xd7\x95\xd7\x9c\xd7\x94=3 "
+                                                     "\xd7\x99\xd7\x9e\xd7\x99\xd7\x9d 04:17|") + hebrew;
+    }
+    void statusValuesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, general);
+        QFETCH(QString, phone);
+        QTemporaryDir dir;
+        QFile script(dir.filePath(QStringLiteral("status.txt")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write((QStringLiteral("menu OpenMenu(menu_list.xml)\nkey right\nkey ok\nwait 100\nkey ok\nwait 100\nexpect rows ") + general
+                      + QStringLiteral("\nkey up\nexpect focus CMenuView\nkey down 2\nkey ok\nwait 100\nexpect rows ") + phone + QLatin1Char('\n'))
+                         .toUtf8());
+        script.close();
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName(), QStringLiteral("--lang"), language});
+        QVERIFY(sim.waitForFinished(60000));
+        QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
+    }
+
     // In the Hebrew interface a name is typed in Hebrew with the keys alone and saved
     // (sim/scripts/hebrew-name.txt): the directory holds it as typed.
     void hebrewNameTypedAndSaved()

@@ -87,8 +87,11 @@ protected:
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Firmware")), QStringLiteral("1.0.0"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Hardware")), QStringLiteral("1.0.0.2"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Serial Number")), QStringLiteral("8000 2612 0042"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Uptime")), QStringLiteral("3 d 04:17"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), GetLanguageHelper()->GetLanguage());
+        // Days and hours:minutes, the day's unit in the language shown.
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Uptime")),
+                tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 d %2")).arg(3).arg(QStringLiteral("04:17")));
+        // The language by its own name, as the language page lists it (not the catalogue's file).
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()));
     }
 };
 

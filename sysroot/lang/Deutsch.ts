@@ -1059,5 +1059,13 @@
         <source>1 h</source>
         <translation>1 Std.</translation>
     </message>
+    <message>
+        <source>%1 d %2</source>
+        <translation>%1 T. %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
 </context>
 </TS>

@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Uptime</source>
-        <translation>Durée de fonctionnement</translation>
+        <translation>Durée d&apos;activité</translation>
     </message>
     <message>
         <source>Account 2</source>
@@ -1058,6 +1058,14 @@
     <message>
         <source>1 h</source>
         <translation>1 h</translation>
+    </message>
+    <message>
+        <source>%1 d %2</source>
+        <translation>%1 j %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
     </message>
 </context>
 </TS>

@@ -1059,5 +1059,13 @@
         <source>1 h</source>
         <translation>שעה אחת</translation>
     </message>
+    <message>
+        <source>%1 d %2</source>
+        <translation>%1 ימים %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
 </context>
 </TS>
