@@ -128,6 +128,12 @@ void CMirrorLayout::place(QWidget* widget)
         widget->move(shown, widget->y());
 }
 
+void CMirrorLayout::forget(QWidget* widget)
+{
+    widget->setProperty(kShownX, QVariant());
+    widget->setProperty(kLogicalX, QVariant());
+}
+
 void CMirrorLayout::unmirror(QWidget* widget)
 {
     if (!IsMirrored(widget))
@@ -185,20 +191,29 @@ bool CMirrorLayout::eventFilter(QObject* watched, QEvent* event)
     switch (type) {
     case QEvent::Move:
         if (!wanted) {
-            // Moved by its code while no longer mirrored: that is where it stands.
-            if (IsMirrored(widget) && widget->x() != widget->property(kShownX).toInt())
-                widget->setProperty(kShownX, QVariant()), widget->setProperty(kLogicalX, QVariant());
+            // Moved by its code while no longer mirrored, or by a layout it went into since: that
+            // is where it stands.
+            if (IsMirrored(widget) && (widget->x() != widget->property(kShownX).toInt() || !placedByHand(widget)))
+                forget(widget);
             break;
         }
         place(widget);
         break;
     case QEvent::Resize:
         // A new width moves the mirrored left edge; the children mirrored in this widget move too.
+        // A child mirrored when it was made and put into a layout after is the layout's now (it
+        // mirrors it itself): mirrored again, a form's labels stood on the left.
         if (wanted)
             place(widget);
-        for (QObject* child : widget->children())
-            if (child->isWidgetType() && IsMirrored(static_cast<QWidget*>(child)))
-                place(static_cast<QWidget*>(child));
+        for (QObject* child : widget->children()) {
+            auto* c = child->isWidgetType() ? static_cast<QWidget*>(child) : nullptr;
+            if (!c || !IsMirrored(c))
+                continue;
+            if (placedByHand(c))
+                place(c);
+            else
+                forget(c);
+        }
         break;
     case QEvent::LayoutDirectionChange:
     case QEvent::ParentChange:

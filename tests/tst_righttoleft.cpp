@@ -16,6 +16,7 @@
 #include "host/ImageManager.h"
 
 #include <QBuffer>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmapCache>
@@ -435,6 +436,35 @@ private slots:
                  qPrintable(QStringLiteral("text %1..%2 of %3").arg(left).arg(right).arg(width)));
         if (ime)
             qUninstallIME(&field);
+    }
+
+    // A form laid out by a QLayout is mirrored by Qt alone: its labels stand on the right, its
+    // fields to their left. The widgets were mirrored once more when they were made (before the
+    // layout had them), and the labels stood on the left.
+    void layoutFormMirroredOnce()
+    {
+        useHebrew();
+        QWidget outer;
+        outer.resize(800, 380);
+        auto* page = new QWidget(&outer);
+        page->setGeometry(0, 0, 800, 379);
+        auto* form = new QFormLayout(page);
+        form->setContentsMargins(40, 20, 40, 20);
+        auto* label = new QLabel(QStringLiteral("abc"), page);
+        auto* edit = new QLineEdit(page);
+        form->addRow(label, edit);
+        outer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&outer));
+        QCoreApplication::processEvents();
+        QVERIFY2(label->x() > edit->geometry().right() && label->geometry().right() == 800 - 40 - 1,
+                 qPrintable(QStringLiteral("label at %1, field %2..%3").arg(label->x()).arg(edit->x()).arg(edit->geometry().right())));
+        QCOMPARE(edit->x(), 40);
+        QVERIFY(!CMirrorLayout::IsMirrored(label) && !CMirrorLayout::IsMirrored(edit));
+        // Wider, the layout places them again, still mirrored once.
+        outer.resize(900, 380);
+        page->resize(900, 379);
+        QCoreApplication::processEvents();
+        QCOMPARE(label->geometry().right(), 900 - 40 - 1);
     }
 
     // A tap on the detail button where it is painted (the mirrored place right to left) opens
