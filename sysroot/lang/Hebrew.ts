@@ -1067,5 +1067,21 @@
         <source>%1:</source>
         <translation>%1:</translation>
     </message>
+    <message>
+        <source>%1 (selected)</source>
+        <translation>%1 (נבחר)</translation>
+    </message>
+    <message>
+        <source>%1 (pressed)</source>
+        <translation>%1 (לחוץ)</translation>
+    </message>
+    <message>
+        <source>%1 (edit mode)</source>
+        <translation>%1 (עריכה)</translation>
+    </message>
+    <message>
+        <source>%1 (checked)</source>
+        <translation>%1 (מסומן)</translation>
+    </message>
 </context>
 </TS>
