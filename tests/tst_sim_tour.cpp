@@ -233,7 +233,8 @@ private slots:
     // The status pages in each language, reached with the keys (Up from the page's first row to
     // the sub menu's list, Down to the next entry): values read as the language
     // writes them (the day of the uptime, the language by its own name, not its file's) and
-    // the address the network page shows, not an empty row.
+    // the address the network page shows, not an empty row; after a change of language, the
+    // values of the new one.
     void statusValuesInTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -257,7 +258,9 @@ private slots:
         QFile script(dir.filePath(QStringLiteral("status.txt")));
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write((QStringLiteral("menu OpenMenu(menu_list.xml)\nkey right\nkey ok\nwait 100\nkey ok\nwait 100\nexpect rows ") + general
-                      + QStringLiteral("\nkey up\nexpect focus CMenuView\nkey down 2\nkey ok\nwait 100\nexpect rows ") + phone + QLatin1Char('\n'))
+                      + QStringLiteral("\nkey up\nexpect focus CMenuView\nkey down 2\nkey ok\nwait 100\nexpect rows ") + phone
+                      // The language changed while the page is shown: its values follow.
+                      + QStringLiteral("\nlang English\nexpect rows [*]|*|*|*|Uptime=3 d 04:17|Language=English\n"))
                          .toUtf8());
         script.close();
         QProcess sim;

@@ -225,11 +225,11 @@ protected:
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), ip.empty() ? QStringLiteral("192.168.1.20") : QString::fromStdString(ip));
         const std::string type = configParser_GetConfigString("Network/Type");
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")),
-                GetLanguageHelper()->TranslateText(type.empty() ? "DHCP" : type.c_str()));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()));
+                [=]() { return GetLanguageHelper()->TranslateText(type.empty() ? "DHCP" : type.c_str()); });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), [=]() { return GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()); });
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Product ID")), QStringLiteral("SIM-800"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Device Certificate")),
-                GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Factory Installed")));
+                [=]() { return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Factory Installed")); });
     }
 };
 
@@ -247,7 +247,7 @@ protected:
                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled")));
         for (int line = 1; line <= 8; ++line)
             AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Line %1")),
-                    GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Idle")), line);
+                    [=]() { return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Idle")); }, line);
     }
 };
 
