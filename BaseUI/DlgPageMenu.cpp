@@ -2,8 +2,8 @@
 
 #include "BaseUI/SettingMenuItem.h"
 #include "BaseUI/VireoStyle.h"
-#include "host/LanguageHelper.h"
-#include "host/WidgetUtility.h"
+#include "LanguageHelper.h"
+#include "WidgetUtility.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -11,9 +11,9 @@
 #include "BaseUI/VireoStyle.h"
 #include "UICommon/InputMethod/InputMethod.h"
 #include "BaseUI/qIconView.h"
-#include "host/LanguageHelper.h"
-#include "host/ThemePictures.h"
-#include "host/ImageManager.h"
+#include "LanguageHelper.h"
+#include "ThemePictures.h"
+#include "ImageManager.h"
 
 #include <QBuffer>
 #include <QFormLayout>
