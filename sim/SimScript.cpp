@@ -27,6 +27,9 @@
 #include "UIManager.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -228,6 +231,17 @@ QString focusListRows()
     const QList<CListItem*> items = list->GetListItem();
     for (int i = 0; i < items.size(); ++i) {
         QString text = items.at(i)->accessibleName();
+        // A settings row: its label, and "=" what its value shows (a text, a field, a combo box).
+        if (auto* row = qobject_cast<CSettingItem*>(items.at(i)); row && text.isEmpty()) {
+            text = row->GetLabText();
+            QWidget* value = row->GetWidget();
+            if (auto* label = qobject_cast<QLabel*>(value))
+                text += QLatin1Char('=') + label->text();
+            else if (auto* edit = qobject_cast<QLineEdit*>(value))
+                text += QLatin1Char('=') + edit->text();
+            else if (auto* combo = qobject_cast<QComboBox*>(value))
+                text += QLatin1Char('=') + combo->currentText();
+        }
         if (text.isEmpty())
             text = QString::fromLatin1(items.at(i)->metaObject()->className());
         rows << (i == list->GetSelectIndex() ? QStringLiteral("[%1]").arg(text) : text);

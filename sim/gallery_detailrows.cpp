@@ -135,6 +135,13 @@ private:
     CEditListItem* m_pFocused = nullptr;
 };
 
+// A sample contact's name (data, never looked up) with the state its row shows, in the
+// language shown.
+QString state(const char* pattern, const char* name)
+{
+    return GetLanguageHelper()->TranslateText(pattern).arg(QString::fromUtf8(name));
+}
+
 class CInfoRowsPage : public CRowGalleryPage
 {
 public:
@@ -148,23 +155,23 @@ public:
         rows.push_back(info);
 
         auto* contact = new CContactBaseItem(this);
-        contact->SetTitle(QStringLiteral("Alice Archer (selected)"));
+        contact->SetTitle(state(QT_TRANSLATE_NOOP("BaseUI", "%1 (selected)"), "Alice Archer"));
         contact->SetInfo(QStringLiteral("030 1234 567"));
         contact->SetDetail(true);
         rows.push_back(contact);
         auto* pressed = new CContactBaseItem(this);
-        pressed->SetTitle(QStringLiteral("Bob Baker (pressed)"));
+        pressed->SetTitle(state(QT_TRANSLATE_NOOP("BaseUI", "%1 (pressed)"), "Bob Baker"));
         pressed->SetInfo(QStringLiteral("0170 555 0101"));
         pressed->SetIcon("/config/contacts/photo/none.png"); // not there: the default photo
         pressed->SetDetail(true);
         rows.push_back(pressed);
         auto* edit = new CContactBaseItem(this);
-        edit->SetTitle(QStringLiteral("Carol Clark (edit mode)"));
+        edit->SetTitle(state(QT_TRANSLATE_NOOP("BaseUI", "%1 (edit mode)"), "Carol Clark"));
         edit->SetInfo(QStringLiteral("089 765 4321"));
         edit->SetEdit(true);
         rows.push_back(edit);
         auto* checked = new CContactBaseItem(this);
-        checked->SetTitle(QStringLiteral("Dave Dunn (checked)"));
+        checked->SetTitle(state(QT_TRANSLATE_NOOP("BaseUI", "%1 (checked)"), "Dave Dunn"));
         checked->SetInfo(QStringLiteral("040 111 2222"));
         checked->SetEdit(true);
         checked->SetChecked(true, false);

@@ -52,6 +52,26 @@ class tst_detailrows : public QObject
 {
     Q_OBJECT
 private slots:
+    // The colon as each shipped language writes it: French with a space before it, never cut
+    // from its word ("Groupe :", not "Groupe:").
+    void titleColonOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German") << "Deutsch" << "Gruppe:";
+        QTest::newRow("French") << "Francais" << QStringLiteral("Groupe\u00a0:");
+        QTest::newRow("Hebrew") << "Hebrew" << QString::fromUtf8("\xd7\xa7\xd7\x91\xd7\x95\xd7\xa6\xd7\x94:");
+        QTest::newRow("English") << "English" << "Group:";
+    }
+    void titleColonOfTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        GetLanguageHelper()->SetLanguage(language);
+        QCOMPARE(DetailListItem_ShownTitle(QStringLiteral("Group")), shown);
+        GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
+    }
+
     // The title is looked up as a whole, then takes its colon (looked up with it, "Group:" was
     // never found); a title without translation shows as written.
     void titleTranslatedBeforeItsColon()

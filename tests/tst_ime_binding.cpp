@@ -193,7 +193,8 @@ void tst_ime_binding::hebrewDirectionTextEdit()
     auto* te = new QTextEdit(m_dialog.get());
     qInstallIME(te, "abc");
     te->setPlainText(QString::fromUtf8("שלום"));
-    QCOMPARE(te->alignment(), Qt::Alignment(Qt::AlignRight));
+    // The right side itself: a bare AlignRight is a Hebrew paragraph's end, its left side.
+    QCOMPARE(te->alignment(), Qt::AlignRight | Qt::AlignAbsolute);
     te->setPlainText("hello");
     QCOMPARE(te->alignment(), Qt::Alignment(Qt::AlignLeft));
     te->setAlignment(Qt::AlignHCenter);

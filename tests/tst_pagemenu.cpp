@@ -209,6 +209,31 @@ private slots:
         QCOMPARE(menu->m_strWindowTitle, QStringLiteral("Zustand"));
     }
 
+    // A language changed while the page menu lies under the page it opened (the language page
+    // saved): back on it, its rows read in the new language, numbered as before, and the title of
+    // the page it opened is the new one too.
+    void rowsFollowALanguageChange()
+    {
+        CDlgSubMenu* menu = subMenuWithPageMenu("OpenPage(sub_status.xml)");
+        CDlgPageMenu* page = currentPageMenu(menu);
+        QVERIFY(page);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(CurrentAppPage(menu));
+        QCOMPARE(menu->m_strWindowTitle, QStringLiteral("Sprache"));
+        QVERIFY(m_root->writeCatalogue(QStringLiteral("Other"), "Language\tLangue\nStatus\tStatut\nAccounts\tComptes\n"));
+        QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Other")));
+        QCOMPARE(menu->m_strWindowTitle, QStringLiteral("Langue"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F13);
+        FlushDeletes();
+        QCOMPARE(menu->GetCurrentSubPage(), page);
+        QCOMPARE(rowLabels(page), QStringList() << "1. Comptes" << "2. Account 1" << "3. Langue");
+        QCOMPARE(page->GetEntryTitle("OpenSubPage(language)"), QStringLiteral("Langue"));
+        GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));
+        QCOMPARE(rowLabels(page).last(), QStringLiteral("3. Sprache"));
+    }
+
     void leavingNeverAsks()
     {
         CDlgSubMenu* menu = subMenuWithPageMenu("OpenPage(sub_status.xml)");

@@ -9,16 +9,19 @@
 #include "BaseUI/MirrorLayout.h"
 #include "BaseUI/SettingItem.h"
 #include "BaseUI/VireoStyle.h"
+#include "UICommon/InputMethod/InputMethod.h"
 #include "BaseUI/qIconView.h"
 #include "LanguageHelper.h"
 #include "ThemePictures.h"
 #include "ImageManager.h"
 
 #include <QBuffer>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmapCache>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -175,6 +178,10 @@ private slots:
         QCOMPARE(menu->GetCurrentSubPage()->geometry(), RECT_SETTING_SUBPAGE);
         for (const auto& c : placedChildren(menu))
             QCOMPARE(c.first->geometry(), c.second);
+        // The page's field at the start of its line again.
+        CAppPage* page = CurrentAppPage(menu);
+        QVERIFY(page && page->m_pEdit);
+        QCOMPARE(page->m_pEdit->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignLeading));
     }
 
     // The main menu's grid: the first icon top right, the next to its left.
@@ -316,6 +323,148 @@ private slots:
         const int latin = rightInk(QStringLiteral("MAC"));
         const int hebrew = rightInk(QString::fromUtf8("\xd7\xa9\xd7\xa4\xd7\x94"));
         QVERIFY2(latin > 180 && qAbs(latin - hebrew) <= 3, qPrintable(QStringLiteral("%1 %2").arg(latin).arg(hebrew)));
+    }
+
+    // A field's text and its caret stand by the layout's direction, as a label's do: right to
+    // left, an empty field's caret and a Latin or number value stand at the right (the value
+    // written on the page, the caret of the field the keys went to); left to right, at the left,
+    // but a Hebrew value turns its field right to left. Through the sub menu and the page's row.
+    void fieldsAlignByTheLayout_data()
+    {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("atRight");
+        const QString shalom = QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
+        QTest::newRow("ltr latin") << false << QStringLiteral("value") << false;
+        QTest::newRow("ltr empty") << false << QString() << false;
+        QTest::newRow("ltr hebrew") << false << shalom << true;
+        QTest::newRow("rtl latin") << true << QStringLiteral("value") << true;
+        QTest::newRow("rtl number") << true << QStringLiteral("192.168.0.1") << true;
+        QTest::newRow("rtl empty") << true << QString() << true;
+        QTest::newRow("rtl hebrew") << true << shalom << true;
+        QTest::newRow("rtl hebrew and digits") << true << QString::fromUtf8("246 \xd7\xa2\xd7\x9c 36") << true;
+    }
+    void fieldsAlignByTheLayout()
+    {
+        QFETCH(bool, hebrew);
+        QFETCH(QString, value);
+        QFETCH(bool, atRight);
+        if (hebrew)
+            useHebrew();
+        CDlgSubMenu* menu = openSettings();
+        QVERIFY(menu);
+        CAppPage* page = CurrentAppPage(menu);
+        QVERIFY(page && page->m_pEdit);
+        QLineEdit* edit = page->m_pEdit;
+        // Typed as a person types on the phone: through the field's input method.
+        qInstallIME(edit, "Abc,123");
+        edit->setText(value);
+        // Down to the field: the keys go to it and its caret shows.
+        QWidget* focus = QApplication::focusWidget();
+        for (int i = 0; i < 3 && focus != edit; ++i) {
+            QTest::keyClick(focus ? focus : static_cast<QWidget*>(menu), Qt::Key_Down);
+            focus = QApplication::focusWidget();
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        edit->setCursorPosition(edit->text().size());
+        QCoreApplication::processEvents();
+        const QImage img = edit->grab().toImage();
+        const int mid = edit->width() / 2;
+        if (value.isEmpty()) {
+            const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY2(atRight ? caret.left() > mid : caret.right() < mid, qPrintable(QStringLiteral("caret at %1 of %2").arg(caret.left()).arg(edit->width())));
+            return;
+        }
+        // The ink of the text, inside the field's frame.
+        int left = img.width(), right = -1;
+        for (int y = 8; y < img.height() - 8; ++y)
+            for (int x = 6; x < img.width() - 6; ++x)
+                if (qGray(img.pixel(x, y)) < 100) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        QVERIFY(right > 0);
+        QVERIFY2(atRight ? left > mid && right > img.width() - 30 : right < mid && left < 30,
+                 qPrintable(QStringLiteral("ink %1..%2 of %3").arg(left).arg(right).arg(img.width())));
+    }
+
+    // The multi-line field as the one-line one: right to left every paragraph stands at the right
+    // (with or without an input method), left to right at the left unless it is Hebrew. A Hebrew
+    // text stood at the left in every language before: a bare right alignment is a Hebrew
+    // paragraph's end.
+    void multiLineFieldAlignsByTheLayout_data()
+    {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<bool>("ime");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("atRight");
+        const QString shalom = QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
+        QTest::newRow("ltr latin") << false << true << QStringLiteral("value") << false;
+        QTest::newRow("ltr hebrew") << false << true << shalom << true;
+        QTest::newRow("rtl latin") << true << true << QStringLiteral("value") << true;
+        QTest::newRow("rtl latin, no input method") << true << false << QStringLiteral("value") << true;
+        QTest::newRow("rtl empty") << true << true << QString() << true;
+        QTest::newRow("rtl hebrew") << true << true << shalom << true;
+    }
+    void multiLineFieldAlignsByTheLayout()
+    {
+        QFETCH(bool, hebrew);
+        QFETCH(bool, ime);
+        QFETCH(QString, value);
+        QFETCH(bool, atRight);
+        if (hebrew)
+            useHebrew();
+        QTextEdit field;
+        field.resize(300, 100);
+        if (ime)
+            qInstallIME(&field, "Abc,123");
+        field.setPlainText(value);
+        field.show();
+        field.setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        // The text's two ends on the screen: where the caret stands before it and after it.
+        QTextCursor cursor = field.textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        field.setTextCursor(cursor);
+        const QRect start = field.cursorRect();
+        cursor.movePosition(QTextCursor::End);
+        field.setTextCursor(cursor);
+        const QRect end = field.cursorRect();
+        const int left = qMin(start.left(), end.left()), right = qMax(start.right(), end.right());
+        const int width = field.viewport()->width();
+        QVERIFY2(atRight ? right > width - 20 && (value.isEmpty() || left > width / 2) : left < 20 && right < width / 2,
+                 qPrintable(QStringLiteral("text %1..%2 of %3").arg(left).arg(right).arg(width)));
+        if (ime)
+            qUninstallIME(&field);
+    }
+
+    // A form laid out by a QLayout is mirrored by Qt alone: its labels stand on the right, its
+    // fields to their left. The widgets were mirrored once more when they were made (before the
+    // layout had them), and the labels stood on the left.
+    void layoutFormMirroredOnce()
+    {
+        useHebrew();
+        QWidget outer;
+        outer.resize(800, 380);
+        auto* page = new QWidget(&outer);
+        page->setGeometry(0, 0, 800, 379);
+        auto* form = new QFormLayout(page);
+        form->setContentsMargins(40, 20, 40, 20);
+        auto* label = new QLabel(QStringLiteral("abc"), page);
+        auto* edit = new QLineEdit(page);
+        form->addRow(label, edit);
+        outer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&outer));
+        QCoreApplication::processEvents();
+        QVERIFY2(label->x() > edit->geometry().right() && label->geometry().right() == 800 - 40 - 1,
+                 qPrintable(QStringLiteral("label at %1, field %2..%3").arg(label->x()).arg(edit->x()).arg(edit->geometry().right())));
+        QCOMPARE(edit->x(), 40);
+        QVERIFY(!CMirrorLayout::IsMirrored(label) && !CMirrorLayout::IsMirrored(edit));
+        // Wider, the layout places them again, still mirrored once.
+        outer.resize(900, 380);
+        page->resize(900, 379);
+        QCoreApplication::processEvents();
+        QCOMPARE(label->geometry().right(), 900 - 40 - 1);
     }
 
     // A tap on the detail button where it is painted (the mirrored place right to left) opens

@@ -145,38 +145,71 @@ private slots:
     // German, or on to Hebrew): after it, every text the screens show (the main menu made in the
     // language before, its icons and title, the soft keys, the sub menu and page opened again) is
     // one of the new language's catalogue; a text of the language before would be looked up and
-    // not found.
+    // not found. Through a page menu, the language page is opened from it and saved: the page
+    // menu shown again was made in the language before and is never made again.
     void languageSwitchShowsOnlyTheNewLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("lastLine");
-        QTest::newRow("to German") << QStringLiteral("Deutsch") << QString::fromUtf8("expect softkeys Zur\xc3\xbc""ck|||Speichern");
-        QTest::newRow("on to Hebrew") << QStringLiteral("Hebrew") << QStringLiteral("shot hebrew-language");
+        QTest::addColumn<QString>("script");
+        QTest::newRow("to German") << QStringLiteral("Deutsch") << QString::fromUtf8("expect softkeys Zur\xc3\xbc""ck|||Speichern") << QString();
+        QTest::newRow("on to Hebrew") << QStringLiteral("Hebrew") << QStringLiteral("shot hebrew-language") << QString();
+        // Settings' last entry opens a page menu (added to the tree below) whose first row is
+        // the language page.
+        const QString pageMenu = QString::fromUtf8(
+            "menu OpenMenu(menu_list.xml)\nkey down 2\nkey right\nkey ok\nexpect title Settings\nkey down 8\n"
+            "expect selected General\nkey ok\nexpect title General\nexpect selected 1.Language\nkey ok\n"
+            "expect title Language\nkey right\nkey soft4\nexpect box Erfolgreich gespeichert!\nwait 200\n"
+            "expect top CDlgSubMenu\nexpect title Allgemein\nexpect selected 1.Sprache\nexpect softkeys Zur\xc3\xbc""ck|||\n"
+            "key down\nexpect selected 2.Datum & Uhrzeit\nkey up\nkey ok\nexpect title Sprache\nkey right 2\nkey soft4\n"
+            "expect box \xd7\xa0\xd7\xa9\xd7\x9e\xd7\xa8 \xd7\x91\xd7\x94\xd7\xa6\xd7\x9c\xd7\x97\xd7\x94!\nwait 200\n"
+            "expect top CDlgSubMenu\nexpect selected 1.\xd7\xa9\xd7\xa4\xd7\x94\nkey down\nwait 100\n");
+        QTest::newRow("through a page menu") << QStringLiteral("Hebrew") << QString() << pageMenu;
     }
     void languageSwitchShowsOnlyTheNewLanguage()
     {
         QFETCH(QString, language);
         QFETCH(QString, lastLine);
-        QFile full(QStringLiteral(SIM_SCRIPTS "/language-switch.txt"));
-        QVERIFY(full.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(full.readAll()).split(QLatin1Char('\n'));
-        const int last = lines.indexOf(lastLine);
-        QVERIFY(last > 0);
+        QFETCH(QString, script);
         QTemporaryDir dir;
-        QFile script(dir.filePath(QStringLiteral("switch.txt")));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        // Back to the main menu made before the change, and into the sub menu again.
-        script.write((lines.mid(0, last + 1).join(QLatin1Char('\n'))
-                      + QStringLiteral("\nkey back\nwait 100\nexpect top CDlgMenu\nkey ok\nwait 100\nkey back\nwait 100\n")).toUtf8());
-        script.close();
         QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), dir.filePath(QStringLiteral("root"))));
+        if (script.isEmpty()) {
+            QFile full(QStringLiteral(SIM_SCRIPTS "/language-switch.txt"));
+            QVERIFY(full.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(full.readAll()).split(QLatin1Char('\n'));
+            const int last = lines.indexOf(lastLine);
+            QVERIFY(last > 0);
+            // Back to the main menu made before the change, and into the sub menu again.
+            script = lines.mid(0, last + 1).join(QLatin1Char('\n'))
+                     + QStringLiteral("\nkey back\nwait 100\nexpect top CDlgMenu\nkey ok\nwait 100\nkey back\nwait 100\n");
+        } else {
+            const QString menus = dir.filePath(QStringLiteral("root/phone/resource/menu/"));
+            QFile settings(menus + QStringLiteral("setting_list.xml"));
+            QVERIFY(settings.open(QIODevice::ReadOnly));
+            QByteArray xml = settings.readAll();
+            settings.close();
+            xml.replace("</menu>", "  <item id=\"general\" display=\"General\" click=\"OpenPage(general_list.xml)\"/>\n</menu>");
+            QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            settings.write(xml);
+            settings.close();
+            QFile general(menus + QStringLiteral("general_list.xml"));
+            QVERIFY(general.open(QIODevice::WriteOnly));
+            general.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu title=\"General\" view=\"list\">\n"
+                          "  <item id=\"language\" display=\"Language\" click=\"OpenSubPage(language)\"/>\n"
+                          "  <item id=\"datetime\" display=\"Time &amp; Date\" click=\"OpenSubPage(date_and_time_general)\"/>\n"
+                          "</menu>\n");
+        }
+        QFile file(dir.filePath(QStringLiteral("switch.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(script.toUtf8());
+        file.close();
         const QString log = dir.filePath(QStringLiteral("untranslated.txt"));
         QProcess sim;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PHONE_UNTRANSLATED_LOG"), log);
         sim.setProcessEnvironment(env);
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName(), QStringLiteral("--root"),
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), file.fileName(), QStringLiteral("--root"),
                                               dir.filePath(QStringLiteral("root"))});
         QVERIFY(sim.waitForFinished(120000));
         QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
@@ -195,6 +228,46 @@ private slots:
                 stale << text;
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("shown after the change, not in ") + language + QStringLiteral(": ")
                                              + stale.join(QStringLiteral(" | "))));
+    }
+
+    // The status pages in each language, reached with the keys (Up from the page's first row to
+    // the sub menu's list, Down to the next entry): values read as the language
+    // writes them (the day of the uptime, the language by its own name, not its file's) and
+    // the address the network page shows, not an empty row; after a change of language, the
+    // values of the new one.
+    void statusValuesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("general");
+        QTest::addColumn<QString>("phone");
+        QTest::newRow("German") << "Deutsch" << "[*]|*|*|*|IP-Adresse=192.168.1.20|*|Sprache=Deutsch"
+                                << "[*]|*|*|*|Betriebszeit=3 T. 04:17|Sprache=Deutsch";
+        QTest::newRow("French") << "Francais" << QString::fromUtf8("[*]|*|*|*|Adresse IP=192.168.1.20|*|Langue=Fran\xc3\xa7""ais")
+                                << QString::fromUtf8("[*]|*|*|*|Dur\xc3\xa9""e d'activit\xc3\xa9=3 j 04:17|Langue=Fran\xc3\xa7""ais");
+        const QString hebrew = QString::fromUtf8("\xd7\xa9\xd7\xa4\xd7\x94=\xd7\xa2\xd7\x91\xd7\xa8\xd7\x99\xd7\xaa");
+        QTest::newRow("Hebrew") << "Hebrew" << QString::fromUtf8("[*]|*|*|*|\xd7\x9b\xd7\xaa\xd7\x95\xd7\x91\xd7\xaa IP=192.168.1.20|*|") + hebrew
+                                << QString::fromUtf8("[*]|*|*|*|\xd7\x96\xd7\x9e\xd7\x9f \xd7\xa4\xd7\xa2\xd7\x95\xd7\x9c\xd7\x94=3 "
+                                                     "\xd7\x99\xd7\x9e\xd7\x99\xd7\x9d 04:17|") + hebrew;
+    }
+    void statusValuesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, general);
+        QFETCH(QString, phone);
+        QTemporaryDir dir;
+        QFile script(dir.filePath(QStringLiteral("status.txt")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write((QStringLiteral("menu OpenMenu(menu_list.xml)\nkey right\nkey ok\nwait 100\nkey ok\nwait 100\nexpect rows ") + general
+                      + QStringLiteral("\nkey up\nexpect focus CMenuView\nkey down 2\nkey ok\nwait 100\nexpect rows ") + phone
+                      // The language changed while the page is shown: its values follow.
+                      + QStringLiteral("\nlang English\nexpect rows [*]|*|*|*|Uptime=3 d 04:17|Language=English\n"))
+                         .toUtf8());
+        script.close();
+        QProcess sim;
+        sim.setProcessChannelMode(QProcess::MergedChannels);
+        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName(), QStringLiteral("--lang"), language});
+        QVERIFY(sim.waitForFinished(60000));
+        QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
     }
 
     // In the Hebrew interface a name is typed in Hebrew with the keys alone and saved

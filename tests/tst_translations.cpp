@@ -354,6 +354,51 @@ private slots:
         QVERIFY(CLanguageCatalogue::IsSound(withContexts));
     }
 
+    // An application's own catalogues beside the library's: its texts translated in the language
+    // shown, the library's texts still the library's, every change of language followed, a
+    // language it has no catalogue for showing its texts as written, a damaged one logged, and a
+    // folder that is no device path refused. In a process of its own: an added folder stays.
+    void applicationCatalogue()
+    {
+        if (!InFreshProcess()) {
+            QByteArray output;
+            QVERIFY2(RunInFreshProcess(&output), output.constData());
+            return;
+        }
+        ScopedPhoneRoot root;
+        const QString app = QStringLiteral("/phone/resource/lang/myapp/");
+        // First a file of the tree's own: the folders above it are no longer the staged tree's.
+        QVERIFY(root.writeFile(app + QStringLiteral("Hebrew.qm"), QByteArray("no catalogue")));
+        QVERIFY(WriteCatalogue(root.file(app + QStringLiteral("Deutsch.qm")), "Hotline\tHeisse Leitung\nBack\tRetour\n"));
+        QVERIFY(WriteCatalogue(root.file(app + QStringLiteral("Francais.qm")), "Hotline\tLigne directe\n"));
+        QVERIFY(!QFileInfo::exists(StagedSysroot() + app));
+        QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Deutsch")));
+        QCOMPARE(GetLanguageHelper()->TranslateText("Hotline"), QStringLiteral("Hotline"));
+        QVERIFY(GetLanguageHelper()->AddCatalogue(app));
+        QVERIFY(GetLanguageHelper()->AddCatalogue(app.chopped(1))); // the same folder
+        QCOMPARE(GetLanguageHelper()->TranslateText("Hotline"), QStringLiteral("Heisse Leitung"));
+        QCOMPARE(GetLanguageHelper()->TranslateText("Back"), QString::fromUtf8("Zur\xc3\xbc""ck"));
+        QCOMPARE(GetLanguageHelper()->ParseLangText(QStringLiteral("{{Hotline}}: 1")), QStringLiteral("Heisse Leitung: 1"));
+        GetLanguageHelper()->SetRecordMissing(true);
+        GetLanguageHelper()->TranslateText("Hotline");
+        QVERIFY(!GetLanguageHelper()->GetMissingTexts().contains(QStringLiteral("Hotline")));
+        GetLanguageHelper()->SetRecordMissing(false);
+        QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Francais")));
+        QCOMPARE(GetLanguageHelper()->TranslateText("Hotline"), QStringLiteral("Ligne directe"));
+        QCOMPARE(GetLanguageHelper()->TranslateText("Back"), QStringLiteral("Retour")); // the library's
+        HostLog_Clear();
+        QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Hebrew")));
+        QVERIFY(HostLog_Contains(QStringLiteral("translation catalogue /phone/resource/lang/myapp/Hebrew.qm is damaged")));
+        QCOMPARE(GetLanguageHelper()->TranslateText("Hotline"), QStringLiteral("Hotline"));
+        GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
+        QCOMPARE(GetLanguageHelper()->TranslateText("Hotline"), QStringLiteral("Hotline"));
+        for (const char* bad : {"phone/resource/lang/myapp", "/phone/resource/../../etc", "", "\\phone\\lang"}) {
+            HostLog_Clear();
+            QVERIFY2(!GetLanguageHelper()->AddCatalogue(QString::fromUtf8(bad)), bad);
+            QVERIFY(HostLog_Contains(QStringLiteral("is no device path; not added")));
+        }
+    }
+
     // The language names one file of the language folder: a name reaching out of it is refused.
     void languageIsAFileName_data()
     {
