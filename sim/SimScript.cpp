@@ -1,7 +1,7 @@
 #include "sim/SimScript.h"
 #include "sim/SimLayoutCheck.h"
 
-#include "sim/Gallery.h"
+#include "sim/gallery/Gallery.h"
 #include "sim/SimClock.h"
 #include "sim/SimKeys.h"
 #include "sim/SimShell.h"

@@ -8,7 +8,7 @@
 //   phone-sim --root DIR            the device tree (default: $PHONE_ROOT, else the staged tree)
 //   phone-sim --check-layout        fails on cut texts with room, widgets outside their place
 //   phone-sim --lang NAME           every text in language NAME (e.g. Deutsch, Hebrew), not saved
-#include "sim/Gallery.h"
+#include "sim/gallery/Gallery.h"
 #include "sim/SimKeys.h"
 #include "sim/SimLayoutCheck.h"
 #include "sim/SimScript.h"

@@ -13,8 +13,8 @@
 #include "BaseUI/SimpleInfoListItem.h"
 #include "UICommon/InputMethod/InputMethod.h"
 #include "sim/SimLook.h"
-#include "sim/Gallery.h"
-#include "sim/GalleryRows.h"
+#include "sim/gallery/Gallery.h"
+#include "sim/gallery/GalleryRows.h"
 
 #include <QComboBox>
 #include <QLineEdit>

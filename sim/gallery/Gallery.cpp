@@ -1,4 +1,4 @@
-#include "sim/Gallery.h"
+#include "sim/gallery/Gallery.h"
 
 #include <QMap>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // Gallery page "ime": edits with the keypad input method; the IME soft key shows the current IME.
 #include "BaseUI/VireoStyle.h"
-#include "sim/Gallery.h"
+#include "sim/gallery/Gallery.h"
 
 #include "UICommon/InputMethod/InputMethod.h"
 #include "host/LanguageHelper.h"

@@ -7,7 +7,7 @@
 #include "BaseUI/FrameListTitle.h"
 #include "host/AppLog.h"
 #include "host/WidgetUtility.h"
-#include "sim/Gallery.h"
+#include "sim/gallery/Gallery.h"
 
 #include <QStyle>
 #include <QStylePainter>

@@ -10,8 +10,8 @@
 #include "BaseUI/SettingItemManager.h"
 #include "host/CheckBox.h"
 #include "host/LanguageHelper.h"
-#include "sim/Gallery.h"
-#include "sim/GalleryRows.h"
+#include "sim/gallery/Gallery.h"
+#include "sim/gallery/GalleryRows.h"
 
 #include <QComboBox>
 #include <QLabel>

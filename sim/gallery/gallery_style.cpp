@@ -1,5 +1,5 @@
 // Gallery page "controls": the standard controls as the themed style paints them.
-#include "Gallery.h"
+#include "sim/gallery/Gallery.h"
 #include "sim/SimClock.h"
 
 #include "BaseUI/VireoStyle.h"

@@ -14,7 +14,7 @@
 #include "host/LanguageHelper.h"
 #include "host/UIPushButton.h"
 #include "host/WidgetUtility.h"
-#include "sim/Gallery.h"
+#include "sim/gallery/Gallery.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "sim/DirectoryTree.h"
+#include "sim/gallery/DirectoryTree.h"
 
 #include "BaseUI/VireoStyle.h"
 #include "host/ThemePictures.h"

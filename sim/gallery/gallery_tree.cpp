@@ -4,8 +4,8 @@
 #include "BaseUI/BaseUIDefine.h"
 #include "host/ThemePictures.h"
 #include "BaseUI/TreeList.h"
-#include "sim/DirectoryTree.h"
-#include "sim/Gallery.h"
+#include "sim/gallery/DirectoryTree.h"
+#include "sim/gallery/Gallery.h"
 #include "host/ContactDirectory.h"
 #include "host/LanguageHelper.h"
 

@@ -1,4 +1,4 @@
-#include "sim/GalleryRows.h"
+#include "sim/gallery/GalleryRows.h"
 
 #include "BaseUI/SettingItem.h"
 #include "host/AppLog.h"

@@ -2,7 +2,7 @@
 // every kind: a name equal to its number, no photo, a photo, and each presence state.
 #include "TalkUI/SearchWidget.h"
 #include "host/ContactDirectory.h"
-#include "sim/Gallery.h"
+#include "sim/gallery/Gallery.h"
 #include "sim/SimClock.h"
 
 #include "host/LanguageHelper.h"
