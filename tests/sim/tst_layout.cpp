@@ -73,6 +73,8 @@ private slots:
         // Each script on a tree of its own: scripts save settings and contacts.
         const QDir scripts(QStringLiteral(SIM_SCRIPTS));
         for (const QString& name : scripts.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+            if (name == QLatin1String("tour.txt"))
+                continue; // the tour, checked above
             QTemporaryDir scriptRoot;
             QVERIFY(CopyTree(root.path(), scriptRoot.path()));
             faults << layoutFaults(QStringList{QStringLiteral("--script"), scripts.filePath(name), QStringLiteral("--root"),

@@ -369,15 +369,17 @@ private slots:
     void scriptsPlay()
     {
         QFETCH(QString, script);
-        static const QStringList touchScripts{QStringLiteral("settings-pages.txt"), QStringLiteral("touch-and-keys.txt")};
+        static const QStringList touchScripts{QStringLiteral("settings-pages.txt"), QStringLiteral("touch-and-keys.txt"),
+                                              QStringLiteral("tour.txt")};
         // Played by a test of their own: on a prepared device tree (an empty directory), or with
-        // screenshots that it compares (tst_sim_dialing, tst_sim_subpage, tst_sim_tree), each to the
-        // end with its expectations holding as here. Once is enough.
+        // screenshots that it compares (tst_sim_dialing, tst_sim_subpage, tst_sim_tree, the tour
+        // above), each to the end with its expectations holding as here. Once is enough.
         static const QStringList playedElsewhere{QStringLiteral("directory.txt"), QStringLiteral("directory-restart.txt"),
                                                  QStringLiteral("directory-order.txt"), QStringLiteral("directory-dial.txt"),
                                                  QStringLiteral("directory-unavailable.txt"),
                                                  QStringLiteral("directory-look.txt"), QStringLiteral("dialing.txt"),
-                                                 QStringLiteral("subpage-tour.txt"), QStringLiteral("tree-tour.txt")};
+                                                 QStringLiteral("subpage-tour.txt"), QStringLiteral("tree-tour.txt"),
+                                                 QStringLiteral("tour.txt")};
         QFile f(script);
         QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
