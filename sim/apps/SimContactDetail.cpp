@@ -11,12 +11,12 @@
 #include "BaseUI/FrameList.h"
 #include "BaseUI/VireoStyle.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
-#include "host/ContactDirectory.h"
-#include "host/MainWnd.h"
-#include "host/MsgBox.h"
-#include "host/ThemePictures.h"
-#include "host/UIManager.h"
+#include "AppLog.h"
+#include "ContactDirectory.h"
+#include "MainWnd.h"
+#include "MsgBox.h"
+#include "ThemePictures.h"
+#include "UIManager.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

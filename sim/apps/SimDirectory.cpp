@@ -12,13 +12,13 @@
 #include "BaseUI/FrameListDelegate.h"
 #include "BaseUI/FrameListTitle.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
-#include "host/BaseDialog.h"
-#include "host/ContactDirectory.h"
-#include "host/LanguageHelper.h"
-#include "host/MenuController.h"
-#include "host/MsgBox.h"
-#include "host/UIManager.h"
+#include "AppLog.h"
+#include "BaseDialog.h"
+#include "ContactDirectory.h"
+#include "LanguageHelper.h"
+#include "MenuController.h"
+#include "MsgBox.h"
+#include "UIManager.h"
 
 #include <QPointer>
 #include <QSet>

@@ -3,10 +3,10 @@
 #include "sim/SimLook.h"
 
 #include "BaseUI/FrameList.h"
-#include "host/ContactDirectory.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/UIManager.h"
+#include "ContactDirectory.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "UIManager.h"
 
 #include <QKeyEvent>
 

@@ -3,7 +3,7 @@
 // menu, each in a file of its own): texts, soft keys, the list they show, and the keys of a screen
 // that is one list.
 #include "BaseUI/FrameListDelegate.h"
-#include "host/BaseDialog.h"
+#include "BaseDialog.h"
 
 #include <QString>
 

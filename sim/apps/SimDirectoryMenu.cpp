@@ -8,9 +8,9 @@
 #include "BaseUI/MenuListItem.h"
 #include "BaseUI/SimpleInfoListItem.h"
 #include "BaseUI/VireoStyle.h"
-#include "host/ContactDirectory.h"
-#include "host/ThemePictures.h"
-#include "host/UIManager.h"
+#include "ContactDirectory.h"
+#include "ThemePictures.h"
+#include "UIManager.h"
 
 #include <functional>
 

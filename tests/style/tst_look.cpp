@@ -3,9 +3,9 @@
 // bottom of the screen opens above its box, off the soft keys; fonts are in pixels on both Qts.
 #include "BaseUI/PageCtrl.h"
 #include "BaseUI/VireoStyle.h"
-#include "host/MainWnd.h"
-#include "host/MsgBox.h"
-#include "host/WidgetUtility.h"
+#include "MainWnd.h"
+#include "MsgBox.h"
+#include "WidgetUtility.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

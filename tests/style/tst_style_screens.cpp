@@ -3,9 +3,9 @@
 #include "BaseUI/VireoStyle.h"
 #include "support/ScreensFixture.h"
 #include "support/StyleFixture.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/WidgetUtility.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "WidgetUtility.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
