@@ -276,7 +276,7 @@ void Sim_InstallScriptedBoxes()
             runningScript()->ScreenshotWithBox(MsgBox_RenderBox(req));
         if (answers().isEmpty()) {
             // Nobody answers: a note is taken as read, a question or password box as cancelled.
-            app_log(50, 6, "phone-sim: unanswered box \"%s\"", req.text.toUtf8().constData());
+            HOST_LOG(Menu, Info, "phone-sim: unanswered box \"%s\"", req.text.toUtf8().constData());
             return req.type == POPUPBOX_TYPE_NOTE || req.type == POPUPBOX_TYPE_ERROR ? 1 : 0;
         }
         const BoxAnswer a = answers().dequeue();
@@ -652,7 +652,7 @@ int SimScript::stepFirstStart(const Step&)
 
 int SimScript::stepLog(const Step& step)
 {
-    app_log(50, 6, "script: %s", step.rest.toUtf8().constData());
+    HOST_LOG(Menu, Info, "script: %s", step.rest.toUtf8().constData());
     return 0;
 }
 

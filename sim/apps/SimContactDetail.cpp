@@ -84,7 +84,7 @@ public:
     {
         m_rec = ContactRecord();
         if (nId >= 0 && !CContactDirectory::GetInstance().Get(nId, m_rec)) {
-            app_log(50, 4, "directory: no contact %lld, showing a new one", static_cast<long long>(nId));
+            HOST_LOG(Menu, Warning, "directory: no contact %lld, showing a new one", static_cast<long long>(nId));
             m_rec = ContactRecord();
         }
         m_pName->SetValue(m_rec.strName);
@@ -318,19 +318,19 @@ public:
                 result = dir.UpdateChanged(m_rec, rec, nullptr, true);
             }
             if (result == CContactDirectory::UPDATE_GONE) {
-                app_log(50, 4, "directory: contact %lld is gone; not saved", static_cast<long long>(rec.nId));
+                HOST_LOG(Menu, Warning, "directory: contact %lld is gone; not saved", static_cast<long long>(rec.nId));
                 MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "This contact no longer exists.")), POPUPBOX_TYPE_ERROR, -1);
                 return;
             }
             ok = result == CContactDirectory::UPDATE_OK;
         }
         if (!ok) {
-            app_log(50, 3, "directory: saving contact \"%s\" failed", rec.strName.toUtf8().constData());
+            HOST_LOG(Menu, Error, "directory: saving contact \"%s\" failed", rec.strName.toUtf8().constData());
             MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Save failed!")), POPUPBOX_TYPE_ERROR, -1);
             return;
         }
         m_rec = rec;
-        app_log(50, 6, "directory: contact %lld saved", static_cast<long long>(rec.nId));
+        HOST_LOG(Menu, Info, "directory: contact %lld saved", static_cast<long long>(rec.nId));
         MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Success Saved!")), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
         UIManager_PutPrivateDlg(this);
     }
@@ -492,7 +492,7 @@ bool OpenContactDetail(qint64 nId)
         CContactDirectory& dir = CContactDirectory::GetInstance();
         if (!dir.Get(nId, rec)) {
             const bool failed = dir.Failed();
-            app_log(50, 4, "directory: contact %lld %s", static_cast<long long>(nId), failed ? "unreadable" : "gone");
+            HOST_LOG(Menu, Warning, "directory: contact %lld %s", static_cast<long long>(nId), failed ? "unreadable" : "gone");
             MsgBox_PopupMessageBox(failed ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable"))
                                           : tr_(QT_TRANSLATE_NOOP("BaseUI", "This contact no longer exists.")),
                                    POPUPBOX_TYPE_ERROR, -1);
@@ -501,7 +501,7 @@ bool OpenContactDetail(qint64 nId)
     }
     auto* dlg = qobject_cast<CDlgSimContactDetail*>(UIManager_CreatePrivateDlg(SIM_CONTACT_DETAIL_CLASS, "", true));
     if (!dlg) {
-        app_log(50, 3, "directory: the detail page did not open");
+        HOST_LOG(Menu, Error, "directory: the detail page did not open");
         return false;
     }
     UIManager_SetTopWindow(dlg);

@@ -224,7 +224,7 @@ public:
         CContactDirectory& dir = CContactDirectory::GetInstance();
         if (!dir.Remove(ids)) {
             // The directory removes the ids it knows even then: keep checked only what is left.
-            app_log(50, 3, "directory: removing %d contacts failed", int(ids.size()));
+            HOST_LOG(Menu, Error, "directory: removing %d contacts failed", int(ids.size()));
             for (qint64 id : ids) {
                 ContactRecord rec;
                 if (!dir.Get(id, rec))
@@ -234,7 +234,7 @@ public:
             Reload();
             return;
         }
-        app_log(50, 6, "directory: %d contacts removed", int(ids.size()));
+        HOST_LOG(Menu, Info, "directory: %d contacts removed", int(ids.size()));
         SetEdit(false);
     }
 
@@ -338,7 +338,7 @@ public:
                 return;
             }
         }
-        app_log(50, 6, "directory: no name begins with the letters of key %c", char(nKey));
+        HOST_LOG(Menu, Info, "directory: no name begins with the letters of key %c", char(nKey));
     }
 
 protected:
@@ -515,7 +515,7 @@ bool Sim_OpenDirectory(const QString& strGroup)
 {
     auto* dlg = qobject_cast<CDlgSimDirectory*>(UIManager_CreatePrivateDlg(SIM_DIRECTORY_CLASS, SIM_DIRECTORY_CLASS, true));
     if (!dlg) {
-        app_log(50, 3, "directory: the contact list did not open");
+        HOST_LOG(Menu, Error, "directory: the contact list did not open");
         return false;
     }
     UIManager_SetTopWindow(dlg);

@@ -279,7 +279,7 @@ void onZeroStage(const std::string& stage, const std::string& direction)
     }
     if (next >= 2) {
         configParser_SetConfigInt("FirstStartDone", 1);
-        app_log(50, 6, "first-start setup finished");
+        HOST_LOG(Menu, Info, "first-start setup finished");
     }
     BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true);
 }

@@ -28,7 +28,7 @@ void CGalleryRowSource::OnItemAction(CFrameListBase* pList, CListItem* pItem, in
     if (!pList || !pItem)
         return;
     auto* row = qobject_cast<CSettingItem*>(pItem);
-    app_log(50, 6, "gallery rows: row %d action %d (%s)", pItem->GetDataIndex(), nAction,
+    HOST_LOG(Menu, Info, "gallery rows: row %d action %d (%s)", pItem->GetDataIndex(), nAction,
             row ? row->GetActionText().toUtf8().constData() : "");
     if (nAction == LIST_ITEM_ACTION_CLICK)
         pList->SelectByDataIndex(pItem->GetDataIndex());

@@ -68,7 +68,7 @@ public:
     {
         if (!pList || !pItem)
             return;
-        app_log(50, 6, "gallery framelist: row %d action %d", pItem->GetDataIndex(), nAction);
+        HOST_LOG(Menu, Info, "gallery framelist: row %d action %d", pItem->GetDataIndex(), nAction);
         if (nAction == LIST_ITEM_ACTION_CLICK)
             pList->SelectByDataIndex(pItem->GetDataIndex());
     }

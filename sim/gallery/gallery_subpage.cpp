@@ -159,7 +159,7 @@ public:
         row->setGeometry(0, 147, 400, 53);
         for (const char* caption : {QT_TRANSLATE_NOOP("BaseUI", "Always"), QT_TRANSLATE_NOOP("BaseUI", "Busy"), QT_TRANSLATE_NOOP("BaseUI", "No answer"), QT_TRANSLATE_NOOP("BaseUI", "Cancel")}) {
             auto* button = new qUIPushButton(QString::fromUtf8(caption));
-            connect(button, &QPushButton::clicked, this, [caption]() { app_log(50, 6, "gallery popupbox: %s", caption); });
+            connect(button, &QPushButton::clicked, this, [caption]() { HOST_LOG(Menu, Info, "gallery popupbox: %s", caption); });
             row->AddButton(button);
         }
         row->show();
