@@ -438,6 +438,27 @@ QRect CheckIndicatorRect(const QRect& opt)
     return QRect(opt.topLeft(), QSize(28, 30));
 }
 
+QRectF CheckBoxOutline(const QRect& indicator)
+{
+    const qreal side = qMin(indicator.width(), indicator.height()) - 2;
+    const QPointF centre = QRectF(indicator).center();
+    return QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side);
+}
+
+QPainterPath CheckFocusPath(const QRect& indicator)
+{
+    const QRectF box = CheckBoxOutline(indicator);
+    QPainterPath path;
+    path.addRoundedRect(box, box.width() / 6, box.width() / 6);
+    return path;
+}
+
+QColor CheckFocusColor()
+{
+    // Deeper than the selection blue: it still shows against a checked box's blue.
+    return qWidgetUtility::kSelection.darker(135);
+}
+
 QRect RadioIndicatorRect(const QRect& opt, int refHeight)
 {
     const int d = refHeight - 20;

@@ -214,10 +214,21 @@ bool qVireoStyle::myDrawButtonWithLabel(ControlElement element, const QStyleOpti
     sub.rect = proxy()->subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, btn, w);
     proxy()->drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &sub, p, w);
     if (btn->state & State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(*btn);
-        focus.rect = proxy()->subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, btn, w);
-        QCommonStyle::drawPrimitive(PE_FrameFocusRect, &focus, p, w);
+        if (radio) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*btn);
+            focus.rect = proxy()->subElementRect(SE_RadioButtonFocusRect, btn, w);
+            QCommonStyle::drawPrimitive(PE_FrameFocusRect, &focus, p, w);
+        } else {
+            // A ring on the box's own rounded outline, not a square around it: white on the
+            // selection blue of a selected row, the selection blue on a light page.
+            const QRect box = CheckIndicatorRect(proxy()->subElementRect(SE_CheckBoxIndicator, btn, w));
+            const bool onBlue = btn->palette.color(QPalette::WindowText).lightness() > 160;
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setBrush(Qt::NoBrush);
+            p->setPen(QPen(onBlue ? QColor(Qt::white) : CheckFocusColor(), CHECK_FOCUS_WIDTH));
+            p->drawPath(CheckFocusPath(box));
+        }
     }
     p->restore();
     return true;
@@ -455,8 +466,11 @@ bool qVireoStyle::myDrawMenuItem(ControlElement, const QStyleOption* opt, QPaint
     const QRect r = mi->rect.adjusted(1, 1, -1, -1);
     p->setBackgroundMode(Qt::TransparentMode);
     const bool enabled = mi->state & State_Enabled;
-    if (enabled && (mi->state & State_Selected))
-        drawScaled(p, r, stockPicture(STOCK_MENU_ITEM_SELECT));
+    if (enabled && (mi->state & State_Selected)) {
+        // Held down by a finger (Qt marks the entry under a pressed button sunken): the pressed tint.
+        const QPixmap mark = stockPicture(STOCK_MENU_ITEM_SELECT);
+        drawScaled(p, r, (mi->state & State_Sunken) ? qWidgetUtility::PressedPicture(mark) : mark);
+    }
     if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
         p->fillRect(MenuSeparatorRect(r), Qt::black);
     } else {

@@ -111,6 +111,60 @@ private slots:
         QVERIFY2(n.dark <= n.all / 200, qPrintable(what));
     }
 
+    // What a finger sees while it presses a row or an entry (held down, not yet lifted): the
+    // selection's blue in a deeper tint, under white text; lifted, the tint goes.
+    void pressedRowsAsATintOfTheSelection_data()
+    {
+        QTest::addColumn<QString>("gallery");
+        QTest::addColumn<QPoint>("finger");
+        QTest::addColumn<QRect>("row");
+        QTest::newRow("frame list") << QStringLiteral("framelist") << QPoint(300, 212) << QRect(10, 196, 690, 32);
+        QTest::newRow("settings row") << QStringLiteral("subpage") << QPoint(400, 160) << QRect(262, 146, 190, 30);
+        QTest::newRow("tree") << QStringLiteral("tree") << QPoint(300, 179) << QRect(64, 160, 700, 36);
+        QTest::newRow("rows with a check box") << QStringLiteral("rows") << QPoint(300, 160) << QRect(10, 142, 190, 34);
+        QTest::newRow("option menu") << QStringLiteral("controls") << QPoint(400, 320) << QRect(334, 308, 232, 24);
+    }
+    void pressedRowsAsATintOfTheSelection()
+    {
+        QFETCH(QString, gallery);
+        QFETCH(QPoint, finger);
+        QFETCH(QRect, row);
+        QTemporaryDir dir;
+        const QString script = dir.filePath(QStringLiteral("press.txt"));
+        {
+            QFile f(script);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("gallery %1\nwait 300\npress %2 %3\nshot pressed\n").arg(gallery).arg(finger.x()).arg(finger.y()).toUtf8());
+        }
+        const QImage img = simShot({QStringLiteral("--script"), script}, QStringLiteral("-pressed.png"));
+        QVERIFY(!img.isNull());
+        // The mean of the row's background (its white text left out) against the two blues.
+        qint64 r = 0, g = 0, b = 0, n = 0;
+        int white = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (isWhite(c)) {
+                    ++white;
+                    continue;
+                }
+                r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+            }
+        QVERIFY(n > 0);
+        const QColor mean(int(r / n), int(g / n), int(b / n));
+        const QColor pressed = qWidgetUtility::kPressed, selected = qWidgetUtility::kSelection;
+        const QString what = QStringLiteral("mean %1 (pressed %2, selected %3), %4 white pixels")
+                                 .arg(mean.name(), pressed.name(), selected.name()).arg(white);
+        const auto near = [](const QColor& a, const QColor& c) {
+            return qAbs(a.red() - c.red()) <= 12 && qAbs(a.green() - c.green()) <= 12 && qAbs(a.blue() - c.blue()) <= 12;
+        };
+        QVERIFY2(near(mean, pressed), qPrintable(what));
+        QVERIFY2(!near(mean, selected), qPrintable(what));
+        // The same hue as the selection, only deeper.
+        QVERIFY2(qAbs(mean.hslHue() - selected.hslHue()) <= 6, qPrintable(what));
+        QVERIFY2(white >= 20, qPrintable(what));
+    }
+
     // Three-digit pages do not fit the column on one line: the current page over the count,
     // nothing cut.
     void pageControlShowsThreeDigitPagesWhole_data()
