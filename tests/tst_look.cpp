@@ -3,6 +3,7 @@
 // bottom of the screen opens above its box, off the soft keys; fonts are in pixels on both Qts.
 #include "BaseUI/PageCtrl.h"
 #include "BaseUI/VireoStyle.h"
+#include "host/CheckBox.h"
 #include "host/MainWnd.h"
 #include "host/MsgBox.h"
 #include "host/WidgetUtility.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyleOption>
 #include <QtTest>
 
 namespace {
@@ -163,6 +165,68 @@ private slots:
         // The same hue as the selection, only deeper.
         QVERIFY2(qAbs(mean.hslHue() - selected.hslHue()) <= 6, qPrintable(what));
         QVERIFY2(white >= 20, qPrintable(what));
+    }
+
+    // A focused check box shows a ring on its box's rounded outline: nothing square, nothing black.
+    void checkBoxFocusFollowsTheRoundedBox_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+    void checkBoxFocusFollowsTheRoundedBox()
+    {
+        QFETCH(bool, checked);
+        qVireoStyle style;
+        QWidget page;
+        page.setStyle(&style);
+        page.setAutoFillBackground(true);
+        QPalette pal = page.palette();
+        pal.setColor(QPalette::Window, QColor(0xe8, 0xed, 0xf4));
+        pal.setColor(QPalette::WindowText, Qt::black);
+        page.setPalette(pal);
+        page.resize(120, 80);
+        auto* box = new qCheckBox(&page);
+        box->setStyle(&style);
+        box->setGeometry(20, 20, 40, 36);
+        box->setChecked(checked);
+        auto* other = new qCheckBox(&page);
+        other->setStyle(&style);
+        other->setGeometry(70, 20, 40, 36);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto shot = [&]() {
+            QStyleOptionButton opt;
+            opt.initFrom(box);
+            return std::make_pair(page.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                                  style.subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box).translated(box->pos()));
+        };
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        const auto [plain, indicator] = shot();
+        // Up and down move the focus between the fields of a page: here Tab does.
+        QTest::keyClick(other, Qt::Key_Backtab);
+        QTRY_VERIFY(box->hasFocus());
+        const QImage focused = shot().first;
+
+        const QRectF outline = VireoStyle::CheckBoxOutline(indicator);
+        const QColor ring = VireoStyle::CheckFocusColor();
+        const auto isRing = [&](QRgb c) {
+            return qAbs(qRed(c) - ring.red()) <= 24 && qAbs(qGreen(c) - ring.green()) <= 24 && qAbs(qBlue(c) - ring.blue()) <= 24;
+        };
+        // Its sides: the ring, one pixel out from the box's edge too.
+        const int midY = int(outline.center().y()), midX = int(outline.center().x());
+        for (const QPoint& at : {QPoint(int(outline.left()) - 1, midY), QPoint(int(outline.right()), midY),
+                                 QPoint(midX, int(outline.top()) - 1), QPoint(midX, int(outline.bottom()))})
+            QVERIFY2(isRing(focused.pixel(at)), qPrintable(QStringLiteral("(%1,%2) %3").arg(at.x()).arg(at.y()).arg(QColor(focused.pixel(at)).name())));
+        // Its corners are round: the square's corners show the page as without the focus.
+        for (const QPoint& at : {indicator.topLeft(), QPoint(int(outline.left()) - 1, int(outline.top()) - 1),
+                                 QPoint(int(outline.right()), int(outline.bottom()))})
+            QVERIFY2(focused.pixel(at) == plain.pixel(at), qPrintable(QStringLiteral("corner (%1,%2) %3 was %4").arg(at.x()).arg(at.y())
+                                                                           .arg(QColor(focused.pixel(at)).name(), QColor(plain.pixel(at)).name())));
+        // Nothing black anywhere in the check box.
+        const QRect whole(box->pos(), box->size());
+        QCOMPARE(count(focused, whole).dark, 0);
     }
 
     // Three-digit pages do not fit the column on one line: the current page over the count,
