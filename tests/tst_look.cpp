@@ -229,6 +229,73 @@ private slots:
         QCOMPARE(count(focused, whole).dark, 0);
     }
 
+    // The letter still being chosen (keypad 7: "p") reads as the same letter once it is taken: the
+    // same ink with its descender, in the same place, clear of the field's edge; only a pale tint
+    // marks it. In Hebrew the field starts at its right edge.
+    void preeditLetterShownClearly_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("sameField");
+        QTest::newRow("English") << QStringLiteral("English") << true;
+        QTest::newRow("Deutsch") << QStringLiteral("Deutsch") << true;
+        // Right to left the gallery's first field moves over its label once the letter is taken
+        // (a layout matter of its own): only the pre-edit shot is looked at.
+        QTest::newRow("Hebrew") << QStringLiteral("Hebrew") << false;
+    }
+    void preeditLetterShownClearly()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, sameField);
+        QTemporaryDir dir;
+        const QString script = dir.filePath(QStringLiteral("preedit.txt"));
+        {
+            QFile f(script);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("gallery ime\nwait 300\ntext 7\nshot pre\nwait 1500\nshot taken\n");
+        }
+        const QStringList args{QStringLiteral("--script"), script, QStringLiteral("--lang"), language};
+        const QImage pre = simShot(args, QStringLiteral("-pre.png"));
+        const QImage taken = simShot(args, QStringLiteral("-taken.png"));
+        QVERIFY(!pre.isNull() && !taken.isNull());
+        // The first field has the focus: inside its blue edge, across its middle (y 66 to 95).
+        int left = -1, right = -1;
+        for (int x = 0; x < pre.width(); ++x)
+            if (isSelectionBlue(pre.pixel(x, 81))) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+        QVERIFY(left >= 0 && right - left > 100);
+        const QRect field(QPoint(left + 2, 66), QPoint(right - 2, 95));
+        const auto ink = [](const QImage& img, const QRect& area) {
+            QRect box;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (isDark(img.pixel(x, y)))
+                        box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QRect shown = ink(pre, field);
+        QVERIFY2(!shown.isNull(), "the pre-edit letter has no ink");
+        // The caret stands beside the letter taken: only the letter's columns.
+        if (sameField) {
+            const QRect letter = ink(taken, QRect(QPoint(shown.left(), field.top()), QPoint(shown.right(), field.bottom())));
+            QCOMPARE(shown, letter);
+        }
+        // Taller than the x-height: the descender is there.
+        QVERIFY2(shown.height() >= 11, qPrintable(QStringLiteral("ink %1 px high").arg(shown.height())));
+        // Between the field's edge and the letter the field shows as it does once the letter is taken.
+        const int y = shown.center().y();
+        const bool atLeft = shown.left() - field.left() < field.right() - shown.right();
+        for (int i = 0; i < 4; ++i) {
+            const int x = atLeft ? field.left() + i : field.right() - i;
+            QVERIFY2(!sameField || pre.pixel(x, y) == taken.pixel(x, y), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+            QVERIFY2(!isSelectionBlue(pre.pixel(x, y)), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+        }
+        const int gap = atLeft ? shown.left() - field.left() : field.right() - shown.right();
+        QVERIFY2(gap >= 4, qPrintable(QStringLiteral("%1 px from the edge").arg(gap)));
+    }
+
     // Three-digit pages do not fit the column on one line: the current page over the count,
     // nothing cut.
     void pageControlShowsThreeDigitPagesWhole_data()
