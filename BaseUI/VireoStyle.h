@@ -210,10 +210,11 @@ struct CutText {
     QString text;                    // the text as given
     QString shown;                   // what was drawn
     int nNeeded = 0;                 // the width the whole text takes
+    bool bData = false;              // the user's data (a name, a number), not an interface text
 };
 using CutObserver = void (*)(const CutText&);
 BASEUI_EXPORT void SetCutObserver(CutObserver observer);
 // Reports `shown` when it is `text` cut (drawing helpers that cut without drawItemText).
 BASEUI_EXPORT void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown,
-                           const QWidget* widget = nullptr);
+                           const QWidget* widget = nullptr, bool bData = false);
 }

@@ -247,7 +247,7 @@ bool qVireoStyle::myDrawComboBoxLabel(const QStyleOption* opt, QPainter* p, cons
     const auto* combo = qobject_cast<const QComboBox*>(w);
     const bool data = IsDataText(w) || (combo && combo->itemData(combo->currentIndex(), DATA_TEXT_ROLE).toBool());
     const QString text = PaintedItemText(cb->currentText, data ? TEXT_IS_DATA : 0, p->font(), r.width());
-    NoteCut(p, r, cb->currentText, text, w);
+    NoteCut(p, r, cb->currentText, text, w, data);
     if (text.isEmpty())
         return false;
     p->save();
@@ -273,7 +273,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, &copy, w);
         const QFontMetrics fm(copy.font);
         if (!(copy.features & QStyleOptionViewItem::WrapText) && fm.horizontalAdvance(copy.text) > textRect.width())
-            NoteCut(p, textRect, item->text, fm.elidedText(copy.text, copy.textElideMode, textRect.width()), w);
+            NoteCut(p, textRect, item->text, fm.elidedText(copy.text, copy.textElideMode, textRect.width()), w, data);
         if (!widgetInherits(w, "CShortcutIconView") && (item->state & State_Selected))
             drawScaled(p, proxy()->subElementRect(SE_ItemViewItemDecoration, item, w), stockPicture(STOCK_ICON_SELECT));
         return true;
@@ -300,7 +300,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         const QPalette::ColorGroup cg = (item->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         p->setPen(item->palette.color(cg, selected ? QPalette::HighlightedText : QPalette::Text));
         const QString text = PaintedItemText(item->text, data, item->font, textRect.width());
-        NoteCut(p, textRect, item->text, text, w);
+        NoteCut(p, textRect, item->text, text, w, data);
         p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)), ForPainter(p, text));
         p->restore();
         return true;
@@ -327,7 +327,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         p->setFont(item->font);
         const QString text = PaintedFitText(item->text, item->font, SwitchPageTextWidth(list->width(), alwaysOn),
                                             Qt::LayoutDirectionAuto, data);
-        NoteCut(p, QRect(textRect.topLeft(), QSize(SwitchPageTextWidth(list->width(), alwaysOn), textRect.height())), item->text, text, w);
+        NoteCut(p, QRect(textRect.topLeft(), QSize(SwitchPageTextWidth(list->width(), alwaysOn), textRect.height())), item->text, text, w, data);
         p->setPen(item->index.row() == list->GetCurrentItemIndex() ? Qt::white : Qt::black);
         p->drawText(textRect, 0, ForPainter(p, text));
         p->restore();

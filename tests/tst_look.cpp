@@ -7,11 +7,13 @@
 #include "host/MainWnd.h"
 #include "host/MsgBox.h"
 #include "host/WidgetUtility.h"
+#include "sim/SimLayoutCheck.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOption>
@@ -294,6 +296,50 @@ private slots:
         }
         const int gap = atLeft ? shown.left() - field.left() : field.right() - shown.right();
         QVERIFY2(gap >= 4, qPrintable(QStringLiteral("%1 px from the edge").arg(gap)));
+    }
+
+    // The layout check on a label column of fixed width (a settings row's, 179 pixels) with a field
+    // beside it: the phone's own text too long for it is a fault even with no room to grow into,
+    // a name there may be cut, and a text cut beside free room is a fault as ever.
+    void layoutCheckSeesTextsLongerThanTheirFixedPlace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("data");
+        QTest::addColumn<bool>("field");
+        QTest::addColumn<QString>("fault");
+        const QString longText = QStringLiteral("Automatische Wahlwiederholung");
+        QTest::newRow("interface text, field beside") << longText << false << true << QStringLiteral("longer than its fixed place of");
+        QTest::newRow("interface text, room beside") << longText << false << false << QStringLiteral("with the room beside it");
+        QTest::newRow("a name, field beside") << longText << true << true << QString();
+        QTest::newRow("fits") << QStringLiteral("Wahlwiederholung") << false << true << QString();
+    }
+    void layoutCheckSeesTextsLongerThanTheirFixedPlace()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, data);
+        QFETCH(bool, field);
+        QFETCH(QString, fault);
+        CMainWnd* wnd = GetMainWndInstance();
+        QApplication::setStyle(new qVireoStyle);
+        wnd->show();
+        QVERIFY(QTest::qWaitForWindowExposed(wnd));
+        SimLayoutCheck_Enable();
+        (void)SimLayoutCheck_Step(QStringLiteral("before"));
+        QWidget row(wnd->DialogArea());
+        row.setGeometry(0, 0, 792, 46);
+        auto* label = new QLabel(text, &row);
+        label->setFont(qWidgetUtility::PhoneFont(label->font(), qWidgetUtility::TextSize::FirstLine));
+        label->setGeometry(16, 11, 179, 24);
+        VireoStyle::SetDataText(label, data);
+        if (field)
+            (new QLineEdit(&row))->setGeometry(205, 5, 246, 36);
+        row.show();
+        const QStringList faults = SimLayoutCheck_Step(QString::fromLatin1(QTest::currentDataTag()));
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        else
+            QVERIFY2(faults.size() == 1 && faults.first().contains(fault), qPrintable(faults.join(QLatin1Char('\n'))));
+        wnd->hide();
     }
 
     // Three-digit pages do not fit the column on one line: the current page over the count,
