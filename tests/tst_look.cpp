@@ -3,7 +3,12 @@
 // bottom of the screen opens above its box, off the soft keys; fonts are in pixels on both Qts.
 #include "BaseUI/PageCtrl.h"
 #include "BaseUI/VireoStyle.h"
+#include "BaseUI/DlgMenu.h"
+#include "BaseUI/qIconView.h"
+#include "BaseUI/modBaseUI.h"
 #include "host/CheckBox.h"
+#include "host/LanguageHelper.h"
+#include "host/UIManager.h"
 #include "host/MainWnd.h"
 #include "host/MsgBox.h"
 #include "host/WidgetUtility.h"
@@ -339,6 +344,60 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         else
             QVERIFY2(faults.size() == 1 && faults.first().contains(fault), qPrintable(faults.join(QLatin1Char('\n'))));
+        wnd->hide();
+    }
+
+    // OK on Advanced brings the password box up over the main menu, in the real window stack (the
+    // box is a window of its own): nothing of the icon grid shows as chosen beside or above the
+    // box, the screen under it is dimmed; cancelled, the icon is the current one again.
+    void selectedIconNotShownAboveTheBox()
+    {
+        CMainWnd* wnd = GetMainWndInstance();
+        QApplication::setStyle(new qVireoStyle);
+        BaseUI_RegisterDlgClass();
+        MsgBox_SetResponder({});
+        wnd->show();
+        QVERIFY(QTest::qWaitForWindowExposed(wnd));
+        QVERIFY(BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true));
+        auto* menu = qobject_cast<CDlgMenu*>(UIManager_GetTopWindow());
+        QVERIFY(menu);
+        CIconView* grid = menu->GetIconView();
+        const QString advanced = GetLanguageHelper()->TranslateText("Advanced");
+        for (int i = 0; i < 12 && !(grid->CurrentShownItem() && grid->CurrentShownItem()->text() == advanced); ++i)
+            QTest::keyClick(grid, Qt::Key_Right);
+        QVERIFY(grid->CurrentShownItem() && grid->CurrentShownItem()->text() == advanced);
+        const QRect cell(grid->viewport()->mapTo(wnd, grid->visualItemRect(grid->CurrentShownItem()).topLeft()),
+                         grid->visualItemRect(grid->CurrentShownItem()).size());
+        const QImage before = wnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(count(before, cell).blue > 1000);
+        QImage screen;
+        QRect boxRect;
+        QTimer::singleShot(0, [&]() {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            // What the screen shows: the main window, the box window over it.
+            screen = wnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            boxRect = QRect(box->geometry().topLeft() - wnd->geometry().topLeft(), box->size());
+            QPainter p(&screen);
+            p.drawPixmap(boxRect.topLeft(), box->grab());
+            p.end();
+            box->reject();
+        });
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(!screen.isNull());
+        // The icon's cell above the box holds none of the selection blue.
+        const QRect above(QPoint(cell.left(), cell.top()), QPoint(cell.right(), boxRect.top() - 1));
+        QVERIFY(above.height() > 10);
+        const Counts n = count(screen, above);
+        QVERIFY2(n.blue == 0, qPrintable(QStringLiteral("%1 blue pixels of %2 above the box").arg(n.blue).arg(n.all)));
+        // Dimmed beside the box: the soft keys are darker than before.
+        const QPoint softkey(100, wnd->height() - 10);
+        QVERIFY(qGray(screen.pixel(softkey)) + 20 < qGray(before.pixel(softkey)));
+        // Cancelled: the screen as before, Advanced the current icon again.
+        QCOMPARE(grid->CurrentShownItem() ? grid->CurrentShownItem()->text() : QString(), advanced);
+        QCOMPARE(wnd->grab().toImage().convertToFormat(QImage::Format_RGB32), before);
+        UIManager_PutAllDlg();
         wnd->hide();
     }
 
