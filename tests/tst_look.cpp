@@ -132,6 +132,7 @@ private slots:
         QTest::newRow("tree") << QStringLiteral("tree") << QPoint(300, 179) << QRect(64, 160, 700, 36);
         QTest::newRow("rows with a check box") << QStringLiteral("rows") << QPoint(300, 160) << QRect(10, 142, 190, 34);
         QTest::newRow("option menu") << QStringLiteral("controls") << QPoint(400, 320) << QRect(334, 308, 232, 24);
+        QTest::newRow("search table") << QStringLiteral("search") << QPoint(150, 200) << QRect(84, 184, 150, 30);
     }
     void pressedRowsAsATintOfTheSelection()
     {
