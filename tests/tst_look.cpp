@@ -124,9 +124,11 @@ private slots:
     // selection's blue in a deeper tint, under white text; lifted, the tint goes.
     void pressedRowsAsATintOfTheSelection_data()
     {
-        QTest::addColumn<QString>("gallery");
+        QTest::addColumn<QString>("screen");
         QTest::addColumn<QPoint>("finger");
         QTest::addColumn<QRect>("row");
+        QTest::newRow("sub menu list") << QStringLiteral("menu OpenMenu(menu_list.xml)\nkey down\nkey down\nkey right\nkey ok")
+                                       << QPoint(100, 113) << QRect(4, 96, 196, 34);
         QTest::newRow("frame list") << QStringLiteral("framelist") << QPoint(300, 212) << QRect(10, 196, 690, 32);
         QTest::newRow("settings row") << QStringLiteral("subpage") << QPoint(400, 160) << QRect(262, 146, 190, 30);
         QTest::newRow("tree") << QStringLiteral("tree") << QPoint(300, 179) << QRect(64, 160, 700, 36);
@@ -136,7 +138,7 @@ private slots:
     }
     void pressedRowsAsATintOfTheSelection()
     {
-        QFETCH(QString, gallery);
+        QFETCH(QString, screen);
         QFETCH(QPoint, finger);
         QFETCH(QRect, row);
         QTemporaryDir dir;
@@ -144,7 +146,9 @@ private slots:
         {
             QFile f(script);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QStringLiteral("gallery %1\nwait 300\npress %2 %3\nshot pressed\n").arg(gallery).arg(finger.x()).arg(finger.y()).toUtf8());
+            // A gallery page by its name, or the steps that lead to the screen.
+            const QString steps = screen.contains(QLatin1Char('\n')) ? screen : QStringLiteral("gallery ") + screen;
+            f.write(QStringLiteral("%1\nwait 300\npress %2 %3\nshot pressed\n").arg(steps).arg(finger.x()).arg(finger.y()).toUtf8());
         }
         const QImage img = simShot({QStringLiteral("--script"), script}, QStringLiteral("-pressed.png"));
         QVERIFY(!img.isNull());
