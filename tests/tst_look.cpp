@@ -92,6 +92,7 @@ private slots:
         QTest::newRow("frame list") << gallery("framelist") << QStringLiteral("-gallery-framelist.png") << QRect(10, 102, 700, 36);
         QTest::newRow("tree") << gallery("tree") << QStringLiteral("-gallery-tree.png") << QRect(64, 54, 700, 36);
         QTest::newRow("radio row") << gallery("rows") << QStringLiteral("-gallery-rows.png") << QRect(44, 284, 690, 34);
+        QTest::newRow("detail row") << gallery("detailrows") << QStringLiteral("-gallery-detailrows.png") << QRect(10, 144, 96, 28);
         QTest::newRow("info row") << gallery("inforows") << QStringLiteral("-gallery-inforows.png") << QRect(68, 112, 300, 44);
         QTest::newRow("search table") << gallery("search") << QStringLiteral("-gallery-search.png") << QRect(76, 128, 160, 46);
         QTest::newRow("combo list") << gallery("controls") << QStringLiteral("-gallery-controls.png") << QRect(14, 220, 236, 34);
@@ -134,6 +135,7 @@ private slots:
         QTest::newRow("tree") << QStringLiteral("tree") << QPoint(300, 179) << QRect(64, 160, 700, 36);
         QTest::newRow("rows with a check box") << QStringLiteral("rows") << QPoint(300, 160) << QRect(10, 142, 190, 34);
         QTest::newRow("option menu") << QStringLiteral("controls") << QPoint(400, 320) << QRect(334, 308, 232, 24);
+        QTest::newRow("detail row") << QStringLiteral("detailrows") << QPoint(300, 64) << QRect(10, 50, 360, 28);
         QTest::newRow("search table") << QStringLiteral("search") << QPoint(150, 200) << QRect(84, 184, 150, 30);
     }
     void pressedRowsAsATintOfTheSelection()
