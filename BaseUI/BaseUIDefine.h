@@ -1,7 +1,7 @@
 #pragma once
 // Constants shared by every source file of the library, set when the library loads.
-#include "host/ConfigParser.h"
-#include "host/ThemePictures.h"
+#include "ConfigParser.h"
+#include "ThemePictures.h"
 
 #include <QColor>
 #include <QPoint>

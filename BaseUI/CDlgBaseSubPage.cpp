@@ -2,14 +2,14 @@
 
 #include "BaseUI/SettingItemManager.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
-#include "host/CheckBox.h"
-#include "host/LanguageHelper.h"
-#include "host/MsgBox.h"
-#include "host/MainWnd.h"
-#include "host/SettingService.h"
-#include "host/UIManager.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "CheckBox.h"
+#include "LanguageHelper.h"
+#include "MsgBox.h"
+#include "MainWnd.h"
+#include "SettingService.h"
+#include "UIManager.h"
+#include "WidgetUtility.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -150,7 +150,7 @@ bool CDlgBaseSubPage::OnAction(const QString&)
 void CDlgBaseSubPage::OnSoftKeyAction(qSoftButton* pButton)
 {
     if (!pButton) {
-        app_log(50, 4, "CDlgBaseSubPage::OnSoftKeyAction: no button");
+        HOST_LOG(Menu, Warning, "CDlgBaseSubPage::OnSoftKeyAction: no button");
         return;
     }
     // A page shown on its own (not in a sub menu) is left with its back key.
@@ -214,16 +214,16 @@ void CDlgBaseSubPage::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDat
 {
     if (!m_pFrameList) {
         HideAllItem();
-        app_log(50, 4, "CDlgBaseSubPage::OnLoadData: the page has no list");
+        HOST_LOG(Menu, Warning, "CDlgBaseSubPage::OnLoadData: the page has no list");
         return;
     }
     if (pList && pList != m_pFrameList) {
         HideAllItem();
-        app_log(50, 4, "CDlgBaseSubPage::OnLoadData: asked by a list that is not the page's");
+        HOST_LOG(Menu, Warning, "CDlgBaseSubPage::OnLoadData: asked by a list that is not the page's");
         return;
     }
     if (nDataIndex < 0) {
-        app_log(50, 4, "CDlgBaseSubPage::OnLoadData: negative data index %d, loading from 0", nDataIndex);
+        HOST_LOG(Menu, Warning, "CDlgBaseSubPage::OnLoadData: negative data index %d, loading from 0", nDataIndex);
         nDataIndex = 0;
     }
     // The rows of the last page leave it hidden; any other row still shown is hidden (a flag test for
@@ -241,7 +241,7 @@ void CDlgBaseSubPage::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDat
     const int nRows = static_cast<int>(m_vecItems.size());
     if (nDataIndex > nRows) {
         // The rows are hidden: the list must not keep them as its page either.
-        app_log(50, 4, "CDlgBaseSubPage::OnLoadData: data index %d beyond the %d rows", nDataIndex, nRows);
+        HOST_LOG(Menu, Warning, "CDlgBaseSubPage::OnLoadData: data index %d beyond the %d rows", nDataIndex, nRows);
         return;
     }
 
@@ -272,7 +272,7 @@ void CDlgBaseSubPage::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDat
 void CDlgBaseSubPage::AddWidget(QVector<QWidgetPair>& vecPairs, bool)
 {
     if (!m_vecItems.empty())
-        app_log(50, 4, "CDlgBaseSubPage::AddWidget: %d rows of the last layout were not released",
+        HOST_LOG(Menu, Warning, "CDlgBaseSubPage::AddWidget: %d rows of the last layout were not released",
                 static_cast<int>(m_vecItems.size()));
     m_vecItems.clear();
     m_bItemFocusMode = false;
@@ -296,7 +296,7 @@ void CDlgBaseSubPage::AddWidget(QVector<QWidgetPair>& vecPairs, bool)
         CSettingItem* item = CSettingItemManager::GetInstance()->CreateItemByType(
             pair.nItemType, m_pFrameList ? static_cast<QWidget*>(m_pFrameList) : this, pair);
         if (!item) {
-            app_log(50, 4, "CDlgBaseSubPage::AddWidget: no row for type %d (label '%s')", pair.nItemType,
+            HOST_LOG(Menu, Warning, "CDlgBaseSubPage::AddWidget: no row for type %d (label '%s')", pair.nItemType,
                     pair.strLabel.toUtf8().constData());
             pair.nDataIndex = -1;
             continue;
@@ -406,7 +406,7 @@ void CDlgBaseSubPage::SetItemClickBackGround(std::string strPicture)
 void CDlgBaseSubPage::SetCurrentIndex(int nIndex)
 {
     if (nIndex < 0) {
-        app_log(50, 4, "CDlgBaseSubPage::SetCurrentIndex: negative index %d ignored", nIndex);
+        HOST_LOG(Menu, Warning, "CDlgBaseSubPage::SetCurrentIndex: negative index %d ignored", nIndex);
         return;
     }
     m_iCurrentIndex = nIndex;
@@ -445,7 +445,7 @@ bool CDlgBaseSubPage::IsRowOfPage(const QWidget* pWidget) const
 void CDlgBaseSubPage::SetDefaultIndex(int nIndex, bool)
 {
     if (nIndex < 0 || !m_pFrameList) {
-        app_log(50, 6, "CDlgBaseSubPage::SetDefaultIndex(%d): nothing to select", nIndex);
+        HOST_LOG(Menu, Info, "CDlgBaseSubPage::SetDefaultIndex(%d): nothing to select", nIndex);
         return;
     }
     const int nPageSize = m_pFrameList->GetMaxPageItemCount();
@@ -453,7 +453,7 @@ void CDlgBaseSubPage::SetDefaultIndex(int nIndex, bool)
         return;
     if (nIndex >= static_cast<int>(m_vecItems.size())) {
         // Loading from there would leave the page without a row.
-        app_log(50, 4, "CDlgBaseSubPage::SetDefaultIndex(%d): the page has %d rows", nIndex,
+        HOST_LOG(Menu, Warning, "CDlgBaseSubPage::SetDefaultIndex(%d): the page has %d rows", nIndex,
                 static_cast<int>(m_vecItems.size()));
         return;
     }
@@ -466,7 +466,7 @@ void CDlgBaseSubPage::SetDefaultIndex(int nIndex, bool)
 void CDlgBaseSubPage::SetErrorFocus(QLineEdit* pEdit)
 {
     if (!pEdit || !m_pFrameList) {
-        app_log(50, 4, "CDlgBaseSubPage::SetErrorFocus: no edit or no list");
+        HOST_LOG(Menu, Warning, "CDlgBaseSubPage::SetErrorFocus: no edit or no list");
         return;
     }
     int nIndex = -1;
@@ -477,13 +477,13 @@ void CDlgBaseSubPage::SetErrorFocus(QLineEdit* pEdit)
         }
     }
     if (nIndex < 0) {
-        app_log(50, 4, "CDlgBaseSubPage::SetErrorFocus: the edit is on no row of the page");
+        HOST_LOG(Menu, Warning, "CDlgBaseSubPage::SetErrorFocus: the edit is on no row of the page");
         return;
     }
     if (m_pFrameList->GetIndexByDataIndex(nIndex) < 0) {
         const int nStart = SubPage_PageStart(nIndex, m_pFrameList->GetMaxPageItemCount());
         if (nStart < 0) {
-            app_log(50, 4, "CDlgBaseSubPage::SetErrorFocus: the list has no page size");
+            HOST_LOG(Menu, Warning, "CDlgBaseSubPage::SetErrorFocus: the list has no page size");
             return;
         }
         m_pFrameList->RefreshData(nStart);
@@ -512,7 +512,7 @@ void CDlgBaseSubPage::UpdateWnd()
         const int nRows = static_cast<int>(m_vecItems.size());
         if (nRows > 0 && m_iCurrentIndex >= nRows) {
             // A page loaded from past its rows would stay blank.
-            app_log(50, 4, "CDlgBaseSubPage::UpdateWnd: current row %d of %d rows, back to the first",
+            HOST_LOG(Menu, Warning, "CDlgBaseSubPage::UpdateWnd: current row %d of %d rows, back to the first",
                     m_iCurrentIndex, nRows);
             m_iCurrentIndex = 0;
         }
@@ -742,7 +742,7 @@ void CDlgBaseSubPage::MoveInOpenCombo(QComboBox* pCombo, bool bUp)
         return;
     const int nRow = view->currentIndex().row();
     const int nCount = model->rowCount(pCombo->rootModelIndex());
-    app_log(50, 6, "PHONE_KEY_DOWN nValue is %d. nmaxCount is %d\n", nRow, nCount);
+    HOST_LOG(Menu, Info, "PHONE_KEY_DOWN nValue is %d. nmaxCount is %d\n", nRow, nCount);
     const int nTarget = SubPage_WrapIndex(nRow, nCount, bUp ? -1 : 1);
     if (nTarget < 0)
         return;

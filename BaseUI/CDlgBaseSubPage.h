@@ -11,11 +11,11 @@
 // key does, from any row that does not use OK itself (an open combo list picks); after a save,
 // and on Back, the page closes, and with the sub menu's last page the whole sub menu closes.
 // Keys reach eventFilter before the focused widget: take a key there before calling the base.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ThemePictures.h"
+#include "baseui_export.h"
+#include "ThemePictures.h"
 #include "BaseUI/FrameList.h"
 #include "BaseUI/SettingItem.h"
-#include "host/BaseDialog.h"
+#include "BaseDialog.h"
 
 #include <QColor>
 #include <QRect>

@@ -2,8 +2,8 @@
 #include "BaseUI/MirrorLayout.h"
 #include "BaseUI/VireoStyle.h"
 
-#include "host/AppLog.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "WidgetUtility.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -52,7 +52,7 @@ void CComboBoxListItem::SetCurrentIndex(int nIndex)
     if (!m_pComboBox || nIndex < 0)
         return;
     if (nIndex >= m_pComboBox->count()) {
-        app_log(50, 4, "CComboBoxListItem::SetCurrentIndex(%d): only %d entries", nIndex, m_pComboBox->count());
+        HOST_LOG(Menu, Warning, "CComboBoxListItem::SetCurrentIndex(%d): only %d entries", nIndex, m_pComboBox->count());
         return;
     }
     m_pComboBox->setCurrentIndex(nIndex);

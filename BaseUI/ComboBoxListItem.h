@@ -1,7 +1,7 @@
 #pragma once
 // A detail row whose value is chosen in a combo box. The entries carry their data in
 // Qt::UserRole: integers, or byte strings as the meta type "std::string".
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/DetailListItem.h"
 
 #include <QVariant>

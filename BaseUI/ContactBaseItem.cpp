@@ -1,8 +1,8 @@
 #include "BaseUI/ContactBaseItem.h"
 #include "BaseUI/VireoStyle.h"
 
-#include "host/ImageManager.h"
-#include "host/WidgetUtility.h"
+#include "ImageManager.h"
+#include "WidgetUtility.h"
 
 #include <QMouseEvent>
 #include <QStylePainter>

@@ -1,10 +1,10 @@
 #pragma once
 // The contact row of directory lists: photo, name and number, a detail button at the right,
 // and an edit mode in which a check mark stands in front and a tap checks or unchecks the row.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ThemePictures.h"
+#include "baseui_export.h"
+#include "ThemePictures.h"
 #include "BaseUI/SimpleInfoListItem.h"
-#include "host/ButtonWrapper.h"
+#include "ButtonWrapper.h"
 
 #define CONTACT_ITEM_CHECK_SELECT ThemePicture::CHECK_SELECT
 #define CONTACT_ITEM_CHECK_NORMAL ThemePicture::CHECK_NORMAL

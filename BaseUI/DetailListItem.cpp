@@ -1,8 +1,8 @@
 #include "BaseUI/DetailListItem.h"
 
 #include "BaseUI/VireoStyle.h"
-#include "host/LanguageHelper.h"
-#include "host/WidgetUtility.h"
+#include "LanguageHelper.h"
+#include "WidgetUtility.h"
 
 #include <QStyle>
 #include <QStylePainter>

@@ -5,7 +5,7 @@
 //
 // Fixed positions by default: the title from x 6, 102 wide, the value from x 108 to 352. The
 // combo box and edit rows can take the list's content inset instead (SetLayout(true)).
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/SettingItem.h"
 
 #include <QRect>

@@ -1,12 +1,12 @@
 #include "BaseUI/DlgBasePopupBox.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/MaskFrame.h"
-#include "host/AppLog.h"
-#include "host/BaseDialog.h"
-#include "host/ImageManager.h"
-#include "host/UIManager.h"
+#include "AppLog.h"
+#include "BaseDialog.h"
+#include "ImageManager.h"
+#include "UIManager.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -161,7 +161,7 @@ void CDlgBasePopupBox::ReduceTotal()
 {
     --iModalDialogTotal;
     if (iModalDialogTotal < 0)
-        ETL_TraceHelper::etlWarningMessage("iModalDialogTotal less than zero", __FILE__, __LINE__);
+        HOST_WARNING("iModalDialogTotal less than zero");
 }
 
 int CDlgBasePopupBox::GetModalDialogTotal()

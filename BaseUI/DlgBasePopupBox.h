@@ -1,8 +1,8 @@
 #pragma once
 // The base of the phone's modal popup boxes: a frameless box on a dimming mask, a count of
 // live boxes, the keys a box takes, and its row of buttons.
-#include "BaseUI/BaseUIExport.h"
-#include "host/UIPushButton.h"
+#include "baseui_export.h"
+#include "UIPushButton.h"
 
 #include <QDialog>
 #include <string>

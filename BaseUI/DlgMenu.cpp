@@ -1,17 +1,17 @@
 #include "BaseUI/DlgMenu.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/qIconView.h"
-#include "host/AppLog.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/MenuController.h"
-#include "host/MsgBox.h"
-#include "host/SettingService.h"
-#include "host/UIManager.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "MenuController.h"
+#include "MsgBox.h"
+#include "SettingService.h"
+#include "UIManager.h"
+#include "WidgetUtility.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -249,7 +249,7 @@ void CDlgMenu::EnterMenuAction()
     m_pIconView->CancelItemSelect();
     // The title changes only when the action opened something; else the icon stays chosen.
     if (!NS_MENU::CMenuController::GetInstance()->DoAction(action)) {
-        app_log(50, 4, "CDlgMenu: '%s' opened nothing", action.c_str());
+        HOST_LOG(Menu, Warning, "CDlgMenu: '%s' opened nothing", action.c_str());
         if (UIManager_GetTopWindow() == this && row >= 0 && row < m_pIconView->count())
             m_pIconView->SetCurrentItem(row);
         return;
@@ -324,13 +324,13 @@ void CDlgMenu::OnSoftKeyAction(qSoftButton* pbtn)
 
 void CDlgMenu::UpdateMenuFromMSG()
 {
-    app_log(50, 6, "CDlgMenu::UpdateMenuFromMSG MenuAction(%s)\n", m_strCurAction.c_str());
+    HOST_LOG(Menu, Info, "CDlgMenu::UpdateMenuFromMSG MenuAction(%s)\n", m_strCurAction.c_str());
     if (m_strCurAction != "OpenMenu(directory_list.xml)" && m_strCurAction != "OpenMenu(calllog_list.xml)"
         && m_strCurAction != "OpenMenu(menu_list.xml)")
         return;
     MenuItemListData data = NS_MENU::CMenuController::GetInstance()->GetMenuListByClickAction(m_strCurAction);
     if (!data.m_pMenuItemList) {
-        app_log(50, 4, "CDlgMenu::UpdateMenuFromMSG: GetMenuListByClickAction Error! point is NULL\n");
+        HOST_LOG(Menu, Warning, "CDlgMenu::UpdateMenuFromMSG: GetMenuListByClickAction Error! point is NULL\n");
         return;
     }
     if (!m_pIconView)
@@ -379,11 +379,11 @@ bool CDlgMenu::eventFilter(QObject* pObject, QEvent* pEvent)
 
 int OnFromMenuMsg(ETL_MsgQueueHelper::msgObject& msg)
 {
-    app_log(50, 6, "OnFromMenuMsg MsgID(%d)\n", static_cast<int>(msg.message));
+    HOST_LOG(Menu, Info, "OnFromMenuMsg MsgID(%d)\n", static_cast<int>(msg.message));
     CBaseDialog* dlg = UIManager_GetPrivateDlg("CDlgMenu");
     auto* menu = dlg ? qobject_cast<CDlgMenu*>(dlg) : nullptr;
     if (!menu) {
-        ETL_TraceHelper::etlWarningMessage("OnFromMenuMsg Menu is inexistence", __FILE__, __LINE__);
+        HOST_WARNING("OnFromMenuMsg Menu is inexistence");
         return 1;
     }
     for (unsigned int id : kReloadIds) {

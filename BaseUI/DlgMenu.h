@@ -1,8 +1,8 @@
 #pragma once
 // The full-screen main menu: an icon grid of one menu level with a back history of 20 levels.
-#include "BaseUI/BaseUIExport.h"
-#include "host/BaseDialog.h"
-#include "host/MsgHandler.h"
+#include "baseui_export.h"
+#include "BaseDialog.h"
+#include "MsgHandler.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 #include "BaseUI/DlgPageMenu.h"
 
 #include "BaseUI/SettingMenuItem.h"
-#include "host/LanguageHelper.h"
-#include "host/WidgetUtility.h"
+#include "LanguageHelper.h"
+#include "WidgetUtility.h"
 
 #include <QKeyEvent>
 

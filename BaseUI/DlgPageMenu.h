@@ -1,8 +1,8 @@
 #pragma once
 // A menu level shown as a settings page of the sub menu: one numbered menu row per entry.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/CDlgBaseSubPage.h"
-#include "host/MenuController.h"
+#include "MenuController.h"
 
 #include <deque>
 

@@ -1,19 +1,19 @@
 #include "BaseUI/DlgSubMenu.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/DlgBasePopupBox.h"
 #include "BaseUI/DlgPageMenu.h"
 #include "BaseUI/MenuView.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
-#include "host/AppServices.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/MenuController.h"
-#include "host/MsgBox.h"
-#include "host/UIManager.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "AppServices.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "MenuController.h"
+#include "MsgBox.h"
+#include "UIManager.h"
+#include "WidgetUtility.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -320,7 +320,7 @@ void CDlgSubMenu::releasePage(CDlgBaseSubPage* pPage)
         if (!key.empty())
             m_mapCacheDlg[key] = pPage;
         else
-            app_log(50, 4, "a page to be kept has no page action; it is handed back");
+            HOST_LOG(Menu, Warning, "a page to be kept has no page action; it is handed back");
         if (!key.empty())
             return;
     }
@@ -415,7 +415,7 @@ void CDlgSubMenu::PushSubPage(CDlgBaseSubPage* pPage)
 void CDlgSubMenu::TakeSubPage()
 {
     if (!m_pSubPage) {
-        app_log(50, 7, "CDlgSubMenu::TakeSubPage (NULL == m_pSubPage)\n");
+        HOST_LOG(Menu, Debug, "CDlgSubMenu::TakeSubPage (NULL == m_pSubPage)\n");
         return;
     }
     CDlgBaseSubPage* page = m_pSubPage;
@@ -525,7 +525,7 @@ void CDlgSubMenu::OnProcessPageAction(QString strAction)
 {
     if (!m_pSubPage || sender() != m_pSubPage)
         return;
-    app_log(8, 6, "SubMenu::OnProcessPageAction[%s]\n", strAction.toUtf8().constData());
+    HOST_LOG(SubMenuAction, Info, "SubMenu::OnProcessPageAction[%s]\n", strAction.toUtf8().constData());
     if (strAction == QLatin1String("SaveData"))
         OnBtnSaveClick();
     else
@@ -534,9 +534,9 @@ void CDlgSubMenu::OnProcessPageAction(QString strAction)
 
 bool CDlgSubMenu::OnUIAction(const QString& action, void* pData)
 {
-    app_log(50, 6, "CDlgSubMenu::OnAction(%s)\n", action.toUtf8().constData());
+    HOST_LOG(Menu, Info, "CDlgSubMenu::OnAction(%s)\n", action.toUtf8().constData());
     if (m_pSubPage && m_pSubPage->OnAction(action)) {
-        app_log(50, 6, "subpage handed the strTemp[%s]\n", action.toUtf8().constData());
+        HOST_LOG(Menu, Info, "subpage handed the strTemp[%s]\n", action.toUtf8().constData());
         return true;
     }
     if (action == QLatin1String("SwitchPage"))
@@ -562,7 +562,7 @@ bool CDlgSubMenu::OnUIAction(const QString& action, void* pData)
         OnBtnDeleteClick();
         return true;
     }
-    app_log(50, 4, "handleSoftKeyAction action error(%s)!\n", action.toUtf8().constData());
+    HOST_LOG(Menu, Warning, "handleSoftKeyAction action error(%s)!\n", action.toUtf8().constData());
     return false;
 }
 
@@ -668,7 +668,7 @@ void CDlgSubMenu::OnBtnSaveClick()
 
 bool CDlgSubMenu::SaveCacheDlgData()
 {
-    app_log(50, 6, "CDlgSubMenu::SaveCacheDlgData\n");
+    HOST_LOG(Menu, Info, "CDlgSubMenu::SaveCacheDlgData\n");
     for (const auto& kv : m_mapCacheDlg) {
         InputDataErrorInfo info;
         if (kv.second->IsInputDataValid(info))
@@ -890,7 +890,7 @@ void CDlgSubMenu::focusPage()
 
 int OnSubMenuMsg(ETL_MsgQueueHelper::msgObject& msg)
 {
-    app_log(50, 6, "OnSubMenuMsg MsgID(%d)\n", static_cast<int>(msg.message));
+    HOST_LOG(Menu, Info, "OnSubMenuMsg MsgID(%d)\n", static_cast<int>(msg.message));
     if (msg.message == kMsgMenuChanged) {
         for (CDlgSubMenu* menu : CDlgSubMenu::GetSubMenuList()) {
             if (!menu) {

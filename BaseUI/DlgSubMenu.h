@@ -5,10 +5,10 @@
 // Save soft key's action where there is one, and Back closes the page. Save and Back close the
 // page on top; when no page is left, the whole sub menu closes (the person is back where it was
 // opened from), not just the page.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/CDlgBaseSubPage.h"
-#include "host/BaseDialog.h"
-#include "host/MsgHandler.h"
+#include "BaseDialog.h"
+#include "MsgHandler.h"
 
 #include <list>
 #include <map>

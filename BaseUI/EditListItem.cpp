@@ -1,11 +1,11 @@
 #include "BaseUI/EditListItem.h"
-#include "host/TextDirection.h"
-#include "host/LanguageHelper.h"
+#include "TextDirection.h"
+#include "LanguageHelper.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/ImageManager.h"
-#include "host/WidgetUtility.h"
+#include "ImageManager.h"
+#include "WidgetUtility.h"
 
 #include <QEvent>
 #include <QLineEdit>

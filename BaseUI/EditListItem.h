@@ -1,10 +1,10 @@
 #pragma once
 // A detail row whose value is typed into a line edit. The edit has a transparent base, so that
 // the row's picture behind it shows: the focused or plain field picture, or none while read-only.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ThemePictures.h"
+#include "baseui_export.h"
+#include "ThemePictures.h"
 #include "BaseUI/DetailListItem.h"
-#include "host/WidgetUtility.h"
+#include "WidgetUtility.h"
 
 #include <string>
 

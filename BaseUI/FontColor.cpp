@@ -1,6 +1,6 @@
 #include "BaseUI/FontColor.h"
 
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ bool isKnownType(FONT_TYPE eType)
 Qt::GlobalColor FontColorManager::GetColorByFontType(FONT_TYPE eType)
 {
     if (!isKnownType(eType)) {
-        ETL_TraceHelper::etlWarningMessage("FontColorManager::GetColorByFontType eType error!", __FILE__, __LINE__);
+        HOST_WARNING("FontColorManager::GetColorByFontType eType error!");
         return Qt::white;
     }
     switch (eType) {
@@ -31,7 +31,7 @@ Qt::GlobalColor FontColorManager::GetColorByFontType(FONT_TYPE eType)
 QPalette::ColorRole FontColorManager::GetColorRoleByFontType(FONT_TYPE eType)
 {
     if (!isKnownType(eType)) {
-        ETL_TraceHelper::etlWarningMessage("FontColorManager::GetColorRoleByFontType eType error!", __FILE__, __LINE__);
+        HOST_WARNING("FontColorManager::GetColorRoleByFontType eType error!");
         return QPalette::WindowText;
     }
     return (eType == FONT_TYPE_9 || eType == FONT_TYPE_10) ? QPalette::Text : QPalette::WindowText;

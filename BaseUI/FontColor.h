@@ -1,7 +1,7 @@
 #pragma once
 // Colours of the label font types: white on the dark areas of the theme, black on the light ones.
-#include "BaseUI/BaseUIExport.h"
-#include "host/FontType.h"
+#include "baseui_export.h"
+#include "FontType.h"
 
 #include <QPalette>
 #include <Qt>

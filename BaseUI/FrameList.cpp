@@ -2,9 +2,9 @@
 
 #include "BaseUI/FrameListTitle.h"
 #include "BaseUI/MirrorLayout.h"
-#include "host/ImageManager.h"
-#include "host/ListPaging.h"
-#include "host/WidgetUtility.h"
+#include "ImageManager.h"
+#include "ListPaging.h"
+#include "WidgetUtility.h"
 
 #include <QLabel>
 #include <QPainter>

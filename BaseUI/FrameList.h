@@ -2,10 +2,10 @@
 // The paged list frame of settings pages and the tree list: the host list base plus an optional
 // title bar, a page control shown while there is more than one page, pressed and selected row
 // backgrounds (first, middle, last row) and grid lines between the rows.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/FrameListTitle.h"
 #include "BaseUI/PageCtrl.h"
-#include "host/FrameListBase.h"
+#include "FrameListBase.h"
 
 #include <QColor>
 #include <QPointer>

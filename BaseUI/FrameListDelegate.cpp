@@ -1,7 +1,7 @@
 #include "BaseUI/FrameListDelegate.h"
 
 #include "BaseUI/FrameList.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ void CFrameListDelegateBase::SetFrameList(CFrameList* pList)
 void CFrameListDelegateBase::SetPageDataIndex(int nIndex)
 {
     if (nIndex < 0) {
-        ETL_TraceHelper::etlWarningMessage("CFrameListDelegateBase::SetPageDataIndex: negative index, using 0", __FILE__, __LINE__);
+        HOST_WARNING("CFrameListDelegateBase::SetPageDataIndex: negative index, using 0");
         nIndex = 0;
     }
     m_nPageDataIndex = nIndex;

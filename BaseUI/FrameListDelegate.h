@@ -1,12 +1,12 @@
 #pragma once
 // Data sources of the frame lists. IFrameListDelegate and IListItemAction are declared with the
-// host list base (host/FrameListInterface.h), which calls them.
+// host list base (host/lists/FrameListInterface.h), which calls them.
 //
 // A delegate is attached to at most one list. Attaching elsewhere, setting another list, or
 // destroying the delegate first resets the old list's row actions and drops the delegate from
 // it; a list that dies first detaches itself, so neither side keeps a dead pointer.
-#include "BaseUI/BaseUIExport.h"
-#include "host/FrameListInterface.h"
+#include "baseui_export.h"
+#include "FrameListInterface.h"
 
 #include <QPointer>
 

@@ -1,13 +1,13 @@
 #include "BaseUI/FrameListTitle.h"
 #include "BaseUI/VireoStyle.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/FrameList.h"
-#include "host/AppLog.h"
-#include "host/ImageManager.h"
-#include "host/LanguageHelper.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "ImageManager.h"
+#include "LanguageHelper.h"
+#include "WidgetUtility.h"
 
 #include <QMouseEvent>
 #include <QStyle>
@@ -146,7 +146,7 @@ bool CFrameSearchTitle::IsSearchTitle(CFrameListTitle* pTitle)
 void CFrameSearchTitle::SetSearchAmount(int nAmount)
 {
     if (nAmount < 0) {
-        ETL_TraceHelper::etlWarningMessage("CFrameSearchTitle::SetSearchAmount: negative amount, showing 0", __FILE__, __LINE__);
+        HOST_WARNING("CFrameSearchTitle::SetSearchAmount: negative amount, showing 0");
         nAmount = 0;
     }
     m_strTip = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Search Result")) + QStringLiteral(": %1").arg(nAmount);
@@ -180,7 +180,7 @@ void CFrameSelectTitle::SetCheck(bool bCheck)
 void CFrameSelectTitle::SetSelectAmount(int nAmount, bool bRefresh)
 {
     if (nAmount < 0) {
-        ETL_TraceHelper::etlWarningMessage("CFrameSelectTitle::SetSelectAmount: negative amount, using 0", __FILE__, __LINE__);
+        HOST_WARNING("CFrameSelectTitle::SetSelectAmount: negative amount, using 0");
         nAmount = 0;
     }
     m_nSelectAmount = nAmount;
@@ -192,7 +192,7 @@ void CFrameSelectTitle::SetSelectAmount(int nAmount, bool bRefresh)
 void CFrameSelectTitle::SetTotalAmount(int nAmount, bool bRefresh)
 {
     if (nAmount < 0) {
-        ETL_TraceHelper::etlWarningMessage("CFrameSelectTitle::SetTotalAmount: negative amount, using 0", __FILE__, __LINE__);
+        HOST_WARNING("CFrameSelectTitle::SetTotalAmount: negative amount, using 0");
         nAmount = 0;
     }
     m_nTotalAmount = nAmount;

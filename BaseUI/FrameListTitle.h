@@ -1,9 +1,9 @@
 #pragma once
 // Title bars over a frame list (tip, search result count, select-all with a check box) and the
 // painted icon-and-text button used inside such bars.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ButtonWrapper.h"
-#include "host/InterfaceGuard.h"
+#include "baseui_export.h"
+#include "ButtonWrapper.h"
+#include "InterfaceGuard.h"
 
 #include <QColor>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // The dark translucent layer that popups put over the screen. It swallows the presses and
 // releases it filters and emits click() for a press followed by a release.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include <QRect>
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #pragma once
 // Menu rows of frame lists: a text with an arrow at the right (CMenuListItem), and the same with
 // an icon in front (CIconMenuListItem). 55 pixels high; the list gives the width.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ThemePictures.h"
+#include "baseui_export.h"
+#include "ThemePictures.h"
 #include "BaseUI/SettingItem.h"
-#include "host/ButtonWrapper.h"
+#include "ButtonWrapper.h"
 
 #include <QPoint>
 #include <QRect>

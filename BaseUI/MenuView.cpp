@@ -2,10 +2,10 @@
 
 #include "BaseUI/MirrorLayout.h"
 
-#include "host/ETLString.h"
-#include "host/ImageManager.h"
-#include "host/LanguageHelper.h"
-#include "host/WidgetUtility.h"
+#include "ETLString.h"
+#include "ImageManager.h"
+#include "LanguageHelper.h"
+#include "WidgetUtility.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #pragma once
 // The paged menu list on the left of a sub menu: rows with a background by their place on the page,
 // separator marks and a page control.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/PageCtrl.h"
-#include "host/MenuController.h"
-#include "host/SwitchPageList.h"
+#include "MenuController.h"
+#include "SwitchPageList.h"
 
 class BASEUI_EXPORT CMenuViewItem : public CSwitchPageListViewItem
 {

@@ -1,6 +1,6 @@
 #include "BaseUI/MirrorLayout.h"
 
-#include "host/WidgetUtility.h"
+#include "WidgetUtility.h"
 
 #include <QApplication>
 #include <QEvent>

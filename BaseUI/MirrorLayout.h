@@ -6,7 +6,7 @@
 // language nothing moves. Children that a QLayout or Qt itself places (a scroll area's viewport,
 // a combo box's popup) are mirrored by Qt already and are left alone, as are windows. A row that
 // paints mirrored (qWidgetUtility::MirrorPaintForDirection) gets its touches mirrored too.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 
 #include <QObject>
 #include <QRect>

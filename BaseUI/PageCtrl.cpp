@@ -1,9 +1,9 @@
 #include "BaseUI/PageCtrl.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
-#include "host/ImageManager.h"
-#include "host/WidgetUtility.h"
+#include "ImageManager.h"
+#include "WidgetUtility.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #pragma once
 // The page column at the right edge of a paged list: up button, page number, down button.
 // Taps and the Up / Down keys become page requests to its owner.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ButtonWrapper.h"
-#include "host/InterfaceGuard.h"
+#include "baseui_export.h"
+#include "ButtonWrapper.h"
+#include "InterfaceGuard.h"
 
 #include <QRect>
 #include <QString>

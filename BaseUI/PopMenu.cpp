@@ -1,9 +1,9 @@
 #include "BaseUI/PopMenu.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
-#include "host/AppLog.h"
-#include "host/ImageManager.h"
-#include "host/LanguageHelper.h"
+#include "AppLog.h"
+#include "ImageManager.h"
+#include "LanguageHelper.h"
 
 #include <QActionEvent>
 #include <QBitmap>
@@ -81,7 +81,7 @@ CPopMenu::~CPopMenu() = default;
 bool CPopMenu::AddAction(const QString& strText, const QString& strAction)
 {
     if (strAction.isEmpty() || m_mapActions.contains(strAction)) {
-        app_log(50, 4, "Action(%s) already exist\n", strAction.toUtf8().constData());
+        HOST_LOG(Menu, Warning, "Action(%s) already exist\n", strAction.toUtf8().constData());
         return false;
     }
     QAction* action = addAction(strText, strAction);
@@ -107,7 +107,7 @@ QAction* CPopMenu::addAction(const QString& strText, const QString& strAction)
 bool CPopMenu::RemoveAction(const QString& strAction)
 {
     if (strAction.isEmpty() || !m_mapActions.contains(strAction)) {
-        app_log(50, 4, "Action(%s) no exist\n", strAction.toUtf8().constData());
+        HOST_LOG(Menu, Warning, "Action(%s) no exist\n", strAction.toUtf8().constData());
         return false;
     }
     const int pos = m_vecActionNames.indexOf(strAction);
@@ -132,7 +132,7 @@ bool CPopMenu::SetActionVisible(const QString& strAction, bool bVisible)
 {
     QAction* action = strAction.isEmpty() ? nullptr : m_mapActions.value(strAction, nullptr);
     if (!action) {
-        app_log(50, 4, "Action(%s) no exist\n", strAction.toUtf8().constData());
+        HOST_LOG(Menu, Warning, "Action(%s) no exist\n", strAction.toUtf8().constData());
         return false;
     }
     action->setVisible(bVisible);

@@ -1,8 +1,8 @@
 #pragma once
 // The option menu a screen pops up over itself: named actions, answered by OK (the action's name)
 // or by any other close (cancel). Cancel is the first and OK the fourth of its soft keys.
-#include "BaseUI/BaseUIExport.h"
-#include "host/BaseDialog.h"
+#include "baseui_export.h"
+#include "BaseDialog.h"
 
 #include <QMap>
 #include <QBitmap>

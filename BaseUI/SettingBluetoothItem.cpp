@@ -1,10 +1,10 @@
 #include "BaseUI/SettingBluetoothItem.h"
 #include "BaseUI/VireoStyle.h"
 
-#include "host/AppLog.h"
-#include "host/ETLString.h"
-#include "host/ImageManager.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "ETLString.h"
+#include "ImageManager.h"
+#include "WidgetUtility.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,9 +41,9 @@ BluetoothAddData BluetoothAddData_FromVariant(const QVariant& var, bool* pOk)
         *pOk = ok;
     if (!ok) {
         if (var.isValid())
-            app_log(50, 4, "BluetoothAddData: extra data of type \"%s\" ignored, row shown empty", var.typeName());
+            HOST_LOG(Menu, Warning, "BluetoothAddData: extra data of type \"%s\" ignored, row shown empty", var.typeName());
         else
-            app_log(50, 6, "BluetoothAddData: row without extra data, shown empty");
+            HOST_LOG(Menu, Info, "BluetoothAddData: row without extra data, shown empty");
         return BluetoothAddData();
     }
     return var.value<BluetoothAddData>();

@@ -1,10 +1,10 @@
 #pragma once
 // The Bluetooth rows of settings pages: a device row (icon, device name, second line, a note that
 // goes after two seconds, an optional detail button) and the plain row of device lists.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ThemePictures.h"
+#include "baseui_export.h"
+#include "ThemePictures.h"
 #include "BaseUI/SettingItem.h"
-#include "host/ButtonWrapper.h"
+#include "ButtonWrapper.h"
 
 #include <QMetaType>
 

@@ -1,9 +1,9 @@
 #include "BaseUI/SettingItem.h"
 
-#include "host/AppLog.h"
-#include "host/CheckBox.h"
-#include "host/ImageManager.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "CheckBox.h"
+#include "ImageManager.h"
+#include "WidgetUtility.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -121,7 +121,7 @@ void CSettingItem::AddIndex()
     if (!m_bAddIndex || !m_pLabel)
         return;
     if (GetDataIndex() < 0) {
-        app_log(50, 7, "CSettingItem::AddIndex: row without a data index keeps its label");
+        HOST_LOG(Menu, Debug, "CSettingItem::AddIndex: row without a data index keeps its label");
         return;
     }
     showIndexed(GetDataIndex() + 1);
@@ -140,7 +140,7 @@ void CSettingItem::AddIndex(int n)
     if (!m_pLabel)
         return;
     if (n < 0) {
-        app_log(50, 4, "CSettingItem::AddIndex(%d): negative number, label kept", n);
+        HOST_LOG(Menu, Warning, "CSettingItem::AddIndex(%d): negative number, label kept", n);
         return;
     }
     showIndexed(n);

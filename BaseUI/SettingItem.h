@@ -1,8 +1,8 @@
 #pragma once
 // The settings row: a label on the left and the page's value widget on the right, the record
 // (QWidgetPair) from which pages describe their rows, and the type word every row carries.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ListItem.h"
+#include "baseui_export.h"
+#include "ListItem.h"
 
 #include <QColor>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "BaseUI/SettingBluetoothItem.h"
 #include "BaseUI/SettingMenuItem.h"
 #include "BaseUI/SettingRadioItem.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 CSettingItemManager* CSettingItemManager::GetInstance()
 {
@@ -39,7 +39,7 @@ CSettingItem* CSettingItemManager::CreateItemByType(int nType, QWidget* parent, 
     case SETTING_ITEM_KIND_BLUETOOTH_DEVICE_LIST:
         return new CSettingBluetoothDeviceListItem(parent, pair);
     default:
-        app_log(50, 4, "CSettingItemManager::CreateItemByType: no row of type %d (label \"%s\")", nType,
+        HOST_LOG(Menu, Warning, "CSettingItemManager::CreateItemByType: no row of type %d (label \"%s\")", nType,
                 pair.strLabel.toUtf8().constData());
         return nullptr;
     }

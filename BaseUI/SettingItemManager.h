@@ -1,6 +1,6 @@
 #pragma once
 // The row factory of settings pages: a row of the record's kind, owned by the caller.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/SettingItem.h"
 
 class BASEUI_EXPORT CSettingItemManager

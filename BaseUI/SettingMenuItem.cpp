@@ -1,10 +1,10 @@
 #include "BaseUI/SettingMenuItem.h"
 
-#include "host/AppLog.h"
-#include "host/ETLString.h"
-#include "host/ImageManager.h"
-#include "host/MenuController.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "ETLString.h"
+#include "ImageManager.h"
+#include "MenuController.h"
+#include "WidgetUtility.h"
 
 #include <QLabel>
 #include <QStylePainter>
@@ -78,13 +78,13 @@ void CSettingMenuItem::LoadIcon(const std::string& strPath)
 {
     m_pmIcon = GetThemeManager()->GetPixmap(strPath.c_str());
     if (m_pmIcon.isNull())
-        app_log(50, 4, "CSettingMenuItem: icon \"%s\" not loaded, row shown without it", strPath.c_str());
+        HOST_LOG(Menu, Warning, "CSettingMenuItem: icon \"%s\" not loaded, row shown without it", strPath.c_str());
 }
 
 void CSettingMenuItem::setData(MenuItemData* pData, bool bShowIcon)
 {
     if (!pData) {
-        ETL_TraceHelper::etlWarningMessage("CSettingMenuItem::setData: null menu entry", __FILE__, __LINE__);
+        HOST_WARNING("CSettingMenuItem::setData: null menu entry");
         return;
     }
     if (bShowIcon)

@@ -1,10 +1,10 @@
 #pragma once
 // The menu row of settings pages: label, optional menu icon, optional value and the arrow that
 // says the row opens a further page. Made from a page's record or from a menu entry.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ThemePictures.h"
+#include "baseui_export.h"
+#include "ThemePictures.h"
 #include "BaseUI/SettingItem.h"
-#include "host/ButtonWrapper.h"
+#include "ButtonWrapper.h"
 
 #include <QPixmap>
 

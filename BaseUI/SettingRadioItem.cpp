@@ -1,7 +1,7 @@
 #include "BaseUI/SettingRadioItem.h"
 
-#include "host/ImageManager.h"
-#include "host/WidgetUtility.h"
+#include "ImageManager.h"
+#include "WidgetUtility.h"
 
 #include <QLabel>
 #include <QStylePainter>

@@ -1,7 +1,7 @@
 #pragma once
 // The radio row of settings pages: a radio mark that follows the row's selection, and a label.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ThemePictures.h"
+#include "baseui_export.h"
+#include "ThemePictures.h"
 #include "BaseUI/SettingItem.h"
 
 

@@ -1,8 +1,8 @@
 #include "BaseUI/SimpleInfoListItem.h"
 
-#include "host/ImageManager.h"
-#include "host/ThemePictures.h"
-#include "host/WidgetUtility.h"
+#include "ImageManager.h"
+#include "ThemePictures.h"
+#include "WidgetUtility.h"
 
 #include <QPixmap>
 #include <QStyle>

@@ -2,7 +2,7 @@
 // Information rows of frame lists: an icon with a bold title line and a smaller information
 // line (CSimpleInfoListItem), and the contact row built on it (ContactBaseItem.h). 55 pixels
 // high; the list gives the width and the left content inset.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/SettingItem.h"
 
 #include <QFont>

@@ -3,9 +3,9 @@
 #include "BaseUI/FrameList.h"
 #include "BaseUI/SettingItem.h"
 #include "BaseUI/TreeModel.h"
-#include "host/ImageManager.h"
-#include "host/ThemePictures.h"
-#include "host/WidgetUtility.h"
+#include "ImageManager.h"
+#include "ThemePictures.h"
+#include "WidgetUtility.h"
 
 #include <QStyle>
 #include <QStylePainter>

@@ -3,8 +3,8 @@
 // children and whether the row shows it expanded, and the two painting steps every tree row
 // uses, the expand mark and the row icon (21 pixels apiece, then the row paints its text).
 // Concrete rows derive from this class; CTreeTextItem below is a ready one.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ListItem.h"
+#include "baseui_export.h"
+#include "ListItem.h"
 
 #include <QPoint>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "BaseUI/TreeItem.h"
 #include "BaseUI/TreeListDelegate.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <QPointer>
 
@@ -23,7 +23,7 @@ void CTreeList::OnSelectChange(CListItem* pItem, bool bSelect)
     auto* source = dynamic_cast<ITreeListDelegate*>(GetFrameDelegate());
     if (!source) {
         if (GetFrameDelegate())
-            app_log(50, 4, "CTreeList::OnSelectChange: the data source is not a tree data source");
+            HOST_LOG(Menu, Warning, "CTreeList::OnSelectChange: the data source is not a tree data source");
         return;
     }
     // The source builds the page again (the row may go with it): the row of the node pressed stays
@@ -62,7 +62,7 @@ bool CTreeList::DelItemById(int nId, bool bRefresh)
 {
     const int index = GetIndexById(nId);
     if (index < 0) {
-        app_log(50, 6, "CTreeList::DelItemById: no row of node %d on the page", nId);
+        HOST_LOG(Menu, Info, "CTreeList::DelItemById: no row of node %d on the page", nId);
         return false;
     }
     return DelItemByIndex(index, bRefresh);

@@ -7,7 +7,7 @@
 // does not open it (at the first or last row they turn the page); OK clicks the selected row,
 // as a tap does. A selection made while a page loads (the list's default selection, a data
 // source's SelectByIndex or SetSelectedIndex) only selects the row; it never opens or closes it.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/FrameList.h"
 
 class CTreeItem;

@@ -2,7 +2,7 @@
 
 #include "BaseUI/TreeItem.h"
 #include "BaseUI/TreeList.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <set>
 
@@ -58,7 +58,7 @@ void CTreeListDelegate::OnItemAction(CFrameListBase* pList, CListItem* pItem, in
         return;
     auto* item = qobject_cast<CTreeItem*>(pItem);
     if (!item) {
-        app_log(50, 4, "CTreeListDelegate::OnItemAction: the clicked row is not a tree row");
+        HOST_LOG(Menu, Warning, "CTreeListDelegate::OnItemAction: the clicked row is not a tree row");
         return;
     }
     m_nSelectId = item->GetId();

@@ -8,10 +8,10 @@
 // puts them into m_mapTreeNode, the first shown ids (say the top level) into m_vecShowId, and
 // builds the rows of a page from m_vecShowId in LoadTreeData. A source that edits the two
 // containers in place without changing their sizes calls OnTreeDataChanged().
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/FrameListDelegate.h"
 #include "BaseUI/TreeModel.h"
-#include "host/FrameListBase.h"
+#include "FrameListBase.h"
 
 #include <map>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "BaseUI/TreeModel.h"
 
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -44,7 +44,7 @@ void CTreeNodeIndex::BuildChildren()
         if (!node)
             continue;
         if (node->GetId() != entry.first)
-            app_log(50, 4, "CTreeNodeIndex: node %d is kept under id %d", node->GetId(), entry.first);
+            HOST_LOG(Menu, Warning, "CTreeNodeIndex: node %d is kept under id %d", node->GetId(), entry.first);
         m_mapChildren[node->GetParentId()].push_back(entry.first);
     }
     m_nChildrenBuiltFor = m_mapNode.size();

@@ -13,7 +13,7 @@
 // The containers may be filled or changed directly by their owner. The index notices a change
 // of either container's size and builds itself again; after an edit that keeps both sizes
 // (a node replaced by another under the same id, ids rewritten in place) call Invalidate().
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include <cstddef>
 #include <map>
 #include <unordered_map>

@@ -1,13 +1,13 @@
 #include "BaseUI/VireoStyle.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
-#include "host/ImageManager.h"
+#include "ImageManager.h"
 #include "BaseUI/MirrorLayout.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/TextDirection.h"
-#include "host/WidgetUtility.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "TextDirection.h"
+#include "WidgetUtility.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // The phone's widget style: fields, combo boxes, check boxes, radio buttons, scroll bars, menus and
 // item views are painted from the theme's pictures; every text the style draws goes through the
 // display text rule (translated, turned for right-to-left, cut to fit).
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include <QCommonStyle>
 #include <QPainterPath>
 #include <QPixmap>

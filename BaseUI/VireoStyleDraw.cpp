@@ -2,10 +2,10 @@
 #include "BaseUI/VireoStyle.h"
 
 #include "BaseUI/BaseUIDefine.h"
-#include "host/AppLog.h"
-#include "host/ImageManager.h"
-#include "host/SwitchPageList.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "ImageManager.h"
+#include "SwitchPageList.h"
+#include "WidgetUtility.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

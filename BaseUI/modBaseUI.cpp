@@ -2,12 +2,12 @@
 
 #include "BaseUI/DlgPageMenu.h"
 #include "BaseUI/qIconView.h"
-#include "host/AppLog.h"
-#include "host/BaseDialog.h"
-#include "host/LanguageHelper.h"
-#include "host/MenuController.h"
-#include "host/SettingService.h"
-#include "host/UIManager.h"
+#include "AppLog.h"
+#include "BaseDialog.h"
+#include "LanguageHelper.h"
+#include "MenuController.h"
+#include "SettingService.h"
+#include "UIManager.h"
 
 #include <cstdio>
 #include <vector>
@@ -196,7 +196,7 @@ bool runOpenMenu(const std::string& action, const std::string&)
     }
     if (view == "list")
         return BaseUI_CreateSubMenu(action, 0);
-    app_log(50, 4, "no menu behind '%s'", action.c_str());
+    HOST_LOG(Menu, Warning, "no menu behind '%s'", action.c_str());
     return false;
 }
 
@@ -209,7 +209,7 @@ bool runOpenSubPage(const std::string& action, const std::string&)
     if (!menu)
         return false;
     if (!BaseUI_CreateSubPage(action, 0)) {
-        app_log(50, 4, "no page behind '%s'", action.c_str());
+        HOST_LOG(Menu, Warning, "no page behind '%s'", action.c_str());
         UIManager_PutPrivateDlg(menu);
         return false;
     }
@@ -361,7 +361,7 @@ bool BaseUI_CreateSubPage(const SubMenuData& data)
         SettingUI_ConfirmToReboot();
         return true;
     }
-    app_log(50, 6, "BaseUI_CreateSubPage\n");
+    HOST_LOG(Menu, Info, "BaseUI_CreateSubPage\n");
     CDlgSubMenu* menu = topSubMenu();
     if (!menu)
         return false;
@@ -396,7 +396,7 @@ bool BaseUI_CreateSubPage(const std::string& action, int iIndex)
 
 bool BaseUI_CreatePageMenu(const std::string& action, int index)
 {
-    app_log(50, 6, "BaseUI_CreatePageMenu\n");
+    HOST_LOG(Menu, Info, "BaseUI_CreatePageMenu\n");
     CDlgSubMenu* menu = topSubMenu();
     if (!menu)
         return false;
@@ -444,7 +444,7 @@ CDlgBaseSubPage* CreatePage(const std::string& page)
     int rowNumber = 0;
     const PageRow* row = matchRow(page, &rowNumber);
     if (!row) {
-        app_log(50, 4, "CreatePage: no page is named '%s'", page.c_str());
+        HOST_LOG(Menu, Warning, "CreatePage: no page is named '%s'", page.c_str());
         return nullptr;
     }
     CBaseDialog* dlg = UIManager_CreatePrivateDlg(row->className, row->instanceIsClass ? row->className : "", true);

@@ -1,7 +1,7 @@
 #pragma once
 // The library's front door: dialog registration, the page-name table and the entry points
 // that open menus, sub menus and pages.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/CDlgBaseSubPage.h"
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/DlgSubMenu.h"

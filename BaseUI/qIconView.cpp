@@ -1,9 +1,9 @@
 #include "BaseUI/qIconView.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
-#include "host/ImageManager.h"
-#include "host/LanguageHelper.h"
+#include "ImageManager.h"
+#include "LanguageHelper.h"
 
 CIconViewItem::CIconViewItem() = default;
 

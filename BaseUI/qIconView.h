@@ -1,8 +1,8 @@
 #pragma once
 // The main menu's icon grid: one icon per menu entry, a page at a time, and a signal for an entered icon.
-#include "BaseUI/BaseUIExport.h"
-#include "host/MenuController.h"
-#include "host/SwitchPageListView.h"
+#include "baseui_export.h"
+#include "MenuController.h"
+#include "SwitchPageListView.h"
 
 class BASEUI_EXPORT CIconViewItem : public CSwitchPageListViewItem
 {

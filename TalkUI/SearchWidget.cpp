@@ -1,14 +1,14 @@
 #include "TalkUI/SearchWidget.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
-#include "host/AppLog.h"
-#include "host/ETLString.h"
-#include "host/HostPaths.h"
-#include "host/ImageManager.h"
-#include "host/TableWidgetUtility.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "ETLString.h"
+#include "HostPaths.h"
+#include "ImageManager.h"
+#include "TableWidgetUtility.h"
+#include "WidgetUtility.h"
 
-#include "host/LanguageHelper.h"
+#include "LanguageHelper.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,7 +25,6 @@
 #include <strings.h>
 
 namespace {
-const int LOG_MODULE = 4;
 const int ROW_HEIGHT = 56;
 const int COLUMN_WIDTH = 520;
 const char* const PIC_DEFAULT_CONTACT = ThemePicture::CONTACT_DEFAULT;
@@ -144,7 +143,7 @@ bool LoadQpixmap(QPixmap& pixmap, QString strPath)
     // Paths are device paths; the host places them under its root.
     const QString real = Host_ResolvePath(strPath);
     if (strPath.isEmpty() || !QFileInfo(real).isFile()) {
-        app_log(49, 3, "File not Exsit!\n");
+        HOST_LOG(Picture, Error, "File not Exsit!\n");
         return false;
     }
     if (pixmap.load(real))
@@ -263,13 +262,13 @@ QPixmap CSearchResultFrame::photo()
 
 void CSearchResultFrame::SetContactPic(const QString& strPic)
 {
-    app_log(LOG_MODULE, 6, "CSearchResultFrame::SetContactPic[%s]\n", utf8(strPic).constData());
+    HOST_LOG(Search, Info, "CSearchResultFrame::SetContactPic[%s]\n", utf8(strPic).constData());
     m_strContactPic = strPic;
 }
 
 void CSearchResultFrame::SetPresencePic(const QString& strPic)
 {
-    app_log(LOG_MODULE, 6, "CSearchResultFrame::SetPresencePic[%s]\n", utf8(strPic).constData());
+    HOST_LOG(Search, Info, "CSearchResultFrame::SetPresencePic[%s]\n", utf8(strPic).constData());
     m_strPresencePic = strPic;
 }
 
@@ -291,14 +290,14 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
 
     const QPixmap pic = photo();
     if (pic.isNull())
-        app_log(LOG_MODULE, 4, "ContactPic path is error[%s]\n", utf8(m_strContactPic).constData());
+        HOST_LOG(Search, Warning, "ContactPic path is error[%s]\n", utf8(m_strContactPic).constData());
     else
         painter.drawPixmap(6, 7, pic);
 
     if (!m_strPresencePic.isEmpty()) {
         const QPixmap presence = GetThemeManager()->GetPixmap(m_strPresencePic);
         if (presence.isNull())
-            app_log(LOG_MODULE, 4, "PresencePic path is error[%s]\n", utf8(m_strPresencePic).constData());
+            HOST_LOG(Search, Warning, "PresencePic path is error[%s]\n", utf8(m_strPresencePic).constData());
         else
             painter.drawPixmap(QRect(37, 38, 16, 16), presence);
     }
@@ -453,9 +452,9 @@ CSearchResultFrame* CSearchTable::GetResultFrame(int nRow) const
 
 void CSearchTable::Search(QString strKey, int nPageIndex, bool bDelay)
 {
-    app_log(LOG_MODULE, 6, "CSearchTable::Search [%s]\n", utf8(strKey).constData());
+    HOST_LOG(Search, Info, "CSearchTable::Search [%s]\n", utf8(strKey).constData());
     if (nPageIndex < 0) {
-        ETL_TraceHelper::etlWarningMessage("CSearchTable::Search parameter error!", __FILE__, __LINE__);
+        HOST_WARNING("CSearchTable::Search parameter error!");
         return;
     }
     m_strSearchKey = strKey;
@@ -627,7 +626,7 @@ std::string CSearchTable::GetNumber(const SuperSearchItemData* pItem)
 
 void CSearchTable::OnTimeroutSearch()
 {
-    app_log(LOG_MODULE, 6, "CSearchTable::OnTimeroutSearch begin\n");
+    HOST_LOG(Search, Info, "CSearchTable::OnTimeroutSearch begin\n");
     if (m_timerSearch.isActive())
         m_timerSearch.stop();
     SuperSearchListData data;
@@ -635,7 +634,7 @@ void CSearchTable::OnTimeroutSearch()
     int nStart = m_nPageIndex * SEARCH_PAGE_ROWS;
     int nCount = SEARCH_PAGE_ROWS;
     if (!m_listCustom.empty() && m_strSearchKey.isEmpty()) {
-        app_log(LOG_MODULE, 6, "Custom Size [%d]\n", static_cast<int>(m_listCustom.size()));
+        HOST_LOG(Search, Info, "Custom Size [%d]\n", static_cast<int>(m_listCustom.size()));
         LoadTableData(data);
         const int d = static_cast<int>(m_listCustom.size()) - nStart;
         if (d >= 1) {
@@ -645,7 +644,7 @@ void CSearchTable::OnTimeroutSearch()
             nStart -= static_cast<int>(m_listCustom.size());
         }
     }
-    app_log(LOG_MODULE, 6, "CSearchTable::OnTimeroutSearch SuperSearch_SearchUnion [%s] [%d] [%d]\n", data.strKey.c_str(), nStart,
+    HOST_LOG(Search, Info, "CSearchTable::OnTimeroutSearch SuperSearch_SearchUnion [%s] [%d] [%d]\n", data.strKey.c_str(), nStart,
             nCount);
     if (!SuperSearch_SearchUnion(data.strKey, nStart, nCount, this))
         ClearDisplayData();
@@ -653,7 +652,7 @@ void CSearchTable::OnTimeroutSearch()
 
 void CSearchTable::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
 {
-    app_log(LOG_MODULE, 6, "CSearchTable::OnTaskActionCallback begin %p\n", static_cast<void*>(pAction));
+    HOST_LOG(Search, Info, "CSearchTable::OnTaskActionCallback begin %p\n", static_cast<void*>(pAction));
     if (!pAction || pAction->GetReqType() != NS_TA::TA_REQUEST_SUPER_SEARCH)
         return;
     const auto* pResult = dynamic_cast<const NS_SS::CSuperSearchCBData*>(pAction);
@@ -668,7 +667,7 @@ void CSearchTable::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
         m_pHiddenAnswer.reset(new SuperSearchListData(list));
         return;
     }
-    app_log(LOG_MODULE, 6, "SuperSearch Result[%d]\n", static_cast<int>(list.listItems.size()));
+    HOST_LOG(Search, Info, "SuperSearch Result[%d]\n", static_cast<int>(list.listItems.size()));
     LoadTableData(list);
 }
 
@@ -680,7 +679,7 @@ void CSearchTable::LoadTableData(const SuperSearchListData& data)
     const bool custom = m_nItemCount != 0;
     if (!custom)
         m_nItemCount = LoadSearchData(data, nRow, SEARCH_PAGE_ROWS);
-    app_log(LOG_MODULE, 6, "nItemCount [%d]\n", m_nItemCount);
+    HOST_LOG(Search, Info, "nItemCount [%d]\n", m_nItemCount);
     ShowNote(custom ? nullptr : &data);
 
     // The same page again (the custom page is shown at once and once more with the service's
@@ -715,10 +714,10 @@ void CSearchTable::LoadTableData(const SuperSearchListData& data)
     }
     m_pPageCtrl->show();
     m_nPageCount = (m_nItemCount - 1) / SEARCH_PAGE_ROWS + 1;
-    app_log(LOG_MODULE, 6, "nItemCount[%d]\n", m_nItemCount);
-    app_log(LOG_MODULE, 6, "nPageCount[%d]\n", m_nPageCount);
+    HOST_LOG(Search, Info, "nItemCount[%d]\n", m_nItemCount);
+    HOST_LOG(Search, Info, "nPageCount[%d]\n", m_nPageCount);
     if (m_nPageIndex < m_nPageCount) {
-        app_log(LOG_MODULE, 6, "SetPageInfo\n");
+        HOST_LOG(Search, Info, "SetPageInfo\n");
         // The same pages as shown (another key with as many pages): nothing to repaint.
         const bool same = m_pPageCtrl->GetPageCount() == m_nPageCount && m_pPageCtrl->GetPageNo() == m_nPageIndex;
         m_pPageCtrl->SetPageInfo(m_nPageCount, m_nPageIndex);
@@ -727,14 +726,14 @@ void CSearchTable::LoadTableData(const SuperSearchListData& data)
     } else {
         // The result shrank under the page asked for (contacts removed meanwhile): the last page
         // that exists instead of an empty one.
-        app_log(LOG_MODULE, 6, "page %d of %d pages: the last one\n", m_nPageIndex, m_nPageCount);
+        HOST_LOG(Search, Info, "page %d of %d pages: the last one\n", m_nPageIndex, m_nPageCount);
         ShowSearchPage(m_nPageCount - 1);
     }
 }
 
 int CSearchTable::LoadCustomList(int& nRow, int nMaxRow)
 {
-    app_log(LOG_MODULE, 6, "CSearchTable::LoadCustomList Size[%d]\n", static_cast<int>(m_listCustom.size()));
+    HOST_LOG(Search, Info, "CSearchTable::LoadCustomList Size[%d]\n", static_cast<int>(m_listCustom.size()));
     if (m_listCustom.empty() || !m_strSearchKey.isEmpty())
         return 0;
     const int nSize = static_cast<int>(m_listCustom.size());
@@ -806,7 +805,7 @@ int CSearchTable::LoadSearchData(const SuperSearchListData& data, int& nRow, int
     }
     for (; nRow < nMaxRow; ++nRow)
         setRowHidden(nRow, true);
-    app_log(LOG_MODULE, 6, "CSearchTable::LoadSearchData Size[%d]\n", data.nTotal);
+    HOST_LOG(Search, Info, "CSearchTable::LoadSearchData Size[%d]\n", data.nTotal);
     return data.nTotal;
 }
 

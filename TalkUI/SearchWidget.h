@@ -8,10 +8,10 @@
 // not take it by itself, and a larger one leaves the rest empty. Numbers (GetCurrentItemNum,
 // the signals) come as the directory stores them, formatted as typed or imported
 // ("+1 39 2387 6412"): compare or dial their digits, not the text.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "BaseUI/PageCtrl.h"
-#include "host/SuperSearch.h"
-#include "host/TaskAction.h"
+#include "SuperSearch.h"
+#include "TaskAction.h"
 
 #include <QFrame>
 #include <QPixmap>

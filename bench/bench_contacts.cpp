@@ -8,10 +8,10 @@
 //   change log, as every commit was before), and plain Qt's SQL prefix query on the same file.
 // Figures are medians in ms; each size ten times the last, so linear growth is about x10.
 #include "ContactGenerator.h"
-#include "host/ContactDirectory.h"
-#include "host/ContactDirectoryImport.h"
-#include "host/HostPaths.h"
-#include "host/SuperSearch.h"
+#include "ContactDirectory.h"
+#include "ContactDirectoryImport.h"
+#include "HostPaths.h"
+#include "SuperSearch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

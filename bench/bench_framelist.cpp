@@ -2,7 +2,7 @@
 // Qt widget that throws away and rebuilds seven child widgets per page. Prints the time ratio.
 #include "BaseUI/FrameList.h"
 #include "BaseUI/FrameListDelegate.h"
-#include "host/HostPaths.h"
+#include "HostPaths.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 // The photos are 64x64 PNG files (16 KB decoded), drawn once and linked under 100 000 names.
 #include "BaseUI/ContactBaseItem.h"
 #include "BaseUI/FrameList.h"
-#include "host/HostPaths.h"
-#include "host/ImageManager.h"
+#include "HostPaths.h"
+#include "ImageManager.h"
 
 #include <QAbstractListModel>
 #include <QApplication>

@@ -7,9 +7,9 @@
 // Figures: GUI-thread CPU, total CPU (all threads) and wall time, per keystroke.
 #include "ContactGenerator.h"
 #include "TalkUI/SearchWidget.h"
-#include "host/ContactDirectory.h"
-#include "host/HostPaths.h"
-#include "host/SuperSearch.h"
+#include "ContactDirectory.h"
+#include "HostPaths.h"
+#include "SuperSearch.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

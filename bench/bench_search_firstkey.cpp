@@ -5,9 +5,9 @@
 // (all threads) and wall time of a key, to the painted page.
 #include "ContactGenerator.h"
 #include "TalkUI/SearchWidget.h"
-#include "host/ContactDirectory.h"
-#include "host/HostPaths.h"
-#include "host/SuperSearch.h"
+#include "ContactDirectory.h"
+#include "HostPaths.h"
+#include "SuperSearch.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

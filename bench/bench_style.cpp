@@ -4,7 +4,7 @@
 //   bench_style [iterations]            timed run
 //   bench_style --only MODE [iter]      one mode, for valgrind --tool=callgrind (MODE: uncached, cached, common, fusion)
 #include "BaseUI/VireoStyle.h"
-#include "host/HostPaths.h"
+#include "HostPaths.h"
 
 #include <QApplication>
 #include <QCommonStyle>

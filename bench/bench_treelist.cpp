@@ -7,7 +7,7 @@
 #include "BaseUI/TreeItem.h"
 #include "BaseUI/TreeList.h"
 #include "BaseUI/TreeListDelegate.h"
-#include "host/HostPaths.h"
+#include "HostPaths.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

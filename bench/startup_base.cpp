@@ -4,9 +4,9 @@
 // Under callgrind each phase is a dump of its own ("phase|NAME").
 #include "BaseUI/VireoStyle.h"
 #include "BaseUI/modBaseUI.h"
-#include "host/HostPaths.h"
-#include "host/MainWnd.h"
-#include "host/UIManager.h"
+#include "HostPaths.h"
+#include "MainWnd.h"
+#include "UIManager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

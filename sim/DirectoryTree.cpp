@@ -1,13 +1,13 @@
 #include "sim/DirectoryTree.h"
 
 #include "BaseUI/VireoStyle.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/TreeList.h"
-#include "host/ETLString.h"
-#include "host/LanguageHelper.h"
-#include "host/WidgetUtility.h"
+#include "ETLString.h"
+#include "LanguageHelper.h"
+#include "WidgetUtility.h"
 
 #include <QHash>
 #include <QStyle>

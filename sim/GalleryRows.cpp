@@ -1,7 +1,7 @@
 #include "sim/GalleryRows.h"
 
 #include "BaseUI/SettingItem.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 #include "sim/SimLook.h"
 
 #include <QWidget>

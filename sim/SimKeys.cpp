@@ -1,8 +1,8 @@
 #include "sim/SimKeys.h"
 
-#include "host/BaseDialog.h"
-#include "host/MainWnd.h"
-#include "host/UIManager.h"
+#include "BaseDialog.h"
+#include "MainWnd.h"
+#include "UIManager.h"
 
 #include <QApplication>
 #include <QKeyEvent>

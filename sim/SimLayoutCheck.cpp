@@ -1,7 +1,7 @@
 #include "sim/SimLayoutCheck.h"
 
 #include "BaseUI/VireoStyle.h"
-#include "host/MainWnd.h"
+#include "MainWnd.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>

@@ -1,7 +1,7 @@
 #include "sim/SimLook.h"
 
 #include "BaseUI/FrameList.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include <QPalette>
 #include <QWidget>

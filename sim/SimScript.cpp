@@ -18,13 +18,13 @@
 #include "BaseUI/SettingItem.h"
 #include "BaseUI/modBaseUI.h"
 #include "TalkUI/SearchWidget.h"
-#include "host/AppLog.h"
-#include "host/BaseDialog.h"
-#include "host/ContactDirectory.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/MsgBox.h"
-#include "host/UIManager.h"
+#include "AppLog.h"
+#include "BaseDialog.h"
+#include "ContactDirectory.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "MsgBox.h"
+#include "UIManager.h"
 
 #include <QApplication>
 #include <QDir>

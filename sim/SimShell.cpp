@@ -4,10 +4,10 @@
 #include "sim/apps/SimSettingPage.h"
 
 #include "BaseUI/modBaseUI.h"
-#include "host/BaseDialog.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/UIManager.h"
+#include "BaseDialog.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "UIManager.h"
 
 #include <QApplication>
 #include <QMap>

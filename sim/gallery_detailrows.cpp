@@ -3,8 +3,8 @@
 // states: pressed, selected, edit mode, checked, only-text combo box, read-only edit.
 #include "BaseUI/VireoStyle.h"
 #include "BaseUI/BaseUIDefine.h"
-#include "host/LanguageHelper.h"
-#include "host/ThemePictures.h"
+#include "LanguageHelper.h"
+#include "ThemePictures.h"
 #include "BaseUI/ComboBoxListItem.h"
 #include "BaseUI/ContactBaseItem.h"
 #include "BaseUI/DetailListItem.h"

@@ -3,9 +3,9 @@
 #include "sim/Gallery.h"
 
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/PswLineEdit.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "PswLineEdit.h"
 
 #include <QApplication>
 #include <QFormLayout>

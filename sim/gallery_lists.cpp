@@ -1,12 +1,12 @@
 // Gallery page "framelist": a frame list of 15 plain rows, seven a page, with a select title and
 // the page control, fed page by page by its data source; rows report their clicks to it.
 #include "BaseUI/BaseUIDefine.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 #include "BaseUI/FrameList.h"
 #include "BaseUI/FrameListDelegate.h"
 #include "BaseUI/FrameListTitle.h"
-#include "host/AppLog.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "WidgetUtility.h"
 #include "sim/Gallery.h"
 
 #include <QStyle>

@@ -5,11 +5,11 @@
 // is missing, Bluetooth rows without detail button and with a kept note).
 #include "BaseUI/VireoStyle.h"
 #include "BaseUI/BaseUIDefine.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 #include "BaseUI/SettingBluetoothItem.h"
 #include "BaseUI/SettingItemManager.h"
-#include "host/CheckBox.h"
-#include "host/LanguageHelper.h"
+#include "CheckBox.h"
+#include "LanguageHelper.h"
 #include "sim/Gallery.h"
 #include "sim/GalleryRows.h"
 

@@ -1,11 +1,11 @@
 // Gallery page "search": the contact search table alone, on a canned answer that holds results of
 // every kind: a name equal to its number, no photo, a photo, and each presence state.
 #include "TalkUI/SearchWidget.h"
-#include "host/ContactDirectory.h"
+#include "ContactDirectory.h"
 #include "sim/Gallery.h"
 #include "sim/SimClock.h"
 
-#include "host/LanguageHelper.h"
+#include "LanguageHelper.h"
 
 #include <QLabel>
 #include <QWidget>

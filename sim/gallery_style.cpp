@@ -5,7 +5,7 @@
 #include "BaseUI/VireoStyle.h"
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/PopMenu.h"
-#include "host/LanguageHelper.h"
+#include "LanguageHelper.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>

@@ -8,12 +8,12 @@
 #include "BaseUI/DlgBasePopupBox.h"
 #include "BaseUI/MaskFrame.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
-#include "host/CheckBox.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/UIPushButton.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "CheckBox.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "UIPushButton.h"
+#include "WidgetUtility.h"
 #include "sim/Gallery.h"
 
 #include <QApplication>

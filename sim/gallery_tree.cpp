@@ -2,12 +2,12 @@
 // their members), seven rows a page with the page control. OK or a tap opens and closes a group;
 // Up and Down move without opening anything.
 #include "BaseUI/BaseUIDefine.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 #include "BaseUI/TreeList.h"
 #include "sim/DirectoryTree.h"
 #include "sim/Gallery.h"
-#include "host/ContactDirectory.h"
-#include "host/LanguageHelper.h"
+#include "ContactDirectory.h"
+#include "LanguageHelper.h"
 
 #include <QWidget>
 

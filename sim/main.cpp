@@ -17,11 +17,11 @@
 
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/VireoStyle.h"
-#include "host/HostPaths.h"
-#include "host/LanguageHelper.h"
-#include "host/SuperSearch.h"
-#include "host/MainWnd.h"
-#include "host/WidgetUtility.h"
+#include "HostPaths.h"
+#include "LanguageHelper.h"
+#include "SuperSearch.h"
+#include "MainWnd.h"
+#include "WidgetUtility.h"
 
 #include <QApplication>
 #include <QFont>

@@ -4,8 +4,8 @@
 // tables the test gives, and data functions take the three languages from languages_data().
 #include "BaseUI/VireoStyle.h"
 #include "StyleFixture.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
 
 #include <QApplication>
 #include <QImage>

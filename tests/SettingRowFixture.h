@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the list that holds settings rows: a settings page's content insets, selection
 // passed back to the row, and the pressed-row picture the list would hand out.
-#include "host/ListItem.h"
+#include "ListItem.h"
 
 #include <string>
 

@@ -5,11 +5,11 @@
 #include "BaseUI/DlgSubMenu.h"
 #include "BaseUI/MenuView.h"
 #include "BaseUI/modBaseUI.h"
-#include "host/AppServices.h"
-#include "host/MainWnd.h"
-#include "host/MenuController.h"
-#include "host/MsgBox.h"
-#include "host/UIManager.h"
+#include "AppServices.h"
+#include "MainWnd.h"
+#include "MenuController.h"
+#include "MsgBox.h"
+#include "UIManager.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>

@@ -3,11 +3,11 @@
 // dialog that hands it the keys as the sub menu does, on top of the host's window stack.
 #include "BaseUI/CDlgBaseSubPage.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/CheckBox.h"
-#include "host/ConfigParser.h"
-#include "host/MainWnd.h"
-#include "host/UIManager.h"
-#include "host/WidgetUtility.h"
+#include "CheckBox.h"
+#include "ConfigParser.h"
+#include "MainWnd.h"
+#include "UIManager.h"
+#include "WidgetUtility.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>

@@ -1,14 +1,15 @@
 // The host's configuration file: values read back, several values in one write, and what damage,
 // crashes, a full disk and a second writer must not cost: no value is lost, and saves go on.
-#include "host/AppLog.h"
-#include "host/HostPaths.h"
-#include "host/ConfigParser.h"
-#include "host/IniFile.h"
-#include "host/SettingService.h"
+#include "AppLog.h"
+#include "HostPaths.h"
+#include "ConfigParser.h"
+#include "IniFile.h"
+#include "SettingService.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -133,6 +134,53 @@ private slots:
     void init()
     {
         configParser_SetChangeCheckInterval(0);
+        HostLog_Clear();
+    }
+
+    void namedLogLinesReadAsNumbered()
+    {
+        // The named modules and levels log the very lines the numbers did, with their place.
+        const int line = __LINE__ + 1;
+        HOST_LOG(Menu, Info, "OnFromMenuMsg MsgID(%d)\n", 2623);
+        QCOMPARE(HostLog_Lines().value(0), QStringLiteral("50:6:OnFromMenuMsg MsgID(2623)"));
+        const HostLogPlace place = HostLog_LastPlace();
+        QCOMPARE(place.line, line);
+        QVERIFY(QByteArray(place.file).endsWith("tst_config.cpp"));
+        QCOMPARE(QByteArray(place.function), QByteArray("namedLogLinesReadAsNumbered"));
+        HOST_LOG(Search, Error, "SuperSearch_SearchUnion: no application");
+        app_log(46, 7, "typed");
+        QCOMPARE(HostLog_Lines().mid(1),
+                 QStringList({QStringLiteral("4:3:SuperSearch_SearchUnion: no application"), QStringLiteral("46:7:typed")}));
+        QCOMPARE(HostLog_LastPlace().file, nullptr); // a bare app_log line has no place
+        const int warned = __LINE__ + 1;
+        HOST_WARNING("CFrameListBase::AddItem: null row");
+        QCOMPARE(HostLog_Lines().last(), QStringLiteral("0:4:WARNING CFrameListBase::AddItem: null row (%1:%2)")
+                                             .arg(QString::fromUtf8(__FILE__)).arg(warned));
+    }
+
+    void logLinesFromTwoThreadsAllKept()
+    {
+        // The search worker logs while the GUI thread does: no line may be lost or torn.
+        HostLog_Clear();
+        constexpr int perThread = 20000;
+        std::atomic<int> ready{0};
+        auto writer = [&ready](int id) {
+            ++ready;
+            while (ready.load() < 2) {
+            }
+            for (int i = 0; i < perThread; ++i)
+                HOST_LOG(Search, Debug, "writer %d line %d", id, i);
+        };
+        QThread* other = QThread::create(writer, 1);
+        other->start();
+        writer(0);
+        other->wait();
+        delete other;
+        const QStringList lines = HostLog_Lines();
+        QCOMPARE(lines.size(), 4000); // the kept window is full, not torn
+        const QRegularExpression whole(QStringLiteral("^4:7:writer [01] line \\d+$"));
+        for (const QString& l : lines)
+            QVERIFY2(whole.match(l).hasMatch(), qPrintable(l));
         HostLog_Clear();
     }
 

@@ -1,7 +1,7 @@
 // The contact directory on its SQLite file: made on first use, records read back in name order,
 // groups with their parents, unknown ids, text that looks like SQL, and a damaged file left alone.
-#include "host/AppLog.h"
-#include "host/ContactDirectory.h"
+#include "AppLog.h"
+#include "ContactDirectory.h"
 #include "support/TestSupport.h"
 
 #include <QSqlDatabase>

@@ -1,8 +1,8 @@
 // Contacts a user brings: CSV with quoting and either separator, vCard of three versions with
 // folded lines and number types; entries without a name or number are skipped, not lost silently.
-#include "host/AppLog.h"
-#include "host/ContactDirectoryImport.h"
-#include "host/HostPaths.h"
+#include "AppLog.h"
+#include "ContactDirectoryImport.h"
+#include "HostPaths.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>

@@ -7,9 +7,9 @@
 #include "BaseUI/EditListItem.h"
 #include "ImeFixture.h"
 #include "SettingRowFixture.h"
-#include "host/ImageManager.h"
+#include "ImageManager.h"
 #include "support/TestSupport.h"
-#include "host/LanguageHelper.h"
+#include "LanguageHelper.h"
 
 #include <QComboBox>
 #include <QLineEdit>

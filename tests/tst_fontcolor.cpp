@@ -1,5 +1,5 @@
 #include "BaseUI/FontColor.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The host's paged list base and its rows: paging through a data source that builds rows on
 // demand, selection, layout, the note label, bad input and the pointers between list, rows, sinks.
-#include "host/AppLog.h"
-#include "host/FrameListBase.h"
-#include "host/ListPaging.h"
+#include "AppLog.h"
+#include "FrameListBase.h"
+#include "ListPaging.h"
 
 #include <QLabel>
 #include <QPointer>

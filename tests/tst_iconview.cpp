@@ -1,7 +1,7 @@
 // The icon grid: loading from a menu list, default selection, entered icons and deselection.
 #include "BaseUI/qIconView.h"
-#include "host/LanguageHelper.h"
-#include "host/MenuController.h"
+#include "LanguageHelper.h"
+#include "MenuController.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 // The host's picture caches: pictures outside the theme (contact photos) are kept within a byte
 // budget, the most recently used first, so that paging a large directory does not grow the
 // process; the theme's own pictures are kept for good.
-#include "host/ImageManager.h"
-#include "host/ThemePictures.h"
+#include "ImageManager.h"
+#include "ThemePictures.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>

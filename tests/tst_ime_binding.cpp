@@ -2,10 +2,10 @@
 // returning an edit's text, the IME soft key. Time-outs come from a driven clock, except where a
 // test runs on Qt's timers end to end.
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
-#include "host/ConfigParser.h"
-#include "host/MainWnd.h"
-#include "host/PswLineEdit.h"
+#include "AppLog.h"
+#include "ConfigParser.h"
+#include "MainWnd.h"
+#include "PswLineEdit.h"
 #include "support/TestSupport.h"
 #include "ImeFixture.h"
 

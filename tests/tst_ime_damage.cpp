@@ -2,7 +2,7 @@
 // the factory copy replaces a file without any key text, and input methods the file gives no key
 // text for keep their built-in keys.
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 #include "support/TestSupport.h"
 #include "ImeFixture.h"
 

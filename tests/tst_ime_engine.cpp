@@ -1,8 +1,8 @@
 // The multi-tap key engine: key runs, the 800 ms commit, other keys, the length limit, switching.
 // Time-outs come from a driven clock; a few tests run on Qt's timers end to end.
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
-#include "host/ConfigParser.h"
+#include "AppLog.h"
+#include "ConfigParser.h"
 #include "support/TestSupport.h"
 #include "ImeFixture.h"
 

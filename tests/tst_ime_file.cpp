@@ -1,6 +1,6 @@
 // The IME text file reader: byte orders, line and quote rules, sections, limits, the factory copy.
 #include "UICommon/InputMethod/IMEText.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

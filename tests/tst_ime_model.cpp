@@ -3,9 +3,9 @@
 // keys that come before the events of earlier keys have been delivered. A mismatch is shrunk to a
 // shortest failing sequence, which the failure message shows.
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
 #include "support/TestSupport.h"
 #include "ImeFixture.h"
 

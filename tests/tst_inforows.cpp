@@ -4,7 +4,7 @@
 #include "BaseUI/MenuListItem.h"
 #include "BaseUI/SimpleInfoListItem.h"
 #include "SettingRowFixture.h"
-#include "host/ImageManager.h"
+#include "ImageManager.h"
 
 #include <QPainter>
 #include <QtTest>

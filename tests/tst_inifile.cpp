@@ -1,6 +1,6 @@
 // The INI reader and writer of the configuration: values that need quoting or escaping come back
 // as they were, files of the earlier writer still read, and bad lines are counted, not fatal.
-#include "host/IniFile.h"
+#include "IniFile.h"
 
 #include <QtTest>
 

@@ -1,9 +1,12 @@
-// The layers of the tree as the build keeps them: the host never includes the library, every source
-// file is named in its directory's explicit list, and the library, built with hidden symbols,
-// exports every class its headers declare and its entry points.
+// The layers of the tree as the build keeps them: the host never includes the library, the host's
+// rooms include only the floors below them, every source file is named in its directory's explicit
+// list, and the library, built with hidden symbols, exports every class its headers declare and its
+// entry points.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -30,6 +33,53 @@ QString readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// The host's rooms and what each may include besides itself: core is the ground floor, the window
+// system and the list bases stand on it (the lists also on the window system's helpers), and the
+// directory stands beside the window system on core alone.
+const QStringList s_hostRooms = {QStringLiteral("core"), QStringLiteral("ui"), QStringLiteral("lists"),
+                                 QStringLiteral("directory")};
+QStringList roomsBelow(const QString& room)
+{
+    if (room == QLatin1String("ui") || room == QLatin1String("directory"))
+        return {QStringLiteral("core")};
+    if (room == QLatin1String("lists"))
+        return {QStringLiteral("core"), QStringLiteral("ui")};
+    return {};
+}
+
+// The room of each host header, by its bare name.
+const QHash<QString, QString>& hostHeaderRooms()
+{
+    static QHash<QString, QString> s_rooms;
+    if (s_rooms.isEmpty()) {
+        for (const QString& room : s_hostRooms)
+            for (const QString& f : sourceFiles(QStringLiteral("host/") + room))
+                if (f.endsWith(QLatin1String(".h")))
+                    s_rooms.insert(QFileInfo(f).fileName(), room);
+    }
+    return s_rooms;
+}
+
+// A quoted include, with the path it writes.
+const QRegularExpression s_quotedInclude(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+                                         QRegularExpression::MultilineOption);
+
+// The first include in text of a host header from a floor the room may not use, or nothing.
+QString includeRunningUp(const QString& room, const QString& text)
+{
+    const QStringList allowed = QStringList(room) + roomsBelow(room);
+    QRegularExpressionMatchIterator it = s_quotedInclude.globalMatch(text);
+    while (it.hasNext()) {
+        const QString written = it.next().captured(1);
+        // "host/X.h" is the installed spelling; the tree includes by the bare name.
+        const QString name = written.startsWith(QLatin1String("host/")) ? written.mid(5) : written;
+        const QString target = hostHeaderRooms().value(name);
+        if (!target.isEmpty() && !allowed.contains(target)) // empty: not a host header (moc output)
+            return written + QStringLiteral(" from ") + target + QLatin1Char('/');
+    }
+    return QString();
+}
+
 // The demangled names of what the library exports.
 const QString& exportedSymbols()
 {
@@ -52,6 +102,8 @@ private slots:
     void patternSeesLibraryIncludes();
     void hostIncludesNoLibraryHeader_data();
     void hostIncludesNoLibraryHeader();
+    void hostRoomsIncludeOnlyFloorsBelow_data();
+    void hostRoomsIncludeOnlyFloorsBelow();
     void sourcesListed_data();
     void sourcesListed();
     void libraryClassesExported_data();
@@ -68,6 +120,21 @@ void tst_layers::patternSeesLibraryIncludes()
     QVERIFY(s_libraryInclude.match(QStringLiteral("#include \"TalkUI/SearchWidget.h\"")).hasMatch());
     QVERIFY(!s_libraryInclude.match(QStringLiteral("#include \"host/ListItem.h\"")).hasMatch());
     QVERIFY(!s_libraryInclude.match(QStringLiteral("// the library's BaseUI/FrameList.h draws it")).hasMatch());
+
+    // The floors' check, on includes that run up and on ones that do not.
+    const QString box = QStringLiteral("#include \"MsgBox.h\"\n");
+    QCOMPARE(includeRunningUp(QStringLiteral("core"), QStringLiteral("#include \"AppLog.h\"\n") + box),
+             QStringLiteral("MsgBox.h from ui/"));
+    QCOMPARE(includeRunningUp(QStringLiteral("core"), QStringLiteral("#include \"host/ListItem.h\"")),
+             QStringLiteral("host/ListItem.h from lists/"));
+    QCOMPARE(includeRunningUp(QStringLiteral("directory"), box), QStringLiteral("MsgBox.h from ui/"));
+    QCOMPARE(includeRunningUp(QStringLiteral("ui"), QStringLiteral("#include \"ContactDirectory.h\"")),
+             QStringLiteral("ContactDirectory.h from directory/"));
+    QCOMPARE(includeRunningUp(QStringLiteral("ui"), QStringLiteral("#include \"FrameListBase.h\"")),
+             QStringLiteral("FrameListBase.h from lists/"));
+    QVERIFY(includeRunningUp(QStringLiteral("lists"), box + QStringLiteral("#include \"ConfigParser.h\"")).isEmpty());
+    QVERIFY(includeRunningUp(QStringLiteral("directory"), QStringLiteral("#include \"TaskAction.h\"")).isEmpty());
+    QVERIFY(includeRunningUp(QStringLiteral("core"), QStringLiteral("// MsgBox.h pops it up\n#include \"x.moc\"")).isEmpty());
 }
 
 void tst_layers::hostIncludesNoLibraryHeader_data()
@@ -86,6 +153,30 @@ void tst_layers::hostIncludesNoLibraryHeader()
     QVERIFY(!text.isEmpty());
     const QRegularExpressionMatch m = s_libraryInclude.match(text);
     QVERIFY2(!m.hasMatch(), qPrintable(QStringLiteral("includes %1").arg(m.captured(0).trimmed())));
+}
+
+void tst_layers::hostRoomsIncludeOnlyFloorsBelow_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("path");
+    // Every file of the host stands in a room: a file left at the top would escape the check.
+    QDirIterator top(QStringLiteral(BASEUI_SOURCE_DIR "/host"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                     QDir::Files);
+    QVERIFY2(!top.hasNext(), qPrintable(QStringLiteral("outside the rooms: ") + (top.hasNext() ? top.next() : QString())));
+    QVERIFY(hostHeaderRooms().size() > 30);
+    for (const QString& room : s_hostRooms)
+        for (const QString& f : sourceFiles(QStringLiteral("host/") + room))
+            QTest::newRow(qPrintable(room + QLatin1Char('/') + QFileInfo(f).fileName())) << room << f;
+}
+
+void tst_layers::hostRoomsIncludeOnlyFloorsBelow()
+{
+    QFETCH(QString, room);
+    QFETCH(QString, path);
+    const QString text = readFile(path);
+    QVERIFY(!text.isEmpty());
+    const QString up = includeRunningUp(room, text);
+    QVERIFY2(up.isEmpty(), qPrintable(QStringLiteral("includes ") + up + QStringLiteral(", a floor it may not use")));
 }
 
 void tst_layers::sourcesListed_data()

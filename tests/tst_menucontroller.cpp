@@ -1,6 +1,6 @@
 // The host's menu controller reading the menu definitions.
-#include "host/AppLog.h"
-#include "host/MenuController.h"
+#include "AppLog.h"
+#include "MenuController.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The sub menu's menu list: rows from menu entries, separator marks, row backgrounds, reloads, paging.
 #include "BaseUI/MenuView.h"
-#include "host/LanguageHelper.h"
-#include "host/WidgetUtility.h"
+#include "LanguageHelper.h"
+#include "WidgetUtility.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "BaseUI/DlgPageMenu.h"
 #include "BaseUI/FrameList.h"
 #include "BaseUI/SettingMenuItem.h"
-#include "host/LanguageHelper.h"
+#include "LanguageHelper.h"
 
 namespace {
 CDlgPageMenu* currentPageMenu(CDlgSubMenu* menu)

@@ -1,6 +1,6 @@
 #include "BaseUI/PopMenu.h"
 #include "BaseUI/VireoStyle.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,11 +1,11 @@
 // Popup box base: the count of live boxes, the keys a box takes, mask taps and the button row.
 #include "BaseUI/DlgBasePopupBox.h"
 #include "BaseUI/MaskFrame.h"
-#include "host/AppLog.h"
-#include "host/BaseDialog.h"
-#include "host/UIManager.h"
-#include "host/UIPushButton.h"
-#include "host/WidgetUtility.h"
+#include "AppLog.h"
+#include "BaseDialog.h"
+#include "UIManager.h"
+#include "UIPushButton.h"
+#include "WidgetUtility.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>

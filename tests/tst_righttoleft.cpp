@@ -10,9 +10,9 @@
 #include "BaseUI/SettingItem.h"
 #include "BaseUI/VireoStyle.h"
 #include "BaseUI/qIconView.h"
-#include "host/LanguageHelper.h"
-#include "host/ThemePictures.h"
-#include "host/ImageManager.h"
+#include "LanguageHelper.h"
+#include "ThemePictures.h"
+#include "ImageManager.h"
 
 #include <QBuffer>
 #include <QLabel>

@@ -6,9 +6,9 @@
 #include "SettingRowFixture.h"
 #include "ScreensFixture.h"
 #include "StyleFixture.h"
-#include "host/CheckBox.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
+#include "CheckBox.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
 
 #include <QLabel>
 #include <QPixmapCache>

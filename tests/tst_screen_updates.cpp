@@ -7,11 +7,11 @@
 #include "BaseUI/VireoStyle.h"
 #include "BaseUI/modBaseUI.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/CheckBox.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/UIManager.h"
+#include "CheckBox.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "UIManager.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>

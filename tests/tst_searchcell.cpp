@@ -1,9 +1,9 @@
 // The search result cell: photo from the theme, the file, or /tmp/; the format retries;
 // presence icons; one line when the name is the number; the separator line.
 #include "TalkUI/SearchWidget.h"
-#include "host/AppLog.h"
-#include "host/ImageManager.h"
-#include "host/LanguageHelper.h"
+#include "AppLog.h"
+#include "ImageManager.h"
+#include "LanguageHelper.h"
 #include "support/TestSupport.h"
 
 #include <QPainter>

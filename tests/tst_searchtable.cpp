@@ -1,8 +1,8 @@
 // The search table against a scripted search service whose answers the test releases in any
 // order: the delay, the pages asked for, the custom list, stale answers, keys and taps.
 #include "TalkUI/SearchWidget.h"
-#include "host/AppLog.h"
-#include "host/SuperSearch.h"
+#include "AppLog.h"
+#include "SuperSearch.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>

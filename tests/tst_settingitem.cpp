@@ -4,10 +4,10 @@
 #include "BaseUI/SettingItem.h"
 #include "BaseUI/SettingMenuItem.h"
 #include "BaseUI/SettingRadioItem.h"
-#include "host/AppLog.h"
-#include "host/CheckBox.h"
-#include "host/ConfigParser.h"
-#include "host/SettingService.h"
+#include "AppLog.h"
+#include "CheckBox.h"
+#include "ConfigParser.h"
+#include "SettingService.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemView>

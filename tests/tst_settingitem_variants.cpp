@@ -6,8 +6,8 @@
 #include "BaseUI/SettingItemManager.h"
 #include "BaseUI/SettingMenuItem.h"
 #include "BaseUI/SettingRadioItem.h"
-#include "host/AppLog.h"
-#include "host/MenuController.h"
+#include "AppLog.h"
+#include "MenuController.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>

@@ -3,11 +3,11 @@
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/VireoStyle.h"
 #include "StyleFixture.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/ImageManager.h"
-#include "host/SwitchPageList.h"
-#include "host/WidgetUtility.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "ImageManager.h"
+#include "SwitchPageList.h"
+#include "WidgetUtility.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // warning of the painter or the style fails the test; known gaps are expected failures.
 #include "BaseUI/VireoStyle.h"
 #include "StyleFixture.h"
-#include "host/ImageManager.h"
+#include "ImageManager.h"
 
 #include <QComboBox>
 #include <QLineEdit>

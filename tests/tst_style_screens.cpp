@@ -3,9 +3,9 @@
 #include "BaseUI/VireoStyle.h"
 #include "ScreensFixture.h"
 #include "StyleFixture.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/WidgetUtility.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "WidgetUtility.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "BaseUI/DlgBasePopupBox.h"
 #include "BaseUI/DlgPageMenu.h"
 #include "BaseUI/PageCtrl.h"
-#include "host/MsgHandler.h"
-#include "host/WidgetUtility.h"
+#include "MsgHandler.h"
+#include "WidgetUtility.h"
 
 namespace {
 const char kSettings[] = "OpenMenu(sub_settings.xml)";

@@ -3,7 +3,7 @@
 // and the page's end.
 #include "SubPageFixture.h"
 #include "BaseUI/DlgSubMenu.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>

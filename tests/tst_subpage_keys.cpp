@@ -2,7 +2,7 @@
 // to field and across pages, paging with one editable field, Left and Right on combo boxes and check
 // boxes, an open combo list, OK and the back key.
 #include "SubPageFixture.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemView>

@@ -4,8 +4,8 @@
 #include "SubPageFixture.h"
 #include "BaseUI/DlgSubMenu.h"
 #include "BaseUI/modBaseUI.h"
-#include "host/AppLog.h"
-#include "host/MsgBox.h"
+#include "AppLog.h"
+#include "MsgBox.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>

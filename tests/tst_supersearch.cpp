@@ -1,10 +1,10 @@
 // The search service on a real directory: names by letters and keypad digits, initials, numbers,
 // the order of the kinds, the total and the pages, keys that look like SQL, a damaged database.
-#include "host/AppLog.h"
-#include "host/ConfigParser.h"
-#include "host/ContactDirectory.h"
-#include "host/SuperSearch.h"
-#include "host/SuperSearchIndex.h"
+#include "AppLog.h"
+#include "ConfigParser.h"
+#include "ContactDirectory.h"
+#include "SuperSearch.h"
+#include "SuperSearchIndex.h"
 #include "support/TestSupport.h"
 
 #include <QRandomGenerator>

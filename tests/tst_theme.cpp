@@ -1,8 +1,8 @@
 // The theme pictures staged by theme-gen: present, loadable and of the sizes the drawing code relies on.
-#include "host/HostPaths.h"
-#include "host/WidgetUtility.h"
+#include "HostPaths.h"
+#include "WidgetUtility.h"
 #include "support/TestSupport.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include <QDir>
 #include <QFile>

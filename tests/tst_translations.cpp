@@ -3,9 +3,9 @@
 // the language list, and lupdate finding every text the catalogues translate.
 #include "support/TestSupport.h"
 
-#include "host/AppLog.h"
-#include "host/LanguageCatalogue.h"
-#include "host/LanguageHelper.h"
+#include "AppLog.h"
+#include "LanguageCatalogue.h"
+#include "LanguageHelper.h"
 
 #include <QtTest>
 #include <QXmlStreamReader>

@@ -1,12 +1,12 @@
 // The host's window stack, main window soft keys, message boxes and message queue.
-#include "host/AppLog.h"
-#include "host/BaseDialog.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/MsgBox.h"
-#include "host/MsgHandler.h"
-#include "host/SettingService.h"
-#include "host/UIManager.h"
+#include "AppLog.h"
+#include "BaseDialog.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "MsgBox.h"
+#include "MsgHandler.h"
+#include "SettingService.h"
+#include "UIManager.h"
 #include "support/TestSupport.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "UICommon/InputMethod/IMEText.h"
 
-#include "host/AppLog.h"
-#include "host/HostPaths.h"
+#include "AppLog.h"
+#include "HostPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,10 +70,10 @@ void CIMETextReader::Feed(const unsigned char* data, size_t size)
         m_arrBom[m_nBytes++] = data[i];
         if (m_nBytes == 2) {
             if (m_arrBom[0] == 0xFE && m_arrBom[1] == 0xFF) {
-                app_log(46, 6, "IME Text is BigEndian\n\n");
+                HOST_LOG(InputMethod, Info, "IME Text is BigEndian\n\n");
                 m_eByteOrder = BigEndian;
             } else if (m_arrBom[0] == 0xFF && m_arrBom[1] == 0xFE) {
-                app_log(46, 6, "IME Text is LittleEndian\n\n");
+                HOST_LOG(InputMethod, Info, "IME Text is LittleEndian\n\n");
                 m_eByteOrder = LittleEndian;
             } else {
                 m_eByteOrder = BigEndian;
@@ -132,7 +132,7 @@ void CIMETextReader::endLine(bool bHadLF)
 {
     ++m_nLineNo;
     if (m_nLineUnits > IME_LINE_MAX_UNITS) {
-        app_log(46, 6, "IME line %d too long (%zu units), ignored\n", m_nLineNo, m_nLineUnits);
+        HOST_LOG(InputMethod, Info, "IME line %d too long (%zu units), ignored\n", m_nLineNo, m_nLineUnits);
         ++m_nRejected;
     } else {
         parseLine(m_vecLine, bHadLF);
@@ -170,7 +170,7 @@ void CIMETextReader::parseLine(const std::vector<unsigned short>& units, bool bH
         size = static_cast<size_t>(converted.size());
     }
     if (size > IME_LINE_MAX_UTF8) {
-        app_log(46, 6, "IME line %d too long (%zu bytes), ignored\n", m_nLineNo, size);
+        HOST_LOG(InputMethod, Info, "IME line %d too long (%zu bytes), ignored\n", m_nLineNo, size);
         ++m_nRejected;
         return;
     }
@@ -201,7 +201,7 @@ void CIMETextReader::parseLine(const std::vector<unsigned short>& units, bool bH
     if (nFirst == 0)
         return;
     if (nFirst > IME_PART_MAX_UTF8) {
-        app_log(46, 6, "IME line %d: key text too long, ignored\n", m_nLineNo);
+        HOST_LOG(InputMethod, Info, "IME line %d: key text too long, ignored\n", m_nLineNo);
         ++m_nRejected;
         return;
     }
@@ -219,7 +219,7 @@ void CIMETextReader::parseLine(const std::vector<unsigned short>& units, bool bH
         const void* q3 = std::memchr(rest, '"', static_cast<size_t>(nRest));
         nSecond = q3 ? static_cast<int>(static_cast<const char*>(q3) - rest) : nRest;
         if (nSecond > IME_PART_MAX_UTF8) {
-            app_log(46, 6, "IME line %d: key text too long, ignored\n", m_nLineNo);
+            HOST_LOG(InputMethod, Info, "IME line %d: key text too long, ignored\n", m_nLineNo);
             ++m_nRejected;
             return;
         }
@@ -273,7 +273,7 @@ void CIMETextReader::Apply() const
             const chReferenceStringT<unsigned short>& t = m_arrText[s][k];
             auto* block = static_cast<unsigned short*>(std::malloc((t.size() + 1) * sizeof(unsigned short)));
             if (!block) {
-                app_log(46, 3, "IME text: out of memory\n");
+                HOST_LOG(InputMethod, Error, "IME text: out of memory\n");
                 continue;
             }
             std::memcpy(block, t.c_str(), (t.size() + 1) * sizeof(unsigned short));
@@ -289,11 +289,11 @@ bool IME_CopyFactoryFiles()
     const QString to = Host_ResolvePath(IME_DIR);
     const QFileInfoList files = QDir(from).entryInfoList(QDir::Files, QDir::Name);
     if (files.isEmpty()) {
-        app_log(46, 6, "no factory IME files in %s\n", IME_FACTORY_DIR);
+        HOST_LOG(InputMethod, Info, "no factory IME files in %s\n", IME_FACTORY_DIR);
         return false;
     }
     if (!QDir().mkpath(to)) {
-        app_log(46, 6, "cannot create %s\n", IME_DIR);
+        HOST_LOG(InputMethod, Info, "cannot create %s\n", IME_DIR);
         return false;
     }
     bool ok = true;
@@ -310,7 +310,7 @@ bool IME_CopyFactoryFiles()
         else
             out.cancelWriting();
         if (!copied) {
-            app_log(46, 6, "cannot copy %s to %s\n", fi.fileName().toUtf8().constData(), IME_DIR);
+            HOST_LOG(InputMethod, Info, "cannot copy %s to %s\n", fi.fileName().toUtf8().constData(), IME_DIR);
             ok = false;
         }
     }
@@ -340,7 +340,7 @@ ReadResult readIMEFile(const QByteArray& realPath, CIMETextReader& reader)
 
 int InitIMEText()
 {
-    app_log(46, 6, "Init IME Text From file!\n");
+    HOST_LOG(InputMethod, Info, "Init IME Text From file!\n");
     char path[256];
     CommonAPI_FormatString(path, sizeof path, "%s%s", IME_DIR, IME_FILE);
     const QString resolved = Host_ResolvePath(path);
@@ -348,31 +348,31 @@ int InitIMEText()
     auto reader = std::make_unique<CIMETextReader>();
     ReadResult result = readIMEFile(realPath, *reader);
     if (result == READ_NO_FILE) {
-        app_log(46, 6, "%s is not exist\n", path);
+        HOST_LOG(InputMethod, Info, "%s is not exist\n", path);
         IME_CopyFactoryFiles();
         result = readIMEFile(realPath, *reader);
     } else if (result == READ_OK && reader->textCount() == 0) {
         // A file without one key text leaves no key typing: keep it aside, take the factory copy.
-        app_log(46, 4, "%s gives no key text, replaced from %s\n", path, IME_FACTORY_DIR);
+        HOST_LOG(InputMethod, Warning, "%s gives no key text, replaced from %s\n", path, IME_FACTORY_DIR);
         const QString kept = resolved + QStringLiteral(".bad");
         QFile::remove(kept);
         if (!QFile::copy(resolved, kept))
-            app_log(46, 4, "cannot keep the damaged %s\n", path);
+            HOST_LOG(InputMethod, Warning, "cannot keep the damaged %s\n", path);
         if (IME_CopyFactoryFiles()) {
             reader = std::make_unique<CIMETextReader>();
             result = readIMEFile(realPath, *reader);
         }
     }
     if (result == READ_NO_FILE || result == READ_OPEN_FAILED) {
-        app_log(46, 6, "Failed to open ime file\n\n");
+        HOST_LOG(InputMethod, Info, "Failed to open ime file\n\n");
         return 0;
     }
     if (result == READ_FAILED) {
-        app_log(46, 6, "Failed to read ime file\n\n");
+        HOST_LOG(InputMethod, Info, "Failed to read ime file\n\n");
         return 0;
     }
     if (reader->textCount() == 0) {
-        app_log(46, 4, "%s gives no key text, built-in keys used\n", path);
+        HOST_LOG(InputMethod, Warning, "%s gives no key text, built-in keys used\n", path);
         return 0;
     }
     reader->Apply();
@@ -381,7 +381,7 @@ int InitIMEText()
         for (int k = 0; k < IME_KEY_COUNT; ++k)
             any = any || s_arrSectionTable[s][k];
         if (!any)
-            app_log(46, 6, "IME section %s has no keys\n", s_arrSectionName[s]);
+            HOST_LOG(InputMethod, Info, "IME section %s has no keys\n", s_arrSectionName[s]);
     }
     return 1;
 }

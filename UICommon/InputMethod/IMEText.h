@@ -2,8 +2,8 @@
 // The IME text file "/config/ime/ime.txt": the characters of the twelve keypad keys for each input
 // method, UTF-16 with byte-order mark and CR LF line ends. InitIMEText reads it into the eight
 // tables below; freeIMEText empties them.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ETLString.h"
+#include "baseui_export.h"
+#include "ETLString.h"
 
 #include <cstddef>
 #include <string>

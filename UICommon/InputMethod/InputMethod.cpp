@@ -1,11 +1,11 @@
 #include "UICommon/InputMethod/InputMethod.h"
 
-#include "host/AppLog.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/PswLineEdit.h"
-#include "host/TextDirection.h"
+#include "AppLog.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "PswLineEdit.h"
+#include "TextDirection.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -504,7 +504,7 @@ IMEManager::IMEManager()
             if (!bAny) {
                 // A section the file does not fill (cut off, misspelt) keeps the built-in keys.
                 const BuiltinTable* bt = findBuiltin(ft.name);
-                app_log(46, 4, "IME %s has no key text in the file, %s\n", ft.name,
+                HOST_LOG(InputMethod, Warning, "IME %s has no key text in the file, %s\n", ft.name,
                         bt ? "built-in keys used" : "not available");
                 if (bt)
                     fillBuiltin(m_mapKeyMaps[chReferenceStringT<char>(ft.name)], *bt);
@@ -590,7 +590,7 @@ void IMEManager::OnHostDestroyed(imeItem* item)
 void IMEManager::InstallIME(QWidget* widget, const char* names)
 {
     if (!widget || !names) {
-        app_log(46, 6, "InstallIME error\n");
+        HOST_LOG(InputMethod, Info, "InstallIME error\n");
         return;
     }
     imeItem* item = getIMEItem(widget);
@@ -604,7 +604,7 @@ void IMEManager::InstallIME(QWidget* widget, const char* names)
             continue;
         IMEKeyMap* keymaps = name2Keys(name);
         if (!keymaps) {
-            app_log(46, 6, "pMapKeys is Null!\n");
+            HOST_LOG(InputMethod, Info, "pMapKeys is Null!\n");
             continue;
         }
         item->AddKeymaps(keymaps);
@@ -634,7 +634,7 @@ IMEKeyMap* IMEManager::name2Keys(const chReferenceStringT<char>& name)
 {
     auto it = m_mapKeyMaps.find(name);
     if (it == m_mapKeyMaps.end()) {
-        app_log(46, 6, "In Funtion(name2Keys) not find keyMap\n");
+        HOST_LOG(InputMethod, Info, "In Funtion(name2Keys) not find keyMap\n");
         return nullptr;
     }
     return &it->second;
@@ -651,7 +651,7 @@ chReferenceStringT<char> IMEManager::keyMaps2Name(const IMEKeyMap* keymaps) cons
             return entry.first;
         }
     }
-    app_log(46, 6, "In Funtion(keyMaps2Name) not find keyMap\n");
+    HOST_LOG(InputMethod, Info, "In Funtion(keyMaps2Name) not find keyMap\n");
     return chReferenceStringT<char>();
 }
 
@@ -710,7 +710,7 @@ chReferenceStringT<char> IMEManager::GetAllIMEName(QWidget* widget) const
         part += ' ';
         part += keyMaps2Title(keymaps);
     }
-    app_log(46, 7, "strLast(%s), strIMEName(%s)\n", strLast.c_str(), strIMEName.c_str());
+    HOST_LOG(InputMethod, Debug, "strLast(%s), strIMEName(%s)\n", strLast.c_str(), strIMEName.c_str());
     return strIMEName + strLast;
 }
 
@@ -762,7 +762,7 @@ QString IMEManager::GetIMEFirstChar(const char* name, int key) const
 void IMEManager::SetNameFormat(QWidget* widget, bool on)
 {
     if (!widget || (!widget->inherits("QLineEdit") && !widget->inherits("QTextEdit"))) {
-        app_log(46, 6, "SetNameFormat error\n");
+        HOST_LOG(InputMethod, Info, "SetNameFormat error\n");
         return;
     }
     if (imeItem* item = findImeItem(widget))

@@ -1,11 +1,11 @@
 #pragma once
 // The keypad input method: multi-tap key engine (IMEManager, imeItem), its output channel (IMFrame)
 // and the exported q... functions through which pages and applications use it.
-#include "BaseUI/BaseUIExport.h"
+#include "baseui_export.h"
 #include "UICommon/InputMethod/IMEText.h"
 #include "UICommon/InputMethod/MultiTap.h"
-#include "host/ETLString.h"
-#include "host/QWSInputMethod.h"
+#include "ETLString.h"
+#include "QWSInputMethod.h"
 
 #include <QObject>
 #include <QString>

@@ -2,8 +2,8 @@
 // The multi-tap decision of one edit widget: what a key press shows or commits, and what a time-out
 // or another key settles. No timer and no widget: the engine (imeItem) runs the multi-tap timer,
 // asks the widget for room and sends the texts, in the order given here.
-#include "BaseUI/BaseUIExport.h"
-#include "host/ETLString.h"
+#include "baseui_export.h"
+#include "ETLString.h"
 
 class qKeySequence;
 

@@ -4,15 +4,15 @@
 #include "sim/apps/SimDialing.h"
 
 #include "TalkUI/SearchWidget.h"
-#include "host/AppLog.h"
-#include "host/BaseDialog.h"
-#include "host/ContactDirectory.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/MenuController.h"
-#include "host/MsgBox.h"
-#include "host/SuperSearch.h"
-#include "host/UIManager.h"
+#include "AppLog.h"
+#include "BaseDialog.h"
+#include "ContactDirectory.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "MenuController.h"
+#include "MsgBox.h"
+#include "SuperSearch.h"
+#include "UIManager.h"
 
 #include <QKeyEvent>
 

@@ -4,7 +4,7 @@
 #include "BaseUI/VireoStyle.h"
 #include "sim/SimLook.h"
 #include "sim/apps/SimDialing.h"
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/ComboBoxListItem.h"
@@ -17,14 +17,14 @@
 #include "BaseUI/MenuListItem.h"
 #include "BaseUI/SimpleInfoListItem.h"
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/AppLog.h"
-#include "host/BaseDialog.h"
-#include "host/ContactDirectory.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/MenuController.h"
-#include "host/MsgBox.h"
-#include "host/UIManager.h"
+#include "AppLog.h"
+#include "BaseDialog.h"
+#include "ContactDirectory.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "MenuController.h"
+#include "MsgBox.h"
+#include "UIManager.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

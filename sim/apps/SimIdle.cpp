@@ -6,13 +6,13 @@
 #include "sim/apps/SimDirectory.h"
 
 #include "BaseUI/DlgMenu.h"
-#include "host/BaseDialog.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/MainWnd.h"
-#include "host/ThemePictures.h"
-#include "host/UIManager.h"
-#include "host/WidgetUtility.h"
+#include "BaseDialog.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "MainWnd.h"
+#include "ThemePictures.h"
+#include "UIManager.h"
+#include "WidgetUtility.h"
 
 #include <QDate>
 #include <QKeyEvent>

@@ -5,9 +5,9 @@
 #include "sim/apps/SimDialing.h"
 #include "sim/apps/SimSettingPage.h"
 
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/MsgBox.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "MsgBox.h"
 
 #include <QLabel>
 

@@ -6,13 +6,13 @@
 #include "sim/apps/SimIdle.h"
 
 #include "BaseUI/modBaseUI.h"
-#include "host/AppLog.h"
-#include "host/AppServices.h"
-#include "host/ConfigParser.h"
-#include "host/HostPaths.h"
-#include "host/LanguageHelper.h"
-#include "host/MsgHandler.h"
-#include "host/UIManager.h"
+#include "AppLog.h"
+#include "AppServices.h"
+#include "ConfigParser.h"
+#include "HostPaths.h"
+#include "LanguageHelper.h"
+#include "MsgHandler.h"
+#include "UIManager.h"
 
 #include <QDate>
 #include <QDir>

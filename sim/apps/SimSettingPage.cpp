@@ -7,11 +7,11 @@
 #include <QEvent>
 
 #include "UICommon/InputMethod/InputMethod.h"
-#include "host/CheckBox.h"
-#include "host/ConfigParser.h"
-#include "host/LanguageHelper.h"
-#include "host/MsgBox.h"
-#include "host/PswLineEdit.h"
+#include "CheckBox.h"
+#include "ConfigParser.h"
+#include "LanguageHelper.h"
+#include "MsgBox.h"
+#include "PswLineEdit.h"
 
 #include <QLabel>
 

@@ -1,5 +1,5 @@
 #include "BaseUI/modBaseUI.h"
-#include "host/UIManager.h"
+#include "UIManager.h"
 
 #include <QApplication>
 

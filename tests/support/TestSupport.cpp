@@ -1,12 +1,12 @@
 #include "support/TestSupport.h"
 
-#include "host/MainWnd.h"
+#include "MainWnd.h"
 
 #include <QtTest>
 
-#include "host/HostPaths.h"
-#include "host/ImageManager.h"
-#include "host/LanguageHelper.h"
+#include "HostPaths.h"
+#include "ImageManager.h"
+#include "LanguageHelper.h"
 
 #include <algorithm>
 
@@ -253,9 +253,9 @@ bool WriteCatalogue(const QString& qmPath, const QByteArray& lines)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 && QFileInfo::exists(qmPath);
 }
 
-#include "host/ConfigParser.h"
-#include "host/MenuController.h"
-#include "host/SettingService.h"
+#include "ConfigParser.h"
+#include "MenuController.h"
+#include "SettingService.h"
 
 MenuFixtureRoot::MenuFixtureRoot(const QByteArray& translations) : ScopedPhoneRoot(false, false)
 {

@@ -8,7 +8,7 @@
 #include <list>
 #include <memory>
 
-#include "host/MenuController.h"
+#include "MenuController.h"
 
 // A private device tree for one test: "/phone" points at the staged tree (theme, menus, translations)
 // unless asked otherwise, and "/config" starts as a copy of the staged configuration, the contact

@@ -1,7 +1,7 @@
 #pragma once
 // A made-up contact directory for the staged device tree and the benchmarks: names in several
 // scripts, numbers in several national forms, every presence state, photos for some.
-#include "host/ContactDirectory.h"
+#include "ContactDirectory.h"
 
 #include <QList>
 #include <QString>

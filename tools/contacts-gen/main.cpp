@@ -1,8 +1,8 @@
 // Fills a device tree's contact directory: contacts-gen ROOT COUNT PHOTO_EVERY [IMPORT_FILE...]
 // The directory is made anew; the import files (CSV or vCard) are read in after the made-up ones.
 #include "ContactGenerator.h"
-#include "host/ContactDirectoryImport.h"
-#include "host/HostPaths.h"
+#include "ContactDirectoryImport.h"
+#include "HostPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // libFuzzer target: the configuration reader and writer. Whatever the reader keeps, the writer's
 // text must read back to the same values, and writing those again gives the same text.
-#include "host/IniFile.h"
-#include "host/TextDecode.h"
+#include "IniFile.h"
+#include "TextDecode.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // is within the directory's limits: a name or a number, texts no longer than a field may be, a
 // group of at most its levels, a photo path inside the photo folder, a presence it knows, and a
 // photo beside a vCard record only when it is a picture.
-#include "host/AppLog.h"
-#include "host/ContactDirectoryImport.h"
+#include "AppLog.h"
+#include "ContactDirectoryImport.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // libFuzzer target: the menu file reader on any bytes.
-#include "host/MenuFile.h"
+#include "MenuFile.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 // libFuzzer target: the translation catalogue reader (a .qm that lrelease wrote, or anything a
 // damaged file holds). Whatever the bytes, loading and looking texts up must not fault, and bytes
 // that are refused leave a catalogue that translates nothing.
-#include "host/LanguageCatalogue.h"
+#include "LanguageCatalogue.h"
 
 #include <QStringList>
 

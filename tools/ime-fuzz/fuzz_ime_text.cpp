@@ -1,6 +1,6 @@
 // libFuzzer target: the IME text reader on any bytes, fed in pieces, then stored and freed.
 #include "UICommon/InputMethod/IMEText.h"
-#include "host/AppLog.h"
+#include "AppLog.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "Pictograms.h"
 #include "ThemeDraw.h"
 
-#include "host/ThemePictures.h"
+#include "ThemePictures.h"
 
 #include <QRadialGradient>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct CatalogPicture {
-    const char* path; // below the theme root THEME_ROOT (host/ThemePictures.h)
+    const char* path; // below the theme root THEME_ROOT (host/ui/ThemePictures.h)
     QSize size;
     void (*draw)(QPainter&, const QRectF&);
 };

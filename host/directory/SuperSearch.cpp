@@ -1,0 +1,605 @@
+#include "SuperSearch.h"
+
+#include "AppLog.h"
+#include "ConfigParser.h"
+#include "ContactDirectory.h"
+#include "HostPaths.h"
+#include "SuperSearchIndex.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace {
+
+struct Request {
+    std::string strKey;
+    int nStart = 0;
+    int nCount = 0;
+    quint64 nCallbackId = 0;
+    QString strDbPath;
+    QStringList listImePaths;
+    std::string strRegion;
+    std::vector<std::string> vecCalls; // newest last; empty when the order by use is off
+    bool bAnswer = true;               // false: only build the index (at start)
+};
+
+// The search on one thread: its own connection, its own index, rebuilt when the file changes.
+class CSearchEngine
+{
+public:
+    explicit CSearchEngine(const QString& connection) : m_strConnection(connection) {}
+    ~CSearchEngine() { closeDb(); }
+
+    SuperSearchListData Run(const Request& r)
+    {
+        SuperSearchListData out;
+        out.strKey = r.strKey;
+        out.nStart = r.nStart;
+        out.nCount = r.nCount;
+        bool bEmpty = false;
+        if (!ensureIndex(r, bEmpty)) {
+            // Opened again next time: the file may be mended or replaced meanwhile.
+            closeDb();
+            out.bFailed = true;
+            return out;
+        }
+        if (bEmpty || !r.bAnswer)
+            return out;
+        const QString key = QString::fromUtf8(r.strKey.c_str());
+        const CSuperSearchIndex::Page page = m_index.Search(key, r.nStart, r.nCount, useRank(r.vecCalls));
+        out.nTotal = page.nTotal;
+        if (page.ids.empty())
+            return out;
+        if (!readPage(page, key, out)) {
+            closeDb();
+            out.listItems.clear();
+            out.nTotal = 0;
+            out.bFailed = true;
+        }
+        return out;
+    }
+
+private:
+    // Contacts by the calls made to their numbers: each call counts, the newer the more. Kept
+    // while the calls and the index stay the same (every key of a search asks for it).
+    const QHash<qint64, int>& useRank(const std::vector<std::string>& calls)
+    {
+        if (m_bRankKnown && m_nRankGeneration == m_index.Generation() && m_vecRankCalls == calls)
+            return m_rank;
+        m_rank = computeRank(calls);
+        m_vecRankCalls = calls;
+        m_nRankGeneration = m_index.Generation();
+        m_bRankKnown = true;
+        return m_rank;
+    }
+
+    QHash<qint64, int> computeRank(const std::vector<std::string>& calls) const
+    {
+        QHash<qint64, int> rank;
+        int age = 0;
+        for (auto it = calls.rbegin(); it != calls.rend() && age < 200; ++it, ++age) {
+            const qint64 id = m_index.IdOfNumber(QString::fromStdString(*it));
+            if (id >= 0)
+                rank[id] += 1000 + (200 - age);
+        }
+        return rank;
+    }
+
+    void closeDb()
+    {
+        if (!m_bOpen)
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_strConnection);
+        m_bOpen = false;
+        m_bIndexed = false;
+        m_strPath.clear();
+        m_stamp = ContactFileStamp();
+        m_nChangeSeq = -1;
+    }
+
+    bool fail(const char* what, const QSqlError& err)
+    {
+        HOST_LOG(Search, Error, "SuperSearch %s: %s", what, err.text().toUtf8().constData());
+        m_bIndexed = false;
+        return false;
+    }
+
+    bool openDb(const QString& path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
+        db.setDatabaseName(path);
+        m_bOpen = true;
+        m_strPath = path;
+        // Read-write, though it only reads: a journal left by a writer killed mid-write is rolled
+        // back by the first reader that may write, and a read-only one cannot read past it.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!db.open()) {
+            const QSqlError err = db.lastError();
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+            if (!db.open())
+                return fail("open", err);
+        }
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA query_only = 1")); // never a change from here
+        return true;
+    }
+
+    bool readDataVersion(qint64& version)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
+            return fail("read the data version", q.lastError());
+        version = q.value(0).toLongLong();
+        return true;
+    }
+
+    // The index of the directory's last committed state; bEmpty when there is no directory yet.
+    bool ensureIndex(const Request& r, bool& bEmpty)
+    {
+        bEmpty = false;
+        const ContactFileStamp stamp = ContactDirectory_FileStamp(r.strDbPath);
+        if (!stamp.bExists) {
+            // Not made yet (it is on the directory's first use): nothing there, not a failure.
+            HOST_LOG(Search, Info, "SuperSearch: no directory at %s", r.strDbPath.toUtf8().constData());
+            closeDb();
+            bEmpty = true;
+            return true;
+        }
+        if (m_bOpen && (m_strPath != r.strDbPath || !stamp.SameFile(m_stamp))) {
+            if (m_strPath == r.strDbPath)
+                HOST_LOG(Search, Info, "SuperSearch: %s was replaced; opened anew", r.strDbPath.toUtf8().constData());
+            closeDb();
+        }
+        if (!m_bOpen && !openDb(r.strDbPath))
+            return false;
+        // data_version moves whenever another connection (of any process) commits a change; the
+        // stamp catches a file written behind SQLite's back.
+        qint64 version = 0;
+        if (!readDataVersion(version))
+            return false;
+        if (m_bIndexed && r.strRegion != m_forms.Region())
+            m_bIndexed = false; // numbers are read by another region now
+        if (m_bIndexed && version == m_nDataVersion) {
+            if (stamp == m_stamp)
+                return true;
+            // Changed, but not through SQLite: its page cache may hold what the file no longer
+            // has. Read it through a new connection.
+            HOST_LOG(Search, Info, "SuperSearch: %s changed outside SQLite; opened anew", r.strDbPath.toUtf8().constData());
+            closeDb();
+            return ensureIndex(r, bEmpty);
+        }
+        QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
+        // One read transaction: the rows read and the end of the change log are of one commit.
+        if (!db.transaction())
+            return fail("begin reading", db.lastError());
+        int result = m_bIndexed ? updateIndex() : 0;
+        if (result == 0)
+            result = buildIndex(r) ? 1 : -1;
+        db.rollback(); // it only read
+        if (result < 0)
+            return false;
+        m_nDataVersion = version;
+        m_stamp = stamp;
+        m_bIndexed = true;
+        return true;
+    }
+
+    static SuperSearchEntry readEntry(const QSqlQuery& q)
+    {
+        SuperSearchEntry e;
+        e.nId = q.value(0).toLongLong();
+        e.strName = q.value(1).toString();
+        for (int c = 2; c <= 4; ++c) {
+            const QString n = q.value(c).toString();
+            if (!n.isEmpty())
+                e.listNumbers << n;
+        }
+        const QString key = q.value(5).toString();
+        e.strSortKey = key.isNull() ? QString(QLatin1String("")) : key;
+        return e;
+    }
+
+    // The newest entry of the directory's change log, or -1 when the file has none.
+    qint64 changeLogEnd(qint64* pFirst = nullptr)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        if (!q.exec(QStringLiteral("SELECT MIN(seq), MAX(seq), COUNT(*) FROM contact_changes")) || !q.next())
+            return -1;
+        if (pFirst)
+            *pFirst = q.value(0).isNull() ? -1 : q.value(0).toLongLong();
+        // An empty log still has its place: the next entry comes after what sqlite_sequence says.
+        if (q.value(1).isNull()) {
+            QSqlQuery seq(QSqlDatabase::database(m_strConnection, false));
+            if (seq.exec(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'contact_changes'")) && seq.next())
+                return seq.value(0).toLongLong();
+            return 0;
+        }
+        return q.value(1).toLongLong();
+    }
+
+    // The index updated by the rows the change log names since it was built: 1 done, 0 when
+    // it has to be built anew (no log, the log cut past what was seen, many rows), -1 failed.
+    int updateIndex()
+    {
+        if (m_nChangeSeq < 0)
+            return 0;
+        qint64 first = -1;
+        const qint64 last = changeLogEnd(&first);
+        if (last < 0 || (first > m_nChangeSeq + 1) || last < m_nChangeSeq)
+            return 0;
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        // The entry the index ends at is still there as it was: the same log, not another
+        // file's written over this one.
+        q.prepare(QStringLiteral("SELECT id FROM contact_changes WHERE seq = ?"));
+        q.addBindValue(m_nChangeSeq);
+        if (!q.exec())
+            return 0;
+        const qint64 atEnd = q.next() ? q.value(0).toLongLong() : -1;
+        if (atEnd != m_nChangeSeqId || (atEnd < 0 && first > 1))
+            return 0;
+        if (last == m_nChangeSeq)
+            return 1; // another table changed (groups): the index is as it was
+        q.prepare(QStringLiteral("SELECT DISTINCT id FROM contact_changes WHERE seq > ?"));
+        q.addBindValue(m_nChangeSeq);
+        if (!q.exec())
+            return 0;
+        std::vector<qint64> ids;
+        while (q.next())
+            ids.push_back(q.value(0).toLongLong());
+        // Many rows: reading them all in order is cheaper than placing each.
+        if (ids.size() > std::max<size_t>(256, size_t(m_index.Size()) / 8))
+            return 0;
+        std::vector<SuperSearchEntry> changed;
+        for (size_t at = 0; at < ids.size(); at += 500) {
+            QStringList marks;
+            const size_t end = std::min(ids.size(), at + 500);
+            for (size_t i = at; i < end; ++i)
+                marks << QStringLiteral("?");
+            QSqlQuery rows(QSqlDatabase::database(m_strConnection, false));
+            rows.prepare(QStringLiteral("SELECT id, name, office, mobile, other, sort_key FROM contacts WHERE id IN (%1)")
+                             .arg(marks.join(QLatin1Char(','))));
+            for (size_t i = at; i < end; ++i)
+                rows.addBindValue(ids[i]);
+            if (!rows.exec())
+                return fail("read changed contacts", rows.lastError()), -1;
+            while (rows.next())
+                changed.push_back(readEntry(rows));
+            if (rows.lastError().isValid())
+                return fail("read changed contacts", rows.lastError()), -1;
+        }
+        if (!m_index.Update(ids, std::move(changed), m_keypad))
+            return 0;
+        m_nChangeSeq = last;
+        m_nChangeSeqId = changeLogId(last);
+        HOST_LOG(Search, Debug, "SuperSearch: index updated by %d changed contacts", int(ids.size()));
+        return 1;
+    }
+
+    // The contact of the log's entry seq, -1 when there is none.
+    qint64 changeLogId(qint64 seq)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        q.prepare(QStringLiteral("SELECT id FROM contact_changes WHERE seq = ?"));
+        q.addBindValue(seq);
+        return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
+    }
+
+    bool buildIndex(const Request& r)
+    {
+        m_nChangeSeq = changeLogEnd();
+        m_nChangeSeqId = m_nChangeSeq >= 0 ? changeLogId(m_nChangeSeq) : -1;
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        if (!q.exec(QStringLiteral("SELECT id, name, office, mobile, other, sort_key FROM contacts ORDER BY sort_key, name, id")))
+            return fail("read the directory", q.lastError());
+        std::vector<SuperSearchEntry> entries;
+        while (q.next())
+            entries.push_back(readEntry(q));
+        if (q.lastError().isValid())
+            return fail("read the directory", q.lastError());
+        m_keypad = CKeypadMap();
+        for (const QString& ime : r.listImePaths)
+            if (m_keypad.AddImeFile(ime))
+                break;
+        m_forms = CNumberForms(r.strRegion);
+        m_index.Build(entries, m_keypad, m_forms);
+        HOST_LOG(Search, Info, "SuperSearch: %d contacts indexed", m_index.Size());
+        return true;
+    }
+
+    bool readPage(const CSuperSearchIndex::Page& page, const QString& key, SuperSearchListData& out)
+    {
+        QStringList marks;
+        for (size_t i = 0; i < page.ids.size(); ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        q.prepare(QStringLiteral("SELECT id, name, office, mobile, other, photo, presence FROM contacts WHERE id IN (%1)")
+                      .arg(marks.join(QLatin1Char(','))));
+        for (qint64 id : page.ids)
+            q.addBindValue(id);
+        if (!q.exec()) {
+            HOST_LOG(Search, Error, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
+            return false;
+        }
+        struct Row {
+            QString name, numbers[3], photo;
+            int presence = _PRESENCE_TYPE_UNKNOWN;
+        };
+        QHash<qint64, Row> rows;
+        while (q.next()) {
+            Row row;
+            row.name = q.value(1).toString();
+            for (int c = 0; c < 3; ++c)
+                row.numbers[c] = q.value(2 + c).toString();
+            row.photo = q.value(5).toString();
+            row.presence = q.value(6).toInt();
+            rows.insert(q.value(0).toLongLong(), row);
+        }
+        if (q.lastError().isValid()) {
+            HOST_LOG(Search, Error, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
+            return false;
+        }
+        static const char* const NUMBER_NAMES[] = {"Office", "Mobile", "Other"};
+        const CNumberForms::Forms numberKey = m_forms.Key(key);
+        for (size_t i = 0; i < page.ids.size(); ++i) {
+            const auto it = rows.constFind(page.ids[i]);
+            if (it == rows.constEnd())
+                continue; // removed meanwhile
+            int pick = -1;
+            if (page.matches[i] == SSM_NUMBER) {
+                for (int c = 0; c < 3 && pick < 0; ++c)
+                    if (!it->numbers[c].isEmpty() && CNumberForms::Holds(m_forms.Number(it->numbers[c]), numberKey))
+                        pick = c;
+            }
+            SuperSearchItemData item;
+            for (int c = 0; c < 3; ++c) {
+                if (it->numbers[c].isEmpty())
+                    continue;
+                if (pick < 0)
+                    pick = c;
+                item.vecNumbers.push_back({it->numbers[c].toStdString(), NUMBER_NAMES[c]});
+            }
+            item.nContactId = page.ids[i];
+            if (pick >= 0) {
+                item.strNum = it->numbers[pick].toStdString();
+                item.strNumName = NUMBER_NAMES[pick];
+                if (page.matches[i] == SSM_NUMBER)
+                    for (const auto& span : m_forms.Spans(it->numbers[pick], numberKey))
+                        item.vecNumMatch.push_back({span.first, span.second});
+            }
+            const bool named = !it->name.trimmed().isEmpty();
+            item.strName = named ? it->name.toStdString() : item.strNum;
+            if (named)
+                for (const auto& span : CSuperSearchIndex::NameSpans(it->name, key, page.matches[i], m_keypad))
+                    item.vecNameMatch.push_back({span.first, span.second});
+            else
+                item.vecNameMatch = item.vecNumMatch;
+            item.strPic = it->photo.toStdString();
+            item.ePresence = (it->presence >= _PRESENCE_TYPE_ONLINE && it->presence <= _PRESENCE_TYPE_UNKNOWN)
+                                 ? static_cast<_PRESENCE_TYPE>(it->presence)
+                                 : _PRESENCE_TYPE_UNKNOWN;
+            out.listItems.push_back(item);
+        }
+        return true;
+    }
+
+    QString m_strConnection;
+    QString m_strPath;
+    bool m_bOpen = false;
+    bool m_bIndexed = false;
+    qint64 m_nDataVersion = -1;
+    ContactFileStamp m_stamp;
+    qint64 m_nChangeSeq = -1; // the change log's end the index holds, -1 for none
+    qint64 m_nChangeSeqId = -1; // and the contact of that entry
+    CSuperSearchIndex m_index;
+    QHash<qint64, int> m_rank;
+    std::vector<std::string> m_vecRankCalls;
+    quint64 m_nRankGeneration = 0;
+    bool m_bRankKnown = false;
+    CKeypadMap m_keypad;
+    CNumberForms m_forms;
+};
+
+class CSuperSearchWorker
+{
+public:
+    static CSuperSearchWorker& Instance()
+    {
+        static CSuperSearchWorker s;
+        return s;
+    }
+    ~CSuperSearchWorker() { Stop(); }
+
+    void Post(Request r)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // A query the same callback has overtaken is not worth running.
+        for (auto it = m_queue.begin(); it != m_queue.end();) {
+            if (it->nCallbackId == r.nCallbackId)
+                it = m_queue.erase(it);
+            else
+                ++it;
+        }
+        m_queue.push_back(std::move(r));
+        if (!m_thread.joinable()) {
+            m_bStop = false;
+            m_thread = std::thread([this]() { Loop(); });
+            if (!m_bPostRoutine) {
+                // Stopped and joined before the application's teardown starts, and at the latest
+                // when the application goes: in a post routine that runs before Qt SQL's own,
+                // which drops every connection. Post routines run last registered first, so Qt
+                // SQL's is registered now (it is on first use), before this one.
+                m_bPostRoutine = true;
+                QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+                QSqlDatabase::contains(QStringLiteral("SuperSearchWorker"));
+                QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, []() { CSuperSearchWorker::Instance().Stop(); });
+                qAddPostRoutine([]() { CSuperSearchWorker::Instance().Stop(); });
+            }
+        }
+        m_cv.notify_all();
+    }
+
+    bool WaitIdle(int nTimeoutMs)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_idle.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [this]() { return m_queue.empty() && !m_bBusy; });
+    }
+
+    void Stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bStop = true;
+            m_queue.clear();
+            m_cv.notify_all();
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+        // Allow a later start (another application object in the same process).
+        m_bPostRoutine = false;
+    }
+
+private:
+    void Loop()
+    {
+        CSearchEngine engine(QStringLiteral("SuperSearchWorker"));
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_cv.wait(lock, [this]() { return m_bStop || !m_queue.empty(); });
+            if (m_bStop)
+                break;
+            Request r = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_bBusy = true;
+            lock.unlock();
+            SuperSearchListData data = engine.Run(r);
+            if (r.bAnswer)
+                NS_TA::TaskAction_Deliver(r.nCallbackId, new NS_SS::CSuperSearchCBData(std::move(data)));
+            lock.lock();
+            m_bBusy = false;
+            if (m_queue.empty())
+                m_idle.notify_all();
+        }
+        m_bBusy = false;
+        m_idle.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::condition_variable m_idle;
+    std::deque<Request> m_queue;
+    std::thread m_thread;
+    bool m_bBusy = false;
+    bool m_bStop = false;
+    bool m_bPostRoutine = false;
+};
+
+SuperSearchHandler& handler()
+{
+    static SuperSearchHandler s;
+    return s;
+}
+
+std::mutex& callsMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<std::string>& calls()
+{
+    static std::vector<std::string> s;
+    return s;
+}
+
+// What every query takes along: where the directory and the IME files are, the region, the calls.
+Request request()
+{
+    Request r;
+    r.strDbPath = Host_ResolvePath(CContactDirectory::DevicePath());
+    r.listImePaths << Host_ResolvePath("/config/ime/ime.txt") << Host_ResolvePath("/phone/factory/ime/ime.txt");
+    r.strRegion = SuperSearch_Region();
+    // On unless turned off: an absent setting reads 0, so the off switch is its own value.
+    if (configParser_GetConfigString("Search/OrderByUse") != "0") {
+        std::lock_guard<std::mutex> lock(callsMutex());
+        r.vecCalls = calls();
+    }
+    return r;
+}
+}
+
+bool SuperSearch_SearchUnion(const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* callback)
+{
+    if (!callback || nStart < 0 || nCount < 0) {
+        HOST_LOG(Search, Error, "SuperSearch_SearchUnion: bad request [%s] [%d] [%d]", key.c_str(), nStart, nCount);
+        return false;
+    }
+    if (handler())
+        return handler()(key, nStart, nCount, callback);
+    if (!QCoreApplication::instance()) {
+        HOST_LOG(Search, Error, "SuperSearch_SearchUnion: no application");
+        return false;
+    }
+    Request r = request();
+    r.strKey = key;
+    r.nStart = nStart;
+    r.nCount = nCount;
+    r.nCallbackId = callback->GetCallbackId();
+    CSuperSearchWorker::Instance().Post(std::move(r));
+    return true;
+}
+
+void SuperSearch_Prepare()
+{
+    if (handler() || !QCoreApplication::instance())
+        return;
+    Request r = request();
+    r.bAnswer = false;
+    CSuperSearchWorker::Instance().Post(std::move(r));
+}
+
+void SuperSearch_NoteCall(const std::string& number)
+{
+    std::lock_guard<std::mutex> lock(callsMutex());
+    calls().push_back(number);
+    if (calls().size() > 200)
+        calls().erase(calls().begin());
+}
+
+void SuperSearch_ClearCalls()
+{
+    std::lock_guard<std::mutex> lock(callsMutex());
+    calls().clear();
+}
+
+std::string SuperSearch_Region()
+{
+    const std::string region = configParser_GetConfigString("Search/Region");
+    return region.empty() ? CNumberForms::DefaultRegion() : region;
+}
+
+void SuperSearch_SetHandler(SuperSearchHandler h)
+{
+    handler() = std::move(h);
+}
+
+bool SuperSearch_WaitIdle(int nTimeoutMs)
+{
+    return CSuperSearchWorker::Instance().WaitIdle(nTimeoutMs);
+}
