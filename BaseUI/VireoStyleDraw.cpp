@@ -221,7 +221,7 @@ bool qVireoStyle::myDrawButtonWithLabel(ControlElement element, const QStyleOpti
             QCommonStyle::drawPrimitive(PE_FrameFocusRect, &focus, p, w);
         } else {
             // A ring on the box's own rounded outline, not a square around it: white on the
-            // selection blue of a selected row, the selection blue on a light page.
+            // selection blue of a selected row, a deep selection blue on a light page.
             const QRect box = CheckIndicatorRect(proxy()->subElementRect(SE_CheckBoxIndicator, btn, w));
             const bool onBlue = btn->palette.color(QPalette::WindowText).lightness() > 160;
             p->setRenderHint(QPainter::Antialiasing);
