@@ -9,6 +9,7 @@
 #include "WidgetUtility.h"
 
 #include "LanguageHelper.h"
+#include "UICommon/InputMethod/InputMethod.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <QTimerEvent>
 #include <QtMath>
 
 #include <strings.h>
@@ -56,6 +58,9 @@ void layOut(QTextLayout& layout, const QString& text, int nKept, const std::vect
         range.format.setForeground(mark);
         formats.push_back(range);
     }
+    // Kept shaped for the paint: without it endLayout drops the glyphs and the first draw shapes
+    // the text a second time.
+    layout.setCacheEnabled(true);
     layout.setText(text);
     QTextOption option;
     option.setTextDirection(textDir);
@@ -188,9 +193,9 @@ void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc,
     TextLine& l = *cache;
     const QFont& font = painter.font();
     const bool marked = !spans.empty();
-    // A marked text runs in its own direction; an unmarked one in the painter's, as the painter's
-    // own text path draws it.
-    const Qt::LayoutDirection textDir = marked ? (text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight) : painter.layoutDirection();
+    // Each text runs in its own direction, whatever the screen's: a Latin name or a number reads
+    // left to right in a right-to-left screen ("+1 39 2387" is not turned into "2387 39 1+").
+    const Qt::LayoutDirection textDir = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     if (l.nWidth != rc.width() || l.text != text || !sameSpans(l.spans, spans) || (marked && l.mark != mark) || l.font != font
         || l.textDir != textDir) {
         l.textDir = textDir;
@@ -262,13 +267,16 @@ QPixmap CSearchResultFrame::photo()
 
 void CSearchResultFrame::SetContactPic(const QString& strPic)
 {
-    HOST_LOG(Search, Info, "CSearchResultFrame::SetContactPic[%s]\n", utf8(strPic).constData());
+    // Every key sets every row's picture again: only a new one is worth a line.
+    if (strPic != m_strContactPic)
+        HOST_LOG(Search, Info, "CSearchResultFrame::SetContactPic[%s]\n", utf8(strPic).constData());
     m_strContactPic = strPic;
 }
 
 void CSearchResultFrame::SetPresencePic(const QString& strPic)
 {
-    HOST_LOG(Search, Info, "CSearchResultFrame::SetPresencePic[%s]\n", utf8(strPic).constData());
+    if (strPic != m_strPresencePic)
+        HOST_LOG(Search, Info, "CSearchResultFrame::SetPresencePic[%s]\n", utf8(strPic).constData());
     m_strPresencePic = strPic;
 }
 
@@ -287,33 +295,46 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     // the cell ("+7 495 5550" is not turned round in a right-to-left interface).
     painter.setLayoutDirection(layoutDirection());
     qWidgetUtility::SetUnfilteredPictures(painter);
+    const Qt::LayoutDirection dir = layoutDirection();
+    // The rectangles as written for left to right; in a right-to-left cell each stands mirrored
+    // about the cell's centre (photo on the right, texts to its left, the kind at the far left).
+    // The pictures and texts themselves are not turned.
+    const int nWidth = width();
+    auto at = [dir, nWidth](QRect rc) {
+        if (dir == Qt::RightToLeft)
+            rc.moveLeft(nWidth - rc.left() - rc.width());
+        return rc;
+    };
 
     const QPixmap pic = photo();
     if (pic.isNull())
         HOST_LOG(Search, Warning, "ContactPic path is error[%s]\n", utf8(m_strContactPic).constData());
     else
-        painter.drawPixmap(6, 7, pic);
+        painter.drawPixmap(at(QRect(QPoint(6, 7), pic.size())).topLeft(), pic);
 
     if (!m_strPresencePic.isEmpty()) {
         const QPixmap presence = GetThemeManager()->GetPixmap(m_strPresencePic);
         if (presence.isNull())
             HOST_LOG(Search, Warning, "PresencePic path is error[%s]\n", utf8(m_strPresencePic).constData());
         else
-            painter.drawPixmap(QRect(37, 38, 16, 16), presence);
+            painter.drawPixmap(at(QRect(37, 38, 16, 16)), presence);
     }
 
     QFont f = qWidgetUtility::PhoneFont(QFrame::font(), qWidgetUtility::TextSize::FirstLine, true);
     painter.setFont(f);
-    const Qt::LayoutDirection dir = layoutDirection();
     const QColor mark = MatchColor(palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::white));
     if (m_strDisplayName == m_strNumber && m_vecNumbers.size() < 2) {
-        drawLine(painter, 0, QRect(QPoint(58, 0), QPoint(m_nTextRight, 49)), dir, m_strNumber, m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
+        drawLine(painter, 0, at(QRect(QPoint(58, 0), QPoint(m_nTextRight, 49))), dir, m_strNumber,
+                 m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
     } else {
-        drawLine(painter, 0, QRect(QPoint(58, 9), QPoint(m_nTextRight, 28)), dir, m_strDisplayName, m_vecNameMatch, mark);
-        QRect numberRect(QPoint(58, 29), QPoint(m_nTextRight, 48));
+        drawLine(painter, 0, at(QRect(QPoint(58, 9), QPoint(m_nTextRight, 28))), dir, m_strDisplayName, m_vecNameMatch, mark);
+        QRect numberRect = at(QRect(QPoint(58, 29), QPoint(m_nTextRight, 48)));
         const QString kind = GetNumberKind();
         if (!kind.isEmpty()) {
             // The kind at the line's end, smaller; with more numbers an arrow: Right shows the next.
+            // Right to left the line is laid out mirrored, and so is its arrow: U+2039 shows as
+            // "›", pointing to the Right key in both directions (the Dial screen takes Left for
+            // deleting a digit).
             QString label = numberKindText(kind);
             if (m_vecNumbers.size() > 1)
                 label += dir == Qt::RightToLeft ? QStringLiteral(" \u2039") : QStringLiteral(" \u203A");
@@ -338,7 +359,7 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     if (m_bDrawShading) {
         const QPixmap line = GetThemeManager()->GetPixmap(PIC_SEPARATOR);
         if (!line.isNull())
-            painter.drawPixmap(QRect(5, height() - 2, m_nTextRight + 43, 1), line);
+            painter.drawPixmap(at(QRect(5, height() - 2, m_nTextRight + 43, 1)), line);
     }
 }
 
@@ -377,18 +398,71 @@ QColor CSearchResultFrame::MatchColor(bool bCurrent)
     return bCurrent ? QColor(0xff, 0xd5, 0x4f) : QColor(0xd8, 0x4a, 0x00);
 }
 
+// A single-shot wait of its own object: the clock's timer ids are its own and must not meet the
+// table view's Qt timers.
+class CSearchTable::CSearchDelay : public QObject
+{
+public:
+    explicit CSearchDelay(CSearchTable* pTable) : m_pTable(pTable) {}
+    ~CSearchDelay() override { Stop(); }
+    void Start(int ms)
+    {
+        Stop();
+        m_nDelay = ms;
+        m_pClock = IME_MultiTapClock();
+        m_nId = m_pClock ? m_pClock->startTimer(this, ms) : QObject::startTimer(ms);
+    }
+    void Stop()
+    {
+        if (m_nId == 0)
+            return;
+        if (!m_pClock)
+            QObject::killTimer(m_nId);
+        else if (m_pClock == IME_MultiTapClock()) // a clock gone meanwhile took its timers along
+            m_pClock->killTimer(this, m_nId);
+        m_nId = 0;
+        m_pClock = nullptr;
+    }
+    bool Active() const { return m_nId != 0; }
+    int Delay() const { return m_nDelay; }
+
+protected:
+    void timerEvent(QTimerEvent* pEvent) override
+    {
+        if (pEvent->timerId() != m_nId)
+            return;
+        Stop();
+        m_pTable->OnTimeroutSearch();
+    }
+
+private:
+    CSearchTable* m_pTable;
+    IMultiTapClock* m_pClock = nullptr;
+    int m_nId = 0;
+    int m_nDelay = 0;
+};
+
 CSearchTable::CSearchTable(QWidget* parent)
-    : QTableWidget(parent)
+    : QTableWidget(parent), m_pDelay(std::make_unique<CSearchDelay>(this))
 {
     QTableWidgetUtility::SetTabWdtTransparent(this, true);
     QTableWidgetUtility::SetTabWgtNormalProperty(this, false);
     InitWidget();
-    connect(&m_timerSearch, &QTimer::timeout, this, &CSearchTable::OnTimeroutSearch);
 }
 
 CSearchTable::~CSearchTable()
 {
-    m_timerSearch.stop();
+    m_pDelay.reset();
+}
+
+bool CSearchTable::IsSearchPending() const
+{
+    return m_pDelay->Active();
+}
+
+int CSearchTable::GetSearchDelay() const
+{
+    return m_pDelay->Delay();
 }
 
 void CSearchTable::InitWidget()
@@ -396,10 +470,10 @@ void CSearchTable::InitWidget()
     m_listCustom.clear();
     setColumnCount(1);
     setColumnWidth(0, COLUMN_WIDTH);
-    // The result cells lay themselves out left to right (each text in its own direction); in a
-    // right-to-left table the column would start at the right edge, the cells wider than the
-    // view, and their contents stand outside it. The table keeps the left-to-right layout.
-    setLayoutDirection(Qt::LeftToRight);
+    // The table follows the screen's direction. Right to left, the view starts its one column at
+    // its right edge; the cells are wider than the view and lay themselves out mirrored from
+    // their right end, so what shows is what a left-to-right cell shows, mirrored. The page
+    // control and the labels are placed as written and mirrored by the layout.
     setRowCount(SEARCH_PAGE_ROWS);
     for (int row = 0; row < SEARCH_PAGE_ROWS; ++row) {
         setRowHeight(row, ROW_HEIGHT);
@@ -460,10 +534,9 @@ void CSearchTable::Search(QString strKey, int nPageIndex, bool bDelay)
     m_strSearchKey = strKey;
     m_nPageIndex = nPageIndex;
     m_pHiddenAnswer.reset();
-    if (m_timerSearch.isActive())
-        m_timerSearch.stop();
+    m_pDelay->Stop();
     if (bDelay)
-        m_timerSearch.start(m_strSearchKey.size() == 1 ? 400 : 300);
+        m_pDelay->Start(m_strSearchKey.size() == 1 ? 400 : 300);
     else
         OnTimeroutSearch();
 }
@@ -569,7 +642,7 @@ void CSearchTable::ClearData()
     m_eSelectItem = SEARCH_SELECT_NONE;
     m_strSearchKey.clear();
     m_pClickBgLabel->hide();
-    m_timerSearch.stop();
+    m_pDelay->Stop();
     m_pPageCtrl->hide();
     m_pHiddenAnswer.reset();
     m_bLoaded = false;
@@ -627,8 +700,7 @@ std::string CSearchTable::GetNumber(const SuperSearchItemData* pItem)
 void CSearchTable::OnTimeroutSearch()
 {
     HOST_LOG(Search, Info, "CSearchTable::OnTimeroutSearch begin\n");
-    if (m_timerSearch.isActive())
-        m_timerSearch.stop();
+    m_pDelay->Stop();
     SuperSearchListData data;
     data.strKey = KeyBytes();
     int nStart = m_nPageIndex * SEARCH_PAGE_ROWS;
@@ -840,7 +912,9 @@ void CSearchTable::OnCurrentCellChanged(int currentRow, int /*currentColumn*/, i
         // By the row's place in the view, not the cell widget's: the view places its cell widgets
         // only when it lays itself out, and until then the mark would stay on another row. The
         // label sits in the table, the cells in its viewport.
-        const QPoint at = viewport()->pos() + QPoint(columnViewportPosition(0), rowViewportPosition(currentRow));
+        // Placed as written for left to right (the column's start at the viewport's left): the
+        // layout mirrors it with the page control in a right-to-left screen.
+        const QPoint at = viewport()->pos() + QPoint(0, rowViewportPosition(currentRow));
         m_pClickBgLabel->setGeometry(at.x() + 2, at.y(), qMax(266, width() - 19), ROW_HEIGHT);
         m_pClickBgLabel->show();
         m_pClickBgLabel->lower();

@@ -153,8 +153,9 @@ public:
     int GetPageIndex() const { return m_nPageIndex; }
     int GetPageCount() const { return m_nPageCount; }
     int GetItemCount() const { return m_nItemCount; }
-    bool IsSearchPending() const { return m_timerSearch.isActive(); }
-    int GetSearchDelay() const { return m_timerSearch.interval(); }
+    bool IsSearchPending() const;
+    // The wait before the last key's search (400 ms after one character, else 300).
+    int GetSearchDelay() const;
     CPageCtrl* GetPageCtrl() const { return m_pPageCtrl; }
     CSearchResultFrame* GetResultFrame(int nRow) const;
     // The note shown instead of rows: "No contacts found", "Directory unavailable"; empty when none.
@@ -199,7 +200,10 @@ private:
     QLabel* m_pClickBgLabel = nullptr;
     CPageCtrl* m_pPageCtrl = nullptr;
     SEARCH_SELECT_ITEM m_eSelectItem = SEARCH_SELECT_NONE;
-    QTimer m_timerSearch;
+    // The wait before a search, on the clock that drives the input method's timers (a test's or
+    // phone-sim's script clock when one is set).
+    class CSearchDelay;
+    std::unique_ptr<CSearchDelay> m_pDelay;
     QLabel* m_pNoteLabel = nullptr;
     // The answer for the current key that arrived while the table was not shown.
     std::unique_ptr<SuperSearchListData> m_pHiddenAnswer;

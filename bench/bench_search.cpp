@@ -1,4 +1,4 @@
-// Contact search per keystroke, with 10 000 and 100 000 contacts, to the painted page: the search
+// Contact search per keystroke, with 1 000, 10 000 and 100 000 contacts, to the painted page: the search
 // table on the directory's search service (digits: names by keypad, initials, numbers) against
 // plain Qt over the same names, in the same run: QCompleter with its popup (substring, sorted
 // prefix) and a QSortFilterProxyModel substring filter in a QListView, each configured as a Qt
@@ -58,9 +58,31 @@ double cpuMs(clockid_t clock)
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
+// Paint events per keystroke, of every widget (the cells, the page control, the popup's viewport).
+class PaintCounter : public QObject
+{
+public:
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++n;
+        return false;
+    }
+};
+PaintCounter* s_pPaints = nullptr;
+
+// What a keystroke invalidated is painted, as the phone's event loop paints it: each side
+// repaints what it marked as changed, no more (neither side is forced to repaint everything).
+void paintPending()
+{
+    QCoreApplication::processEvents();
+}
+
 struct Cost {
     double gui = 0, total = 0, wall = 0;
     int n = 0;
+    long paints = 0;
     void add(double g, double t, double w)
     {
         gui += g;
@@ -68,6 +90,7 @@ struct Cost {
         wall += w;
         ++n;
     }
+    double p() const { return n ? double(paints) / n : 0; }
     double g() const { return n ? gui / n : 0; }
     double t() const { return n ? total / n : 0; }
     double w() const { return n ? wall / n : 0; }
@@ -98,10 +121,13 @@ void keystroke(CTimedTable& table, QWidget& window, const QString& key, Cost& co
     QEventLoop loop;
     table.m_pLoop = &loop;
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    const int paints = s_pPaints->n;
     table.Search(key, 0, false);
     loop.exec();
     table.m_pLoop = nullptr;
-    window.repaint();
+    Q_UNUSED(window);
+    paintPending();
+    cost.paints += s_pPaints->n - paints;
     cost.add(cpuMs(CLOCK_THREAD_CPUTIME_ID) - g0, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - t0, wall.nsecsElapsed() / 1e6);
 }
 
@@ -110,9 +136,11 @@ void filterKeystroke(QSortFilterProxyModel& filter, QListView& view, const QStri
     const double g0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), t0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     QElapsedTimer wall;
     wall.start();
+    const int paints = s_pPaints->n;
     filter.setFilterFixedString(text);
-    view.repaint();
-    QCoreApplication::processEvents();
+    Q_UNUSED(view);
+    paintPending();
+    cost.paints += s_pPaints->n - paints;
     cost.add(cpuMs(CLOCK_THREAD_CPUTIME_ID) - g0, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - t0, wall.nsecsElapsed() / 1e6);
 }
 
@@ -121,10 +149,11 @@ void completerKeystroke(QCompleter& completer, const QString& prefix, Cost& cost
     const double g0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), t0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     QElapsedTimer wall;
     wall.start();
+    const int paints = s_pPaints->n;
     completer.setCompletionPrefix(prefix);
     completer.complete();
-    completer.popup()->repaint();
-    QCoreApplication::processEvents();
+    paintPending();
+    cost.paints += s_pPaints->n - paints;
     cost.add(cpuMs(CLOCK_THREAD_CPUTIME_ID) - g0, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - t0, wall.nsecsElapsed() / 1e6);
 }
 
@@ -246,8 +275,10 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     std::printf("\n%d contacts (database %.1f MB, filled in %lld ms; first query with the index build: %.0f ms wall, "
                 "%.0f ms CPU)\n",
                 count, dbSize / 1e6, static_cast<long long>(fillMs), first.w(), first.t());
-    std::printf("  %-52s %10s %10s %10s\n", "per keystroke, to the painted page", "GUI CPU", "total CPU", "wall");
-    auto line = [](const char* what, const Cost& c) { std::printf("  %-52s %7.3f ms %7.3f ms %7.3f ms\n", what, c.g(), c.t(), c.w()); };
+    std::printf("  %-52s %10s %10s %10s %8s\n", "per keystroke, to the painted page", "GUI CPU", "total CPU", "wall", "paints");
+    auto line = [](const char* what, const Cost& c) {
+        std::printf("  %-52s %7.3f ms %7.3f ms %7.3f ms %8.1f\n", what, c.g(), c.t(), c.w(), c.p());
+    };
     line("search table, digit keys (names, initials, numbers)", digits);
     line("search table, letter keys", letters);
     line("QCompleter, substring, with popup", subCost);
@@ -275,15 +306,19 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("PHONE_LOG_LEVEL", "3");
     QApplication app(argc, argv);
+    PaintCounter paints;
+    s_pPaints = &paints;
+    app.installEventFilter(&paints);
     const QString photoDir = QStringLiteral(BASEUI_STAGED_SYSROOT) + QStringLiteral("/config/contacts/photo");
     std::printf("bench_search: contact search per keystroke (averages over %d keystrokes a kind)\n", 3 * 23);
     std::printf("peers: QCompleter over a QStringListModel of the names, case-insensitive, popup with uniformItemSizes: "
                 "(a) MatchContains on the unsorted names, (b) prefix on the names sorted case-insensitively "
                 "(CaseInsensitivelySortedModel); (c) QSortFilterProxyModel over the sorted names, setFilterFixedString, "
                 "case-insensitive, in a QListView 285x336 with uniformItemSizes. All typed the same letter keys as the "
-                "table's letter row.\n");
+                "table's letter row. After each key every side paints what it invalidated (the event loop's own paint, "
+                "no forced repaint of the whole window); 'paints' counts the paint events of a key.\n");
     const QList<ContactRecord> base = ContactGen_Make(100000, 0, QString());
-    for (int count : {10000, 100000}) {
+    for (int count : {1000, 10000, 100000}) {
         run(count, base, photoDir);
     }
     return 0;

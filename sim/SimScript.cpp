@@ -396,8 +396,10 @@ void SimScript::runFor(int ms)
 {
     if (m_pClock)
         m_pClock->advance(ms);
-    // A few rounds: what a round does may queue more (a zero timer, a deferred delete).
+    // A few rounds: what a round does may queue more (a zero timer, a deferred delete, a search
+    // the clock started, whose answer comes from the search service's worker).
     for (int i = 0; i < 4; ++i) {
+        SuperSearch_WaitIdle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }

@@ -10,9 +10,9 @@
 //   wait MS [real]       lets the phone run for MS milliseconds of script time; "real": of real time too
 // Script time: each step lets the phone run a moment (50 to 100 ms, "wait" as long as it says) on
 // the script's clock (SimClock): multi-tap time-outs and phone-sim's own timers fall due on it, and
-// what is queued is done before the next step, without real waiting. Timers of the phone's own on
-// the wall clock (the search table's delay after a key, a long press) need real time: "wait MS real";
-// a long press is held in real time.
+// what is queued is done before the next step, without real waiting; so does the search table's
+// delay after a key, and the search service's answer is waited for. Timers of the phone's own on
+// the wall clock need real time: "wait MS real"; a long press is held in real time.
 //   shot NAME            a screenshot named NAME (screenshots are also written after every step)
 //   menu ACTION          opens the main menu on ACTION, e.g. OpenMenu(menu_list.xml)
 //   gallery NAME         shows a gallery page

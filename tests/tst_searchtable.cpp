@@ -3,6 +3,7 @@
 #include "TalkUI/SearchWidget.h"
 #include "AppLog.h"
 #include "SuperSearch.h"
+#include "sim/SimClock.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>
@@ -105,33 +106,70 @@ class TestSearchTable : public QObject
 {
     Q_OBJECT
 private slots:
+    // The wait before a search runs on the clock the test drives.
     void quickTypingSearchesOnceAfterTheLastKey()
     {
+        SimClock clock;
         ScriptedService service;
         Screen s;
         s.table->Search("1");
         QVERIFY(s.table->IsSearchPending());
         QCOMPARE(s.table->GetSearchDelay(), 400);
-        QTest::qWait(150);
+        clock.advance(150);
         s.table->Search("12");
         QCOMPARE(s.table->GetSearchDelay(), 300);
-        QTest::qWait(200); // 350 ms after "1": its 400 ms wait was restarted
+        clock.advance(299); // 449 ms after "1": its 400 ms wait was restarted
         QVERIFY(service.asked.empty());
-        QTRY_COMPARE_WITH_TIMEOUT(service.asked.size(), size_t(1), 1000);
+        QVERIFY(s.table->IsSearchPending());
+        clock.advance(1);
+        QCOMPARE(service.asked.size(), size_t(1));
         QCOMPARE(service.asked[0].key, std::string("12"));
         QCOMPARE(service.asked[0].nStart, 0);
         QCOMPARE(service.asked[0].nCount, 6);
         QVERIFY(!s.table->IsSearchPending());
+        clock.advance(1000); // once
+        QCOMPARE(service.asked.size(), size_t(1));
+        QCOMPARE(clock.Running(), 0);
     }
 
     void singleCharacterWaitsLonger()
     {
+        SimClock clock;
         ScriptedService service;
         Screen s;
         s.table->Search("5");
-        QTest::qWait(330);
+        clock.advance(399);
         QVERIFY(service.asked.empty()); // a two-character key would have searched by now
-        QTRY_COMPARE_WITH_TIMEOUT(service.asked.size(), size_t(1), 1000);
+        clock.advance(1);
+        QCOMPARE(service.asked.size(), size_t(1));
+    }
+
+    // A table gone with its wait pending leaves nothing on the clock; a wait started on a clock
+    // that is gone since is not stopped there.
+    void waitOutlivesNeitherTableNorClock()
+    {
+        ScriptedService service;
+        {
+            SimClock clock;
+            {
+                Screen s;
+                s.table->Search("5");
+                QCOMPARE(clock.Running(), 1);
+            }
+            clock.advance(1000);
+            QVERIFY(service.asked.empty());
+            QCOMPARE(clock.Running(), 0);
+        }
+        Screen s;
+        {
+            SimClock clock;
+            s.table->Search("5");
+        }
+        s.table->Search("55"); // its wait on a clock now gone: not killed there, started on Qt's
+        QVERIFY(s.table->IsSearchPending());
+        s.table->ClearData();
+        QVERIFY(!s.table->IsSearchPending());
+        QVERIFY(service.asked.empty());
     }
 
     void pagesAskedAndShown()

@@ -847,6 +847,116 @@ private slots:
         }
     }
 
+    // Keys of digits against every number of a generated directory, counted by hand: a key
+    // finds exactly the contacts its name matches and those with a number holding it, whether
+    // the index looks at every
+    // entry, at the last key's matches or at the entries of the key's rarest digit pair, typed
+    // one digit after another or on its own, and after an update by changed rows.
+    void digitKeysFindEveryNumberHoldingThem()
+    {
+        const CKeypadMap keypad;
+        QRandomGenerator random(29);
+        std::vector<SuperSearchEntry> entries;
+        for (int i = 0; i < 1500; ++i) {
+            SuperSearchEntry e;
+            e.nId = i + 1;
+            for (int w = 0; w < 2; ++w) {
+                if (w)
+                    e.strName += QLatin1Char(' ');
+                for (int c = 0, len = 2 + int(random.bounded(5)); c < len; ++c)
+                    e.strName += QChar(QLatin1Char(char('a' + random.bounded(26))));
+            }
+            e.strSortKey = ContactDirectory_FoldText(e.strName);
+            for (int n = 0, count = int(random.bounded(4)); n < count; ++n) {
+                // National numbers (not "00", the international prefix, whose national forms
+                // are another country's).
+                QString number = QStringLiteral("0") + QChar(QLatin1Char(char('1' + random.bounded(8))));
+                for (int d = 0, len = 3 + int(random.bounded(8)); d < len; ++d)
+                    number += QChar(QLatin1Char(char('0' + random.bounded(9))));
+                e.listNumbers << number;
+            }
+            entries.push_back(e);
+        }
+        std::sort(entries.begin(), entries.end(), [](const SuperSearchEntry& a, const SuperSearchEntry& b) {
+            return a.strSortKey != b.strSortKey ? a.strSortKey < b.strSortKey : a.nId < b.nId;
+        });
+        // What the names find, by an index of the names alone; the numbers counted here.
+        auto expected = [&](const QString& key) {
+            std::vector<SuperSearchEntry> names = entries;
+            for (SuperSearchEntry& e : names)
+                e.listNumbers.clear();
+            CSuperSearchIndex byName;
+            byName.Build(names, keypad);
+            std::vector<qint64> ids = byName.Search(key, 0, 2000).ids;
+            for (const SuperSearchEntry& e : entries)
+                if (std::find(ids.begin(), ids.end(), e.nId) == ids.end())
+                    for (const QString& n : e.listNumbers)
+                        if (n.contains(key)) {
+                            ids.push_back(e.nId);
+                            break;
+                        }
+            return ids;
+        };
+        auto check = [&](const CSuperSearchIndex& index, const QString& key) {
+            const CSuperSearchIndex::Page page = index.Search(key, 0, 2000);
+            std::vector<qint64> want = expected(key);
+            std::vector<qint64> got = page.ids;
+            std::sort(want.begin(), want.end());
+            std::sort(got.begin(), got.end());
+            if (page.nTotal != int(want.size()) || got != want) {
+                qWarning("key %s: %d found, %d expected", qPrintable(key), page.nTotal, int(want.size()));
+                for (qint64 id : got)
+                    if (std::find(want.begin(), want.end(), id) == want.end())
+                        for (const SuperSearchEntry& e : entries)
+                            if (e.nId == id)
+                                qWarning("  found %lld %s: %s", id, qPrintable(e.strName), qPrintable(e.listNumbers.join(QLatin1Char(','))));
+                for (qint64 id : want)
+                    if (std::find(got.begin(), got.end(), id) == got.end())
+                        for (const SuperSearchEntry& e : entries)
+                            if (e.nId == id)
+                                qWarning("  missed %lld %s: %s", id, qPrintable(e.strName), qPrintable(e.listNumbers.join(QLatin1Char(','))));
+                return false;
+            }
+            return true;
+        };
+        CSuperSearchIndex typed;
+        typed.Build(entries, keypad);
+        for (int round = 0; round < 2; ++round) {
+            for (int k = 0; k < 60; ++k) {
+                QString key;
+                for (int len = 1 + int(random.bounded(5)); key.size() < len;) {
+                    key += QChar(QLatin1Char(char('0' + random.bounded(9))));
+                    QVERIFY2(check(typed, key), qPrintable(QStringLiteral("typed [%1]").arg(key)));
+                }
+                CSuperSearchIndex fresh;
+                fresh.Build(entries, keypad);
+                QVERIFY2(check(fresh, key), qPrintable(QStringLiteral("on its own [%1]").arg(key)));
+            }
+            // Some contacts get other numbers, some go, one comes.
+            std::vector<qint64> ids;
+            std::vector<SuperSearchEntry> changed;
+            for (size_t i = 0; i < entries.size(); i += 37) {
+                ids.push_back(entries[i].nId);
+                if (i % 2) {
+                    entries[i].listNumbers = QStringList({QStringLiteral("07%1").arg(random.bounded(100000000))});
+                    changed.push_back(entries[i]);
+                }
+            }
+            entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const SuperSearchEntry& e) {
+                return std::find(ids.begin(), ids.end(), e.nId) != ids.end()
+                    && std::none_of(changed.begin(), changed.end(), [&](const SuperSearchEntry& c) { return c.nId == e.nId; });
+            }), entries.end());
+            SuperSearchEntry born;
+            born.nId = 5000;
+            born.strName = QStringLiteral("Born Late");
+            born.strSortKey = ContactDirectory_FoldText(born.strName);
+            born.listNumbers << QStringLiteral("012345678");
+            changed.push_back(born);
+            entries.push_back(born);
+            QVERIFY(typed.Update(ids, changed, keypad));
+        }
+    }
+
     // The last key's matches are of the index as it was: after an update by changed rows the same
     // key, and a key that extends it, find the changed contacts.
     void keptMatchesFollowAnUpdate()

@@ -136,6 +136,11 @@ void IME_SetMultiTapClock(IMultiTapClock* clock)
     s_pMultiTapClock = clock;
 }
 
+IMultiTapClock* IME_MultiTapClock()
+{
+    return s_pMultiTapClock;
+}
+
 imeItem::imeItem() = default;
 
 imeItem::~imeItem()

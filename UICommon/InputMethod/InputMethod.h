@@ -44,8 +44,9 @@ using IMEKeyMap = std::map<int, qKeySequence>;
 #define IME_MULTITAP_TIMEOUT_MS 800
 #define IME_DEFAULT_TEXTEDIT_MAX 200
 
-// Where the multi-tap timers come from: Qt timers of the record unless a test drives the time.
-// A clock delivers a due timer as a QTimerEvent with the id it handed out, as Qt does.
+// Where the multi-tap timers (and the library's other short waits, such as the search table's
+// delay) come from: Qt timers unless a test drives the time. A clock delivers a due timer as a
+// QTimerEvent with the id it handed out, as Qt does.
 class BASEUI_TEST_EXPORT IMultiTapClock
 {
 public:
@@ -56,6 +57,8 @@ public:
 };
 // Null goes back to Qt's timers. Set it while no multi-tap timer runs.
 BASEUI_TEST_EXPORT void IME_SetMultiTapClock(IMultiTapClock* clock);
+// The clock set, or null for Qt's timers.
+IMultiTapClock* IME_MultiTapClock();
 
 // The input method record of one edit widget.
 class BASEUI_EXPORT imeItem : public QObject

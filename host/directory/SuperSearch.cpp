@@ -18,6 +18,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -102,6 +103,8 @@ private:
     {
         if (!m_bOpen)
             return;
+        m_pPageQuery.reset();
+        m_pVersionQuery.reset();
         {
             QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
             db.close();
@@ -143,10 +146,23 @@ private:
 
     bool readDataVersion(qint64& version)
     {
-        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-        if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
-            return fail("read the data version", q.lastError());
+        // Asked on every key: prepared once for the connection.
+        if (!m_pVersionQuery) {
+            m_pVersionQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_strConnection, false));
+            if (!m_pVersionQuery->prepare(QStringLiteral("PRAGMA data_version"))) {
+                const QSqlError err = m_pVersionQuery->lastError();
+                m_pVersionQuery.reset();
+                return fail("read the data version", err);
+            }
+        }
+        QSqlQuery& q = *m_pVersionQuery;
+        if (!q.exec() || !q.next()) {
+            const QSqlError err = q.lastError();
+            q.finish();
+            return fail("read the data version", err);
+        }
         version = q.value(0).toLongLong();
+        q.finish();
         return true;
     }
 
@@ -325,16 +341,29 @@ private:
 
     bool readPage(const CSuperSearchIndex::Page& page, const QString& key, SuperSearchListData& out)
     {
-        QStringList marks;
-        for (size_t i = 0; i < page.ids.size(); ++i)
-            marks << QStringLiteral("?");
-        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-        q.prepare(QStringLiteral("SELECT id, name, office, mobile, other, photo, presence FROM contacts WHERE id IN (%1)")
-                      .arg(marks.join(QLatin1Char(','))));
-        for (qint64 id : page.ids)
-            q.addBindValue(id);
+        // A page of up to six rows (every key asks one) by a query prepared once for the
+        // connection, the ids it does not need bound to -1; a longer page by one of its own.
+        const bool usual = page.ids.size() <= PAGE_QUERY_IDS;
+        const size_t nSlots = usual ? PAGE_QUERY_IDS : page.ids.size();
+        std::unique_ptr<QSqlQuery> own;
+        if (!usual || !m_pPageQuery) {
+            QStringList marks;
+            for (size_t i = 0; i < nSlots; ++i)
+                marks << QStringLiteral("?");
+            auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_strConnection, false));
+            if (!query->prepare(QStringLiteral("SELECT id, name, office, mobile, other, photo, presence FROM contacts WHERE id IN (%1)")
+                                    .arg(marks.join(QLatin1Char(','))))) {
+                HOST_LOG(Search, Error, "SuperSearch read a page: %s", query->lastError().text().toUtf8().constData());
+                return false;
+            }
+            (usual ? m_pPageQuery : own) = std::move(query);
+        }
+        QSqlQuery& q = usual ? *m_pPageQuery : *own;
+        for (size_t i = 0; i < nSlots; ++i)
+            q.bindValue(int(i), i < page.ids.size() ? page.ids[i] : qint64(-1));
         if (!q.exec()) {
             HOST_LOG(Search, Error, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
+            q.finish();
             return false;
         }
         struct Row {
@@ -351,10 +380,12 @@ private:
             row.presence = q.value(6).toInt();
             rows.insert(q.value(0).toLongLong(), row);
         }
-        if (q.lastError().isValid()) {
+        const bool failed = q.lastError().isValid();
+        if (failed)
             HOST_LOG(Search, Error, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
+        q.finish(); // no read left open between keys
+        if (failed)
             return false;
-        }
         static const char* const NUMBER_NAMES[] = {"Office", "Mobile", "Other"};
         const CNumberForms::Forms numberKey = m_forms.Key(key);
         for (size_t i = 0; i < page.ids.size(); ++i) {
@@ -399,6 +430,8 @@ private:
         return true;
     }
 
+    static constexpr size_t PAGE_QUERY_IDS = 6;
+    std::unique_ptr<QSqlQuery> m_pPageQuery, m_pVersionQuery;
     QString m_strConnection;
     QString m_strPath;
     bool m_bOpen = false;

@@ -321,6 +321,16 @@ CNumberForms::Forms CNumberForms::Number(const QString& number) const
 
 CNumberForms::Forms CNumberForms::Key(const QString& key) const
 {
+    if (m_bLastKey && m_strLastKey == key)
+        return m_lastKey;
+    m_lastKey = readKey(key);
+    m_strLastKey = key;
+    m_bLastKey = true;
+    return m_lastKey;
+}
+
+CNumberForms::Forms CNumberForms::readKey(const QString& key) const
+{
     Forms f;
     for (QChar c : key) {
         if (isDialChar(c))
@@ -515,6 +525,33 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
     m_keyStart.push_back(static_cast<int>(m_numberKeys.size()));
     for (auto* terms : {&m_fullLetters, &m_wordLetters, &m_initialLetters, &m_fullDigits, &m_wordDigits, &m_initialDigits})
         sortTerms(*terms);
+    m_bPostings = false;
+    ensurePostings();
+}
+
+void CSuperSearchIndex::ensurePostings() const
+{
+    if (m_bPostings)
+        return;
+    const size_t n = m_ids.size();
+    m_charCount.assign(16, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (quint32 bits = m_digitMask[i]; bits; bits &= bits - 1)
+            ++m_charCount[size_t(qCountTrailingZeroBits(bits))];
+    m_pairPostStart.assign(101, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (int w = 0; w < 2; ++w)
+            for (quint64 bits = m_pairMask[2 * i + size_t(w)]; bits; bits &= bits - 1)
+                ++m_pairPostStart[size_t(w * 64 + qCountTrailingZeroBits(bits)) + 1];
+    for (size_t p = 1; p <= 100; ++p)
+        m_pairPostStart[p] += m_pairPostStart[p - 1];
+    m_pairPost.assign(size_t(m_pairPostStart[100]), 0);
+    std::vector<int> fill(m_pairPostStart.begin(), m_pairPostStart.end() - 1);
+    for (size_t i = 0; i < n; ++i)
+        for (int w = 0; w < 2; ++w)
+            for (quint64 bits = m_pairMask[2 * i + size_t(w)]; bits; bits &= bits - 1)
+                m_pairPost[size_t(fill[size_t(w * 64 + qCountTrailingZeroBits(bits))]++)] = int(i);
+    m_bPostings = true;
 }
 
 namespace {
@@ -704,6 +741,7 @@ bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<Super
     m_keyStart.swap(keyStart2);
     m_digitMask.swap(digitMask2);
     m_pairMask.swap(pairMask2);
+    m_bPostings = false;
     m_indexOf.clear();
     m_indexOf.reserve(int(m_ids.size()));
     for (size_t i = 0; i < m_ids.size(); ++i)
@@ -740,18 +778,23 @@ bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<Super
                     m_idByNumber.emplace(k, m_ids[i]);
             });
     }
+    ensurePostings();
     return true;
 }
 
-int CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best)
+int CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best,
+                                  std::vector<int>* newly)
 {
     int marked = 0;
     auto it = std::lower_bound(terms.begin(), terms.end(), Term{key, 0});
     const size_t n = key.size();
     for (; it != terms.end() && it->text.size() >= n && std::memcmp(it->text.data(), key.data(), n) == 0; ++it) {
         quint8& b = best[static_cast<size_t>(it->nIndex)];
-        if (b == SSM_NONE)
+        if (b == SSM_NONE) {
             ++marked;
+            if (newly)
+                newly->push_back(it->nIndex);
+        }
         if (nMatch < b)
             b = static_cast<quint8>(nMatch);
     }
@@ -794,6 +837,16 @@ void CSuperSearchIndex::clearLast() const
     for (auto& list : m_matched)
         list.clear();
     m_all.clear();
+    clearLazy();
+}
+
+void CSuperSearchIndex::clearLazy() const
+{
+    if (!m_nLazyBit)
+        return;
+    m_nLazyBit = 0;
+    m_nLazyNumbers = 0;
+    std::fill(m_namedBits.begin(), m_namedBits.end(), 0);
 }
 
 CSuperSearchIndex::KeyForms CSuperSearchIndex::readKey(const QString& key) const
@@ -816,7 +869,7 @@ bool CSuperSearchIndex::extendsLast(const KeyForms& k) const
 {
     // A longer prefix of a name, word or initials is found only where the shorter one is; a longer
     // run of digits only in a number that holds the shorter one.
-    if (!m_bLast)
+    if (!m_bLast || m_nLazyBit) // a key of one digit lists no number matches to look among
         return false;
     const KeyForms& l = m_last;
     if (!k.letters.empty()
@@ -840,28 +893,49 @@ void CSuperSearchIndex::match(const KeyForms& k) const
     m_all.clear();
     for (auto& list : m_matched)
         list.clear();
+    clearLazy();
     if (m_best.size() != m_ids.size())
         m_best.assign(m_ids.size(), SSM_NONE);
+
+    const bool localKey = !k.dial.empty();
+    const bool intlKey = k.intl.size() > 1;
+    // Two or more digits and nothing else: the numbers that may hold the key are those of its
+    // rarest pair of digits (the pair masks are a necessary condition of a number match).
+    const int* pairFirst = nullptr;
+    const int* pairLast = nullptr;
+    if (localKey && !intlKey && k.dial.size() >= 2 && k.dial.find_first_not_of("0123456789") == std::string::npos) {
+        ensurePostings();
+        for (size_t c = 0; c + 1 < k.dial.size(); ++c) {
+            const size_t p = size_t((k.dial[c] - '0') * 10 + (k.dial[c + 1] - '0'));
+            const int* first = m_pairPost.data() + m_pairPostStart[p];
+            const int* last = m_pairPost.data() + m_pairPostStart[p + 1];
+            if (!pairFirst || last - first < pairLast - pairFirst) {
+                pairFirst = first;
+                pairLast = last;
+            }
+        }
+    }
+    const bool oneDigit = localKey && !intlKey && k.dial.size() == 1 && k.dial[0] >= '0' && k.dial[0] <= '9';
+    m_named.clear();
+    std::vector<int>* newly = pairFirst || oneDigit ? &m_named : nullptr;
 
     int named = 0;
     if (!k.letters.empty()) {
         if (k.bDigits) {
-            named += markPrefix(m_fullDigits, k.letters, SSM_FULL_NAME, m_best);
-            named += markPrefix(m_wordDigits, k.letters, SSM_WORD, m_best);
+            named += markPrefix(m_fullDigits, k.letters, SSM_FULL_NAME, m_best, newly);
+            named += markPrefix(m_wordDigits, k.letters, SSM_WORD, m_best, newly);
             if (k.letters.size() >= 2)
-                named += markPrefix(m_initialDigits, k.letters, SSM_INITIALS, m_best);
+                named += markPrefix(m_initialDigits, k.letters, SSM_INITIALS, m_best, newly);
         } else {
-            named += markPrefix(m_fullLetters, k.letters, SSM_FULL_NAME, m_best);
+            named += markPrefix(m_fullLetters, k.letters, SSM_FULL_NAME, m_best, newly);
             if (k.letters.find(' ') == std::string::npos) {
-                named += markPrefix(m_wordLetters, k.letters, SSM_WORD, m_best);
+                named += markPrefix(m_wordLetters, k.letters, SSM_WORD, m_best, newly);
                 if (QString::fromStdString(k.letters).size() >= 2)
-                    named += markPrefix(m_initialLetters, k.letters, SSM_INITIALS, m_best);
+                    named += markPrefix(m_initialLetters, k.letters, SSM_INITIALS, m_best, newly);
             }
         }
     }
 
-    const bool localKey = !k.dial.empty();
-    const bool intlKey = k.intl.size() > 1;
     quint16 keyChars = 0;
     quint64 keyPairs[2] = {0, 0};
     addMask(k.dial, keyChars, keyPairs);
@@ -888,7 +962,42 @@ void CSuperSearchIndex::match(const KeyForms& k) const
             m_all.push_back(static_cast<int>(i));
         }
     };
-    if (narrow) {
+    const size_t pairCount = pairFirst ? size_t(pairLast - pairFirst) + m_named.size() : 0;
+    if (oneDigit) {
+        // Most of the directory holds the digit: the names' matches are listed (in record order,
+        // by a bit map), the numbers' only counted.
+        ensurePostings();
+        m_namedBits.resize((m_ids.size() + 63) / 64, 0);
+        for (int i : m_named)
+            m_namedBits[size_t(i) >> 6] |= quint64(1) << (i & 63);
+        int namedHolders = 0;
+        for (size_t w = 0; w < m_namedBits.size(); ++w)
+            for (quint64 bits = m_namedBits[w]; bits; bits &= bits - 1) {
+                const size_t i = w * 64 + qCountTrailingZeroBits(bits);
+                quint8& b = m_best[i];
+                m_matched[b].push_back(static_cast<int>(i));
+                b = SSM_NONE;
+                if (m_digitMask[i] & keyChars)
+                    ++namedHolders;
+            }
+        m_nLazyBit = keyChars;
+        m_nLazyNumbers = m_charCount[size_t(qCountTrailingZeroBits(quint32(keyChars)))] - namedHolders;
+        seen = named;
+    } else if (pairFirst && (!narrow || pairCount < candidates.size())) {
+        // The entries the name matched and those of the rarest pair, in record order: set in a
+        // bit map of the entries (sorting the names' entries cost more than the visits saved)
+        // and taken out word by word, which leaves the map clear.
+        m_visitBits.resize((m_ids.size() + 63) / 64, 0);
+        for (int i : m_named)
+            m_visitBits[size_t(i) >> 6] |= quint64(1) << (i & 63);
+        for (const int* p = pairFirst; p != pairLast; ++p)
+            m_visitBits[size_t(*p) >> 6] |= quint64(1) << (*p & 63);
+        for (size_t w = 0; w < m_visitBits.size(); ++w) {
+            for (quint64 bits = m_visitBits[w]; bits; bits &= bits - 1)
+                visit(w * 64 + qCountTrailingZeroBits(bits));
+            m_visitBits[w] = 0;
+        }
+    } else if (narrow) {
         for (int i : candidates)
             visit(static_cast<size_t>(i));
     } else if (!localKey && !intlKey) {
@@ -928,6 +1037,8 @@ CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart
     int counts[SSM_NONE];
     for (int m = 0; m < SSM_NONE; ++m)
         counts[m] = static_cast<int>(m_matched[m].size());
+    if (m_nLazyBit)
+        counts[SSM_NUMBER] = m_nLazyNumbers;
     page.nTotal = counts[0] + counts[1] + counts[2] + counts[3];
     if (nStart < 0 || nCount <= 0 || nStart >= page.nTotal)
         return page;
@@ -941,7 +1052,8 @@ CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart
         if (at == m_indexOf.constEnd() || it.value() <= 0)
             continue;
         for (int m = 0; m < SSM_NONE; ++m)
-            if (std::binary_search(m_matched[m].begin(), m_matched[m].end(), at.value())) {
+            if (m == SSM_NUMBER && m_nLazyBit ? lazyNumber(size_t(at.value()))
+                                              : std::binary_search(m_matched[m].begin(), m_matched[m].end(), at.value())) {
                 ranked.push_back({at.value(), m, it.value()});
                 break;
             }
@@ -972,11 +1084,20 @@ CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart
         for (const Ranked& r : ranked)
             if (want > 0 && r.nMatch == m)
                 take(r.nIndex, m);
+        auto offer = [&](int i) {
+            if (rankedIndex.empty() || !std::binary_search(rankedIndex.begin(), rankedIndex.end(), i))
+                take(i, m);
+        };
+        if (m == SSM_NUMBER && m_nLazyBit) {
+            for (size_t i = 0; i < m_ids.size() && want > 0; ++i)
+                if (lazyNumber(i))
+                    offer(static_cast<int>(i));
+            continue;
+        }
         for (int i : m_matched[m]) {
             if (want <= 0)
                 break;
-            if (rankedIndex.empty() || !std::binary_search(rankedIndex.begin(), rankedIndex.end(), i))
-                take(i, m);
+            offer(i);
         }
     }
     return page;
@@ -1005,14 +1126,19 @@ std::vector<std::pair<int, int>> CSuperSearchIndex::NameSpans(const QString& nam
             continue;
         }
         std::string form;
-        for (QChar f : ContactDirectory_FoldText(QString(c))) {
+        auto add = [&](QChar f) {
             if (!f.isLetterOrNumber())
-                continue;
+                return;
             if (digits)
                 form += (f >= QLatin1Char('0') && f <= QLatin1Char('9')) ? std::string(1, char(f.unicode())) : keypad.Digits(f);
             else
                 form += QString(f).toStdString();
-        }
+        };
+        if (c.unicode() < 0x80) // ASCII folds to its lower case (what the full fold gives it)
+            add(QChar(c.unicode() >= 'A' && c.unicode() <= 'Z' ? c.unicode() + 32 : c.unicode()));
+        else
+            for (QChar f : ContactDirectory_FoldText(QString(c)))
+                add(f);
         if (!form.empty())
             words.back().push_back({i, form});
     }

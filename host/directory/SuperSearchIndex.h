@@ -74,6 +74,7 @@ public:
     std::vector<std::pair<int, int>> Spans(const QString& number, const Forms& key) const;
 
 private:
+    Forms readKey(const QString& key) const;
     // The common forms from the numbering plan's data (country codes, trunk and international
     // prefixes); false leaves the number to the full parser.
     bool quickForms(const std::string& digits, bool bPlus, Forms& f) const;
@@ -86,6 +87,11 @@ private:
     // numbering plan's data is looked up by region name, once per code.
     mutable std::vector<signed char> m_vecCodeKnown;
     mutable std::vector<std::string> m_vecCodeTrunk;
+    // The last key read (the index and the page read both ask for it on every key; one thread
+    // uses a CNumberForms at a time).
+    mutable QString m_strLastKey;
+    mutable Forms m_lastKey;
+    mutable bool m_bLastKey = false;
 };
 
 struct SuperSearchEntry {
@@ -147,7 +153,14 @@ private:
         bool operator<(const Term& o) const { return text < o.text; }
     };
     static void sortTerms(std::vector<Term>& terms);
-    static int markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best);
+    // Marks the entries of the terms starting with `key` in `best`; those marked first are added
+    // to `newly` when given.
+    static int markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best,
+                          std::vector<int>* newly = nullptr);
+    // The entries whose numbers hold each pair of neighbouring digits (in record order), made
+    // from the pair masks after a Build or an Update: a key of two or more digits looks only at
+    // the entries of its rarest pair and at those its name matches.
+    void ensurePostings() const;
     bool formsHold(size_t nEntry, const std::string& key, bool bInternational) const;
 
     // A key as the index reads it.
@@ -163,6 +176,7 @@ private:
     bool extendsLast(const KeyForms& k) const;
     void match(const KeyForms& k) const;
     void clearLast() const;
+    void clearLazy() const;
 
     // The last key's matches, by kind, in record order; its forms.
     quint64 m_nGeneration = 0;
@@ -195,4 +209,22 @@ private:
     // two digits is answered by them alone, a longer one only looked for where all its pairs are.
     std::vector<quint16> m_digitMask;
     std::vector<quint64> m_pairMask; // two words an entry: pairs 0-63 and 64-99
+    // Pair p's entries are m_pairPost[m_pairPostStart[p] .. m_pairPostStart[p + 1]).
+    mutable bool m_bPostings = false;
+    mutable std::vector<int> m_pairPostStart, m_pairPost;
+    mutable std::vector<int> m_named; // the entries a key's name matched, while it is matched
+    mutable std::vector<quint64> m_visitBits; // the entries to visit, a bit each; clear between keys
+    // Entries whose numbers hold each character (digits, "*", "#", "+"), made with the postings.
+    mutable std::vector<int> m_charCount;
+    // A key of one digit: its number matches are not listed (most of the directory) but counted,
+    // and taken in record order when a page reaches them: the entries holding the digit whose
+    // name did not match (those are set in m_namedBits). m_nLazyBit is the digit's mask bit, 0
+    // when the number matches are listed in m_matched.
+    mutable quint16 m_nLazyBit = 0;
+    mutable int m_nLazyNumbers = 0;
+    mutable std::vector<quint64> m_namedBits;
+    bool lazyNumber(size_t i) const
+    {
+        return (m_digitMask[i] & m_nLazyBit) && !(m_namedBits[i >> 6] & (quint64(1) << (i & 63)));
+    }
 };
