@@ -11,7 +11,8 @@ QString DetailListItem_ShownTitle(const QString& title)
 {
     if (title.isEmpty())
         return title;
-    return GetLanguageHelper()->ParseLangText(title) + QLatin1Char(':');
+    // The colon as the language writes it: French puts a space before it ("Nom :").
+    return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "%1:")).arg(GetLanguageHelper()->ParseLangText(title));
 }
 
 CDetailListItemBase::CDetailListItemBase(QWidget* parent, IListItemAction* pAction)

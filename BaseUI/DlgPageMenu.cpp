@@ -1,9 +1,12 @@
 #include "BaseUI/DlgPageMenu.h"
 
 #include "BaseUI/SettingMenuItem.h"
+#include "BaseUI/VireoStyle.h"
 #include "LanguageHelper.h"
 #include "WidgetUtility.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QKeyEvent>
 
 CDlgPageMenu::CDlgPageMenu(QWidget* parent) : CDlgBaseSubPage(parent) {}
@@ -38,9 +41,13 @@ void CDlgPageMenu::SetContent(std::list<MenuItemData*>* pList)
     for (MenuItemData* entry : *pList) {
         const bool icons = IsAddIcon(m_strPageAction);
         MenuItemData shown = entry ? *entry : MenuItemData();
+        m_dequeKey.push_back(shown.m_strDisplayName);
         shown.m_strDisplayName = GetLanguageHelper()->TranslateText(shown.m_strDisplayName.c_str()).toUtf8().toStdString();
         m_dequeEntry.push_back(shown);
         auto* row = new CSettingMenuItem(this, &m_dequeEntry.back(), icons, n, true, false);
+        // Translated here, and again on a change of language: the numbered text is no key.
+        if (row->GetLabel())
+            VireoStyle::SetDataText(row->GetLabel());
         row->hide();
         row->setFixedHeight(47);
         m_vecItems.push_back(row);
@@ -98,8 +105,28 @@ bool CDlgPageMenu::eventFilter(QObject* pTarget, QEvent* pEvent)
 
 QString CDlgPageMenu::GetEntryTitle(const std::string& action) const
 {
-    for (const MenuItemData& entry : m_dequeEntry)
-        if (!action.empty() && entry.m_strClickAction == action)
-            return QString::fromStdString(entry.m_strDisplayName);
+    // From the key: the sub menu asks while a language change goes round, perhaps before this
+    // page has taken it.
+    for (size_t i = 0; i < m_dequeEntry.size() && i < m_dequeKey.size(); ++i)
+        if (!action.empty() && m_dequeEntry[i].m_strClickAction == action)
+            return GetLanguageHelper()->TranslateText(m_dequeKey[i].c_str());
     return QString();
+}
+
+void CDlgPageMenu::changeEvent(QEvent* pEvent)
+{
+    CDlgBaseSubPage::changeEvent(pEvent);
+    if (pEvent->type() != QEvent::LanguageChange)
+        return;
+    size_t i = 0;
+    for (CSettingItem* row : m_vecItems) {
+        if (i >= m_dequeEntry.size() || i >= m_dequeKey.size())
+            break;
+        MenuItemData& entry = m_dequeEntry[i++];
+        entry.m_strDisplayName = GetLanguageHelper()->TranslateText(m_dequeKey[i - 1].c_str()).toUtf8().toStdString();
+        if (!row)
+            continue;
+        row->SetLabText(QString::fromStdString(entry.m_strDisplayName));
+        row->AddIndex();
+    }
 }

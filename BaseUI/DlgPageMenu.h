@@ -29,7 +29,13 @@ public:
     void SetContent(std::list<MenuItemData*>* pList);
     bool IsAddIcon(std::string action);
 
+protected:
+    // A new language: each row's text translated again from its entry's key.
+    void changeEvent(QEvent* pEvent) override;
+
 private:
-    // The rows show translated copies of the controller's entries; its records keep their keys.
+    // The rows show translated copies of the controller's entries; its records keep their keys
+    // (kept here too, in the same order, for a change of language).
     std::deque<MenuItemData> m_dequeEntry;
+    std::deque<std::string> m_dequeKey;
 };

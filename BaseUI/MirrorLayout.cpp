@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -13,6 +17,54 @@ namespace {
 // The x the parent's code gave the child, and the x the mirror put it at.
 const char* const kLogicalX = "baseuiLogicalX";
 const char* const kShownX = "baseuiMirroredX";
+// A field whose start of line the mirror holds at the right.
+const char* const kHeldRight = "baseuiFieldHeldRight";
+
+// Qt's line edit aligns its text by the text's own script: a Latin name or a number stood at the
+// left of a right-to-left screen, and so did the caret of an empty field. Right to left, a field
+// aligned to the start of its line is held at the right; an alignment its owner chose is kept.
+void alignField(QLineEdit* edit)
+{
+    const Qt::Alignment alignment = edit->alignment();
+    const Qt::Alignment vertical = alignment & ~Qt::Alignment(Qt::AlignHorizontal_Mask);
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    const bool held = edit->property(kHeldRight).toBool();
+    if (edit->layoutDirection() == Qt::RightToLeft) {
+        if (!held && horizontal == Qt::AlignLeading) {
+            edit->setProperty(kHeldRight, true);
+            edit->setAlignment(vertical | Qt::AlignRight | Qt::AlignAbsolute);
+        }
+    } else if (held) {
+        edit->setProperty(kHeldRight, QVariant());
+        if (horizontal == (Qt::AlignRight | Qt::AlignAbsolute))
+            edit->setAlignment(vertical | Qt::AlignLeading);
+    }
+}
+
+// The multi-line field, by its document's own alignment (a paragraph's alignment, the input
+// method's among them, goes before it).
+void alignField(QWidget* field, QTextDocument* document)
+{
+    if (!document)
+        return;
+    QTextOption option = document->defaultTextOption();
+    const Qt::Alignment horizontal = option.alignment() & Qt::AlignHorizontal_Mask;
+    const bool held = field->property(kHeldRight).toBool();
+    if (field->layoutDirection() == Qt::RightToLeft) {
+        if (held || (horizontal != 0 && horizontal != Qt::AlignLeading))
+            return;
+        field->setProperty(kHeldRight, true);
+        option.setAlignment((option.alignment() & ~Qt::Alignment(Qt::AlignHorizontal_Mask)) | Qt::AlignRight | Qt::AlignAbsolute);
+    } else {
+        if (!held)
+            return;
+        field->setProperty(kHeldRight, QVariant());
+        if (horizontal != (Qt::AlignRight | Qt::AlignAbsolute))
+            return;
+        option.setAlignment((option.alignment() & ~Qt::Alignment(Qt::AlignHorizontal_Mask)) | Qt::AlignLeading);
+    }
+    document->setDefaultTextOption(option);
+}
 
 QPointer<CMirrorLayout>& theFilter()
 {
@@ -76,6 +128,12 @@ void CMirrorLayout::place(QWidget* widget)
         widget->move(shown, widget->y());
 }
 
+void CMirrorLayout::forget(QWidget* widget)
+{
+    widget->setProperty(kShownX, QVariant());
+    widget->setProperty(kLogicalX, QVariant());
+}
+
 void CMirrorLayout::unmirror(QWidget* widget)
 {
     if (!IsMirrored(widget))
@@ -116,6 +174,14 @@ bool CMirrorLayout::eventFilter(QObject* watched, QEvent* event)
          || type == QEvent::MouseButtonDblClick)
         && watched->isWidgetType())
         return mirrorTouch(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+    if (type == QEvent::Polish || type == QEvent::LayoutDirectionChange) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            alignField(edit);
+        else if (auto* text = qobject_cast<QTextEdit*>(watched))
+            alignField(text, text->document());
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(watched))
+            alignField(plain, plain->document());
+    }
     if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::LayoutDirectionChange && type != QEvent::ParentChange)
         return false;
     if (!watched->isWidgetType())
@@ -125,20 +191,29 @@ bool CMirrorLayout::eventFilter(QObject* watched, QEvent* event)
     switch (type) {
     case QEvent::Move:
         if (!wanted) {
-            // Moved by its code while no longer mirrored: that is where it stands.
-            if (IsMirrored(widget) && widget->x() != widget->property(kShownX).toInt())
-                widget->setProperty(kShownX, QVariant()), widget->setProperty(kLogicalX, QVariant());
+            // Moved by its code while no longer mirrored, or by a layout it went into since: that
+            // is where it stands.
+            if (IsMirrored(widget) && (widget->x() != widget->property(kShownX).toInt() || !placedByHand(widget)))
+                forget(widget);
             break;
         }
         place(widget);
         break;
     case QEvent::Resize:
         // A new width moves the mirrored left edge; the children mirrored in this widget move too.
+        // A child mirrored when it was made and put into a layout after is the layout's now (it
+        // mirrors it itself): mirrored again, a form's labels stood on the left.
         if (wanted)
             place(widget);
-        for (QObject* child : widget->children())
-            if (child->isWidgetType() && IsMirrored(static_cast<QWidget*>(child)))
-                place(static_cast<QWidget*>(child));
+        for (QObject* child : widget->children()) {
+            auto* c = child->isWidgetType() ? static_cast<QWidget*>(child) : nullptr;
+            if (!c || !IsMirrored(c))
+                continue;
+            if (placedByHand(c))
+                place(c);
+            else
+                forget(c);
+        }
         break;
     case QEvent::LayoutDirectionChange:
     case QEvent::ParentChange:

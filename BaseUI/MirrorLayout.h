@@ -34,4 +34,6 @@ private:
     static bool mirrorTouch(QWidget* widget, QMouseEvent* event);
     static void place(QWidget* widget);
     static void unmirror(QWidget* widget);
+    // No longer mirrored by this filter, left where it stands.
+    static void forget(QWidget* widget);
 };

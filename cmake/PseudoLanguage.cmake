@@ -1,6 +1,7 @@
 # cmake -DTS_FILES="a.ts;b.ts" -DOUT=Pseudo.ts -P PseudoLanguage.cmake
 # A pseudo-language for layout checks: every English source text of the catalogues, 40% longer
 # (letters with accents appended), so that a screen shows where a longer language would be cut.
+# Texts without a word (patterns such as "%1:") are left out: they show as written.
 # Made in the build tree only; it is never staged into the device tree nor installed.
 set(sources)
 foreach(ts ${TS_FILES})
@@ -17,10 +18,14 @@ foreach(src ${sources})
   string(REGEX REPLACE "^<source>(.*)</source>$" "\\1" text "${src}")
   # Entities count as one letter.
   string(REGEX REPLACE "&[a-z]+@SEMICOLON@" "x" plain "${text}")
-  string(LENGTH "${plain}" n)
+  # Only words grow: a pattern of places and signs ("%1:", "%1 d %2") takes its words' lengths
+  # from what fills it, and is kept as it is.
+  string(REGEX REPLACE "%[0-9]|[^A-Za-z]" "" letters "${plain}")
+  string(LENGTH "${letters}" n)
   if(n EQUAL 0)
     continue()
   endif()
+  string(LENGTH "${plain}" n)
   math(EXPR extra "(${n} * 4 + 9) / 10")
   set(tail "")
   set(i 0)

@@ -1,7 +1,7 @@
 #include "sim/SimScript.h"
 #include "sim/SimLayoutCheck.h"
 
-#include "sim/Gallery.h"
+#include "sim/gallery/Gallery.h"
 #include "sim/SimClock.h"
 #include "sim/SimKeys.h"
 #include "sim/SimShell.h"
@@ -27,6 +27,9 @@
 #include "UIManager.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -228,6 +231,17 @@ QString focusListRows()
     const QList<CListItem*> items = list->GetListItem();
     for (int i = 0; i < items.size(); ++i) {
         QString text = items.at(i)->accessibleName();
+        // A settings row: its label, and "=" what its value shows (a text, a field, a combo box).
+        if (auto* row = qobject_cast<CSettingItem*>(items.at(i)); row && text.isEmpty()) {
+            text = row->GetLabText();
+            QWidget* value = row->GetWidget();
+            if (auto* label = qobject_cast<QLabel*>(value))
+                text += QLatin1Char('=') + label->text();
+            else if (auto* edit = qobject_cast<QLineEdit*>(value))
+                text += QLatin1Char('=') + edit->text();
+            else if (auto* combo = qobject_cast<QComboBox*>(value))
+                text += QLatin1Char('=') + combo->currentText();
+        }
         if (text.isEmpty())
             text = QString::fromLatin1(items.at(i)->metaObject()->className());
         rows << (i == list->GetSelectIndex() ? QStringLiteral("[%1]").arg(text) : text);
@@ -262,7 +276,7 @@ void Sim_InstallScriptedBoxes()
             runningScript()->ScreenshotWithBox(MsgBox_RenderBox(req));
         if (answers().isEmpty()) {
             // Nobody answers: a note is taken as read, a question or password box as cancelled.
-            app_log(50, 6, "phone-sim: unanswered box \"%s\"", req.text.toUtf8().constData());
+            HOST_LOG(Menu, Info, "phone-sim: unanswered box \"%s\"", req.text.toUtf8().constData());
             return req.type == POPUPBOX_TYPE_NOTE || req.type == POPUPBOX_TYPE_ERROR ? 1 : 0;
         }
         const BoxAnswer a = answers().dequeue();
@@ -283,71 +297,6 @@ SimScript::~SimScript()
 {
     if (runningScript() == this)
         runningScript() = nullptr;
-}
-
-QStringList SimScript::BuiltInTour()
-{
-    QStringList tour{
-        QStringLiteral("# The main menu: two grid pages, a nested level, the password guard, touch and back."),
-        QStringLiteral("menu OpenMenu(menu_list.xml)"),
-        QStringLiteral("expect translated title Main Menu"),
-        QStringLiteral("shot main-menu"),
-        QStringLiteral("key right"),
-        QStringLiteral("key right 2"),
-        QStringLiteral("shot directory-selected"),
-        QStringLiteral("key ok"),
-        QStringLiteral("expect translated title Directory"),
-        QStringLiteral("shot directory-level"),
-        QStringLiteral("key back"),
-        QStringLiteral("expect translated title Main Menu"),
-        QStringLiteral("expect translated current Directory"),
-        QStringLiteral("shot back-to-main"),
-        QStringLiteral("key right 6"),
-        QStringLiteral("shot second-page"),
-        QStringLiteral("key right"),
-        QStringLiteral("answer password wrong"),
-        QStringLiteral("key ok"),
-        QStringLiteral("expect translated title Main Menu"),
-        QStringLiteral("shot advanced-refused"),
-        QStringLiteral("key left 9"),
-        QStringLiteral("shot first-page-again"),
-        QStringLiteral("tap 500 150 mirrored"),
-        QStringLiteral("expect translated title Directory"),
-        QStringLiteral("shot directory-by-touch"),
-        QStringLiteral("key back"),
-        QStringLiteral("expect translated title Main Menu"),
-        QStringLiteral("# The typical road: settings, the language entry, Right on the combo box, Save, back."),
-        QStringLiteral("tap 300 300 mirrored"),
-        QStringLiteral("expect top CDlgSubMenu"),
-        QStringLiteral("expect translated title Settings"),
-        QStringLiteral("shot settings-sub-menu"),
-        QStringLiteral("tap 120 65 mirrored"),
-        QStringLiteral("expect translated title Language"),
-        QStringLiteral("shot language-page"),
-        QStringLiteral("key right"),
-        QStringLiteral("shot language-changed"),
-        QStringLiteral("key soft4"),
-        // Whatever language the tour started in, it has just saved German.
-        QStringLiteral("expect box Erfolgreich gespeichert!"),
-        QStringLiteral("wait 300"),
-        QStringLiteral("expect top CDlgMenu"),
-        QStringLiteral("shot saved-and-back"),
-        QStringLiteral("key back"),
-        QStringLiteral("expect top CDlgSimIdle"),
-        QStringLiteral("shot menu-closed"),
-        QStringLiteral("# Every gallery page in English, German and Hebrew."),
-    };
-    for (const char* lang : {"English", "Deutsch", "Hebrew"}) {
-        tour << QStringLiteral("lang %1").arg(QLatin1String(lang));
-        for (const QString& page : Gallery_Names()) {
-            tour << QStringLiteral("gallery ") + page << QStringLiteral("wait 300")
-                 << QStringLiteral("shot gallery-%1-%2").arg(page, QLatin1String(lang));
-            // The rows' second page holds their other forms.
-            if (page == QLatin1String("rows"))
-                tour << QStringLiteral("tap 770 380") << QStringLiteral("shot gallery-rows-page2-%1").arg(QLatin1String(lang));
-        }
-    }
-    return tour;
 }
 
 namespace {
@@ -712,7 +661,7 @@ int SimScript::stepFirstStart(const Step&)
 
 int SimScript::stepLog(const Step& step)
 {
-    app_log(50, 6, "script: %s", step.rest.toUtf8().constData());
+    HOST_LOG(Menu, Info, "script: %s", step.rest.toUtf8().constData());
     return 0;
 }
 

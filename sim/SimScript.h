@@ -72,7 +72,6 @@ public:
     // A screenshot of the screen under a message box that the script answers.
     void ScreenshotWithBox(const QPixmap& box);
 
-    static QStringList BuiltInTour();
 
 signals:
     void finished(int exitCode);

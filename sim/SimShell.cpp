@@ -1,6 +1,6 @@
 #include "sim/SimShell.h"
 
-#include "sim/Gallery.h"
+#include "sim/gallery/Gallery.h"
 #include "sim/apps/SimSettingPage.h"
 
 #include "BaseUI/modBaseUI.h"

@@ -1,14 +1,14 @@
 // phone-sim: runs BaseUI on the desktop as the phone would.
 //   phone-sim                       the main menu in a window (offscreen with no display: the tour)
 //   phone-sim --script FILE         plays a script (see SimScript.h)
-//   phone-sim --tour                plays the built-in tour of the main menu
+//   phone-sim --tour                plays the tour (sim/scripts/tour.txt, built in)
 //   phone-sim --gallery NAME        shows one widget family alone (--gallery list: the pages)
 //   phone-sim --screenshot DIR      writes a PNG of the screen after each step
 //   phone-sim --first-start         starts with the first-start setup (two stages)
 //   phone-sim --root DIR            the device tree (default: $PHONE_ROOT, else the staged tree)
 //   phone-sim --check-layout        fails on cut texts with room, widgets outside their place
 //   phone-sim --lang NAME           every text in language NAME (e.g. Deutsch, Hebrew), not saved
-#include "sim/Gallery.h"
+#include "sim/gallery/Gallery.h"
 #include "sim/SimKeys.h"
 #include "sim/SimLayoutCheck.h"
 #include "sim/SimScript.h"
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         qputenv("PHONE_ROOT", root.toLocal8Bit());
     else if (qEnvironmentVariableIsEmpty("PHONE_ROOT"))
         qputenv("PHONE_ROOT", BASEUI_STAGED_SYSROOT);
-    // The built-in tour saves settings: unless a root is named for it, it plays on a copy,
+    // The tour saves settings: unless a root is named for it, it plays on a copy,
     // so that every tour starts alike and the device tree stays as it was.
     const bool tour = hasArg(argc, argv, "--tour")
                       || (!hasDisplay() && !hasArg(argc, argv, "--script") && !hasArg(argc, argv, "--gallery"));
@@ -122,7 +122,7 @@ int main(int argc, char** argv)
     const QCommandLineOption scriptOpt(QStringLiteral("script"), QStringLiteral("Plays the steps of FILE."), QStringLiteral("FILE"));
     const QCommandLineOption shotOpt(QStringLiteral("screenshot"), QStringLiteral("Writes a PNG of the screen after each step into DIR."), QStringLiteral("DIR"));
     const QCommandLineOption galleryOpt(QStringLiteral("gallery"), QStringLiteral("Shows the gallery page NAME ('list' lists them)."), QStringLiteral("NAME"));
-    const QCommandLineOption tourOpt(QStringLiteral("tour"), QStringLiteral("Plays the built-in tour (on a copy of the device tree)."));
+    const QCommandLineOption tourOpt(QStringLiteral("tour"), QStringLiteral("Plays the tour, sim/scripts/tour.txt (on a copy of the device tree)."));
     const QCommandLineOption zeroOpt(QStringLiteral("first-start"), QStringLiteral("Starts with the first-start setup."));
     const QCommandLineOption rootOpt(QStringLiteral("root"), QStringLiteral("The device tree to run on."), QStringLiteral("DIR"));
     const QCommandLineOption langOpt(QStringLiteral("lang"), QStringLiteral("Shows every text in language NAME (not saved)."), QStringLiteral("NAME"));
@@ -171,16 +171,20 @@ int main(int argc, char** argv)
     // Under everything the phone shows, its idle screen: what is left when the menu closes.
     Sim_ShowIdle();
 
+    // The tour is a script like every other, built into phone-sim so that it plays installed too.
+    QString scriptFile;
+    if (parser.isSet(scriptOpt))
+        scriptFile = parser.value(scriptOpt);
+    else if (parser.isSet(tourOpt) || (headless && !parser.isSet(galleryOpt)))
+        scriptFile = QStringLiteral(":/scripts/tour.txt");
     QStringList steps;
-    if (parser.isSet(scriptOpt)) {
-        QFile f(parser.value(scriptOpt));
+    if (!scriptFile.isEmpty()) {
+        QFile f(scriptFile);
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
             std::fprintf(stderr, "phone-sim: cannot read %s\n", f.fileName().toLocal8Bit().constData());
             return 2;
         }
         steps = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    } else if (parser.isSet(tourOpt) || (headless && !parser.isSet(galleryOpt))) {
-        steps = SimScript::BuiltInTour();
     }
 
     QString shotDir = parser.value(shotOpt);

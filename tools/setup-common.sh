@@ -1,4 +1,5 @@
-# Shared by run-sim.sh and run-tests.sh: installs what is missing, then configures and builds.
+# Shared by run-sim.sh, run-tests.sh, run-arm-tests.sh and fuzz/run-fuzz.sh: installs what is missing,
+# then configures and builds.
 #   BUILD_DIR        build directory (default: build)
 #   BASEUI_SANITIZE  1 for an AddressSanitizer + UndefinedBehaviorSanitizer build
 #   BASEUI_NO_APT    1 never calls apt-get (the packages are there already)
@@ -21,6 +22,9 @@ PACKAGES=(cmake g++ ninja-build pkg-config qtbase5-dev qtbase5-dev-tools libqt5s
 ARM_PACKAGES=(crossbuild-essential-arm64 qemu-user-static qtbase5-dev:arm64 libqt5svg5-dev:arm64
   libqt5sql5-sqlite:arm64 libfribidi-dev:arm64 libphonenumber-dev:arm64 libicu-dev:arm64)
 
+# The fuzzers (tools/fuzz/run-fuzz.sh): clang with libFuzzer and its sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 missing_packages() {
   local p
   for p in "$@"; do
@@ -28,10 +32,11 @@ missing_packages() {
   done
 }
 
-install_packages() {
+# Installs those of the packages named that are missing (nothing with BASEUI_NO_APT=1).
+install_missing() {
   [ "${BASEUI_NO_APT:-0}" = 1 ] && return 0
   local missing
-  missing=$(missing_packages "${PACKAGES[@]}")
+  missing=$(missing_packages "$@")
   [ -z "$missing" ] && return 0
   local sudo=""
   if [ "$(id -u)" != 0 ]; then
@@ -39,10 +44,13 @@ install_packages() {
     sudo=sudo
   fi
   echo "installing: $missing"
-  $sudo apt-get update -qq
+  $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends $missing
 }
+
+install_packages() { install_missing "${PACKAGES[@]}"; }
+install_fuzz_packages() { install_missing "${FUZZ_PACKAGES[@]}"; }
 
 # The ARM packages beside the build machine's: multiarch needs both of a library at one version,
 # so the plan may upgrade a few of the machine's own libraries, but it must never remove one.

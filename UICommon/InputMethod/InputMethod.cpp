@@ -21,6 +21,10 @@
 #include <algorithm>
 #include <cstring>
 
+// The right side whatever a paragraph's own direction: a bare AlignRight means the paragraph's
+// end, the left side of a Hebrew one.
+constexpr Qt::Alignment kFieldRight = Qt::AlignRight | Qt::AlignAbsolute;
+
 namespace {
 // Slot i of a key table belongs to this Qt key code.
 const int s_arrSlotKey[IME_KEY_COUNT] = {0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x30, 0x2A, 0x23};
@@ -168,6 +172,8 @@ void imeItem::SetHostWidget(QWidget* widget)
     } else if (auto* te = qobject_cast<QTextEdit*>(widget)) {
         disconnect(te, &QTextEdit::textChanged, this, qOverload<>(&imeItem::CheckTextDirection));
         connect(te, &QTextEdit::textChanged, this, qOverload<>(&imeItem::CheckTextDirection), Qt::UniqueConnection);
+        // An empty field of a right-to-left screen starts at the right too.
+        CheckTextDirection();
     }
 }
 
@@ -293,7 +299,7 @@ bool imeItem::OnKeyPress(QObject* object, QEvent* event)
                 le->setLayoutDirection(Qt::RightToLeft);
         } else if (auto* te = qobject_cast<QTextEdit*>(m_pHostWidget)) {
             if (te->alignment() == Qt::AlignLeft)
-                te->setAlignment(Qt::AlignRight);
+                te->setAlignment(kFieldRight);
         }
     }
 
@@ -447,17 +453,28 @@ void imeItem::AutoUpper(const QString& strText)
     le->setCursorPosition(position);
 }
 
+// A text without Hebrew stands as the screen reads: at the left in a left-to-right language, at
+// the right in a right-to-left one (its own script would put a Latin name or a number at the left
+// of a Hebrew screen). Hebrew turns the field right to left in either.
 void imeItem::CheckTextDirection()
 {
     auto* te = qobject_cast<QTextEdit*>(m_pHostWidget);
     if (!te)
         return;
-    const bool hebrew = IsStringContainHebrew(toW(te->toPlainText()));
     const Qt::Alignment alignment = te->alignment();
-    if (hebrew && alignment == Qt::AlignLeft)
-        te->setAlignment(Qt::AlignRight);
-    else if (!hebrew && alignment == Qt::AlignRight)
-        te->setAlignment(Qt::AlignLeft);
+    // Only the plain sides are ours: a centred or justified field keeps what its owner set.
+    if (alignment != Qt::AlignLeft && alignment != Qt::AlignRight && alignment != kFieldRight)
+        return;
+    const bool hebrew = IsStringContainHebrew(toW(te->toPlainText()));
+    const Qt::Alignment wanted = (hebrew || te->layoutDirection() == Qt::RightToLeft) ? kFieldRight : Qt::AlignLeft;
+    if (alignment == wanted)
+        return;
+    // Every paragraph, not only the caret's.
+    QTextCursor all(te->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(wanted);
+    all.mergeBlockFormat(format);
 }
 
 void imeItem::CheckTextDirection(const QString& strText)
@@ -465,11 +482,13 @@ void imeItem::CheckTextDirection(const QString& strText)
     auto* le = qobject_cast<QLineEdit*>(m_pHostWidget);
     if (!le)
         return;
-    const bool hebrew = IsStringContainHebrew(toW(strText));
-    if (hebrew && le->layoutDirection() == Qt::LeftToRight)
-        le->setLayoutDirection(Qt::RightToLeft);
-    else if (!hebrew && le->layoutDirection() == Qt::RightToLeft)
-        le->setLayoutDirection(Qt::LeftToRight);
+    if (IsStringContainHebrew(toW(strText))) {
+        if (le->layoutDirection() == Qt::LeftToRight)
+            le->setLayoutDirection(Qt::RightToLeft);
+    } else if (le->testAttribute(Qt::WA_SetLayoutDirection)) {
+        // Back to the direction of the screen it stands on, and on with it when the language changes.
+        le->unsetLayoutDirection();
+    }
 }
 
 QString ToNameFormat(QString text)

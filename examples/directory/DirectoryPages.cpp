@@ -463,6 +463,8 @@ void Directory_RegisterPages()
 
 CBaseDialog* Directory_Start()
 {
+    // The example's own texts in the phone's language, beside the library's.
+    GetLanguageHelper()->AddCatalogue(QStringLiteral("/phone/resource/lang/directory-example/"));
     BaseUI_RegisterDlgClass();
     Directory_RegisterPages();
     CMainWnd* wnd = GetMainWndInstance();

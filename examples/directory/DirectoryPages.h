@@ -11,7 +11,7 @@ class CBaseDialog;
 //   "call_forward_always_forward"  CDlgAlwaysForward         a number, or a contact picked by search
 void Directory_RegisterPages();
 
-// Registers the library's dialogs and the pages, shows the main window and opens the example's
+// Adds the example's translation catalogues, registers the library's dialogs and the pages, shows the main window and opens the example's
 // main menu. The main menu dialog, or null when it could not be opened.
 CBaseDialog* Directory_Start();
 

@@ -273,17 +273,25 @@ private slots:
         QCOMPARE(UIManager_GetTopWindow(), m_menu.data());
     }
 
-    // Every screen in each language the phone offers: titles translated, contact data as stored.
-    // With EXAMPLE_SCREENSHOTS=DIR set, a picture of each screen is written there.
+    // Every screen in each language the phone offers: titles translated (the example's own from
+    // its own catalogues), contact data as stored. With EXAMPLE_SCREENSHOTS=DIR set, a picture of
+    // each screen is written there.
     void screensInEachLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"English", "Deutsch", "Hebrew", "Francais"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QString>("forward");
+        QTest::newRow("English") << "English" << "Groups" << "Always Forward";
+        QTest::newRow("Deutsch") << "Deutsch" << "Gruppen" << "Immer umleiten";
+        QTest::newRow("Hebrew") << "Hebrew" << QString::fromUtf8("\xd7\xa7\xd7\x91\xd7\x95\xd7\xa6\xd7\x95\xd7\xaa")
+                                << QString::fromUtf8("\xd7\x94\xd7\xa2\xd7\x91\xd7\xa8 \xd7\xaa\xd7\x9e\xd7\x99\xd7\x93");
+        QTest::newRow("Francais") << "Francais" << "Groupes" << "Renvoi permanent";
     }
     void screensInEachLanguage()
     {
         QFETCH(QString, language);
+        QFETCH(QString, groups);
+        QFETCH(QString, forward);
         press(Qt::Key_F13); // back to the main menu, to come in again in the language
         QVERIFY(configParser_SetConfigString("Language", language.toStdString()));
         GetLanguageHelper()->LoadConfiguredLanguage();
@@ -308,6 +316,7 @@ private slots:
         press(Qt::Key_Return);
         press(Qt::Key_Return);
         shot("groups");
+        QCOMPARE(title(), groups);
         press(Qt::Key_F13);
         press(Qt::Key_Return);
         press(Qt::Key_Down, 2);
@@ -316,6 +325,7 @@ private slots:
         QTRY_VERIFY(findShown<CSearchTable>() && findShown<CSearchTable>()->GetItemCount() > 0);
         press(Qt::Key_Down);
         shot("forward");
+        QCOMPARE(title(), forward);
     }
 
 private:

@@ -146,6 +146,8 @@ void Example_RegisterPages()
 
 CBaseDialog* Example_Start()
 {
+    // The example's own texts in the phone's language, beside the library's.
+    GetLanguageHelper()->AddCatalogue(QStringLiteral("/phone/resource/lang/settings-example/"));
     BaseUI_RegisterDlgClass();
     Example_RegisterPages();
     CMainWnd* wnd = GetMainWndInstance();

@@ -9,6 +9,6 @@ class CBaseDialog;
 // "advanced_call_feature_hotline" opens CDlgHotline.
 void Example_RegisterPages();
 
-// Registers the library's dialogs and the pages, shows the phone's main window and opens the
+// Adds the example's translation catalogues, registers the library's dialogs and the pages, shows the phone's main window and opens the
 // example's main menu. The main menu dialog, or null when it could not be opened.
 CBaseDialog* Example_Start();

@@ -16,6 +16,16 @@ moc=$(pkg-config --variable=moc baseui)
 rm -rf "$out/device"
 cp -r "$(pkg-config --variable=devicedir baseui)" "$out/device"
 cp -r "$src/device/." "$out/device/"
+# The example's own texts: its catalogues compiled by that Qt's lrelease into the folder it adds.
+case $qt in
+  Qt5) lrelease="$(pkg-config --variable=host_bins Qt5Core)/lrelease" ;;
+  *) lrelease="$(pkg-config --variable=bindir Qt6Core)/lrelease" ;;
+esac
+lang="$out/device/phone/resource/lang/settings-example"
+mkdir -p "$lang"
+for ts in "$src"/lang/*.ts; do
+  "$lrelease" -silent "$ts" -qm "$lang/$(basename "$ts" .ts).qm"
+done
 
 # The classes with Q_OBJECT in a .cpp file include their moc output at the end.
 "$moc" "$src/ExamplePages.cpp" -o "$out/ExamplePages.moc"

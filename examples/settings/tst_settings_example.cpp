@@ -209,16 +209,24 @@ private slots:
         QVERIFY(!UIManager_GetTopWindow());
     }
 
-    // Both pages in the languages of the device tree: the library's texts are translated
-    // (an empty row text: as the catalogue has it). With EXAMPLE_SHOTS set, a PNG of each screen.
+    // Both pages in the languages of the device tree: the library's texts (the soft keys) and the
+    // example's own (its menu entries, row labels and refusals, from its own catalogues) are
+    // translated. With EXAMPLE_SHOTS set, a PNG of each screen.
     void screens_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QString>("save");
-        QTest::newRow("English") << "English" << "Settings" << "Save";
-        QTest::newRow("German") << "Deutsch" << "Einstellungen" << "Speichern";
-        QTest::newRow("Hebrew") << "Hebrew" << QString() << QString();
+        QTest::addColumn<QString>("voiceMail");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("English") << "English" << "Settings" << "Save" << "Voice Mail" << "Invalid hotline delay!";
+        QTest::newRow("German") << "Deutsch" << "Einstellungen" << "Speichern" << "Sprachbox"
+                                << QString::fromUtf8("Ung\xc3\xbcltige Direktruf-Verz\xc3\xb6gerung!");
+        QTest::newRow("French") << "Francais" << QString::fromUtf8("Param\xc3\xa8tres") << "Enregistrer" << "Messagerie vocale"
+                                << QStringLiteral("D\u00e9lai de ligne directe non valide !");
+        QTest::newRow("Hebrew") << "Hebrew" << QString() << QString() << QString::fromUtf8("\xd7\xaa\xd7\x90 \xd7\xa7\xd7\x95\xd7\x9c\xd7\x99")
+                                << QString::fromUtf8("\xd7\x94\xd7\xa9\xd7\x94\xd7\x99\xd7\x99\xd7\xaa \xd7\xa7\xd7\x95 \xd7\x97\xd7\x9d "
+                                                     "\xd7\x9c\xd7\x90 \xd7\xaa\xd7\xa7\xd7\x99\xd7\xa0\xd7\x94!");
     }
 
     void screens()
@@ -226,6 +234,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, settings);
         QFETCH(QString, save);
+        QFETCH(QString, voiceMail);
+        QFETCH(QString, refused);
         QVERIFY(configParser_SetConfigString("Language", language.toStdString()));
         GetLanguageHelper()->LoadConfiguredLanguage();
         QCOMPARE(GetLanguageHelper()->GetLanguage(), language);
@@ -245,6 +255,7 @@ private slots:
         QCOMPARE(GetMainWndInstance()->GetTitle(), settings);
         shot("list");
         press(Qt::Key_Return);
+        QCOMPARE(GetMainWndInstance()->GetTitle(), voiceMail);
         type(QStringLiteral("500"));
         press(Qt::Key_Down);
         type(QStringLiteral("44666"));
@@ -267,7 +278,7 @@ private slots:
             QVERIFY(MsgBox_RenderBox(request).save(QStringLiteral("%1/%2-refused-box.png").arg(shots, language)));
         }
         press(Qt::Key_Return);
-        QCOMPARE(m_boxes.last(), GetLanguageHelper()->TranslateText("Invalid hotline delay!"));
+        QCOMPARE(m_boxes.last(), refused);
     }
 
 private:

@@ -58,6 +58,7 @@ bool CLanguageHelper::SetLanguage(const QString& language)
         else
             ok = true;
     }
+    loadAddedCatalogues();
     const QString locale = m_catalogue.Locale();
     m_bRightToLeft = !locale.isEmpty() && QLocale(locale).textDirection() == Qt::RightToLeft;
     applyDirection();
@@ -70,6 +71,56 @@ bool CLanguageHelper::SetLanguage(const QString& language)
         }
     }
     return ok;
+}
+
+bool CLanguageHelper::AddCatalogue(const QString& folder)
+{
+    const QByteArray name = folder.toUtf8();
+    const QStringList parts = folder.split(QLatin1Char('/'));
+    if (!folder.startsWith(QLatin1Char('/')) || folder.contains(QLatin1Char('\\')) || parts.contains(QLatin1String(".."))) {
+        HOST_LOG(Menu, Error, "application catalogue folder \"%s\" is no device path; not added", name.constData());
+        return false;
+    }
+    QString dir = folder;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    if (m_listAddedFolder.contains(dir))
+        return true;
+    m_listAddedFolder << dir;
+    // Before the first text the language is not known yet: its first load reads this one too.
+    if (m_bLoaded)
+        loadAddedCatalogues();
+    return true;
+}
+
+void CLanguageHelper::loadAddedCatalogues()
+{
+    m_vecAdded.clear();
+    if (!isLanguageName(m_strLanguage))
+        return;
+    const QByteArray language = m_strLanguage.toUtf8();
+    for (const QString& dir : qAsConst(m_listAddedFolder)) {
+        std::unique_ptr<CLanguageCatalogue> catalogue;
+        QFile file(Host_ResolvePath(dir + m_strLanguage + QLatin1String(kSuffix)));
+        if (file.open(QIODevice::ReadOnly)) {
+            catalogue = std::make_unique<CLanguageCatalogue>();
+            if (!catalogue->Load(file.readAll())) {
+                HOST_LOG(Menu, Error, "translation catalogue %s%s.qm is damaged; its texts are shown as written",
+                        dir.toUtf8().constData(), language.constData());
+                catalogue.reset();
+            }
+        } else if (m_strLanguage != QLatin1String("English")) {
+            HOST_LOG(Menu, Info, "no translation data for %s in %s", language.constData(), dir.toUtf8().constData());
+        }
+        m_vecAdded.push_back(std::move(catalogue));
+    }
+}
+
+bool CLanguageHelper::hasCatalogue() const
+{
+    if (!m_catalogue.IsEmpty())
+        return true;
+    return std::any_of(m_vecAdded.begin(), m_vecAdded.end(), [](const auto& c) { return c && !c->IsEmpty(); });
 }
 
 void CLanguageHelper::applyDirection()
@@ -178,10 +229,13 @@ QString CLanguageHelper::lookup(const QString& text, bool record) const
 {
     if (!m_bLoaded)
         const_cast<CLanguageHelper*>(this)->LoadConfiguredLanguage();
-    const QString translated = m_catalogue.Find(text);
+    QString translated = m_catalogue.Find(text);
+    for (size_t i = 0; translated.isEmpty() && i < m_vecAdded.size(); ++i)
+        if (m_vecAdded[i])
+            translated = m_vecAdded[i]->Find(text);
     if (m_bRecordMissing && !text.isEmpty())
         m_setLookedUp.insert(text);
-    if (translated.isEmpty() && record && m_bRecordMissing && !m_catalogue.IsEmpty()
+    if (translated.isEmpty() && record && m_bRecordMissing && hasCatalogue()
         && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
         m_setMissing.insert(text);
     return translated.isEmpty() ? text : translated;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class CLanguageHelper
 {
@@ -46,6 +47,14 @@ public:
     QStringList GetLanguageList() const;
     // The language configured as "Language" (default "English"), loaded on first use.
     void LoadConfiguredLanguage();
+    // An application's own texts beside the library's. `folder` is a device folder holding one
+    // catalogue per language, named as the library's ("/phone/resource/lang/myapp/Deutsch.qm",
+    // compiled by lrelease, context "BaseUI"). A text is looked up in the library's catalogue
+    // first, then in the applications' in the order they were added; each application catalogue
+    // follows every change of language. A language the folder has no catalogue for shows the
+    // application's texts as written. Adding a folder twice changes nothing. False, logged, for a
+    // folder that is no absolute device path or climbs out of one ("..").
+    bool AddCatalogue(const QString& folder);
 
 private:
     struct OtherCatalogue {
@@ -56,6 +65,9 @@ private:
 
     void applyDirection();
     QString lookup(const QString& text, bool record) const;
+    // The application catalogues for the language shown.
+    void loadAddedCatalogues();
+    bool hasCatalogue() const;
 
     QString m_strLanguage;
     CLanguageCatalogue m_catalogue;
@@ -66,6 +78,10 @@ private:
     mutable QSet<QString> m_setLookedUp;
     // The other languages' catalogues IsTranslationOf has read, by file path.
     mutable QHash<QString, OtherCatalogue> m_mapOther;
+    // The applications' folders (device paths ending in "/"), in the order added, and their
+    // catalogues of the language shown (null where a folder has none).
+    QStringList m_listAddedFolder;
+    std::vector<std::unique_ptr<CLanguageCatalogue>> m_vecAdded;
 };
 
 CLanguageHelper* GetLanguageHelper();

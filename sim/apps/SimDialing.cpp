@@ -193,7 +193,7 @@ private slots:
                     break;
             }
         }
-        app_log(4, 6, "dialing: picked %s (%s)", strNumber.toUtf8().constData(), varData.toString().toUtf8().constData());
+        HOST_LOG(Search, Info, "dialing: picked %s (%s)", strNumber.toUtf8().constData(), varData.toString().toUtf8().constData());
         Call(name == strNumber ? QString() : name, strNumber);
     }
 
@@ -334,7 +334,7 @@ void Sim_CallNumber(const QString& name, const QString& number)
     if (number.isEmpty())
         return;
     const QString who = name.isEmpty() || name == number ? number : name + QStringLiteral(", ") + number;
-    app_log(4, 6, "calling %s", number.toUtf8().constData());
+    HOST_LOG(Search, Info, "calling %s", number.toUtf8().constData());
     MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Calling")) + QStringLiteral(": ") + who, POPUPBOX_TYPE_NOTE, 1500);
 }
 

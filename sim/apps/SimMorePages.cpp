@@ -61,7 +61,7 @@ protected:
     void BuildRows() override
     {
         const QString type = config("Network/Type", QStringLiteral("DHCP"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")), tr_(type.toUtf8().constData()));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")), [=]() { return tr_(type.toUtf8().constData()); });
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), config("Network/IP", QStringLiteral("192.168.1.20")));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Subnet Mask")), config("Network/Mask", QStringLiteral("255.255.255.0")));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Gateway")), config("Network/Gateway", QStringLiteral("192.168.1.1")));
@@ -69,7 +69,7 @@ protected:
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Backup DNS")), QStringLiteral("9.9.9.9"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "MAC")), QStringLiteral("00:15:65:00:00:01"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Link Speed")), QStringLiteral("100 Mbit/s"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "LLDP")), tr_(QT_TRANSLATE_NOOP("BaseUI", "Enabled")));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "LLDP")), [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "Enabled")); });
     }
 };
 
@@ -87,8 +87,11 @@ protected:
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Firmware")), QStringLiteral("1.0.0"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Hardware")), QStringLiteral("1.0.0.2"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Serial Number")), QStringLiteral("8000 2612 0042"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Uptime")), QStringLiteral("3 d 04:17"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), GetLanguageHelper()->GetLanguage());
+        // Days and hours:minutes, the day's unit in the language shown.
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Uptime")),
+                [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 d %2")).arg(3).arg(QStringLiteral("04:17")); });
+        // The language by its own name, as the language page lists it (not the catalogue's file).
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), [=]() { return GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()); });
     }
 };
 
@@ -107,9 +110,9 @@ protected:
         const QString server = config("Account1/Server", QStringLiteral("pbx.example.com"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 1")), user + QLatin1Char('@') + server);
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Status")),
-                QStringLiteral("%1").arg(active ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Registered")) : tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled"))));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled")));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 3")), tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled")));
+                [=]() { return QStringLiteral("%1").arg(active ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Registered")) : tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled"))); });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled")); });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 3")), [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled")); });
     }
 };
 
@@ -260,7 +263,7 @@ protected:
         const QString mailbox = config("VoiceMail/Account1", QStringLiteral("*97"));
         AddArrow(tr_(QT_TRANSLATE_NOOP("BaseUI", "Account 1")), tr_(QT_TRANSLATE_NOOP("BaseUI", "2 new, 5 old")),
                  QStringLiteral("Call(%1)").arg(mailbox), false);
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), tr_(QT_TRANSLATE_NOOP("BaseUI", "No messages")));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "No messages")); });
     }
 };
 
@@ -357,8 +360,8 @@ protected:
     {
         if (m_strPageAction.find("item_2") != std::string::npos) {
             // Blocked numbers: nothing to call, nothing to change here.
-            AddInfo(QStringLiteral("+44 20 7946 0999"), tr_(QT_TRANSLATE_NOOP("BaseUI", "Blocked")));
-            AddInfo(QStringLiteral("0900 555 0123"), tr_(QT_TRANSLATE_NOOP("BaseUI", "Blocked")));
+            AddInfo(QStringLiteral("+44 20 7946 0999"), [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "Blocked")); });
+            AddInfo(QStringLiteral("0900 555 0123"), [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "Blocked")); });
             return;
         }
         static const char* const entries[][2] = {

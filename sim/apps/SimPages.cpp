@@ -220,14 +220,16 @@ protected:
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Hardware")), QStringLiteral("1.0"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Firmware")), QStringLiteral("1.0.0"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "MAC")), QStringLiteral("00:15:65:00:00:01"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), QString::fromStdString(configParser_GetConfigString("Network/IP")));
+        // The address the network page shows too: the factory one until another is stored.
+        const std::string ip = configParser_GetConfigString("Network/IP");
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), ip.empty() ? QStringLiteral("192.168.1.20") : QString::fromStdString(ip));
         const std::string type = configParser_GetConfigString("Network/Type");
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")),
-                GetLanguageHelper()->TranslateText(type.empty() ? "DHCP" : type.c_str()));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()));
+                [=]() { return GetLanguageHelper()->TranslateText(type.empty() ? "DHCP" : type.c_str()); });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), [=]() { return GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()); });
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Product ID")), QStringLiteral("SIM-800"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Certificate")),
-                GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Factory Installed")));
+                [=]() { return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Factory Installed")); });
     }
 };
 
@@ -245,7 +247,7 @@ protected:
                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled")));
         for (int line = 1; line <= 8; ++line)
             AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Line %1")),
-                    GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Idle")), line);
+                    [=]() { return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Idle")); }, line);
     }
 };
 
@@ -277,7 +279,7 @@ void onZeroStage(const std::string& stage, const std::string& direction)
     }
     if (next >= 2) {
         configParser_SetConfigInt("FirstStartDone", 1);
-        app_log(50, 6, "first-start setup finished");
+        HOST_LOG(Menu, Info, "first-start setup finished");
     }
     BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true);
 }

@@ -96,6 +96,8 @@ void CSimSettingPage::changeEvent(QEvent* event)
     for (QComboBox* combo : m_vecTranslatedCombo)
         for (int i = 0; i < combo->count(); ++i)
             combo->setItemText(i, comboItemText(combo->itemData(i).toString()));
+    for (const auto& value : m_vecTranslatedValue)
+        value.first->setText(value.second());
     const std::vector<CSettingItem*>& rows = GetItems();
     for (int i = 0; i < m_vecWidgetPair.size() && i < m_listLabelKey.size(); ++i) {
         QWidgetPair& pair = m_vecWidgetPair[i];
@@ -131,6 +133,13 @@ QString CSimSettingPage::labelText(int i) const
         return m_listLabelKey.at(i);
     const QString shown = GetLanguageHelper()->TranslateText(m_listLabelKey.at(i));
     return m_listLabelNumber.at(i) >= 0 ? shown.arg(m_listLabelNumber.at(i)) : shown;
+}
+
+QLabel* CSimSettingPage::AddInfo(const QString& label, std::function<QString()> value, int labelNumber)
+{
+    QLabel* info = AddInfo(label, value(), labelNumber);
+    m_vecTranslatedValue.emplace_back(info, std::move(value));
+    return info;
 }
 
 QLabel* CSimSettingPage::AddInfo(const QString& label, const QString& text, int labelNumber)

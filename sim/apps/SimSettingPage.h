@@ -41,10 +41,13 @@ protected:
     // A row that only shows a value (data, shown as it is); it holds nothing to save.
     // A label key with "%1" takes `labelNumber` in its place.
     QLabel* AddInfo(const QString& label, const QString& text, int labelNumber = -1);
+    // The same with a value in the language shown (a translated word, a language's name): made
+    // again when the language changes.
+    QLabel* AddInfo(const QString& label, std::function<QString()> value, int labelNumber = -1);
     // A row with an arrow that does `action` on OK or a tap (handed to OnAction); `text` shows
     // beside its label when given. Names and numbers are shown as they are, never translated.
     void AddArrow(const QString& label, const QString& text, const QString& action, bool translate = true);
-    // A new language: labels and the combo boxes' translated items anew.
+    // A new language: labels, the combo boxes' translated items and translated values anew.
     void changeEvent(QEvent* event) override;
 
 private:
@@ -66,6 +69,8 @@ private:
     QString labelText(int i) const;
     // Combo boxes whose items are translated from their data.
     std::vector<QComboBox*> m_vecTranslatedCombo;
+    // Values in the language shown, and how each is made.
+    std::vector<std::pair<QLabel*, std::function<QString()>>> m_vecTranslatedValue;
     bool m_bBuilt = false;
 };
 

@@ -1055,5 +1055,29 @@
         <source>1 h</source>
         <translation>1 Std.</translation>
     </message>
+    <message>
+        <source>%1 d %2</source>
+        <translation>%1 T. %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 (selected)</source>
+        <translation>%1 (ausgewählt)</translation>
+    </message>
+    <message>
+        <source>%1 (pressed)</source>
+        <translation>%1 (gedrückt)</translation>
+    </message>
+    <message>
+        <source>%1 (edit mode)</source>
+        <translation>%1 (Bearbeiten)</translation>
+    </message>
+    <message>
+        <source>%1 (checked)</source>
+        <translation>%1 (markiert)</translation>
+    </message>
 </context>
 </TS>

@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Keys 0-9, * and # type; the left soft key changes the input, Delete erases.</source>
-        <translation>Les touches 0-9, * et # saisissent ; la touche écran de gauche change la saisie, Supprimer efface.</translation>
+        <translation>Touches 0-9, * et # : saisie ; touche écran gauche : mode ; Supprimer : effacer.</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>Focused</source>
-        <translation>Sélectionné</translation>
+        <translation>En saisie</translation>
     </message>
     <message>
         <source>Read-only</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Uptime</source>
-        <translation>En service depuis</translation>
+        <translation>Durée d&apos;activité</translation>
     </message>
     <message>
         <source>Account 2</source>
@@ -1054,6 +1054,30 @@
     <message>
         <source>1 h</source>
         <translation>1 h</translation>
+    </message>
+    <message>
+        <source>%1 d %2</source>
+        <translation>%1 j %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>%1 (selected)</source>
+        <translation>%1 (sélectionné)</translation>
+    </message>
+    <message>
+        <source>%1 (pressed)</source>
+        <translation>%1 (appuyé)</translation>
+    </message>
+    <message>
+        <source>%1 (edit mode)</source>
+        <translation>%1 (édition)</translation>
+    </message>
+    <message>
+        <source>%1 (checked)</source>
+        <translation>%1 (coché)</translation>
     </message>
 </context>
 </TS>

@@ -1055,5 +1055,29 @@
         <source>1 h</source>
         <translation>שעה אחת</translation>
     </message>
+    <message>
+        <source>%1 d %2</source>
+        <translation>%1 ימים %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 (selected)</source>
+        <translation>%1 (נבחר)</translation>
+    </message>
+    <message>
+        <source>%1 (pressed)</source>
+        <translation>%1 (לחוץ)</translation>
+    </message>
+    <message>
+        <source>%1 (edit mode)</source>
+        <translation>%1 (עריכה)</translation>
+    </message>
+    <message>
+        <source>%1 (checked)</source>
+        <translation>%1 (מסומן)</translation>
+    </message>
 </context>
 </TS>

@@ -1,28 +1,34 @@
 #!/bin/bash
-# Builds one reader fuzzer with clang and runs it for a bounded time on its seed corpus.
-#   tools/fuzz/run-fuzz.sh config|menu|translation|import [seconds]   (default 45; build dir: build-fuzz)
+# Builds one fuzzer with clang and the sanitizers and runs it for a bounded time on its seeds.
+#   tools/fuzz/run-fuzz.sh NAME [seconds]     NAME: ime_text, config, menu, translation or import
+#   (default 45 seconds; build dir: BUILD_FUZZ_DIR, default build-fuzz; clang is installed when missing)
+# What fails is kept in BUILD_FUZZ_DIR/fuzz-artifacts/NAME/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-src=$(cd "$here/../.." && pwd)
-build=${BUILD_FUZZ_DIR:-$src/build-fuzz}
-target=${1:?config, menu, translation or import}
+source "$here/../setup-common.sh"
+build=${BUILD_FUZZ_DIR:-$SRC_DIR/build-fuzz}
+target=${1:?ime_text, config, menu, translation or import}
 seconds=${2:-45}
-cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+install_fuzz_packages
+cmake -S "$SRC_DIR" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DBASEUI_SANITIZE=ON -DBASEUI_BUILD_TESTS=OFF -DBASEUI_BUILD_BENCH=OFF >/dev/null
-ninja -C "$build" "fuzz_$target"
+ninja -C "$build" -j "${JOBS:-$(nproc)}" "fuzz_$target"
 # The translation seeds include the catalogues the build compiles.
-if [ "$target" = translation ]; then ninja -C "$build" translations; fi
+if [ "$target" = translation ]; then ninja -C "$build" -j "${JOBS:-$(nproc)}" translations; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$here/seeds/$target"/* "$work"/
+# The seeds: those of seeds/NAME/, and what the tree ships of the same kind.
 case "$target" in
-  config) cp "$src/sysroot/root/config/system.ini" "$work/staged-system.ini" ;;
-  menu) for f in "$src"/sysroot/root/phone/resource/menu/*.xml "$src"/tests/fixtures/menus/*.xml; do
+  ime_text) cp "$build"/tools/fuzz/corpus/ime_text/* "$work"/ ;; # the texts as the phone stores them
+  *) cp "$here/seeds/$target"/* "$work"/ ;;
+esac
+case "$target" in
+  config) cp "$SRC_DIR/sysroot/root/config/system.ini" "$work/staged-system.ini" ;;
+  menu) for f in "$SRC_DIR"/sysroot/root/phone/resource/menu/*.xml "$SRC_DIR"/tests/fixtures/menus/*.xml; do
           cp "$f" "$work/$(basename "$(dirname "$f")")-$(basename "$f")"; done ;;
   translation) cp "$build"/sysroot/phone/resource/lang/*.qm "$work"/ ;;
-  import) for f in "$src"/sysroot/contacts-import/*; do [ -f "$f" ] && cp "$f" "$work/staged-$(basename "$f")"; done ;;
+  import) for f in "$SRC_DIR"/sysroot/contacts-import/*; do [ -f "$f" ] && cp "$f" "$work/staged-$(basename "$f")"; done ;;
 esac
-# What fails is kept beside the build for a look afterwards.
 artifacts="$build/fuzz-artifacts/$target"
 mkdir -p "$artifacts"
 cd "$work"
