@@ -50,6 +50,10 @@ void CDetailListItemBase::SetItemHeight(int nHeight)
 
 void CDetailListItemBase::PaintTitle(QStylePainter& painter)
 {
+    // White on the selection blue and its pressed tint, as every row's texts; the value drawn
+    // after the title takes the same pen.
+    if (IsDown() || IsOnSelectionMark())
+        painter.setPen(Qt::white);
     // The title is looked up whole, then takes its colon; the value is the record's data.
     style()->drawItemText(&painter, m_rcTitle, Qt::AlignLeft | Qt::AlignVCenter | VireoStyle::TEXT_IS_DATA, palette(),
                           isEnabled(), DetailListItem_ShownTitle(m_strTitle), QPalette::NoRole);

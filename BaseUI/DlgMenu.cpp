@@ -231,10 +231,14 @@ void CDlgMenu::EnterMenuAction()
 
     if (action == kAdvancedMenu) {
         const std::string user = Setting_GetUserNameByUserMode(Setting_GetUserMode());
-        if (MsgBox_PopupPasswordBox(QString::fromStdString(user)) != 1) {
-            m_pIconView->CancelItemSelect();
+        // While the box asks, the icon under it is not marked: its highlight would stand out
+        // above the box in the selection blue of the box's own default button.
+        m_pIconView->CancelItemSelect();
+        m_pIconView->SetCurrentMarkShown(false);
+        const int answer = MsgBox_PopupPasswordBox(QString::fromStdString(user));
+        m_pIconView->SetCurrentMarkShown(true);
+        if (answer != 1)
             return;
-        }
     }
 
     const QString title = selected.first()->data(Qt::DisplayRole).toString();

@@ -17,11 +17,13 @@ std::string FromChars(const char* p)
     return p ? std::string(p) : std::string();
 }
 
-void DrawScaled(QPainter& painter, const std::string& path, const QRect& rc)
+void DrawScaled(QPainter& painter, const std::string& path, const QRect& rc, bool bPressed = false)
 {
     if (path.empty() || !rc.isValid())
         return;
-    const QPixmap px = GetThemeManager()->GetPixmap(path.c_str());
+    QPixmap px = GetThemeManager()->GetPixmap(path.c_str());
+    if (bPressed)
+        px = qWidgetUtility::PressedPicture(px);
     // Scaled once for the row's size and kept: a band moved by Down is then a copy, not a new
     // scaling of the picture on every paint.
     if (!px.isNull())
@@ -360,7 +362,7 @@ void CFrameList::paintEvent(QPaintEvent*)
         if (item->IsDown()) {
             if (item->IsNeedDrawClickBg())
                 DrawScaled(painter, GetPaintClickBg(i),
-                           shownRect(this, item, QRect(QPoint(1, rcLogical.top()), QPoint(qMin(W - 2, right), rcLogical.bottom()))));
+                           shownRect(this, item, QRect(QPoint(1, rcLogical.top()), QPoint(qMin(W - 2, right), rcLogical.bottom()))), true);
         } else if (item->IsSelected()) {
             DrawScaled(painter, GetPaintSelectBg(i), shownRect(this, item, rcWide));
         }

@@ -7,6 +7,7 @@
 #include "LanguageHelper.h"
 #include "WidgetUtility.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QFocusEvent>
 #include <QResizeEvent>
@@ -201,7 +202,9 @@ void CMenuView::SetCurrentItemBg(QListWidgetItem* item)
     if (!m_bBgSwitch || !item)
         return;
     const QString path = SelectBgForRow(row(item), GetMartrixY(), m_strSelectBgTop, m_strSelectBgMid, m_strSelectBgBottom);
-    const QPixmap px = GetThemeManager()->GetPixmap(path);
+    QPixmap px = GetThemeManager()->GetPixmap(path);
+    if (m_bFingerDown)
+        px = qWidgetUtility::PressedPicture(px);
     item->setData(Qt::BackgroundRole, QBrush());
     // With the page control shown over the rows' right end, the mark stops short of it: the rows
     // and their mark are never under the page column.
@@ -226,6 +229,24 @@ void CMenuView::SetCurrentItemBg(QListWidgetItem* item)
     }
     else if (!path.isEmpty())
         item->setData(Qt::BackgroundRole, QBrush(qWidgetUtility::kNoThemeSelection)); // still shows which row is chosen
+}
+
+void CMenuView::mousePressEvent(QMouseEvent* event)
+{
+    m_bFingerDown = event && event->button() == Qt::LeftButton;
+    CSwitchPageList::mousePressEvent(event);
+    if (m_bFingerDown)
+        SetCurrentItemBg(currentItem());
+}
+
+void CMenuView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasDown = m_bFingerDown;
+    m_bFingerDown = false;
+    // The mark in the selection again before the click opens what the row names.
+    if (wasDown)
+        SetCurrentItemBg(currentItem());
+    CSwitchPageList::mouseReleaseEvent(event);
 }
 
 void CMenuView::focusOutEvent(QFocusEvent* event)

@@ -49,6 +49,9 @@ protected:
     // The list draws nothing by its focus: losing it repaints nothing. (It loses it whenever a page
     // opens from the list, and repainting the whole list was a fifth of opening a page.)
     void focusOutEvent(QFocusEvent* event) override;
+    // While a finger holds the current row down its mark takes the pressed tint.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void prepareNewRow(CMenuViewItem* item);
@@ -60,4 +63,5 @@ private:
     QString m_strSelectBgMid;
     QString m_strSelectBgBottom;
     bool m_bItemLineShow = true;
+    bool m_bFingerDown = false;
 };

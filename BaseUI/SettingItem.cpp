@@ -241,10 +241,16 @@ void CSettingItem::PaintKeySelection(QStylePainter& painter)
 {
     if (!IsKeySelected() || IsDown())
         return;
-    std::string path = m_strClickBg;
+    // The list's selection picture (the pressed tint belongs to a finger on the row); without
+    // one the row's own pressed picture, untinted, which is the same blue.
+    std::string path;
+    IListItemDelegate* delegate = GetListDelegate();
+    if (delegate)
+        path = delegate->GetSelectBg(GetDataIndex());
     if (path.empty())
-        if (IListItemDelegate* delegate = GetListDelegate())
-            path = delegate->GetClickBg(GetDataIndex());
+        path = m_strClickBg;
+    if (path.empty() && delegate)
+        path = delegate->GetClickBg(GetDataIndex());
     const QPixmap px = path.empty() ? QPixmap() : GetThemeManager()->GetPixmap(path.c_str());
     if (!px.isNull())
         painter.drawPixmap(rect(), px);

@@ -176,7 +176,7 @@ protected:
     // The content insets of the list; 0 and 0 without one.
     void GetContentInsets(int& nLeft, int& nRight) const;
     const char* ClickBgOrNull() const { return m_strClickBg.empty() ? nullptr : m_strClickBg.c_str(); }
-    // An action row chosen by the keys looks as it does pressed: the click picture behind white texts.
+    // An action row chosen by the keys shows the selection behind white texts, as every selected row.
     void PaintKeySelection(QStylePainter& painter);
 
     QString m_strLabel;

@@ -290,7 +290,7 @@ void SetCutObserver(CutObserver observer)
     s_cutObserver = observer;
 }
 
-void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown, const QWidget* widget)
+void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown, const QWidget* widget, bool bData)
 {
     if (!s_cutObserver || !painter || text.isEmpty())
         return;
@@ -304,6 +304,7 @@ void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QS
     cut.text = text;
     cut.shown = shown;
     cut.nNeeded = painter->fontMetrics().horizontalAdvance(translated);
+    cut.bData = bData;
     s_cutObserver(cut);
 }
 
@@ -436,6 +437,27 @@ QRect GrooveRect(const QRect& bar, Qt::Orientation orientation)
 QRect CheckIndicatorRect(const QRect& opt)
 {
     return QRect(opt.topLeft(), QSize(28, 30));
+}
+
+QRectF CheckBoxOutline(const QRect& indicator)
+{
+    const qreal side = qMin(indicator.width(), indicator.height()) - 2;
+    const QPointF centre = QRectF(indicator).center();
+    return QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side);
+}
+
+QPainterPath CheckFocusPath(const QRect& indicator)
+{
+    const QRectF box = CheckBoxOutline(indicator);
+    QPainterPath path;
+    path.addRoundedRect(box, box.width() / 6, box.width() / 6);
+    return path;
+}
+
+QColor CheckFocusColor()
+{
+    // Deeper than the selection blue: it still shows against a checked box's blue.
+    return qWidgetUtility::kSelection.darker(135);
 }
 
 QRect RadioIndicatorRect(const QRect& opt, int refHeight)
@@ -917,7 +939,7 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
         flags = (flags & ~int(Qt::AlignHorizontal_Mask))
                 | int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignHorizontal_Mask);
     const QString shown = ForPainter(painter, PaintedItemText(text, data ? flags | TEXT_IS_DATA : flags, painter->font(), rect.width()));
-    VireoStyle::NoteCut(painter, rect, text, shown);
+    VireoStyle::NoteCut(painter, rect, text, shown, nullptr, data);
     // A row painting mirrored: the text goes to the mirrored place, written the right way round.
     if (widget && widget->property(qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY).toBool()) {
         const QTransform mirror(-1, 0, 0, 1, widget->width(), 0);

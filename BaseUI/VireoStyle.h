@@ -4,6 +4,7 @@
 // display text rule (translated, turned for right-to-left, cut to fit).
 #include "baseui_export.h"
 #include <QCommonStyle>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -168,6 +169,12 @@ BASEUI_TEST_EXPORT QRect GrooveRect(const QRect& bar, Qt::Orientation orientatio
 // height, which QCommonStyle has already centred in the button).
 BASEUI_TEST_EXPORT QRect CheckIndicatorRect(const QRect& opt);
 BASEUI_TEST_EXPORT QRect RadioIndicatorRect(const QRect& opt, int refHeight);
+// A focused check box's ring: on the rounded outline of the box its picture draws in the 28 by 30
+// indicator (a 26-pixel square, corners of a sixth of it), half over the box's edge, half outside.
+constexpr int CHECK_FOCUS_WIDTH = 2;
+BASEUI_TEST_EXPORT QRectF CheckBoxOutline(const QRect& indicator);
+BASEUI_TEST_EXPORT QPainterPath CheckFocusPath(const QRect& indicator);
+BASEUI_TEST_EXPORT QColor CheckFocusColor();
 
 // The separator line of a menu item and the text width of a switch-page row.
 BASEUI_TEST_EXPORT QRect MenuSeparatorRect(const QRect& itemRect);
@@ -203,10 +210,11 @@ struct CutText {
     QString text;                    // the text as given
     QString shown;                   // what was drawn
     int nNeeded = 0;                 // the width the whole text takes
+    bool bData = false;              // the user's data (a name, a number), not an interface text
 };
 using CutObserver = void (*)(const CutText&);
 BASEUI_EXPORT void SetCutObserver(CutObserver observer);
 // Reports `shown` when it is `text` cut (drawing helpers that cut without drawItemText).
 BASEUI_EXPORT void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown,
-                           const QWidget* widget = nullptr);
+                           const QWidget* widget = nullptr, bool bData = false);
 }

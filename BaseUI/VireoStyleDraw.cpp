@@ -214,10 +214,21 @@ bool qVireoStyle::myDrawButtonWithLabel(ControlElement element, const QStyleOpti
     sub.rect = proxy()->subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, btn, w);
     proxy()->drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &sub, p, w);
     if (btn->state & State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(*btn);
-        focus.rect = proxy()->subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, btn, w);
-        QCommonStyle::drawPrimitive(PE_FrameFocusRect, &focus, p, w);
+        if (radio) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*btn);
+            focus.rect = proxy()->subElementRect(SE_RadioButtonFocusRect, btn, w);
+            QCommonStyle::drawPrimitive(PE_FrameFocusRect, &focus, p, w);
+        } else {
+            // A ring on the box's own rounded outline, not a square around it: white on the
+            // selection blue of a selected row, a deep selection blue on a light page.
+            const QRect box = CheckIndicatorRect(proxy()->subElementRect(SE_CheckBoxIndicator, btn, w));
+            const bool onBlue = btn->palette.color(QPalette::WindowText).lightness() > 160;
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setBrush(Qt::NoBrush);
+            p->setPen(QPen(onBlue ? QColor(Qt::white) : CheckFocusColor(), CHECK_FOCUS_WIDTH));
+            p->drawPath(CheckFocusPath(box));
+        }
     }
     p->restore();
     return true;
@@ -236,7 +247,7 @@ bool qVireoStyle::myDrawComboBoxLabel(const QStyleOption* opt, QPainter* p, cons
     const auto* combo = qobject_cast<const QComboBox*>(w);
     const bool data = IsDataText(w) || (combo && combo->itemData(combo->currentIndex(), DATA_TEXT_ROLE).toBool());
     const QString text = PaintedItemText(cb->currentText, data ? TEXT_IS_DATA : 0, p->font(), r.width());
-    NoteCut(p, r, cb->currentText, text, w);
+    NoteCut(p, r, cb->currentText, text, w, data);
     if (text.isEmpty())
         return false;
     p->save();
@@ -262,7 +273,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, &copy, w);
         const QFontMetrics fm(copy.font);
         if (!(copy.features & QStyleOptionViewItem::WrapText) && fm.horizontalAdvance(copy.text) > textRect.width())
-            NoteCut(p, textRect, item->text, fm.elidedText(copy.text, copy.textElideMode, textRect.width()), w);
+            NoteCut(p, textRect, item->text, fm.elidedText(copy.text, copy.textElideMode, textRect.width()), w, data);
         if (!widgetInherits(w, "CShortcutIconView") && (item->state & State_Selected))
             drawScaled(p, proxy()->subElementRect(SE_ItemViewItemDecoration, item, w), stockPicture(STOCK_ICON_SELECT));
         return true;
@@ -289,7 +300,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         const QPalette::ColorGroup cg = (item->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         p->setPen(item->palette.color(cg, selected ? QPalette::HighlightedText : QPalette::Text));
         const QString text = PaintedItemText(item->text, data, item->font, textRect.width());
-        NoteCut(p, textRect, item->text, text, w);
+        NoteCut(p, textRect, item->text, text, w, data);
         p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)), ForPainter(p, text));
         p->restore();
         return true;
@@ -316,7 +327,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         p->setFont(item->font);
         const QString text = PaintedFitText(item->text, item->font, SwitchPageTextWidth(list->width(), alwaysOn),
                                             Qt::LayoutDirectionAuto, data);
-        NoteCut(p, QRect(textRect.topLeft(), QSize(SwitchPageTextWidth(list->width(), alwaysOn), textRect.height())), item->text, text, w);
+        NoteCut(p, QRect(textRect.topLeft(), QSize(SwitchPageTextWidth(list->width(), alwaysOn), textRect.height())), item->text, text, w, data);
         p->setPen(item->index.row() == list->GetCurrentItemIndex() ? Qt::white : Qt::black);
         p->drawText(textRect, 0, ForPainter(p, text));
         p->restore();
@@ -455,8 +466,11 @@ bool qVireoStyle::myDrawMenuItem(ControlElement, const QStyleOption* opt, QPaint
     const QRect r = mi->rect.adjusted(1, 1, -1, -1);
     p->setBackgroundMode(Qt::TransparentMode);
     const bool enabled = mi->state & State_Enabled;
-    if (enabled && (mi->state & State_Selected))
-        drawScaled(p, r, stockPicture(STOCK_MENU_ITEM_SELECT));
+    if (enabled && (mi->state & State_Selected)) {
+        // Held down by a finger (Qt marks the entry under a pressed button sunken): the pressed tint.
+        const QPixmap mark = stockPicture(STOCK_MENU_ITEM_SELECT);
+        drawScaled(p, r, (mi->state & State_Sunken) ? qWidgetUtility::PressedPicture(mark) : mark);
+    }
     if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
         p->fillRect(MenuSeparatorRect(r), Qt::black);
     } else {

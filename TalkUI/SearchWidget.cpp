@@ -17,6 +17,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStylePainter>
 #include <QTextLayout>
@@ -930,6 +931,19 @@ void CSearchTable::OnCellClicked(int nRow, int /*nColumn*/)
     const CSearchResultFrame* frame = GetResultFrame(nRow);
     if (frame && !isRowHidden(nRow))
         emit clickItem(frame->GetNumber(), frame->GetData());
+}
+
+void CSearchTable::mousePressEvent(QMouseEvent* pEvent)
+{
+    QTableWidget::mousePressEvent(pEvent);
+    if (pEvent && pEvent->button() == Qt::LeftButton && m_pClickBgLabel->isVisible())
+        m_pClickBgLabel->setPixmap(qWidgetUtility::PressedPicture(GetThemeManager()->GetPixmap(PIC_ROW_CLICK)));
+}
+
+void CSearchTable::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    m_pClickBgLabel->setPixmap(GetThemeManager()->GetPixmap(PIC_ROW_CLICK));
+    QTableWidget::mouseReleaseEvent(pEvent);
 }
 
 void CSearchTable::keyPressEvent(QKeyEvent* pEvent)

@@ -168,6 +168,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+    // While a finger holds a row down its mark takes the pressed tint.
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
     // Wider than its usual 285 pixels, the table keeps its page control at its right edge and
     // gives the rows the room before it.

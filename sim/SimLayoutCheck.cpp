@@ -20,6 +20,7 @@ struct Cut {
     QString text;
     QString shown;
     int nNeeded;
+    bool bData;
 };
 
 bool s_bEnabled = false;
@@ -28,7 +29,7 @@ QSet<QString> s_setReported;
 
 void onCut(const VireoStyle::CutText& cut)
 {
-    s_vecCuts.push_back({cut.widget, cut.rect, cut.text, cut.shown, cut.nNeeded});
+    s_vecCuts.push_back({cut.widget, cut.rect, cut.text, cut.shown, cut.nNeeded, cut.bData});
 }
 
 QString describe(const QWidget* w)
@@ -189,6 +190,11 @@ QStringList SimLayoutCheck_Step(const QString& where)
         if (cut.nNeeded + 3 <= room)
             faults << QStringLiteral("\"%1\" cut to \"%2\" in %3: needs %4 px, %5 px there, %6 px with the room beside it")
                           .arg(cut.text, cut.shown, describe(w)).arg(cut.nNeeded).arg(cut.rect.width()).arg(room);
+        // No room beside it (a label column, a field, a button of fixed width): a name or a number
+        // may be cut there, the phone's own text may not; its language has to fit the place.
+        else if (!cut.bData)
+            faults << QStringLiteral("\"%1\" cut to \"%2\" in %3: needs %4 px, longer than its fixed place of %5 px")
+                          .arg(cut.text, cut.shown, describe(w)).arg(cut.nNeeded).arg(room);
     }
     s_vecCuts.clear();
 

@@ -1,7 +1,8 @@
 #pragma once
 // phone-sim's layout check (--check-layout): after every step, what the screen shows is looked at
-// for texts cut where their widget had room for them, widgets drawn outside their parent and
-// popups off the screen or over the soft keys. Each fault is reported once, with the step.
+// for texts cut where their widget had room for them, the phone's own texts (not names or
+// numbers) cut in a place of fixed width with no room beside it, widgets drawn outside their
+// parent and popups off the screen or over the soft keys. Each fault is reported once, with the step.
 #include <QString>
 #include <QStringList>
 

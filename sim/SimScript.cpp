@@ -432,6 +432,8 @@ int SimScript::runStep(const QString& line)
         {QStringLiteral("text"), &SimScript::stepText},
         {QStringLiteral("tap"), &SimScript::stepTouch},
         {QStringLiteral("longpress"), &SimScript::stepTouch},
+        {QStringLiteral("press"), &SimScript::stepTouch},
+        {QStringLiteral("release"), &SimScript::stepTouch},
         {QStringLiteral("wait"), &SimScript::stepWait},
         {QStringLiteral("shot"), &SimScript::stepShot},
         {QStringLiteral("menu"), &SimScript::stepMenu},
@@ -498,7 +500,14 @@ int SimScript::stepTouch(const Step& step)
     // right-to-left one shows at the mirrored place.
     if (step.words.value(3) == QLatin1String("mirrored") && QApplication::layoutDirection() == Qt::RightToLeft)
         pos.setX(800 - 1 - pos.x());
+    // A finger held down ("press") is lifted by a later "release" at the same place.
+    if (step.words.value(0) == QLatin1String("release")) {
+        sendMouse(QEvent::MouseButtonRelease, pos);
+        return 50;
+    }
     sendMouse(QEvent::MouseButtonPress, pos);
+    if (step.words.value(0) == QLatin1String("press"))
+        return 50;
     if (step.words.value(0) == QLatin1String("tap")) {
         sendMouse(QEvent::MouseButtonRelease, pos);
         return 50;

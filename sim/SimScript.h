@@ -5,6 +5,8 @@
 //   tap X Y [mirrored]   a touch at screen coordinates; "mirrored": X of the left-to-right layout,
 //                        taken at 799 - X when the language shown is written right to left
 //   longpress X Y [MS]   a touch held for MS (default 1200) milliseconds
+//   press X Y [mirrored] a finger put down and held (screenshots show what it sees while pressing)
+//   release X Y [mirrored] the held finger lifted
 //   wait MS [real]       lets the phone run for MS milliseconds of script time; "real": of real time too
 // Script time: each step lets the phone run a moment (50 to 100 ms, "wait" as long as it says) on
 // the script's clock (SimClock): multi-tap time-outs and phone-sim's own timers fall due on it, and

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "FrameListBase.h"
 #include "ImageManager.h"
+#include "WidgetUtility.h"
 
 #include <QMouseEvent>
 #include <QStylePainter>
@@ -113,7 +114,7 @@ void CListItem::PaintDownBg(QStylePainter& painter, const char* picture, const Q
     }
     if (path.empty())
         return;
-    const QPixmap px = GetThemeManager()->GetPixmap(path.c_str());
+    const QPixmap px = qWidgetUtility::PressedPicture(GetThemeManager()->GetPixmap(path.c_str()));
     if (!px.isNull())
         painter.drawPixmap(rc.isNull() ? rect() : rc, px);
 }

@@ -218,14 +218,22 @@ void CSwitchPageListView::SetCurrentItem(int index)
     viewport()->update();
 }
 
+void CSwitchPageListView::SetCurrentMarkShown(bool bShown)
+{
+    if (m_bCurrentMarkShown == bShown)
+        return;
+    m_bCurrentMarkShown = bShown;
+    viewport()->update();
+}
+
 bool CSwitchPageListView::IsCurrentShown(const QModelIndex& index) const
 {
-    return index.isValid() && m_current.isValid() && index.row() == m_current.row() && !isRowHidden(index.row());
+    return m_bCurrentMarkShown && index.isValid() && m_current.isValid() && index.row() == m_current.row() && !isRowHidden(index.row());
 }
 
 QListWidgetItem* CSwitchPageListView::CurrentShownItem() const
 {
-    if (!m_current.isValid() || isRowHidden(m_current.row()))
+    if (!m_bCurrentMarkShown || !m_current.isValid() || isRowHidden(m_current.row()))
         return nullptr;
     return item(m_current.row());
 }

@@ -63,6 +63,9 @@ public:
     // the grid the person finds their place; null when nothing was chosen or it is on another page.
     QListWidgetItem* CurrentShownItem() const;
     bool IsCurrentShown(const QModelIndex& index) const;
+    // Off while a box asks over the grid: no icon shows as chosen beside the box; the place is
+    // kept and shown again when it is switched back on.
+    void SetCurrentMarkShown(bool bShown);
 
     // The press that is still held, for the long-press timer (null when none).
     QListWidgetItem* PressedItem() const { return m_pPressedItem; }
@@ -96,6 +99,7 @@ protected:
     QTimer m_timerLongPress;
     QListWidgetItem* m_pPressedItem = nullptr;
     bool m_bLongPressed = false;
+    bool m_bCurrentMarkShown = true;
     // The grid's current item, apart from the selection and from the view's own current index
     // (which Qt sets on any focus-in: no choice of the person's).
     QPersistentModelIndex m_current;

@@ -49,12 +49,37 @@ QWidget* boxParent()
     return GetMainWndInstance();
 }
 
+// The screen under a box, dimmed while the box is up: nothing under it (a chosen icon, the soft
+// keys) looks as if it still took the keys.
+class CBoxMask : public QWidget
+{
+public:
+    explicit CBoxMask(QWidget* screen) : QWidget(screen)
+    {
+        setObjectName(QStringLiteral("MsgBoxMask"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(screen->rect());
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 0, 122));
+    }
+};
+
 // Runs a box; once it is closed the screen under it has the keys again, on the widget that had them.
 int runBox(QDialog* box)
 {
     QPointer<QWidget> before = QApplication::focusWidget();
-    const int code = box->exec();
     CMainWnd* wnd = GetMainWndInstance();
+    // Guarded: it goes with the main window should that go while the box is up.
+    QPointer<CBoxMask> mask = wnd && wnd->isVisible() ? new CBoxMask(wnd) : nullptr;
+    const int code = box->exec();
+    delete mask.data();
     if (wnd && wnd->isVisible())
         wnd->activateWindow();
     if (before && before->isVisible())

@@ -83,9 +83,15 @@ void QWSInputMethod::sendPreeditString(const QString& preeditString, int cursorP
     const int n = preeditString.size();
     QWidget* target = targetWidget();
     const QPalette pal = target ? target->palette() : QPalette();
+    // The letter still being chosen: in the field's own ink on a pale tint of the highlight. White
+    // on a solid block lost its descenders below the block and merged with a focused field's blue
+    // edge when it stood first; an underline would cross the descenders.
     QTextCharFormat preeditFormat;
-    preeditFormat.setBackground(pal.brush(QPalette::Highlight));
-    preeditFormat.setForeground(pal.brush(QPalette::HighlightedText));
+    const QColor highlight = pal.color(QPalette::Highlight);
+    QColor tint = highlight;
+    tint.setAlphaF(0.3);
+    preeditFormat.setBackground(tint);
+    preeditFormat.setForeground(pal.brush(QPalette::Text));
     int selStart = cursorPosition, selLength = selectionLength;
     if (selLength < 0) {
         selStart += selLength;

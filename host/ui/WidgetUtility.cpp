@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 
 #include <QEvent>
@@ -154,6 +155,25 @@ void setFontStyle(QWidget* widget, int pixelSize, int weight, bool bold)
     if (!widget)
         return;
     widget->setFont(PhoneFont(widget->font(), pixelSize, bold ? 75 : weight));
+}
+
+QPixmap PressedPicture(const QPixmap& selection)
+{
+    if (selection.isNull())
+        return selection;
+    const QString key = QStringLiteral("host-pressed:%1").arg(selection.cacheKey());
+    QPixmap pressed;
+    if (QPixmapCache::find(key, &pressed))
+        return pressed;
+    // Deepened where the picture is drawn, its transparent corners kept: kSelection becomes kPressed.
+    QImage img = selection.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    p.fillRect(img.rect(), QColor(0x10, 0x24, 0x46, 72));
+    p.end();
+    pressed = QPixmap::fromImage(img);
+    QPixmapCache::insert(key, pressed);
+    return pressed;
 }
 
 void SetUnfilteredPictures(QPainter& painter)

@@ -36,6 +36,11 @@ const QColor kNoThemePage(226, 232, 240);
 const QColor kNoThemeSelection(58, 108, 176);
 // The one selection blue (the middle of the theme's selection pictures), under white texts.
 const QColor kSelection(0x53, 0x88, 0xc6);
+// What a finger sees while it presses a row or an entry: a deeper tint of the selection blue, so
+// a press reads as the selection's and stands apart from the row that is only selected.
+const QColor kPressed(0x40, 0x6c, 0xa2);
+// A selection picture in the pressed tint (same shape, its colours deepened), from the pixmap cache.
+QPixmap PressedPicture(const QPixmap& selection);
 // Paints the widget's background from a theme picture (device path), scaled to the widget.
 void SetBackGround(QWidget* widget, const char* picture, bool autoFill = false);
 // Theme pictures drawn into a rectangle of another size are point-sampled, as on the phone. Qt 6's

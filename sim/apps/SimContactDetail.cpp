@@ -357,12 +357,22 @@ private:
 
     void addRow(CDetailListItemBase* row, const char* key)
     {
+        // The fields run from the titles to the list's right inset: a long name or number shows
+        // whole instead of being cut in 244 pixels beside an empty half of the row.
+        int left = 0, right = 0;
+        m_pList->GetContentPos(left, right);
+        const int fieldWidth = m_pList->width() - left - 150 - right;
         if (auto* edit = qobject_cast<CEditListItem*>(row)) {
             edit->SetTitleWidth(150);
             edit->SetLayout(true);
+            if (QLineEdit* field = edit->GetLineEdit())
+                field->resize(fieldWidth, field->height());
+            edit->SetEditBgRect(QRect(edit->GetEditBgRect().topLeft(), QSize(fieldWidth, edit->GetEditBgRect().height())));
         } else if (auto* combo = qobject_cast<CComboBoxListItem*>(row)) {
             combo->SetTitleWidth(150);
             combo->SetLayout(true);
+            if (QComboBox* field = combo->GetComboBox())
+                field->resize(fieldWidth, field->height());
         } else if (auto* detail = qobject_cast<CDetailListItem*>(row)) {
             // The list gives each of its seven rows an equal share of its height.
             const int h = m_pList->height() / 7;

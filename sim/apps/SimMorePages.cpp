@@ -301,7 +301,7 @@ public:
 protected:
     void BuildRows() override
     {
-        AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Bluetooth Active")), "Bluetooth/Enable", true);
+        AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Bluetooth")), "Bluetooth/Enable", true);
         AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Device Name")), "Bluetooth/Name", "Abc,abc,ABC,123", QStringLiteral("SIM-800"), false, 32);
         AddArrow(QStringLiteral("Headset BH-200"), tr_(QT_TRANSLATE_NOOP("BaseUI", "Paired")), QStringLiteral("Device(Headset BH-200)"), false);
         AddArrow(QStringLiteral("Phone of Anna"), tr_(QT_TRANSLATE_NOOP("BaseUI", "Paired")), QStringLiteral("Device(Phone of Anna)"), false);

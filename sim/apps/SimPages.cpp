@@ -73,8 +73,8 @@ public:
 protected:
     void BuildRows() override
     {
-        m_pTime = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time (HH:MM)")), "DateTime/Time", "123", QStringLiteral("12:00"), false, 5);
-        m_pDate = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Date (YYYY-MM-DD)")), "DateTime/Date", "123", QStringLiteral("2026-12-22"), false, 10);
+        m_pTime = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time")), "DateTime/Time", "123", QStringLiteral("12:00"), false, 5);
+        m_pDate = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Date")), "DateTime/Date", "123", QStringLiteral("2026-12-22"), false, 10);
         AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time Format")), "DateTime/Format",
                  {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "24 Hour")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "12 Hour"))},
                  QStringLiteral("24 Hour"));
@@ -228,7 +228,7 @@ protected:
                 [=]() { return GetLanguageHelper()->TranslateText(type.empty() ? "DHCP" : type.c_str()); });
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), [=]() { return GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()); });
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Product ID")), QStringLiteral("SIM-800"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Device Certificate")),
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Certificate")),
                 [=]() { return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Factory Installed")); });
     }
 };

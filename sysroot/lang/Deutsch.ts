@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Auto Redial</source>
-        <translation>Autom. Wahlwiederholung</translation>
+        <translation>Wahlwiederholung</translation>
     </message>
     <message>
         <source>Intercom</source>
@@ -788,12 +788,12 @@
         <translation>Konten</translation>
     </message>
     <message>
-        <source>Time (HH:MM)</source>
-        <translation>Uhrzeit (HH:MM)</translation>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
-        <source>Date (YYYY-MM-DD)</source>
-        <translation>Datum (JJJJ-MM-TT)</translation>
+        <source>Date</source>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>24 Hour</source>
@@ -844,8 +844,8 @@
         <translation>Produkt-ID</translation>
     </message>
     <message>
-        <source>Device Certificate</source>
-        <translation>Gerätezertifikat</translation>
+        <source>Certificate</source>
+        <translation>Zertifikat</translation>
     </message>
     <message>
         <source>Factory Installed</source>
@@ -1030,10 +1030,6 @@
     <message>
         <source>No messages</source>
         <translation>Keine Nachrichten</translation>
-    </message>
-    <message>
-        <source>Bluetooth Active</source>
-        <translation>Bluetooth aktiv</translation>
     </message>
     <message>
         <source>Device Name</source>

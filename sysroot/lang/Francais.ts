@@ -788,12 +788,12 @@
         <translation>Configuration : réseau</translation>
     </message>
     <message>
-        <source>Time (HH:MM)</source>
-        <translation>Heure (HH:MM)</translation>
+        <source>Time</source>
+        <translation>Heure</translation>
     </message>
     <message>
-        <source>Date (YYYY-MM-DD)</source>
-        <translation>Date (AAAA-MM-JJ)</translation>
+        <source>Date</source>
+        <translation>Date</translation>
     </message>
     <message>
         <source>24 Hour</source>
@@ -844,8 +844,8 @@
         <translation>ID du produit</translation>
     </message>
     <message>
-        <source>Device Certificate</source>
-        <translation>Certificat de l&apos;appareil</translation>
+        <source>Certificate</source>
+        <translation>Certificat</translation>
     </message>
     <message>
         <source>Factory Installed</source>
@@ -1030,10 +1030,6 @@
     <message>
         <source>No messages</source>
         <translation>Aucun message</translation>
-    </message>
-    <message>
-        <source>Bluetooth Active</source>
-        <translation>Bluetooth actif</translation>
     </message>
     <message>
         <source>Device Name</source>

@@ -788,12 +788,12 @@
         <translation>חשבונות</translation>
     </message>
     <message>
-        <source>Time (HH:MM)</source>
-        <translation>שעה (HH:MM)</translation>
+        <source>Time</source>
+        <translation>שעה</translation>
     </message>
     <message>
-        <source>Date (YYYY-MM-DD)</source>
-        <translation>תאריך (YYYY-MM-DD)</translation>
+        <source>Date</source>
+        <translation>תאריך</translation>
     </message>
     <message>
         <source>24 Hour</source>
@@ -844,8 +844,8 @@
         <translation>מזהה מוצר</translation>
     </message>
     <message>
-        <source>Device Certificate</source>
-        <translation>תעודת מכשיר</translation>
+        <source>Certificate</source>
+        <translation>תעודה</translation>
     </message>
     <message>
         <source>Factory Installed</source>
@@ -1030,10 +1030,6 @@
     <message>
         <source>No messages</source>
         <translation>אין הודעות</translation>
-    </message>
-    <message>
-        <source>Bluetooth Active</source>
-        <translation>Bluetooth פעיל</translation>
     </message>
     <message>
         <source>Device Name</source>

@@ -19,6 +19,7 @@
 #include "sim/apps/SimDirectory.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -637,6 +638,37 @@ private slots:
         QVERIFY(!note->isVisible());
         PressPhoneKey(Qt::Key_Return);
         QCOMPARE(GetMainWndInstance()->GetTitle(), QStringLiteral("Bob Baker"));
+    }
+
+    // The contact's fields take the row's width from the titles to the list's right inset, all of
+    // them to the same edge (they were 244 pixels wide beside some 380 empty ones).
+    void detailFieldsUseTheRowWidth()
+    {
+        EmptyDirectoryRoot root;
+        seed();
+        MsgBox_SetResponder([](const MsgBoxRequest&, QString*) { return 0; });
+        QVERIFY(ActivateMainWnd());
+        QVERIFY(Sim_OpenDirectory());
+        CBaseDialog* dirDlg = UIManager_GetTopWindow();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        CBaseDialog* detail = UIManager_GetTopWindow();
+        QVERIFY(detail && detail != dirDlg);
+        auto* list = detail->findChild<CFrameList*>();
+        QVERIFY(list);
+        const int listRight = list->mapToGlobal(QPoint(list->width() - 1, 0)).x();
+        QList<QWidget*> fields;
+        for (CEditListItem* e : detail->findChildren<CEditListItem*>())
+            fields << e->GetLineEdit();
+        for (CComboBoxListItem* c : detail->findChildren<CComboBoxListItem*>())
+            fields << c->GetComboBox();
+        QCOMPARE(fields.size(), 6);
+        for (QWidget* field : fields) {
+            const QRect g(field->mapToGlobal(QPoint(0, 0)), field->size());
+            const QString what = QStringLiteral("%1 at %2..%3, list right %4").arg(QLatin1String(field->metaObject()->className()))
+                                     .arg(g.left()).arg(g.right()).arg(listRight);
+            QVERIFY2(g.width() >= 560, qPrintable(what));
+            QVERIFY2(listRight - g.right() >= 8 && listRight - g.right() <= 24, qPrintable(what));
+        }
     }
 
     // A refused save keeps the page and changes nothing; a failing directory is reported, not hidden.
