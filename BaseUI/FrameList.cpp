@@ -2,10 +2,12 @@
 
 #include "BaseUI/FrameListTitle.h"
 #include "BaseUI/MirrorLayout.h"
+#include "BaseUI/VireoStyle.h"
 #include "ImageManager.h"
 #include "ListPaging.h"
 #include "WidgetUtility.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -22,8 +24,10 @@ void DrawScaled(QPainter& painter, const std::string& path, const QRect& rc, boo
     QPixmap px = GetThemeManager()->GetPixmap(path.c_str());
     if (bPressed)
         px = qWidgetUtility::PressedPicture(px);
+    // Scaled once for the row's size and kept: a band moved by Down is then a copy, not a new
+    // scaling of the picture on every paint.
     if (!px.isNull())
-        painter.drawPixmap(rc, px);
+        painter.drawPixmap(rc.topLeft(), VireoStyle::ScaledPixmap(px, rc.size()));
 }
 }
 
@@ -210,6 +214,9 @@ void CFrameList::AdjustChildWidget()
     if (m_pNoteLabel)
         m_pNoteLabel->setGeometry(QRect(QPoint(L, top), QPoint(L + qMax(0, w) - 1, H - 1)));
     AdjustChildItem(L, top, qMax(0, w));
+    // Another number of rows than painted: their grid lines under the page column change.
+    if (m_bGridLine && m_pPageCtrl && m_pPageCtrl->isVisibleTo(this) && GetTotalItemCount() != m_nPaintedRows)
+        update(ColumnStrip());
 }
 
 void CFrameList::OnDataCountChange()
@@ -235,7 +242,7 @@ void CFrameList::OnDataCountChange()
         m_pPageCtrl->hide();
         AdjustChildWidget();
     } else if (visible) {
-        m_pPageCtrl->update();
+        m_pPageCtrl->UpdatePageArea();
     }
 }
 
@@ -267,9 +274,14 @@ void CFrameList::PaintGridLine(QPainter& painter, int x, int y)
         const QPixmap px = GetThemeManager()->GetPixmap(m_strLineImage.c_str());
         if (px.isNull())
             return;
-        // The picture is stretched to at least the line height.
+        // The picture is stretched to at least the line height (the whole picture once for the
+        // list's width and kept: a page paints a line a row).
         const QRect source(0, 0, qMin(px.width(), W), px.height());
-        painter.drawPixmap(QRect(x, y, W, qMax(px.height(), m_nLineHeight)), px, source);
+        const QRect target(x, y, W, qMax(px.height(), m_nLineHeight));
+        if (source == px.rect())
+            painter.drawPixmap(target.topLeft(), VireoStyle::ScaledPixmap(px, target.size()));
+        else
+            painter.drawPixmap(target, px, source);
         return;
     }
     int x1 = x;
@@ -299,6 +311,26 @@ QRect shownRect(const QWidget* list, const QWidget* row, const QRect& rc)
 }
 }
 
+QRect CFrameList::GetRowsRect() const
+{
+    // The page column beside the rows keeps its picture on a page turn; its text repaints itself.
+    // The grid lines run on under the column: when the number of rows changes outside a load, the
+    // column's strip goes too (a load repaints it in AdjustChildWidget, with the rows it ends with).
+    if (!m_pPageCtrl || !m_pPageCtrl->isVisibleTo(this)
+        || (m_bGridLine && !IsLoadingPage() && GetTotalItemCount() != m_nPaintedRows))
+        return rect();
+    const QRect strip = ColumnStrip();
+    return strip.left() > 0 ? QRect(0, 0, strip.left(), height()) : QRect(strip.right() + 1, 0, width() - strip.right() - 1, height());
+}
+
+QRect CFrameList::ColumnStrip() const
+{
+    // From the column to the list's edge it stands at, margin included.
+    const QRect column = m_pPageCtrl->geometry();
+    return column.left() > width() / 2 ? QRect(column.left(), 0, width() - column.left(), height())
+                                       : QRect(0, 0, column.right() + 1, height());
+}
+
 QRect CFrameList::GetItemBackgroundRect(const CListItem* pItem) const
 {
     if (!pItem)
@@ -318,6 +350,7 @@ void CFrameList::paintEvent(QPaintEvent*)
 
     const QList<CListItem*> items = GetListItem();
     const int n = GetMaxPageItemCount();
+    m_nPaintedRows = GetTotalItemCount();
     const int right = BackgroundRight();
     for (int i = 0; i < n && i < items.size(); ++i) {
         CListItem* item = items.at(i);
@@ -336,6 +369,16 @@ void CFrameList::paintEvent(QPaintEvent*)
         if (!m_bOnlyTitleLine && i + 1 != n)
             PaintGridLine(painter, rcItem.left(), rcItem.bottom());
     }
+}
+
+void CFrameList::focusInEvent(QFocusEvent* pEvent)
+{
+    pEvent->accept();
+}
+
+void CFrameList::focusOutEvent(QFocusEvent* pEvent)
+{
+    pEvent->accept();
 }
 
 void CFrameList::resizeEvent(QResizeEvent* pEvent)

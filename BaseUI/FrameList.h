@@ -64,6 +64,7 @@ public:
     // Up to the page control, where the backgrounds stop.
     QRect GetItemBackgroundRect(const CListItem* pItem) const override;
     void OnDataCountChange() override;
+    QRect GetRowsRect() const override;
     void OnClearContent() override;
     std::string GetSelectBg(int nDataIndex) override;
     std::string GetClickBg(int nDataIndex) override;
@@ -73,12 +74,19 @@ public:
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
+    // Nothing the list draws depends on its focus (QWidget repaints the whole list and its page
+    // column for it, and a page turn hands the focus through the list).
+    void focusInEvent(QFocusEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
 
     void PaintGridLine(QPainter& painter, int x, int y);
     // The right edge of the rows' backgrounds.
     int BackgroundRight() const;
+    // The page column's strip of the list (it must be shown).
+    QRect ColumnStrip() const;
 
     CPageCtrl* m_pPageCtrl = nullptr;
+    int m_nPaintedRows = -1; // rows of the last paint (their grid lines)
     QPointer<CFrameListTitle> m_pTitle;
     bool m_bGridLine = false;
     bool m_bGridLineInset = false;

@@ -1,4 +1,6 @@
 #include "BaseUI/PageCtrl.h"
+
+#include "BaseUI/VireoStyle.h"
 #include "ThemePictures.h"
 
 #include "BaseUI/BaseUIDefine.h"
@@ -19,8 +21,9 @@ void DrawPicture(QStylePainter& painter, const char* path, const QRect& target, 
     const QPixmap px = GetThemeManager()->GetPixmap(path);
     if (px.isNull())
         return;
-    if (source.isNull())
-        painter.drawPixmap(target, px);
+    // Stretched once for the column's height and kept (the middle picture on every page turn).
+    if (source.isNull() || source == px.rect())
+        painter.drawPixmap(target.topLeft(), VireoStyle::ScaledPixmap(px, target.size()));
     else
         painter.drawPixmap(target, px, source);
 }
@@ -47,10 +50,11 @@ CPageCtrl::CPageCtrl(QWidget* parent, IPageCtrlNotify* pNotify)
     m_btnBar.SetBtn(1, &m_btnDown);
     UpdatePageText();
     ReLayout();
-    // Drawn dimmed while another paged list has the keys: repainted when the focus moves.
+    // Drawn dimmed while another paged list has the keys: repainted when a focus move changes that,
+    // not on every move (Down in a page would repaint the menu's column beside it).
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         connect(app, &QApplication::focusChanged, this, [this]() {
-            if (isVisible())
+            if (isVisible() && IsOtherListFocused() != m_bPaintedDimmed)
                 update();
         });
 }
@@ -99,14 +103,25 @@ void CPageCtrl::SetPageInfo(int nCount, int nPageNo)
 
 void CPageCtrl::SetPageNo(int nPageNo)
 {
+    const int nOld = m_nPageNo;
     m_nPageNo = qBound(0, nPageNo, m_nPageCount - 1);
     UpdatePageText();
-    update();
+    // Only the text changes with the page: the pictures of the column stay as they are.
+    if (m_nPageNo != nOld)
+        UpdatePageArea();
+}
+
+void CPageCtrl::UpdatePageArea()
+{
+    update(m_rcPage);
 }
 
 void CPageCtrl::SetRect(const QRect& rc)
 {
     if (rc.left() > rc.right() || rc.top() > rc.bottom())
+        return;
+    // Laid out again with every page the list loads: the same place is no change.
+    if (rc == geometry())
         return;
     setGeometry(rc);
     ReLayout();
@@ -162,22 +177,31 @@ void CPageCtrl::keyReleaseEvent(QKeyEvent* pEvent)
     Notify(m_btnBar.ProcessKeyRelease(pEvent));
 }
 
-void CPageCtrl::paintEvent(QPaintEvent*)
+void CPageCtrl::paintEvent(QPaintEvent* pEvent)
 {
     QStylePainter painter(this);
     qWidgetUtility::SetUnfilteredPictures(painter);
-    if (IsOtherListFocused())
+    m_bPaintedDimmed = IsOtherListFocused();
+    if (m_bPaintedDimmed)
         painter.setOpacity(0.45);
     const int h = height();
-    DrawPicture(painter, ThemePicture::PAGE_CTRL_TOP, QRect(0, 0, 48, 28));
-    DrawPicture(painter, ThemePicture::PAGE_CTRL_MID, QRect(0, 27, 48, h - 56), QRect(0, 0, 48, 26));
-    DrawPicture(painter, ThemePicture::PAGE_CTRL_BOTTOM, QRect(0, h - 29, 48, 28));
+    // A page turn repaints the text alone: the pictures outside it are left out.
+    const QRect dirty = pEvent ? pEvent->rect() : rect();
+    auto draw = [&](const char* path, const QRect& target, const QRect& source = QRect()) {
+        if (dirty.intersects(target))
+            DrawPicture(painter, path, target, source);
+    };
+    draw(ThemePicture::PAGE_CTRL_TOP, QRect(0, 0, 48, 28));
+    draw(ThemePicture::PAGE_CTRL_MID, QRect(0, 27, 48, h - 56), QRect(0, 0, 48, 26));
+    draw(ThemePicture::PAGE_CTRL_BOTTOM, QRect(0, h - 29, 48, 28));
 
     const int arrowTop = (h / 2 - 16) / 2;
-    m_btnUp.PaintButton(painter, nullptr, ThemePicture::PAGE_CTRL_UP_CLICK);
-    DrawPicture(painter, ThemePicture::PAGE_CTRL_UP, QRect(16, arrowTop, 16, 16));
-    m_btnDown.PaintButton(painter, nullptr, ThemePicture::PAGE_CTRL_DOWN_CLICK);
-    DrawPicture(painter, ThemePicture::PAGE_CTRL_DOWN, QRect(16, h - 1 - arrowTop, 16, 16));
+    if (dirty.intersects(m_btnUp.GetRect()))
+        m_btnUp.PaintButton(painter, nullptr, ThemePicture::PAGE_CTRL_UP_CLICK);
+    draw(ThemePicture::PAGE_CTRL_UP, QRect(16, arrowTop, 16, 16));
+    if (dirty.intersects(m_btnDown.GetRect()))
+        m_btnDown.PaintButton(painter, nullptr, ThemePicture::PAGE_CTRL_DOWN_CLICK);
+    draw(ThemePicture::PAGE_CTRL_DOWN, QRect(16, h - 1 - arrowTop, 16, 16));
 
     // Three-digit pages ("430/431") do not fit the 48-pixel column on one line: current page over
     // page count then, each line whole.

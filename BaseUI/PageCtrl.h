@@ -43,6 +43,8 @@ public:
     void SetPageNo(int nPageNo);
     // Ignored for a rectangle whose right edge is left of its left edge (or bottom above top).
     void SetRect(const QRect& rc);
+    // Repaints the page text (and what lies under it): what a new page or page count changes.
+    void UpdatePageArea();
     void SetRect(int x, int y, int w, int h);
     void ReLayout();
 
@@ -77,4 +79,5 @@ private:
     CButtonWrapper m_btnDown;
     CBtnBarWrapper m_btnBar;
     QString m_strPage;
+    bool m_bPaintedDimmed = false; // how the last paint drew the column
 };

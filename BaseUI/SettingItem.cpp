@@ -103,22 +103,44 @@ void CSettingItem::InitFromTexts(const QString& strLabel, QWidget* pWidget, int 
 
 void CSettingItem::Init()
 {
+    // The label is made when the row is first shown (or asked for): a long page keeps most of its
+    // rows off the screen, and their texts need no widget there.
+}
+
+QLabel* CSettingItem::GetLabel() const
+{
+    return const_cast<CSettingItem*>(this)->EnsureLabel();
+}
+
+QLabel* CSettingItem::EnsureLabel()
+{
     if (m_pLabel)
-        return;
-    m_pLabel = new QLabel(this);
+        return m_pLabel;
+    m_pLabel = new QLabel(m_strShownLabel, this);
+    // Placed and coloured as the row's layout and state say, as if it had been there all along.
+    m_bColourApplied = false;
+    Relayout();
+    if (isVisible())
+        m_pLabel->show();
+    return m_pLabel;
 }
 
 void CSettingItem::SetLabText(const QString& strText)
 {
-    if (!m_pLabel)
-        return;
     m_strLabel = strText;
-    m_pLabel->setText(strText);
+    setShownLabel(strText);
+}
+
+void CSettingItem::setShownLabel(const QString& strText)
+{
+    m_strShownLabel = strText;
+    if (m_pLabel)
+        m_pLabel->setText(strText);
 }
 
 void CSettingItem::AddIndex()
 {
-    if (!m_bAddIndex || !m_pLabel)
+    if (!m_bAddIndex)
         return;
     if (GetDataIndex() < 0) {
         HOST_LOG(Menu, Debug, "CSettingItem::AddIndex: row without a data index keeps its label");
@@ -132,13 +154,11 @@ void CSettingItem::showIndexed(int n)
     const QString text = m_strLabel;
     SetLabText(SettingItem_IndexedLabel(n, text));
     // Shown with a space after the number ("1. General"); the label's text stays "1.General".
-    m_pLabel->setText(QString::number(n) + QStringLiteral(". ") + text);
+    setShownLabel(QString::number(n) + QStringLiteral(". ") + text);
 }
 
 void CSettingItem::AddIndex(int n)
 {
-    if (!m_pLabel)
-        return;
     if (n < 0) {
         HOST_LOG(Menu, Warning, "CSettingItem::AddIndex(%d): negative number, label kept", n);
         return;
@@ -254,8 +274,7 @@ void CSettingItem::SetSelected(bool bSelected)
 
 void CSettingItem::ClearContent()
 {
-    if (m_pLabel)
-        m_pLabel->clear();
+    setShownLabel(QString());
     m_strLabel.clear();
     m_strAction.clear();
     TakeWidget();
@@ -323,6 +342,7 @@ void CSettingItem::showEvent(QShowEvent* pEvent)
 {
     // The colours are set before the first paint (set while painting, they would paint the row a
     // second time) and only for rows shown: each colour set costs the widgets a palette of their own.
+    EnsureLabel();
     ChangeStyleByPressAndSelectedState();
     CListItem::showEvent(pEvent);
     if (m_pWidget)

@@ -140,7 +140,8 @@ public:
     void SetSelectWhiteWord(bool bWhite);
 
     QString GetLabText() const { return m_strLabel; }
-    QLabel* GetLabel() const { return m_pLabel; }
+    // Made on first use (the row's first show makes it too).
+    QLabel* GetLabel() const;
     QWidget* GetWidget() const { return m_pWidget; }
     // The value widget leaves the row: hidden, it goes back to the parent it had before the row
     // adopted it (or has none), so that it outlives the row; null when none.
@@ -188,11 +189,16 @@ protected:
     bool m_bSelectWhiteWord = false;
     std::string m_strClickBg;
 
+    // The label, made now if the row has none yet.
+    QLabel* EnsureLabel();
+
 private:
     void showIndexed(int n);
+    void setShownLabel(const QString& strText);
     void InitCommon();
     void InitFromTexts(const QString& strLabel, QWidget* pWidget, int nDataIndex);
 
+    QString m_strShownLabel; // what the label shows (the number with a space after it)
     bool m_bWhiteText = false;
     bool m_bColourApplied = false; // the palettes carry m_bWhiteText's colour
     int m_nCheckBoxHeight = 0;

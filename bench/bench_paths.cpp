@@ -399,6 +399,12 @@ public:
             QString name = QString::fromLatin1(o->metaObject()->className());
             if (auto* label = qobject_cast<QLabel*>(o))
                 name += QLatin1Char(' ') + label->text();
+            // BENCH_PAINTS=2: with the rectangle painted, in the window's coordinates.
+            if (qEnvironmentVariableIntValue("BENCH_PAINTS") > 1) {
+                auto* w = static_cast<QWidget*>(o);
+                const QRect r = static_cast<QPaintEvent*>(e)->rect().translated(w->mapTo(w->window(), QPoint()));
+                name += QStringLiteral(" [%1,%2 %3x%4]").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            }
             ++counts[name];
         }
         return false;
@@ -470,12 +476,54 @@ struct SideRun {
     }
 };
 
+// What each path is and how its plain-Qt twin is written, one row a case (printed with the figures).
+struct CaseText {
+    const char* name;
+    const char* label;
+    const char* peer;
+};
+const CaseText kCaseTexts[] = {
+    {"page7", "open a settings page in a sub menu, 7 rows, to the painted frame",
+     "a QFormLayout page (label and field a row) added to the shell's QStackedWidget and made current"},
+    {"page100", "the same, 100 rows",
+     "the QFormLayout page in a QScrollArea (widgetResizable) beyond a screen of rows"},
+    {"page1000", "the same, 1000 rows", "the same scroll area form"},
+    {"submenu", "open a sub menu (with its first page, 7 rows)",
+     "a settings dialog: background picture, a QListWidget of the menu entries (fixed width) beside a "
+     "QStackedWidget holding the 7-row QFormLayout page"},
+    {"down", "Down (and Up) within a page, to the painted frame",
+     "the 7-row form; Up and Down move the focus along the focus chain (as Tab does), an event filter"},
+    {"down-page", "Down (and Up) across a page boundary, 100 rows",
+     "the 100-row scroll area form; the focus moves on and ensureWidgetVisible scrolls the field in"},
+    {"repaint", "repaint sub menu + 7-row page (plain Qt in qVireoStyle)", "the settings dialog, repaint() of the whole"},
+    {"repaint-fusion", "repaint sub menu + 7-row page (plain Qt in Fusion)", "the same dialog in the Fusion style"},
+    {"mainmenu", "repaint the main menu",
+     "a QListWidget in icon mode (96 px icons, 199x150 grid) over the same background; its viewport repainted"},
+    {"keypad", "keypad press to pre-edit shown", nullptr},
+    {"ime-x1", "reading the IME text file (2.7 KB)", "a QTextStream reader (UTF-16 detected, a QHash of the keys)"},
+    {"ime-x10", "reading the IME text file x10", "the same reader"},
+    {"ime-x100", "reading the IME text file x100", "the same reader"},
+    {"heap", "heap per settings row (1000-row page)", "QFormLayout rows of the same fields in a scroll area"},
+    {"startup-rss", "RSS at the first painted main menu", nullptr},
+};
+
+void printCaseText(const char* name, const QByteArray& label, const QByteArray& peer)
+{
+    const CaseText* row = nullptr;
+    for (const CaseText& t : kCaseTexts)
+        if (!std::strcmp(t.name, name))
+            row = &t;
+    const QByteArray l = !label.isEmpty() ? label : QByteArray(row ? row->label : nullptr);
+    const QByteArray p = !peer.isEmpty() ? peer : QByteArray(row ? row->peer : nullptr);
+    if (!l.isEmpty())
+        std::printf("LABEL\t%s\t%s\n", name, l.constData());
+    if (!p.isEmpty())
+        std::printf("PEER\t%s\t%s\n", name, p.constData());
+}
+
 void measure(const Case& c, bool base, bool plain, int runsScale)
 {
-    if (!c.label.isEmpty())
-        std::printf("LABEL\t%s\t%s\n", c.name, c.label.constData());
-    if (!c.peer.isEmpty())
-        std::printf("PEER\t%s\t%s\n", c.name, c.peer.constData());
+    printCaseText(c.name, c.label, c.peer);
     if (c.before)
         c.before();
     const bool grind = RUNNING_ON_VALGRIND;
@@ -577,351 +625,333 @@ CFrameList* directoryList()
     QWidget* top = UIManager_GetTopWindow();
     return top ? top->findChild<CFrameList*>() : nullptr;
 }
-} // namespace
+// ---- The cases ----
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("PHONE_ROOT"))
-        Host_SetRoot(QStringLiteral(BASEUI_STAGED_SYSROOT));
-    // As on the phone: the whole application draws with the library's style.
-    QApplication::setStyle(new qVireoStyle);
-
-    const char* only = nullptr;
-    char sideOnly = 0; // for a profiler: one side alone
-    int scale = 100;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
-            only = argv[++i];
-        else if (!std::strcmp(argv[i], "--side") && i + 1 < argc)
-            sideOnly = argv[++i][0];
-        else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
-            scale = std::max(1, atoi(argv[++i]));
-    }
-
-    BaseUI_RegisterDlgClass();
-    // The sub menu's first entry opens a 7-row page.
-    CDialogFactory::RegisterDialog(QStringLiteral("CDlgLanguage"), []() -> CBaseDialog* { return new CBenchPage(7); });
-    CMainWnd* wnd = GetMainWndInstance();
-    wnd->show();
-    focusMainWnd();
-
+// What the cases share: the library's sub menu and page of the run, plain Qt's shell.
+struct Bench {
     CDlgSubMenu* menu = nullptr;
     PlainShell shell;
     QPointer<CDlgBaseSubPage> page;
-
-    auto baseOpenMenu = [&]() { menu = openSettingsSubMenu(); };
-    auto plainShell = [&]() {
+    void openMenu() { menu = openSettingsSubMenu(); }
+    void plainShell()
+    {
         shell.make();
         shell.show();
-    };
-    auto plainClose = [&]() {
+    }
+    void plainClose()
+    {
         shell.window.reset();
         settle();
-    };
-    auto pageCase = [&](const char* name, int rows, int runs) {
-        Case c{name, runs, {}, {}};
-        c.base.setup = [&]() {
-            focusMainWnd();
-            baseOpenMenu();
-        };
-        c.base.run = [&, rows]() {
-            menu->SetSubPage(new CBenchPage(rows), "OpenSubPage(language)", 0);
-            settle();
-        };
-        c.base.teardown = closeAll;
-        c.plain.setup = plainShell;
-        c.plain.run = [&, rows]() {
-            QWidget* p = makePlainPage(rows, shell.pages);
-            shell.pages->addWidget(p);
-            shell.pages->setCurrentWidget(p);
-            settle();
-        };
-        c.plain.teardown = plainClose;
-        return c;
-    };
-
-    std::vector<Case> cases;
-    cases.push_back(pageCase("page7", 7, 200));
-    cases.push_back(pageCase("page100", 100, 60));
-    cases.push_back(pageCase("page1000", 1000, 15));
-
-    {
-        Case c{"submenu", 200, {}, {}};
-        c.base.setup = focusMainWnd;
-        c.base.run = baseOpenMenu;
-        c.base.teardown = closeAll;
-        c.plain.run = [&]() {
-            shell.make();
-            QWidget* p = makePlainPage(7, shell.pages);
-            shell.pages->addWidget(p);
-            shell.window->show();
-            settle();
-        };
-        c.plain.teardown = plainClose;
-        cases.push_back(c);
     }
+};
+Bench* g_bench = nullptr;
+Bench& B()
+{
+    return *g_bench;
+}
 
-    // Down and Up between the fields of a page; the step goes back before the last field.
-    struct Walk {
-        int step = 0;
-        int key() { return (step++ % 10) < 5 ? Qt::Key_Down : Qt::Key_Up; }
+// A key to the focus widget, to the painted frame.
+void pressFocus(int key)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (target)
+        QTest::keyClick(target, static_cast<Qt::Key>(key));
+    settle();
+}
+
+// Open a settings page of `rows` rows in the sub menu.
+Case pageCase(const char* name, int rows, int runs)
+{
+    Case c{name, runs, {}, {}};
+    c.base.setup = []() {
+        focusMainWnd();
+        B().openMenu();
     };
-    auto walk = std::make_shared<Walk>();
-    auto pressFocus = [](int key) {
-        QWidget* target = QApplication::focusWidget();
-        if (target)
-            QTest::keyClick(target, static_cast<Qt::Key>(key));
+    c.base.run = [rows]() {
+        B().menu->SetSubPage(new CBenchPage(rows), "OpenSubPage(language)", 0);
         settle();
     };
-    {
-        Case c{"down", 400, {}, {}};
-        c.group = 10;
-        c.base.setup = [&, walk]() {
-            focusMainWnd();
-            baseOpenMenu();
-            menu->SetSubPage(new CBenchPage(7), "OpenSubPage(language)", 0);
-            settle();
-            walk->step = 0;
-        };
-        // Ten steps a setup: five Down, five Up.
-        c.base.run = [&, walk, pressFocus]() { pressFocus(walk->key()); };
-        c.base.teardown = [&, walk]() {
-            if (walk->step % 10 == 0)
-                closeAll();
-        };
-        // Setup and teardown around ten runs.
-        auto baseSetup = c.base.setup;
-        c.base.setup = [baseSetup, walk]() {
-            if (walk->step % 10 == 0)
-                baseSetup();
-        };
-        auto plainKeys = std::make_shared<std::unique_ptr<PlainKeys>>();
-        c.plain.setup = [&, walk, plainKeys]() {
-            if (walk->step % 10 != 0)
-                return;
-            plainShell();
-            QWidget* p = makePlainPage(7, shell.pages);
-            shell.pages->addWidget(p);
-            *plainKeys = std::make_unique<PlainKeys>(p);
-            (*plainKeys)->watch();
-            settle();
-            p->findChild<QComboBox*>()->setFocus();
-            settle();
-        };
-        c.plain.run = c.base.run;
-        c.plain.teardown = [&, walk, plainKeys]() {
-            if (walk->step % 10 == 0) {
-                plainKeys->reset();
-                plainClose();
-            }
-        };
-        cases.push_back(c);
-    }
-    {
-        // On a 100-row page: Down from the sixth field to the seventh turns the page, Up turns it back.
-        Case c{"down-page", 200, {}, {}};
-        c.group = 2;
-        auto state = std::make_shared<int>(0);
-        c.base.setup = [&, state]() {
-            if (*state % 2)
-                return;
-            focusMainWnd();
-            baseOpenMenu();
-            menu->SetSubPage(new CBenchPage(100), "OpenSubPage(language)", 0);
-            settle();
-            page = menu->GetCurrentSubPage();
-            page->SetDefaultIndex(5);
-            settle();
-        };
-        c.base.run = [state, pressFocus]() { pressFocus((*state)++ % 2 ? Qt::Key_Up : Qt::Key_Down); };
-        c.base.teardown = [state]() {
-            if (*state % 2 == 0)
-                closeAll();
-        };
-        auto plainKeys = std::make_shared<std::unique_ptr<PlainKeys>>();
-        c.plain.setup = [&, state, plainKeys]() {
-            if (*state % 2)
-                return;
-            plainShell();
-            QWidget* p = makePlainPage(100, shell.pages);
-            shell.pages->addWidget(p);
-            *plainKeys = std::make_unique<PlainKeys>(p);
-            (*plainKeys)->watch();
-            settle();
-            // The sixth field, at the bottom of the first screen: five Down from the first.
-            plainMainWindow()->activateWindow();
-            (void)QTest::qWaitForWindowActive(plainMainWindow());
-            p->findChild<QComboBox*>()->setFocus();
-            for (int i = 0; i < 5; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
-                std::fprintf(stderr, "focus %s\n", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
-            settle();
-        };
-        c.plain.run = c.base.run;
-        c.plain.teardown = [&, state, plainKeys]() {
-            if (*state % 2 == 0) {
-                plainKeys->reset();
-                plainClose();
-            }
-        };
-        cases.push_back(c);
-    }
-
-    // Repaint of the sub menu with a 7-row page; plain Qt twice: Fusion, and the same code in qVireoStyle.
-    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    auto repaintCase = [&](const char* name, QStyle* plainStyle) {
-        Case c{name, 400, {}, {}};
-        c.base.setup = [&]() {
-            baseOpenMenu();
-            settle();
-        };
-        c.base.run = [&]() { menu->repaint(); };
-        c.base.teardown = closeAll;
-        c.plain.setup = [&, plainStyle]() {
-            plainShell();
-            QWidget* p = makePlainPage(7, shell.pages);
-            shell.pages->addWidget(p);
-            if (plainStyle) {
-                shell.window->setStyle(plainStyle);
-                for (QWidget* w : shell.window->findChildren<QWidget*>())
-                    w->setStyle(plainStyle);
-            }
-            settle();
-        };
-        c.plain.run = [&]() { shell.window->repaint(); };
-        c.plain.teardown = plainClose;
-        return c;
+    c.base.teardown = closeAll;
+    c.plain.setup = []() { B().plainShell(); };
+    c.plain.run = [rows]() {
+        QWidget* p = makePlainPage(rows, B().shell.pages);
+        B().shell.pages->addWidget(p);
+        B().shell.pages->setCurrentWidget(p);
+        settle();
     };
-    cases.push_back(repaintCase("repaint", nullptr));
-    cases.push_back(repaintCase("repaint-fusion", fusion.get()));
+    c.plain.teardown = []() { B().plainClose(); };
+    return c;
+}
 
-    {
-        // The main menu: its grid of icons over the background picture.
-        Case c{"mainmenu", 400, {}, {}};
-        c.base.setup = [&]() {
-            BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true);
-            settle();
-        };
-        c.base.run = []() { UIManager_GetTopWindow()->repaint(); };
-        c.base.teardown = closeAll;
-        auto plainMain = std::make_shared<std::unique_ptr<QListWidget>>();
-        c.plain.setup = [plainMain]() {
-            auto grid = std::make_unique<QListWidget>(plainMainWindow());
-            grid->setGeometry(0, 0, 800, 480);
-            grid->setViewMode(QListView::IconMode);
-            grid->setIconSize(QSize(96, 96));
-            grid->setGridSize(QSize(199, 150));
-            QPalette pal = grid->viewport()->palette();
-            pal.setBrush(QPalette::Base,
-                         QPixmap(Host_ResolvePath("/phone/resource/theme/WrenImage/common/general/Menu_bg.png")).scaled(grid->size()));
-            grid->viewport()->setPalette(pal);
-            for (const char* icon : {"Status", "Features", "Directory", "History", "Message", "Setting", "Display", "Sound"})
-                grid->addItem(new QListWidgetItem(
-                    QIcon(Host_ResolvePath(QStringLiteral("/phone/resource/theme/WrenImage/common/menu/%1.png").arg(QLatin1String(icon)))),
-                    QString::fromLatin1(icon)));
-            grid->show();
-            settle();
-            *plainMain = std::move(grid);
-        };
-        // The list's own repaint leaves its viewport, where the icons are, alone.
-        c.plain.run = [plainMain]() { (*plainMain)->viewport()->repaint(); };
-        c.plain.teardown = [plainMain]() {
-            plainMain->reset();
-            settle();
-        };
-        if (qEnvironmentVariableIsSet("BENCH_DEBUG")) {
-            c.plain.teardown = [plainMain]() {
-                (*plainMain)->grab().save(QStringLiteral("/tmp/bench-main-plain.png"));
-                plainMain->reset();
-            };
-            c.base.teardown = []() {
-                GetMainWndInstance()->grab().save(QStringLiteral("/tmp/bench-main-base.png"));
-                closeAll();
-            };
+// Open the sub menu with its first page.
+Case subMenuCase()
+{
+    Case c{"submenu", 200, {}, {}};
+    c.base.setup = focusMainWnd;
+    c.base.run = []() { B().openMenu(); };
+    c.base.teardown = closeAll;
+    c.plain.run = []() {
+        B().shell.make();
+        QWidget* p = makePlainPage(7, B().shell.pages);
+        B().shell.pages->addWidget(p);
+        B().shell.window->show();
+        settle();
+    };
+    c.plain.teardown = []() { B().plainClose(); };
+    return c;
+}
+
+// Down and Up between the fields of a page; the step goes back before the last field.
+struct Walk {
+    int step = 0;
+    int key() { return (step++ % 10) < 5 ? Qt::Key_Down : Qt::Key_Up; }
+};
+
+Case downCase()
+{
+    auto walk = std::make_shared<Walk>();
+    Case c{"down", 400, {}, {}};
+    c.group = 10;
+    c.base.setup = [walk]() {
+        focusMainWnd();
+        B().openMenu();
+        B().menu->SetSubPage(new CBenchPage(7), "OpenSubPage(language)", 0);
+        settle();
+        walk->step = 0;
+    };
+    // Ten steps a setup: five Down, five Up.
+    c.base.run = [walk]() { pressFocus(walk->key()); };
+    c.base.teardown = [walk]() {
+        if (walk->step % 10 == 0)
+            closeAll();
+    };
+    // Setup and teardown around ten runs.
+    auto baseSetup = c.base.setup;
+    c.base.setup = [baseSetup, walk]() {
+        if (walk->step % 10 == 0)
+            baseSetup();
+    };
+    auto plainKeys = std::make_shared<std::unique_ptr<PlainKeys>>();
+    c.plain.setup = [walk, plainKeys]() {
+        if (walk->step % 10 != 0)
+            return;
+        B().plainShell();
+        QWidget* p = makePlainPage(7, B().shell.pages);
+        B().shell.pages->addWidget(p);
+        *plainKeys = std::make_unique<PlainKeys>(p);
+        (*plainKeys)->watch();
+        settle();
+        p->findChild<QComboBox*>()->setFocus();
+        settle();
+    };
+    c.plain.run = c.base.run;
+    c.plain.teardown = [walk, plainKeys]() {
+        if (walk->step % 10 == 0) {
+            plainKeys->reset();
+            B().plainClose();
         }
-        cases.push_back(c);
-    }
-
-    {
-        // A keypad key in an edit with input methods, to its pre-edit shown.
-        Case c{"keypad", 400, {}, {}};
-        c.group = 50;
-        c.peer = "a multi-tap event filter on a QLineEdit: the key's next letter as a QInputMethodEvent pre-edit marked "
-                 "with the palette's highlight (as the library marks it), a QTimer of 800 ms commits";
-        auto edit = std::make_shared<std::unique_ptr<QLineEdit>>();
-        auto tap = std::make_shared<std::unique_ptr<PlainMultiTap>>();
-        auto count = std::make_shared<int>(0);
-        auto makeEdit = [edit]() {
-            *edit = std::make_unique<QLineEdit>();
-            (*edit)->resize(300, 40);
-            (*edit)->show();
-            (*edit)->activateWindow();
-            (void)QTest::qWaitForWindowActive(edit->get());
-            (*edit)->setFocus();
-            settle();
-        };
-        c.base.setup = [edit, count, makeEdit]() {
-            if ((*count)++ % 50)
-                return;
-            makeEdit();
-            qInstallIME(edit->get(), "abc");
-        };
-        c.base.run = [edit]() {
-            QTest::keyClick(edit->get(), Qt::Key_2);
-            settle();
-        };
-        c.base.teardown = [edit, count]() {
-            if (*count % 50)
-                return;
-            qUninstallIME(edit->get());
-            edit->reset();
-        };
-        c.plain.setup = [edit, tap, count, makeEdit]() {
-            if ((*count)++ % 50)
-                return;
-            makeEdit();
-            *tap = std::make_unique<PlainMultiTap>(edit->get());
-        };
-        c.plain.run = c.base.run;
-        c.plain.teardown = [edit, tap, count]() {
-            if (*count % 50)
-                return;
-            tap->reset();
-            edit->reset();
-        };
-        cases.push_back(c);
-    }
-
-    // The IME text file once, ten and a hundred times over.
-    QFile imeFile(Host_ResolvePath("/phone/factory/ime/ime.txt"));
-    QByteArray ime1;
-    if (imeFile.open(QIODevice::ReadOnly))
-        ime1 = imeFile.readAll();
-    auto imeCase = [&](const char* name, int times, int runs) {
-        QByteArray bytes = ime1.left(2);
-        for (int i = 0; i < times; ++i)
-            bytes += ime1.mid(2);
-        Case c{name, runs, {}, {}};
-        c.base.run = [bytes]() {
-            CIMETextReader reader;
-            reader.Feed(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<size_t>(bytes.size()));
-            reader.Finish();
-        };
-        c.plain.run = [bytes]() { readPlainIme(bytes); };
-        return c;
     };
-    cases.push_back(imeCase("ime-x1", 1, 2000));
-    cases.push_back(imeCase("ime-x10", 10, 500));
-    cases.push_back(imeCase("ime-x100", 100, 100));
+    return c;
+}
 
+Case downPageCase()
+{
+    // On a 100-row page: Down from the sixth field to the seventh turns the page, Up turns it back.
+    Case c{"down-page", 200, {}, {}};
+    c.group = 2;
+    auto state = std::make_shared<int>(0);
+    c.base.setup = [state]() {
+        if (*state % 2)
+            return;
+        focusMainWnd();
+        B().openMenu();
+        B().menu->SetSubPage(new CBenchPage(100), "OpenSubPage(language)", 0);
+        settle();
+        B().page = B().menu->GetCurrentSubPage();
+        B().page->SetDefaultIndex(5);
+        settle();
+    };
+    c.base.run = [state]() { pressFocus((*state)++ % 2 ? Qt::Key_Up : Qt::Key_Down); };
+    c.base.teardown = [state]() {
+        if (*state % 2 == 0)
+            closeAll();
+    };
+    auto plainKeys = std::make_shared<std::unique_ptr<PlainKeys>>();
+    c.plain.setup = [state, plainKeys]() {
+        if (*state % 2)
+            return;
+        B().plainShell();
+        QWidget* p = makePlainPage(100, B().shell.pages);
+        B().shell.pages->addWidget(p);
+        *plainKeys = std::make_unique<PlainKeys>(p);
+        (*plainKeys)->watch();
+        settle();
+        // The sixth field, at the bottom of the first screen: five Down from the first.
+        plainMainWindow()->activateWindow();
+        (void)QTest::qWaitForWindowActive(plainMainWindow());
+        p->findChild<QComboBox*>()->setFocus();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
+            std::fprintf(stderr, "focus %s\n", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        settle();
+    };
+    c.plain.run = c.base.run;
+    c.plain.teardown = [state, plainKeys]() {
+        if (*state % 2 == 0) {
+            plainKeys->reset();
+            B().plainClose();
+        }
+    };
+    return c;
+}
 
-    // The directory: opening the list, and turning a page in the middle of it, Right and Left
-    // (plain Qt: PageDown and PageUp in the list view).
-    Sim_RegisterDirectory();
+// Repaint of the sub menu with a 7-row page; plain Qt in the given style (null: the application's).
+Case repaintCase(const char* name, QStyle* plainStyle)
+{
+    Case c{name, 400, {}, {}};
+    c.base.setup = []() {
+        B().openMenu();
+        settle();
+    };
+    c.base.run = []() { B().menu->repaint(); };
+    c.base.teardown = closeAll;
+    c.plain.setup = [plainStyle]() {
+        B().plainShell();
+        QWidget* p = makePlainPage(7, B().shell.pages);
+        B().shell.pages->addWidget(p);
+        if (plainStyle) {
+            B().shell.window->setStyle(plainStyle);
+            for (QWidget* w : B().shell.window->findChildren<QWidget*>())
+                w->setStyle(plainStyle);
+        }
+        settle();
+    };
+    c.plain.run = []() { B().shell.window->repaint(); };
+    c.plain.teardown = []() { B().plainClose(); };
+    return c;
+}
+
+Case mainMenuCase()
+{
+    // The main menu: its grid of icons over the background picture.
+    Case c{"mainmenu", 400, {}, {}};
+    c.base.setup = []() {
+        BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true);
+        settle();
+    };
+    c.base.run = []() { UIManager_GetTopWindow()->repaint(); };
+    c.base.teardown = closeAll;
+    auto plainMain = std::make_shared<std::unique_ptr<QListWidget>>();
+    c.plain.setup = [plainMain]() {
+        auto grid = std::make_unique<QListWidget>(plainMainWindow());
+        grid->setGeometry(0, 0, 800, 480);
+        grid->setViewMode(QListView::IconMode);
+        grid->setIconSize(QSize(96, 96));
+        grid->setGridSize(QSize(199, 150));
+        QPalette pal = grid->viewport()->palette();
+        pal.setBrush(QPalette::Base,
+                     QPixmap(Host_ResolvePath("/phone/resource/theme/WrenImage/common/general/Menu_bg.png")).scaled(grid->size()));
+        grid->viewport()->setPalette(pal);
+        for (const char* icon : {"Status", "Features", "Directory", "History", "Message", "Setting", "Display", "Sound"})
+            grid->addItem(new QListWidgetItem(
+                QIcon(Host_ResolvePath(QStringLiteral("/phone/resource/theme/WrenImage/common/menu/%1.png").arg(QLatin1String(icon)))),
+                QString::fromLatin1(icon)));
+        grid->show();
+        settle();
+        *plainMain = std::move(grid);
+    };
+    // The list's own repaint leaves its viewport, where the icons are, alone.
+    c.plain.run = [plainMain]() { (*plainMain)->viewport()->repaint(); };
+    c.plain.teardown = [plainMain]() {
+        plainMain->reset();
+        settle();
+    };
+    if (qEnvironmentVariableIsSet("BENCH_DEBUG")) {
+        c.plain.teardown = [plainMain]() {
+            (*plainMain)->grab().save(QStringLiteral("/tmp/bench-main-plain.png"));
+            plainMain->reset();
+        };
+        c.base.teardown = []() {
+            GetMainWndInstance()->grab().save(QStringLiteral("/tmp/bench-main-base.png"));
+            closeAll();
+        };
+    }
+    return c;
+}
+
+Case keypadCase()
+{
+    // A keypad key in an edit with input methods, to its pre-edit shown.
+    Case c{"keypad", 400, {}, {}};
+    c.group = 50;
+    c.peer = "a multi-tap event filter on a QLineEdit: the key's next letter as a QInputMethodEvent pre-edit marked "
+             "with the palette's highlight (as the library marks it), a QTimer of 800 ms commits";
+    auto edit = std::make_shared<std::unique_ptr<QLineEdit>>();
+    auto tap = std::make_shared<std::unique_ptr<PlainMultiTap>>();
+    auto count = std::make_shared<int>(0);
+    auto makeEdit = [edit]() {
+        *edit = std::make_unique<QLineEdit>();
+        (*edit)->resize(300, 40);
+        (*edit)->show();
+        (*edit)->activateWindow();
+        (void)QTest::qWaitForWindowActive(edit->get());
+        (*edit)->setFocus();
+        settle();
+    };
+    c.base.setup = [edit, count, makeEdit]() {
+        if ((*count)++ % 50)
+            return;
+        makeEdit();
+        qInstallIME(edit->get(), "abc");
+    };
+    c.base.run = [edit]() {
+        QTest::keyClick(edit->get(), Qt::Key_2);
+        settle();
+    };
+    c.base.teardown = [edit, count]() {
+        if (*count % 50)
+            return;
+        qUninstallIME(edit->get());
+        edit->reset();
+    };
+    c.plain.setup = [edit, tap, count, makeEdit]() {
+        if ((*count)++ % 50)
+            return;
+        makeEdit();
+        *tap = std::make_unique<PlainMultiTap>(edit->get());
+    };
+    c.plain.run = c.base.run;
+    c.plain.teardown = [edit, tap, count]() {
+        if (*count % 50)
+            return;
+        tap->reset();
+        edit->reset();
+    };
+    return c;
+}
+
+// The IME text file (ime1) `times` over.
+Case imeCase(const QByteArray& ime1, const char* name, int times, int runs)
+{
+    QByteArray bytes = ime1.left(2);
+    for (int i = 0; i < times; ++i)
+        bytes += ime1.mid(2);
+    Case c{name, runs, {}, {}};
+    c.base.run = [bytes]() {
+        CIMETextReader reader;
+        reader.Feed(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+        reader.Finish();
+    };
+    c.plain.run = [bytes]() { readPlainIme(bytes); };
+    return c;
+}
+
+// The directory: opening the list, and turning a page in the middle of it, Right and Left
+// (plain Qt: PageDown and PageUp in the list view), at 1 000, 10 000 and 100 000 contacts.
+std::vector<Case> directoryCases()
+{
+    std::vector<Case> cases;
     auto plainDir = std::make_shared<PlainDirectory>();
     auto dirBefore = [](int count) {
         return [count]() {
@@ -979,7 +1009,7 @@ int main(int argc, char** argv)
             directoryList()->RefreshData(middle);
             settle();
         };
-        turn.base.run = [step, pressFocus]() { pressFocus((*step)++ % 2 ? Qt::Key_Left : Qt::Key_Right); };
+        turn.base.run = [step]() { pressFocus((*step)++ % 2 ? Qt::Key_Left : Qt::Key_Right); };
         turn.base.teardown = [step]() {
             if (*step % 20 == 0)
                 closeAll();
@@ -995,16 +1025,21 @@ int main(int argc, char** argv)
             plainDir->view->scrollTo(model->index(middle, 0), QAbstractItemView::PositionAtTop);
             settle();
         };
-        turn.plain.run = [step, pressFocus]() { pressFocus((*step)++ % 2 ? Qt::Key_PageUp : Qt::Key_PageDown); };
+        turn.plain.run = [step]() { pressFocus((*step)++ % 2 ? Qt::Key_PageUp : Qt::Key_PageDown); };
         turn.plain.teardown = [step, plainDir]() {
             if (*step % 20 == 0)
                 plainDir->close();
         };
         cases.push_back(turn);
     }
+    return cases;
+}
 
-    // Start-up to the first painted main menu, each side a process of its own (startup_base,
-    // startup_plain); not under callgrind, which run-bench.sh runs on the two programs instead.
+// Start-up to the first painted main menu, each side a process of its own (startup_base,
+// startup_plain); not under callgrind, which run-bench.sh runs on the two programs instead.
+std::vector<Case> startupCases()
+{
+    std::vector<Case> cases;
     auto rss = std::make_shared<std::map<char, std::vector<long>>>();
     auto startProcess = [rss](const char* program, char side) {
         return [rss, program, side]() {
@@ -1025,6 +1060,7 @@ int main(int argc, char** argv)
         start.base.run = startProcess("startup_base", 'b');
         start.plain.run = startProcess("startup_plain", 'p');
         start.after = [rss]() {
+            printCaseText("startup-rss", QByteArray(), QByteArray());
             for (char side : {'b', 'p'}) {
                 std::vector<long>& v = (*rss)[side];
                 std::sort(v.begin(), v.end());
@@ -1034,6 +1070,91 @@ int main(int argc, char** argv)
         };
         cases.push_back(start);
     }
+    return cases;
+}
+
+// Heap per settings row: a 1000-row page, shown, against the plain form of 1000 rows.
+void measureHeap()
+{
+    const int rows = 1000;
+    focusMainWnd();
+    B().openMenu();
+    size_t before = heapInUse();
+    B().menu->SetSubPage(new CBenchPage(rows), "OpenSubPage(language)", 0);
+    settle();
+    const size_t base = heapInUse() - before;
+    closeAll();
+    B().plainShell();
+    before = heapInUse();
+    QWidget* p = makePlainPage(rows, B().shell.pages);
+    B().shell.pages->addWidget(p);
+    B().shell.pages->setCurrentWidget(p);
+    settle();
+    const size_t plain = heapInUse() - before;
+    B().plainClose();
+    printCaseText("heap", QByteArray(), QByteArray());
+    std::printf("HEAP\theap\tb\t%.0f\n", double(base) / rows);
+    std::printf("HEAP\theap\tp\t%.0f\n", double(plain) / rows);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("PHONE_ROOT"))
+        Host_SetRoot(QStringLiteral(BASEUI_STAGED_SYSROOT));
+    // As on the phone: the whole application draws with the library's style.
+    QApplication::setStyle(new qVireoStyle);
+
+    const char* only = nullptr;
+    char sideOnly = 0; // for a profiler: one side alone
+    int scale = 100;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+            only = argv[++i];
+        else if (!std::strcmp(argv[i], "--side") && i + 1 < argc)
+            sideOnly = argv[++i][0];
+        else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
+            scale = std::max(1, atoi(argv[++i]));
+    }
+
+    BaseUI_RegisterDlgClass();
+    Sim_RegisterDirectory();
+    // The sub menu's first entry opens a 7-row page.
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgLanguage"), []() -> CBaseDialog* { return new CBenchPage(7); });
+    CMainWnd* wnd = GetMainWndInstance();
+    wnd->show();
+    focusMainWnd();
+    Bench bench;
+    g_bench = &bench;
+
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFile imeFile(Host_ResolvePath("/phone/factory/ime/ime.txt"));
+    QByteArray ime1;
+    if (imeFile.open(QIODevice::ReadOnly))
+        ime1 = imeFile.readAll();
+
+    // The paths, one row each: the case's name and runs, its two sides in the function that makes it.
+    std::vector<Case> cases = {
+        pageCase("page7", 7, 200),
+        pageCase("page100", 100, 60),
+        pageCase("page1000", 1000, 15),
+        subMenuCase(),
+        downCase(),
+        downPageCase(),
+        repaintCase("repaint", nullptr),
+        repaintCase("repaint-fusion", fusion.get()),
+        mainMenuCase(),
+        keypadCase(),
+        imeCase(ime1, "ime-x1", 1, 2000),
+        imeCase(ime1, "ime-x10", 10, 500),
+        imeCase(ime1, "ime-x100", 100, 100),
+    };
+    for (const std::vector<Case>& more : {directoryCases(), startupCases()})
+        cases.insert(cases.end(), more.begin(), more.end());
 
     for (Case& c : cases) {
         if (only && std::strcmp(only, c.name))
@@ -1041,27 +1162,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s ...\n", c.name);
         measure(c, sideOnly != 'p', sideOnly != 'b', scale);
     }
-
-    // Heap per settings row: a 1000-row page, shown, against the plain form of 1000 rows.
-    if (!RUNNING_ON_VALGRIND && (!only || !std::strcmp(only, "heap"))) {
-        const int rows = 1000;
-        focusMainWnd();
-        baseOpenMenu();
-        size_t before = heapInUse();
-        menu->SetSubPage(new CBenchPage(rows), "OpenSubPage(language)", 0);
-        settle();
-        const size_t base = heapInUse() - before;
-        closeAll();
-        plainShell();
-        before = heapInUse();
-        QWidget* p = makePlainPage(rows, shell.pages);
-        shell.pages->addWidget(p);
-        shell.pages->setCurrentWidget(p);
-        settle();
-        const size_t plain = heapInUse() - before;
-        plainClose();
-        std::printf("HEAP\theap\tb\t%.0f\n", double(base) / rows);
-        std::printf("HEAP\theap\tp\t%.0f\n", double(plain) / rows);
-    }
+    if (!RUNNING_ON_VALGRIND && (!only || !std::strcmp(only, "heap")))
+        measureHeap();
     return 0;
 }

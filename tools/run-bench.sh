@@ -3,7 +3,8 @@
 # of the user paths: BaseUI beside plain Qt, median wall time and, where valgrind is installed, the
 # instructions of one run under callgrind, with the ratio of each. Arguments go to bench_paths
 # (e.g. --only page7, --runs 50 for half the runs). Without arguments the other benchmarks of bench/
-# (search, tree, ...) run afterwards and print their own figures.
+# (search, tree, ...) run afterwards and print their own figures, and phone-sim's memory after its
+# tour (alone: --only tour-rss).
 set -euo pipefail
 SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${BENCH_BUILD_DIR:-$SRC_DIR/build-bench}
@@ -57,25 +58,8 @@ fi
 awk -F'\t' '
   function fmt(us) { return us >= 1000 ? sprintf("%.2f ms", us / 1000) : sprintf("%.1f us", us) }
   function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
-  function label(c) {
-    if (c == "page7") return "open a settings page in a sub menu, 7 rows, to the painted frame";
-    if (c == "page100") return "the same, 100 rows (plain Qt: a scroll area form)";
-    if (c == "page1000") return "the same, 1000 rows";
-    if (c == "submenu") return "open a sub menu (with its first page, 7 rows)";
-    if (c == "down") return "Down (and Up) within a page, to the painted frame";
-    if (c == "down-page") return "Down (and Up) across a page boundary, 100 rows";
-    if (c == "repaint") return "repaint sub menu + 7-row page (plain Qt in qVireoStyle)";
-    if (c == "repaint-fusion") return "repaint sub menu + 7-row page (plain Qt in Fusion)";
-    if (c == "mainmenu") return "repaint the main menu";
-    if (c == "keypad") return "keypad press to pre-edit shown";
-    if (c == "ime-x1") return "reading the IME text file (2.7 KB)";
-    if (c == "ime-x10") return "reading the IME text file x10";
-    if (c == "ime-x100") return "reading the IME text file x100";
-    if (c == "heap") return "heap per settings row (1000-row page)";
-    if (c == "startup-rss") return "RSS at the first painted main menu";
-    if (c in lab) return lab[c];
-    return c;
-  }
+  # What each path is comes from bench_paths (LABEL lines); the case name otherwise.
+  function label(c) { return (c in lab) ? lab[c] : c }
   $1 == "LABEL" { lab[$2] = $3; next }
   $1 == "PEER" { if (!($2 in peer)) { peer[$2] = $3; porder[++np] = $2 }; next }
   $1 == "TIME" || $1 == "HEAP" || $1 == "INSN" {
@@ -127,6 +111,23 @@ if [ $# -eq 0 ] && command -v valgrind >/dev/null; then
         printf "| %s | %.2f M | %.2f M | %.2f M | %.2f / %.2f |\n", c, v[c, "table-digits"] / 1e6, v[c, "table-letters"] / 1e6, p / 1e6,
                (p > 0 ? v[c, "table-digits"] / p : 0), (p > 0 ? v[c, "table-letters"] / p : 0) } }' "$OUT/sk.txt"
   fi
+fi
+
+if [ $# -eq 0 ] || [[ "$*" == *tour-rss* ]]; then
+  # phone-sim's memory after its built-in tour, sampled from /proc until it ends: the last sample,
+  # split into what is its own (anonymous: heap, pictures, fonts) and the mapped pages of its files
+  # (the libraries).
+  cmake --build "$BUILD" --parallel "${JOBS:-$(nproc)}" --target phone-sim >/dev/null
+  "$BUILD/sim/phone-sim" --tour >/dev/null 2>&1 &
+  pid=$!
+  last=""
+  while kill -0 "$pid" 2>/dev/null; do
+    now=$(grep -E '^(VmRSS|RssAnon|RssFile):' "/proc/$pid/status" 2>/dev/null | awk '{printf "%s %s ", $1, $2}' || true)
+    [ -n "$now" ] && last=$now
+    sleep 0.02
+  done
+  wait "$pid" || true
+  printf '\nphone-sim after the tour (kB, the last sample): %s\n' "$last"
 fi
 
 if [ $# -eq 0 ]; then

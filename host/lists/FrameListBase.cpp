@@ -100,7 +100,7 @@ void CFrameListBase::LoadPage(int nDataIndex, IFrameListDelegate* pDelegate)
         return;
     AdjustChildWidget();
     RefreshNoteLabel();
-    update();
+    update(GetRowsRect());
 }
 
 bool CFrameListBase::OnNextPage()
@@ -176,7 +176,7 @@ bool CFrameListBase::AddItem(CListItem* pItem, bool bRefresh)
     if (bRefresh) {
         AdjustChildWidget();
         RefreshNoteLabel();
-        update();
+        update(GetRowsRect());
     }
     return true;
 }
@@ -196,7 +196,7 @@ void CFrameListBase::DetachAllItem(bool bRefresh)
         DetachItem(item);
     if (bRefresh) {
         RefreshNoteLabel();
-        update();
+        update(GetRowsRect());
     }
 }
 
@@ -215,7 +215,7 @@ void CFrameListBase::ClearContent(bool bRefresh)
     RefreshNoteLabel();
     if (bRefresh) {
         AdjustChildWidget();
-        update();
+        update(GetRowsRect());
     }
 }
 
@@ -230,7 +230,7 @@ bool CFrameListBase::DelItemByIndex(int nIndex, bool bRefresh)
     if (bRefresh) {
         AdjustChildWidget();
         RefreshNoteLabel();
-        update();
+        update(GetRowsRect());
     }
     return true;
 }
@@ -256,7 +256,7 @@ void CFrameListBase::ForgetItem(CListItem* pItem)
     else if (m_nSelectIndex > index)
         --m_nSelectIndex;
     pItem->SetDelegate(nullptr);
-    update();
+    update(GetRowsRect());
 }
 
 void CFrameListBase::OnDataIndexChange(CListItem*) {}

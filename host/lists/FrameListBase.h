@@ -67,6 +67,9 @@ public:
     // Where the list paints a row's backgrounds (selected, pressed): what a row's change of state
     // repaints of the list. The row's band across the whole list unless a list says otherwise.
     virtual QRect GetItemBackgroundRect(const CListItem* pItem) const;
+    // What a change of the page's rows repaints of the list: all of it unless a list keeps a part
+    // the rows never reach (a page column) out of it.
+    virtual QRect GetRowsRect() const { return rect(); }
     virtual void RefreshNoteLabel();
     virtual void OnDataCountChange();
     virtual void OnClearContent();

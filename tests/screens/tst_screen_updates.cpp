@@ -4,6 +4,8 @@
 // Hebrew, on a settings page of three pages in the phone's style and theme.
 #include "BaseUI/CDlgBaseSubPage.h"
 #include "BaseUI/DlgSubMenu.h"
+#include "BaseUI/FrameList.h"
+#include "BaseUI/SettingItem.h"
 #include "BaseUI/VireoStyle.h"
 #include "BaseUI/modBaseUI.h"
 #include "UICommon/InputMethod/InputMethod.h"
@@ -165,6 +167,87 @@ private slots:
             const QImage anew = paintedAnew(wnd);
             QVERIFY2(screen == anew, qPrintable(QStringLiteral("after key %1 (0x%2): %3").arg(step).arg(key, 0, 16).arg(differences(screen, anew))));
             ++step;
+        }
+    }
+
+    // Two page columns on the screen, the menu list's and the page's: the one of the list without the
+    // keys is dimmed, so a focus move between the lists repaints both; a move inside the page
+    // repaints neither (and the screen stays what a new paint shows).
+    void pageColumnsFollowTheFocus()
+    {
+        CMainWnd* wnd = GetMainWndInstance();
+        wnd->show();
+        wnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wnd));
+        QVERIFY(BaseUI_CreateSubMenu("OpenMenu(setting_list.xml)", 0));
+        settle();
+        auto* menu = qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow());
+        QVERIFY(menu);
+        m_page = new CThreePages;
+        menu->SetSubPage(m_page, "OpenSubPage(language)", 0);
+        settle();
+        const QImage inPage = onScreen(wnd);
+        QCOMPARE(inPage, paintedAnew(wnd));
+
+        // Up on the first row goes to the menu list: its column is bright now, the page's dimmed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        settle();
+        QVERIFY(!m_page->isAncestorOf(QApplication::focusWidget()));
+        const QImage inMenu = onScreen(wnd);
+        QVERIFY2(inMenu == paintedAnew(wnd), qPrintable(differences(inMenu, paintedAnew(wnd))));
+        QVERIFY(inMenu != inPage);
+
+        // And back into the page with OK.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QVERIFY(m_page && m_page->isAncestorOf(QApplication::focusWidget()));
+        const QImage back = onScreen(wnd);
+        QVERIFY2(back == paintedAnew(wnd), qPrintable(differences(back, paintedAnew(wnd))));
+    }
+
+    // The rows of a later page, reached with the keys, show their labels: written on the screen, in
+    // the row's colours (white on the selection band), as the rows of the first page do.
+    void laterPagesShowTheirLabels()
+    {
+        CMainWnd* wnd = GetMainWndInstance();
+        wnd->show();
+        wnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wnd));
+        QVERIFY(BaseUI_CreateSubMenu("OpenMenu(setting_list.xml)", 0));
+        settle();
+        auto* menu = qobject_cast<CDlgSubMenu*>(UIManager_GetTopWindow());
+        QVERIFY(menu);
+        m_page = new CThreePages;
+        menu->SetSubPage(m_page, "OpenSubPage(language)", 0);
+        settle();
+        // Down to the third page (rows 15 to 17).
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            settle();
+        }
+        CFrameList* list = m_page->GetFrameList();
+        QCOMPARE(list->GetItemByIndex(0)->GetDataIndex(), 14);
+        const QImage screen = onScreen(wnd);
+        for (int i = 0; i < list->GetTotalItemCount(); ++i) {
+            auto* row = qobject_cast<CSettingItem*>(list->GetItemByIndex(i));
+            QVERIFY(row);
+            const QString text = row->GetDataIndex() % 4 == 0 ? QStringLiteral("Language")
+                                                              : QStringLiteral("Setting %1").arg(row->GetDataIndex() + 1);
+            QLabel* label = nullptr;
+            for (QLabel* l : row->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                if (l != row->GetWidget())
+                    label = l;
+            QVERIFY2(label && label->isVisible(), qPrintable(text));
+            QCOMPARE(label->text(), text);
+            // Ink: a written text has many shades where an empty band has one or two.
+            const QRect rc(label->mapTo(wnd, QPoint(0, 0)), label->size());
+            QSet<QRgb> shades;
+            for (int y = rc.top(); y <= rc.bottom(); ++y)
+                for (int x = rc.left(); x <= rc.right(); ++x)
+                    shades.insert(screen.pixel(x, y));
+            QVERIFY2(shades.size() > 4, qPrintable(text));
+            const QColor ink = label->palette().color(QPalette::Active, QPalette::WindowText);
+            QCOMPARE(ink == QColor(Qt::white), row->IsSelected());
         }
     }
 
