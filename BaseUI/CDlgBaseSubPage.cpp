@@ -75,8 +75,8 @@ bool isEditableField(const QWidget* pWidget)
 {
     if (!pWidget || !pWidget->isEnabled())
         return false;
-    return qobject_cast<const QComboBox*>(pWidget) || qobject_cast<const QLineEdit*>(pWidget)
-        || qobject_cast<const qCheckBox*>(pWidget);
+    return qobject_cast<const QComboBox*>(pWidget) || qobject_cast<const QLineEdit*>(pWidget) ||
+           qobject_cast<const qCheckBox*>(pWidget);
 }
 
 bool isTextField(const QWidget* pWidget)
@@ -169,10 +169,22 @@ void CDlgBaseSubPage::OnSoftKeyAction(qSoftButton* pButton)
 // ---- Page-data protocol defaults ----
 
 void CDlgBaseSubPage::OnBack() {}
-bool CDlgBaseSubPage::SaveCompleted() { return true; }
-void CDlgBaseSubPage::SetPageMode(PAGE_MODE eMode) { m_ePageMode = eMode; }
-bool CDlgBaseSubPage::IsInputDataValid(InputDataErrorInfo&) { return true; }
-bool CDlgBaseSubPage::GetSoftkeyData(std::vector<CSoftKeyBarData>&) { return false; }
+bool CDlgBaseSubPage::SaveCompleted()
+{
+    return true;
+}
+void CDlgBaseSubPage::SetPageMode(PAGE_MODE eMode)
+{
+    m_ePageMode = eMode;
+}
+bool CDlgBaseSubPage::IsInputDataValid(InputDataErrorInfo&)
+{
+    return true;
+}
+bool CDlgBaseSubPage::GetSoftkeyData(std::vector<CSoftKeyBarData>&)
+{
+    return false;
+}
 void CDlgBaseSubPage::BeforeSetSubPage(void*) {}
 void CDlgBaseSubPage::AfterSetSubPage(void*) {}
 void CDlgBaseSubPage::ExtraDialogInitData() {}
@@ -204,9 +216,18 @@ void CDlgBaseSubPage::UninstallAllIME()
 
 // ---- List data source ----
 
-bool CDlgBaseSubPage::OnLastPage() { return false; }
-bool CDlgBaseSubPage::OnFirstPage() { return false; }
-bool CDlgBaseSubPage::IsFrameListAttach(CFrameListBase*) { return true; }
+bool CDlgBaseSubPage::OnLastPage()
+{
+    return false;
+}
+bool CDlgBaseSubPage::OnFirstPage()
+{
+    return false;
+}
+bool CDlgBaseSubPage::IsFrameListAttach(CFrameListBase*)
+{
+    return true;
+}
 void CDlgBaseSubPage::OnFrameListDetach(CFrameListBase*) {}
 void CDlgBaseSubPage::OnFrameListAttach(CFrameListBase*) {}
 
@@ -273,7 +294,7 @@ void CDlgBaseSubPage::AddWidget(QVector<QWidgetPair>& vecPairs, bool)
 {
     if (!m_vecItems.empty())
         HOST_LOG(Menu, Warning, "CDlgBaseSubPage::AddWidget: %d rows of the last layout were not released",
-                static_cast<int>(m_vecItems.size()));
+                 static_cast<int>(m_vecItems.size()));
     m_vecItems.clear();
     m_bItemFocusMode = false;
     int nEditable = 0;
@@ -297,7 +318,7 @@ void CDlgBaseSubPage::AddWidget(QVector<QWidgetPair>& vecPairs, bool)
             pair.nItemType, m_pFrameList ? static_cast<QWidget*>(m_pFrameList) : this, pair);
         if (!item) {
             HOST_LOG(Menu, Warning, "CDlgBaseSubPage::AddWidget: no row for type %d (label '%s')", pair.nItemType,
-                    pair.strLabel.toUtf8().constData());
+                     pair.strLabel.toUtf8().constData());
             pair.nDataIndex = -1;
             continue;
         }
@@ -454,7 +475,7 @@ void CDlgBaseSubPage::SetDefaultIndex(int nIndex, bool)
     if (nIndex >= static_cast<int>(m_vecItems.size())) {
         // Loading from there would leave the page without a row.
         HOST_LOG(Menu, Warning, "CDlgBaseSubPage::SetDefaultIndex(%d): the page has %d rows", nIndex,
-                static_cast<int>(m_vecItems.size()));
+                 static_cast<int>(m_vecItems.size()));
         return;
     }
     if (m_pFrameList->GetIndexByDataIndex(nIndex) < 0)
@@ -513,7 +534,7 @@ void CDlgBaseSubPage::UpdateWnd()
         if (nRows > 0 && m_iCurrentIndex >= nRows) {
             // A page loaded from past its rows would stay blank.
             HOST_LOG(Menu, Warning, "CDlgBaseSubPage::UpdateWnd: current row %d of %d rows, back to the first",
-                    m_iCurrentIndex, nRows);
+                     m_iCurrentIndex, nRows);
             m_iCurrentIndex = 0;
         }
         m_pFrameList->RefreshData(SubPage_PageStart(m_iCurrentIndex, nPageSize));
@@ -639,7 +660,8 @@ void CDlgBaseSubPage::SaveAlone()
         return;
     QPointer<CDlgBaseSubPage> self(this);
     if (SaveCompleted())
-        MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Success Saved!")), POPUPBOX_TYPE_NOTE, 1500);
+        MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Success Saved!")),
+                               POPUPBOX_TYPE_NOTE, 1500);
     if (self)
         UIManager_PutPrivateDlg(this);
 }
@@ -647,10 +669,9 @@ void CDlgBaseSubPage::SaveAlone()
 void CDlgBaseSubPage::LeaveAlone()
 {
     // A changed page is never left without asking, as in a sub menu; "No" keeps it.
-    if (IsStatusChanged()
-        && MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Do you want to discard your change?")),
-                                  POPUPBOX_TYPE_QUESTION, -1)
-               != 1)
+    if (IsStatusChanged() && MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP(
+                                                        "BaseUI", "Do you want to discard your change?")),
+                                                    POPUPBOX_TYPE_QUESTION, -1) != 1)
         return;
     OnBack();
     UIManager_PutPrivateDlg(this);
@@ -793,8 +814,8 @@ bool CDlgBaseSubPage::eventFilter(QObject* pTarget, QEvent* pEvent)
         if (FilterKeyPress(pTarget, static_cast<QKeyEvent*>(pEvent)->key()))
             return true;
         // Alone, OK that no field took saves, as it does in a sub menu, when the page offers Save.
-        if (m_bShownAlone && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Return && UIManager_GetTopWindow() == this
-            && MsgBox_GetPopupBoxCount() == 0) {
+        if (m_bShownAlone && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Return &&
+            UIManager_GetTopWindow() == this && MsgBox_GetPopupBoxCount() == 0) {
             for (const CSoftKeyBarData& key : m_vecSoftkey) {
                 if (key.m_strSoftkeyAction == "SaveData") {
                     SaveAlone();
@@ -807,8 +828,8 @@ bool CDlgBaseSubPage::eventFilter(QObject* pTarget, QEvent* pEvent)
         break;
     case QEvent::FocusIn:
         // A field or row taking the focus is where the person is now (the page itself is not).
-        if (pTarget != this && pTarget && pTarget->isWidgetType()
-            && (IsWidgetExist(static_cast<QWidget*>(pTarget)) || IsRowOfPage(static_cast<QWidget*>(pTarget))))
+        if (pTarget != this && pTarget && pTarget->isWidgetType() &&
+            (IsWidgetExist(static_cast<QWidget*>(pTarget)) || IsRowOfPage(static_cast<QWidget*>(pTarget))))
             SyncCurrentIndex();
         UpdateSoftkeyBySelectedItemType();
         break;
@@ -855,8 +876,8 @@ bool CDlgBaseSubPage::FilterOkKey(QObject* pTarget, QComboBox* pCombo)
         return pTarget != pCombo;
     // On a row the keys chose for its action (an arrow row), OK runs the action as a tap does.
     CSettingItem* selected = m_pFrameList ? ItemAtPosition(m_pFrameList->GetSelectIndex()) : nullptr;
-    if (selected && selected->IsActionStop() && selected->isVisible()
-        && (focusWidget() == selected || !IsWidgetExist(focusWidget()))) {
+    if (selected && selected->IsActionStop() && selected->isVisible() &&
+        (focusWidget() == selected || !IsWidgetExist(focusWidget()))) {
         selected->DoAction(LIST_ITEM_ACTION_CLICK); // the action may close the page: nothing after it
         return true;
     }

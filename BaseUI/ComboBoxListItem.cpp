@@ -52,7 +52,8 @@ void CComboBoxListItem::SetCurrentIndex(int nIndex)
     if (!m_pComboBox || nIndex < 0)
         return;
     if (nIndex >= m_pComboBox->count()) {
-        HOST_LOG(Menu, Warning, "CComboBoxListItem::SetCurrentIndex(%d): only %d entries", nIndex, m_pComboBox->count());
+        HOST_LOG(Menu, Warning, "CComboBoxListItem::SetCurrentIndex(%d): only %d entries", nIndex,
+                 m_pComboBox->count());
         return;
     }
     m_pComboBox->setCurrentIndex(nIndex);
@@ -207,10 +208,11 @@ void CComboBoxListItem::paintEvent(QPaintEvent*)
     PaintTitle(painter);
     if (m_bOnlyShowText && m_pComboBox)
         // Where the box stands in the row as written (the painter mirrors it with the row).
-        style()->drawItemText(&painter, CMirrorLayout::LogicalGeometry(m_pComboBox),
-                              Qt::AlignLeft | Qt::AlignVCenter | (VireoStyle::IsDataText(m_pComboBox)
-                                                                     || m_pComboBox->currentData(VireoStyle::DATA_TEXT_ROLE).toBool()
-                                                                 ? VireoStyle::TEXT_IS_DATA
-                                                                 : 0),
-                              palette(), isEnabled(), m_pComboBox->currentText(), QPalette::NoRole);
+        style()->drawItemText(
+            &painter, CMirrorLayout::LogicalGeometry(m_pComboBox),
+            Qt::AlignLeft | Qt::AlignVCenter |
+                (VireoStyle::IsDataText(m_pComboBox) || m_pComboBox->currentData(VireoStyle::DATA_TEXT_ROLE).toBool()
+                     ? VireoStyle::TEXT_IS_DATA
+                     : 0),
+            palette(), isEnabled(), m_pComboBox->currentText(), QPalette::NoRole);
 }

@@ -133,7 +133,8 @@ void CContactBaseItem::PaintContact(QStylePainter& painter)
     PaintDownBg(painter, nullptr, QRect());
     QPoint p(ContentLeft(), 0);
     if (m_bEdit) {
-        const QPixmap check = GetThemeManager()->GetPixmap(m_bChecked ? CONTACT_ITEM_CHECK_SELECT : CONTACT_ITEM_CHECK_NORMAL);
+        const QPixmap check =
+            GetThemeManager()->GetPixmap(m_bChecked ? CONTACT_ITEM_CHECK_SELECT : CONTACT_ITEM_CHECK_NORMAL);
         if (!check.isNull())
             qWidgetUtility::DrawUnmirroredPixmap(painter, CheckRect(p.x()), check, this);
         p.rx() += 32;

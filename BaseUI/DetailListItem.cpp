@@ -12,7 +12,9 @@ QString DetailListItem_ShownTitle(const QString& title)
     if (title.isEmpty())
         return title;
     // The colon as the language writes it: French puts a space before it ("Nom :").
-    return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "%1:")).arg(GetLanguageHelper()->ParseLangText(title));
+    return GetLanguageHelper()
+        ->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "%1:"))
+        .arg(GetLanguageHelper()->ParseLangText(title));
 }
 
 CDetailListItemBase::CDetailListItemBase(QWidget* parent, IListItemAction* pAction)

@@ -24,11 +24,8 @@ struct MsgRange {
     unsigned int last;
 };
 constexpr MsgRange kMsgRanges[] = {
-    {0x71100218, 0x7110027B},
-    {0x71100152, 0x71100152},
-    {0x711001B6, 0x711001B6},
-    {0x711002EE, 0x711002EE},
-    {kMsgMenuChanged, kMsgMenuChanged},
+    {0x71100218, 0x7110027B}, {0x71100152, 0x71100152},           {0x711001B6, 0x711001B6},
+    {0x711002EE, 0x711002EE}, {kMsgMenuChanged, kMsgMenuChanged},
 };
 constexpr unsigned int kReloadIds[] = {0x71100219, 0x71100152, 0x711001B6, 0x711002EE, kMsgMenuChanged};
 
@@ -297,7 +294,8 @@ void CDlgMenu::BackLastMenu()
     m_pIconView->ShowPage(m_iLastPage == -1 ? 0 : m_iLastPage);
     // The icon that opened the level left is current again, on the page it stands on (the page
     // left); it is not selected, so nothing is entered until OK.
-    if (item >= 0 && item < m_pIconView->count() && item / m_pIconView->ItemsPerPage() == m_pIconView->GetCurrentPageIndex()) {
+    if (item >= 0 && item < m_pIconView->count() &&
+        item / m_pIconView->ItemsPerPage() == m_pIconView->GetCurrentPageIndex()) {
         m_pIconView->SetCurrentItem(item);
         m_pIconView->CancelItemSelect();
     }
@@ -325,8 +323,8 @@ void CDlgMenu::OnSoftKeyAction(qSoftButton* pbtn)
 void CDlgMenu::UpdateMenuFromMSG()
 {
     HOST_LOG(Menu, Info, "CDlgMenu::UpdateMenuFromMSG MenuAction(%s)\n", m_strCurAction.c_str());
-    if (m_strCurAction != "OpenMenu(directory_list.xml)" && m_strCurAction != "OpenMenu(calllog_list.xml)"
-        && m_strCurAction != "OpenMenu(menu_list.xml)")
+    if (m_strCurAction != "OpenMenu(directory_list.xml)" && m_strCurAction != "OpenMenu(calllog_list.xml)" &&
+        m_strCurAction != "OpenMenu(menu_list.xml)")
         return;
     MenuItemListData data = NS_MENU::CMenuController::GetInstance()->GetMenuListByClickAction(m_strCurAction);
     if (!data.m_pMenuItemList) {

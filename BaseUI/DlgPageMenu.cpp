@@ -42,7 +42,8 @@ void CDlgPageMenu::SetContent(std::list<MenuItemData*>* pList)
         const bool icons = IsAddIcon(m_strPageAction);
         MenuItemData shown = entry ? *entry : MenuItemData();
         m_dequeKey.push_back(shown.m_strDisplayName);
-        shown.m_strDisplayName = GetLanguageHelper()->TranslateText(shown.m_strDisplayName.c_str()).toUtf8().toStdString();
+        shown.m_strDisplayName =
+            GetLanguageHelper()->TranslateText(shown.m_strDisplayName.c_str()).toUtf8().toStdString();
         m_dequeEntry.push_back(shown);
         auto* row = new CSettingMenuItem(this, &m_dequeEntry.back(), icons, n, true, false);
         // Translated here, and again on a change of language: the numbered text is no key.

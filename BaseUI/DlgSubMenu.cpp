@@ -575,8 +575,8 @@ bool CDlgSubMenu::OnSwitchPageAction(const QString* clicked)
             focusPage();
         return true;
     }
-    if (m_pSubPage && clicked && clicked->toStdString() != m_strCurPageAction && !m_pSubPage->ShouldBeCache()
-        && m_pSubPage->IsStatusChanged() && ResultDiscardChange() != 1) {
+    if (m_pSubPage && clicked && clicked->toStdString() != m_strCurPageAction && !m_pSubPage->ShouldBeCache() &&
+        m_pSubPage->IsStatusChanged() && ResultDiscardChange() != 1) {
         DisconnectMenuView();
         if (m_pMenuView)
             m_pMenuView->RollackPreItem();
@@ -610,8 +610,8 @@ bool CDlgSubMenu::OnEnterAction()
 bool CDlgSubMenu::OnBackAction()
 {
     // A changed page is never left without asking; "No" keeps it.
-    if (m_pSubPage && m_ePageMode == PAGE_MODE_NORMAL && !m_pSubPage->ShouldBeCache() && m_pSubPage->IsStatusChanged()
-        && ResultDiscardChange() != 1)
+    if (m_pSubPage && m_ePageMode == PAGE_MODE_NORMAL && !m_pSubPage->ShouldBeCache() &&
+        m_pSubPage->IsStatusChanged() && ResultDiscardChange() != 1)
         return true;
     if (m_pSubPage)
         m_pSubPage->OnBack();
@@ -698,7 +698,8 @@ bool CDlgSubMenu::SaveCacheDlgData()
 
 int CDlgSubMenu::ResultDiscardChange()
 {
-    return MsgBox_PopupMessageBox(translated(QT_TRANSLATE_NOOP("BaseUI", "Do you want to discard your change?")), POPUPBOX_TYPE_QUESTION, -1);
+    return MsgBox_PopupMessageBox(translated(QT_TRANSLATE_NOOP("BaseUI", "Do you want to discard your change?")),
+                                  POPUPBOX_TYPE_QUESTION, -1);
 }
 
 void CDlgSubMenu::NetworkChangeToReboot()
@@ -707,9 +708,10 @@ void CDlgSubMenu::NetworkChangeToReboot()
     if (!change->GetNetworkChangeFlag())
         return;
     change->ClearChangeFlag();
-    if (MsgBox_PopupMessageBox(translated(QT_TRANSLATE_NOOP("BaseUI", "Network configuration has changed, shall become effective after the restart?")),
-                               POPUPBOX_TYPE_QUESTION, -1)
-        == 1)
+    if (MsgBox_PopupMessageBox(
+            translated(QT_TRANSLATE_NOOP(
+                "BaseUI", "Network configuration has changed, shall become effective after the restart?")),
+            POPUPBOX_TYPE_QUESTION, -1) == 1)
         sysreboot();
 }
 
@@ -750,7 +752,8 @@ bool CDlgSubMenu::eventFilter(QObject* pTarget, QEvent* pEvent)
     const int key = static_cast<QKeyEvent*>(pEvent)->key();
     if (m_pMenuView && isChildOf(pTarget, m_pMenuView) && m_pSubPage && canWalkToMenuList())
         return filterMenuListKey(pTarget, key);
-    if (m_pSubPage && canWalkToMenuList() && isChildOf(pTarget, m_pSubPage) && filterPageKeyToList(pTarget, pEvent, key))
+    if (m_pSubPage && canWalkToMenuList() && isChildOf(pTarget, m_pSubPage) &&
+        filterPageKeyToList(pTarget, pEvent, key))
         return true;
     if (m_ePageMode == PAGE_MODE_ZERO && key == Qt::Key_Return) {
         if (CDlgBasePopupBox::GetModalDialogTotal() != 0)
@@ -803,7 +806,8 @@ int CDlgSubMenu::keyTowardList() const
 
 std::string CDlgSubMenu::pageEntryAction() const
 {
-    return m_listSubPage.empty() || !m_listSubPage.front() ? m_strCurPageAction : m_listSubPage.front()->GetPageAction();
+    return m_listSubPage.empty() || !m_listSubPage.front() ? m_strCurPageAction
+                                                           : m_listSubPage.front()->GetPageAction();
 }
 
 bool CDlgSubMenu::filterMenuListKey(QObject*, int nKey)
@@ -845,8 +849,8 @@ bool CDlgSubMenu::filterPageKeyToList(QObject* pTarget, QEvent* pEvent, int nKey
     } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {
         if (!text->textCursor().atStart() || qIsPreedit(text))
             return false;
-    } else if (focus && isChildOf(focus, m_pSubPage) && focus->isEnabled() && !qobject_cast<QLabel*>(focus)
-               && !qobject_cast<CListItem*>(focus) && !qobject_cast<CFrameListBase*>(focus)) {
+    } else if (focus && isChildOf(focus, m_pSubPage) && focus->isEnabled() && !qobject_cast<QLabel*>(focus) &&
+               !qobject_cast<CListItem*>(focus) && !qobject_cast<CFrameListBase*>(focus)) {
         return false; // a field of the page's own kind: the key is its
     }
     focusMenuList();

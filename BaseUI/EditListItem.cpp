@@ -91,8 +91,8 @@ void CEditListItem::SetInputInfo(EDIT_TYPE eType, const char* pImeList, const ch
         return;
     // A name is typed in the phone's language first: in the Hebrew interface the Hebrew input
     // method (with the Latin ones after it) is installed and current.
-    if (eType == EDIT_TYPE_NAME && GetLanguageHelper()->GetLocaleName().startsWith(QLatin1String("he"))
-        && CommonUnits_GetEnableHebrew()) {
+    if (eType == EDIT_TYPE_NAME && GetLanguageHelper()->GetLocaleName().startsWith(QLatin1String("he")) &&
+        CommonUnits_GetEnableHebrew()) {
         pImeList = EDIT_HEBREW_IME_LIST;
         pCurrentIme = "Hebrew";
     }

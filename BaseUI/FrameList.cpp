@@ -147,14 +147,14 @@ void CFrameList::SetPageCtrlFontSize(int nSize, int nWeight)
 
 std::string CFrameList::GetSelectBg(int nDataIndex)
 {
-    return FrameList_ChooseBg(m_bgSelect, GetIndexByDataIndex(nDataIndex), GetTotalItemCount(),
-                              GetMaxPageItemCount(), m_bOneItemBGBottom, true);
+    return FrameList_ChooseBg(m_bgSelect, GetIndexByDataIndex(nDataIndex), GetTotalItemCount(), GetMaxPageItemCount(),
+                              m_bOneItemBGBottom, true);
 }
 
 std::string CFrameList::GetClickBg(int nDataIndex)
 {
-    return FrameList_ChooseBg(m_bgClick, GetIndexByDataIndex(nDataIndex), GetTotalItemCount(),
-                              GetMaxPageItemCount(), m_bOneItemBGBottom, true);
+    return FrameList_ChooseBg(m_bgClick, GetIndexByDataIndex(nDataIndex), GetTotalItemCount(), GetMaxPageItemCount(),
+                              m_bOneItemBGBottom, true);
 }
 
 std::string CFrameList::GetPaintClickBg(int nIndex) const
@@ -173,8 +173,8 @@ std::string CFrameList::GetPaintSelectBg(int nIndex) const
 
 bool CFrameList::HasGridLineBelow(int nIndex) const
 {
-    return m_bGridLine && !m_bOnlyTitleLine && nIndex >= 0 && nIndex < GetTotalItemCount()
-        && nIndex + 1 != GetMaxPageItemCount();
+    return m_bGridLine && !m_bOnlyTitleLine && nIndex >= 0 && nIndex < GetTotalItemCount() &&
+           nIndex + 1 != GetMaxPageItemCount();
 }
 
 void CFrameList::ResetAction()
@@ -207,9 +207,9 @@ void CFrameList::AdjustChildWidget()
     }
     if (m_pPageCtrl && m_pPageCtrl->isVisibleTo(this)) {
         w -= CPageCtrl::GetDefaultWidth() + CPageCtrl::GetRightMargin();
-        m_pPageCtrl->SetRect(QRect(QPoint(L + w, top + m_pPageCtrl->GetTopMargin()),
-                                   QPoint(L + w + CPageCtrl::GetDefaultWidth() - 1,
-                                          H - 1 - m_pPageCtrl->GetBottomMargin())));
+        m_pPageCtrl->SetRect(
+            QRect(QPoint(L + w, top + m_pPageCtrl->GetTopMargin()),
+                  QPoint(L + w + CPageCtrl::GetDefaultWidth() - 1, H - 1 - m_pPageCtrl->GetBottomMargin())));
     }
     if (m_pNoteLabel)
         m_pNoteLabel->setGeometry(QRect(QPoint(L, top), QPoint(L + qMax(0, w) - 1, H - 1)));
@@ -316,11 +316,12 @@ QRect CFrameList::GetRowsRect() const
     // The page column beside the rows keeps its picture on a page turn; its text repaints itself.
     // The grid lines run on under the column: when the number of rows changes outside a load, the
     // column's strip goes too (a load repaints it in AdjustChildWidget, with the rows it ends with).
-    if (!m_pPageCtrl || !m_pPageCtrl->isVisibleTo(this)
-        || (m_bGridLine && !IsLoadingPage() && GetTotalItemCount() != m_nPaintedRows))
+    if (!m_pPageCtrl || !m_pPageCtrl->isVisibleTo(this) ||
+        (m_bGridLine && !IsLoadingPage() && GetTotalItemCount() != m_nPaintedRows))
         return rect();
     const QRect strip = ColumnStrip();
-    return strip.left() > 0 ? QRect(0, 0, strip.left(), height()) : QRect(strip.right() + 1, 0, width() - strip.right() - 1, height());
+    return strip.left() > 0 ? QRect(0, 0, strip.left(), height())
+                            : QRect(strip.right() + 1, 0, width() - strip.right() - 1, height());
 }
 
 QRect CFrameList::ColumnStrip() const
@@ -358,11 +359,14 @@ void CFrameList::paintEvent(QPaintEvent*)
             continue;
         const QRect rcItem = item->geometry();
         const QRect rcLogical = CMirrorLayout::LogicalGeometry(item);
-        const QRect rcWide(QPoint(rcLogical.left(), rcLogical.top()), QPoint(qMax(rcLogical.left(), right), rcLogical.bottom()));
+        const QRect rcWide(QPoint(rcLogical.left(), rcLogical.top()),
+                           QPoint(qMax(rcLogical.left(), right), rcLogical.bottom()));
         if (item->IsDown()) {
             if (item->IsNeedDrawClickBg())
                 DrawScaled(painter, GetPaintClickBg(i),
-                           shownRect(this, item, QRect(QPoint(1, rcLogical.top()), QPoint(qMin(W - 2, right), rcLogical.bottom()))), true);
+                           shownRect(this, item,
+                                     QRect(QPoint(1, rcLogical.top()), QPoint(qMin(W - 2, right), rcLogical.bottom()))),
+                           true);
         } else if (item->IsSelected()) {
             DrawScaled(painter, GetPaintSelectBg(i), shownRect(this, item, rcWide));
         }

@@ -47,7 +47,9 @@ protected:
 };
 
 // The default answers of a data source; subclasses add OnLoadData and OnItemAction.
-class BASEUI_EXPORT CFrameListDelegate : public CFrameListDelegateBase, public IFrameListDelegate, public IListItemAction
+class BASEUI_EXPORT CFrameListDelegate : public CFrameListDelegateBase,
+                                         public IFrameListDelegate,
+                                         public IListItemAction
 {
 public:
     CFrameListDelegate();

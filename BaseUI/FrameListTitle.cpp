@@ -149,7 +149,8 @@ void CFrameSearchTitle::SetSearchAmount(int nAmount)
         HOST_WARNING("CFrameSearchTitle::SetSearchAmount: negative amount, showing 0");
         nAmount = 0;
     }
-    m_strTip = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Search Result")) + QStringLiteral(": %1").arg(nAmount);
+    m_strTip = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Search Result")) +
+               QStringLiteral(": %1").arg(nAmount);
     m_bTipShown = true;
 }
 

@@ -73,7 +73,11 @@ public:
     static bool IsTipTitle(CFrameListTitle* pTitle);
 
     // A tip is a text the style translates (a key, or a key with "{{key}}" parts).
-    void SetTip(const QString& strTip) { m_strTip = strTip; m_bTipShown = false; }
+    void SetTip(const QString& strTip)
+    {
+        m_strTip = strTip;
+        m_bTipShown = false;
+    }
     void SetTip(const std::string& strTip) { SetTip(QString::fromStdString(strTip)); }
     QString GetTip() const { return m_strTip; }
     // Tip from x 16 to nRight - 1 (the title's right edge for 0).

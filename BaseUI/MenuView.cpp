@@ -187,7 +187,8 @@ void CMenuView::OnItemClicked(QListWidgetItem* item)
     CSwitchPageList::OnItemClicked(item);
 }
 
-QString CMenuView::SelectBgForRow(int nRow, int nRowsPerPage, const QString& top, const QString& mid, const QString& bottom)
+QString CMenuView::SelectBgForRow(int nRow, int nRowsPerPage, const QString& top, const QString& mid,
+                                  const QString& bottom)
 {
     const int perPage = qMax(1, nRowsPerPage);
     if (nRow % perPage == 0)
@@ -201,7 +202,8 @@ void CMenuView::SetCurrentItemBg(QListWidgetItem* item)
 {
     if (!m_bBgSwitch || !item)
         return;
-    const QString path = SelectBgForRow(row(item), GetMartrixY(), m_strSelectBgTop, m_strSelectBgMid, m_strSelectBgBottom);
+    const QString path =
+        SelectBgForRow(row(item), GetMartrixY(), m_strSelectBgTop, m_strSelectBgMid, m_strSelectBgBottom);
     QPixmap px = GetThemeManager()->GetPixmap(path);
     if (m_bFingerDown)
         px = qWidgetUtility::PressedPicture(px);
@@ -221,13 +223,13 @@ void CMenuView::SetCurrentItemBg(QListWidgetItem* item)
         mark.fill(Qt::transparent);
         QPainter painter(&mark);
         // Right to left the page column stands at the left edge: the mark ends at the right.
-        painter.drawPixmap(isRightToLeft() ? size.width() - markWidth : 0, 0, px.scaled(QSize(markWidth, size.height()), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        painter.drawPixmap(isRightToLeft() ? size.width() - markWidth : 0, 0,
+                           px.scaled(QSize(markWidth, size.height()), Qt::IgnoreAspectRatio, Qt::FastTransformation));
         painter.end();
         item->setData(Qt::BackgroundRole, QBrush(mark));
     } else if (!px.isNull()) {
         item->setData(Qt::BackgroundRole, QBrush(px.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    }
-    else if (!path.isEmpty())
+    } else if (!path.isEmpty())
         item->setData(Qt::BackgroundRole, QBrush(qWidgetUtility::kNoThemeSelection)); // still shows which row is chosen
 }
 

@@ -38,7 +38,8 @@ public:
 
     CPageCtrl* GetPageCtrl() const { return m_pPageCtrl; }
     // The current-row picture for a row (pure rule: first, middle or last of its page).
-    static QString SelectBgForRow(int nRow, int nRowsPerPage, const QString& top, const QString& mid, const QString& bottom);
+    static QString SelectBgForRow(int nRow, int nRowsPerPage, const QString& top, const QString& mid,
+                                  const QString& bottom);
 
 protected slots:
     void OnItemClicked(QListWidgetItem* item) override;

@@ -54,7 +54,8 @@ void alignField(QWidget* field, QTextDocument* document)
         if (held || (horizontal != 0 && horizontal != Qt::AlignLeading))
             return;
         field->setProperty(kHeldRight, true);
-        option.setAlignment((option.alignment() & ~Qt::Alignment(Qt::AlignHorizontal_Mask)) | Qt::AlignRight | Qt::AlignAbsolute);
+        option.setAlignment((option.alignment() & ~Qt::Alignment(Qt::AlignHorizontal_Mask)) | Qt::AlignRight |
+                            Qt::AlignAbsolute);
     } else {
         if (!held)
             return;
@@ -150,16 +151,16 @@ bool CMirrorLayout::mirrorTouch(QWidget* widget, QMouseEvent* event)
     // A row painting mirrored finds its parts (a detail button, a check box) by the rectangles as
     // written: it is told where the finger is in them.
     static bool s_bSending = false;
-    if (s_bSending || !widget->property(qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY).toBool()
-        || widget->layoutDirection() != Qt::RightToLeft)
+    if (s_bSending || !widget->property(qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY).toBool() ||
+        widget->layoutDirection() != Qt::RightToLeft)
         return false;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     const QPointF local = event->position(), scene = event->scenePosition(), global = event->globalPosition();
 #else
     const QPointF local = event->localPos(), scene = event->windowPos(), global = event->screenPos();
 #endif
-    QMouseEvent mirrored(event->type(), QPointF(widget->width() - 1 - local.x(), local.y()), scene, global, event->button(),
-                         event->buttons(), event->modifiers());
+    QMouseEvent mirrored(event->type(), QPointF(widget->width() - 1 - local.x(), local.y()), scene, global,
+                         event->button(), event->buttons(), event->modifiers());
     s_bSending = true;
     QCoreApplication::sendEvent(widget, &mirrored);
     s_bSending = false;
@@ -170,9 +171,9 @@ bool CMirrorLayout::mirrorTouch(QWidget* widget, QMouseEvent* event)
 bool CMirrorLayout::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
-         || type == QEvent::MouseButtonDblClick)
-        && watched->isWidgetType())
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ||
+         type == QEvent::MouseButtonDblClick) &&
+        watched->isWidgetType())
         return mirrorTouch(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
     if (type == QEvent::Polish || type == QEvent::LayoutDirectionChange) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
@@ -182,7 +183,8 @@ bool CMirrorLayout::eventFilter(QObject* watched, QEvent* event)
         else if (auto* plain = qobject_cast<QPlainTextEdit*>(watched))
             alignField(plain, plain->document());
     }
-    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::LayoutDirectionChange && type != QEvent::ParentChange)
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::LayoutDirectionChange &&
+        type != QEvent::ParentChange)
         return false;
     if (!watched->isWidgetType())
         return false;

@@ -35,7 +35,8 @@ QBitmap PopMenu_ShapeMask(const QImage& picture, const QSize& size)
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     QImage shape(size, QImage::Format_ARGB32);
     for (int y = 0; y < size.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(shapeSource(y, size.height(), source.height())));
+        const QRgb* in =
+            reinterpret_cast<const QRgb*>(source.constScanLine(shapeSource(y, size.height(), source.height())));
         QRgb* out = reinterpret_cast<QRgb*>(shape.scanLine(y));
         for (int x = 0; x < size.width(); ++x)
             out[x] = in[shapeSource(x, size.width(), source.width())];

@@ -21,8 +21,7 @@ QFont textFont(const QWidget* row, int nPointSize)
     return qWidgetUtility::PhoneFont(row->font(), nPointSize);
 }
 
-void paintText(QStylePainter& painter, QWidget* row, const QRect& rc, int nAlign, int nPointSize,
-               const QString& text)
+void paintText(QStylePainter& painter, QWidget* row, const QRect& rc, int nAlign, int nPointSize, const QString& text)
 {
     painter.setFont(textFont(row, nPointSize));
     row->style()->drawItemText(&painter, rc, nAlign, row->palette(), row->isEnabled(), text, QPalette::NoRole);
@@ -41,7 +40,8 @@ BluetoothAddData BluetoothAddData_FromVariant(const QVariant& var, bool* pOk)
         *pOk = ok;
     if (!ok) {
         if (var.isValid())
-            HOST_LOG(Menu, Warning, "BluetoothAddData: extra data of type \"%s\" ignored, row shown empty", var.typeName());
+            HOST_LOG(Menu, Warning, "BluetoothAddData: extra data of type \"%s\" ignored, row shown empty",
+                     var.typeName());
         else
             HOST_LOG(Menu, Info, "BluetoothAddData: row without extra data, shown empty");
         return BluetoothAddData();
@@ -208,15 +208,15 @@ void CSettingBluetoothItem::paintEvent(QPaintEvent*)
     const SettingBluetoothItemLayout layout = TextLayout();
     const bool down = IsDown();
 
-    const QPixmap icon = GetThemeManager()->GetPixmap(SettingBluetoothItem_IconPicture(m_bShowDetail, m_bAutoIcon, down));
+    const QPixmap icon =
+        GetThemeManager()->GetPixmap(SettingBluetoothItem_IconPicture(m_bShowDetail, m_bAutoIcon, down));
     if (!icon.isNull())
         painter.drawPixmap(layout.rcIcon, icon);
 
     if (m_bShowDetail) {
         m_btnDetail.SetRect(layout.rcDetailTouch);
         const char* normal = down ? ThemePicture::BLUE_MORE_WHITE : ThemePicture::BLUE_MORE;
-        m_btnDetail.PaintButton(painter, normal, ThemePicture::BLUE_MORE_PRESS, normal,
-                                layout.rcDetailPaint);
+        m_btnDetail.PaintButton(painter, normal, ThemePicture::BLUE_MORE_PRESS, normal, layout.rcDetailPaint);
     }
 
     painter.setPen(down ? SETTING_ITEM_PRESS_COLOR : SETTING_ITEM_NORMAL_COLOR);
@@ -224,7 +224,8 @@ void CSettingBluetoothItem::paintEvent(QPaintEvent*)
         paintText(painter, this, layout.rcTitle, Qt::AlignVCenter | Qt::AlignLeft, 16, m_strTitle);
     if (!m_strInfo.empty())
         // The device's address: data.
-        paintText(painter, this, layout.rcInfo, Qt::AlignVCenter | Qt::AlignLeft | VireoStyle::TEXT_IS_DATA, 13, toQString(m_strInfo));
+        paintText(painter, this, layout.rcInfo, Qt::AlignVCenter | Qt::AlignLeft | VireoStyle::TEXT_IS_DATA, 13,
+                  toQString(m_strInfo));
     if (!m_strNote.empty()) {
         paintText(painter, this, layout.rcNote, Qt::AlignLeft | Qt::AlignVCenter, 16, toQString(m_strNote));
         // The note lives from its first paint; later paints do not prolong it.

@@ -10,7 +10,6 @@
 
 class QTimer;
 
-
 // Extra data of a Bluetooth row, carried in QWidgetPair::varData.
 struct BluetoothAddData {
     QString strName;
@@ -52,8 +51,8 @@ struct SettingBluetoothItemTexts {
     int nTitleHeight = 25;
     int nInfoHeight = 20;
 };
-BASEUI_TEST_EXPORT SettingBluetoothItemLayout SettingBluetoothItem_Layout(const QSize& row, int nLeft, int nRight = 0,
-                                                                          const SettingBluetoothItemTexts& texts = SettingBluetoothItemTexts());
+BASEUI_TEST_EXPORT SettingBluetoothItemLayout SettingBluetoothItem_Layout(
+    const QSize& row, int nLeft, int nRight = 0, const SettingBluetoothItemTexts& texts = SettingBluetoothItemTexts());
 
 // The icon: the automatic-connection one only for rows with a detail button.
 BASEUI_TEST_EXPORT const char* SettingBluetoothItem_IconPicture(bool bShowDetail, bool bAutoIcon, bool bDown);
@@ -62,9 +61,9 @@ class BASEUI_EXPORT CSettingBluetoothItem : public CSettingItem
 {
     Q_OBJECT
 public:
-    CSettingBluetoothItem(QWidget* parent, const QString& strLabel, const QString& strAction, const std::string& strInfo,
-                          const std::string& strNote, const std::string& strIcon, const QString& strTitle,
-                          int nDataIndex = -1, bool bAddIndex = false, bool bFlag = false);
+    CSettingBluetoothItem(QWidget* parent, const QString& strLabel, const QString& strAction,
+                          const std::string& strInfo, const std::string& strNote, const std::string& strIcon,
+                          const QString& strTitle, int nDataIndex = -1, bool bAddIndex = false, bool bFlag = false);
     // The device's texts and flags come from varData (BluetoothAddData); the flag has no effect.
     CSettingBluetoothItem(QWidget* parent, QWidgetPair& pair, bool bFlag = true);
     ~CSettingBluetoothItem() override;
@@ -98,8 +97,8 @@ private:
     SettingBluetoothItemLayout TextLayout() const;
     void InitCommon();
 
-    bool m_bFlag = false;          // kept from the constructor, not used by the row
-    std::string m_strIcon;         // kept from the constructor, not used by the row
+    bool m_bFlag = false;  // kept from the constructor, not used by the row
+    std::string m_strIcon; // kept from the constructor, not used by the row
     QString m_strTitle;
     CButtonWrapper m_btnDetail;
     QString m_strDataName;

@@ -33,8 +33,8 @@ bool SettingItem_IsWhiteText(bool bPressEffect, bool bDown, bool bSelectWhiteWor
     return bSelectWhiteWord && bSelected;
 }
 
-SettingItemLayout SettingItem_Layout(const QSize& row, int nLeft, int nRight, bool bHasWidget,
-                                     int nWidgetHeight, bool bFullHeight)
+SettingItemLayout SettingItem_Layout(const QSize& row, int nLeft, int nRight, bool bHasWidget, int nWidgetHeight,
+                                     bool bFullHeight)
 {
     SettingItemLayout layout;
     const int H = row.height();
@@ -43,16 +43,15 @@ SettingItemLayout SettingItem_Layout(const QSize& row, int nLeft, int nRight, bo
         // A check box takes the row's whole height from its top, so that its box, centred in it,
         // stands level with the label.
         const int top = bFullHeight ? 0 : (H - nWidgetHeight) / 2;
-        layout.rcWidget = QRect(QPoint(WIDGET_LEFT, top),
-                                QPoint(WIDGET_RIGHT, top + (bFullHeight ? H : nWidgetHeight) - 1));
+        layout.rcWidget =
+            QRect(QPoint(WIDGET_LEFT, top), QPoint(WIDGET_RIGHT, top + (bFullHeight ? H : nWidgetHeight) - 1));
     } else {
         layout.rcLabel = QRect(nLeft, LABEL_TOP, row.width() - 1 - nLeft - nRight, LABEL_BOTTOM - LABEL_TOP + 1);
     }
     return layout;
 }
 
-CSettingItem::CSettingItem(QWidget* parent, IListItemAction* pAction)
-    : CListItem(GetSettingItemType(), parent, pAction)
+CSettingItem::CSettingItem(QWidget* parent, IListItemAction* pAction) : CListItem(GetSettingItemType(), parent, pAction)
 {
     InitCommon();
     Relayout();
@@ -225,8 +224,9 @@ void CSettingItem::ChangeStyleByPressAndSelectedState()
 {
     // A selected row that the list draws on its selection picture is written white, whatever
     // the record asked: black on the selection blue cannot be read.
-    SetSelectWhiteWord(IsOnSelectionMark() || SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected())
-                       || (IsKeySelected() && !IsDown()));
+    SetSelectWhiteWord(IsOnSelectionMark() ||
+                       SettingItem_IsWhiteText(m_bPressEffect, IsDown(), m_bSelectWhiteWord, IsSelected()) ||
+                       (IsKeySelected() && !IsDown()));
 }
 
 bool CSettingItem::IsActionStop() const

@@ -81,12 +81,12 @@ struct QWidgetPair {
     QString strAction;
     int nDataIndex = -1;
     int nItemType = SETTING_ITEM_KIND_NORMAL;
-    std::string strIcon;     // under ThemePicture::MENU_ICON_DIR
+    std::string strIcon; // under ThemePicture::MENU_ICON_DIR
     bool bShowIcon = false;
     bool bAddIndex = false;
     bool bPressEffect = false;
     bool bSelectWhiteWord = false;
-    QVariant varData;        // BluetoothAddData for Bluetooth rows
+    QVariant varData; // BluetoothAddData for Bluetooth rows
     bool bAlignRight = false;
     std::string strConfigId;
 };
@@ -119,8 +119,8 @@ class BASEUI_EXPORT CSettingItem : public CListItem
     Q_OBJECT
 public:
     CSettingItem(QWidget* parent, IListItemAction* pAction);
-    CSettingItem(QWidget* parent, const QString& strLabel, QWidget* pWidget, const QString& strAction,
-                 int nDataIndex, bool bAddIndex);
+    CSettingItem(QWidget* parent, const QString& strLabel, QWidget* pWidget, const QString& strAction, int nDataIndex,
+                 bool bAddIndex);
     CSettingItem(QWidget* parent, QWidgetPair pair, bool bUseAddIndex);
     ~CSettingItem() override;
 

@@ -40,7 +40,7 @@ CSettingItem* CSettingItemManager::CreateItemByType(int nType, QWidget* parent, 
         return new CSettingBluetoothDeviceListItem(parent, pair);
     default:
         HOST_LOG(Menu, Warning, "CSettingItemManager::CreateItemByType: no row of type %d (label \"%s\")", nType,
-                pair.strLabel.toUtf8().constData());
+                 pair.strLabel.toUtf8().constData());
         return nullptr;
     }
 }

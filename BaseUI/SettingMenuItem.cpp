@@ -10,7 +10,7 @@
 #include <QStylePainter>
 
 namespace {
-const int ICON_SPACE = 34;   // label shift when an icon is shown
+const int ICON_SPACE = 34; // label shift when an icon is shown
 const int ICON_MAX_WIDTH = 29;
 const int ICON_MAX_HEIGHT = 26;
 const int ARROW_FROM_RIGHT = 50;
@@ -43,8 +43,8 @@ QRect SettingMenuItem_IconRect(const QSize& row, int nLeft, const QSize& icon)
                  qMin(icon.height(), ICON_MAX_HEIGHT));
 }
 
-CSettingMenuItem::CSettingMenuItem(QWidget* parent, MenuItemData* pData, bool bShowIcon, int nDataIndex,
-                                   bool bAddIndex, bool bAlignRight)
+CSettingMenuItem::CSettingMenuItem(QWidget* parent, MenuItemData* pData, bool bShowIcon, int nDataIndex, bool bAddIndex,
+                                   bool bAlignRight)
     : CSettingItem(parent, nullptr), m_btnEnter(this)
 {
     m_nType |= GetSettingMenuItemType() & LIST_ITEM_SUB_TYPE_MASK;
@@ -109,8 +109,8 @@ void CSettingMenuItem::Relayout()
     int left = 0, right = 0;
     GetContentInsets(left, right);
     QWidget* widget = m_pWidget;
-    const SettingMenuItemLayout layout =
-        SettingMenuItem_Layout(size(), left, HasIcon(), widget != nullptr, widget ? widget->height() : 0, m_bAlignRight);
+    const SettingMenuItemLayout layout = SettingMenuItem_Layout(size(), left, HasIcon(), widget != nullptr,
+                                                                widget ? widget->height() : 0, m_bAlignRight);
     if (m_pLabel)
         m_pLabel->setGeometry(layout.rcLabel);
     if (widget) {
@@ -137,5 +137,6 @@ void CSettingMenuItem::paintEvent(QPaintEvent*)
         GetContentInsets(left, right);
         painter.drawPixmap(SettingMenuItem_IconRect(size(), left, m_pmIcon.size()), m_pmIcon);
     }
-    m_btnEnter.PaintButton(painter, ThemePicture::LIST_ITEM_ENTER, ThemePicture::LIST_ITEM_ENTER, ThemePicture::LIST_ITEM_ENTER);
+    m_btnEnter.PaintButton(painter, ThemePicture::LIST_ITEM_ENTER, ThemePicture::LIST_ITEM_ENTER,
+                           ThemePicture::LIST_ITEM_ENTER);
 }

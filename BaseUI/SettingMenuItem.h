@@ -10,7 +10,6 @@
 
 struct MenuItemData;
 
-
 struct SettingMenuItemLayout {
     QRect rcLabel;
     QRect rcWidget; // null without a value widget
@@ -18,8 +17,8 @@ struct SettingMenuItemLayout {
 };
 
 // Row of size `row`, content insets left and right; bHasIcon only for an icon that loaded.
-BASEUI_TEST_EXPORT SettingMenuItemLayout SettingMenuItem_Layout(const QSize& row, int nLeft, bool bHasIcon, bool bHasWidget,
-                                                                int nWidgetHeight, bool bAlignRight);
+BASEUI_TEST_EXPORT SettingMenuItemLayout SettingMenuItem_Layout(const QSize& row, int nLeft, bool bHasIcon,
+                                                                bool bHasWidget, int nWidgetHeight, bool bAlignRight);
 // Where the icon of that size is drawn: at the content inset, at most 29 by 26, centred on a
 // 26-pixel band.
 BASEUI_TEST_EXPORT QRect SettingMenuItem_IconRect(const QSize& row, int nLeft, const QSize& icon);

@@ -22,8 +22,8 @@ CSettingRadioItem::CSettingRadioItem(QWidget* parent, IListItemAction* pAction) 
     Init();
 }
 
-CSettingRadioItem::CSettingRadioItem(QWidget* parent, const QString& strLabel, const QString& strAction,
-                                     int nDataIndex, bool bAddIndex)
+CSettingRadioItem::CSettingRadioItem(QWidget* parent, const QString& strLabel, const QString& strAction, int nDataIndex,
+                                     bool bAddIndex)
     : CSettingItem(parent, strLabel, nullptr, strAction, nDataIndex, bAddIndex)
 {
     m_nType |= GetSettingRadioItemType() & LIST_ITEM_SUB_TYPE_MASK;

@@ -4,7 +4,6 @@
 #include "ThemePictures.h"
 #include "BaseUI/SettingItem.h"
 
-
 inline const QSize RADIO_SIZE(20, 20);
 
 struct SettingRadioItemLayout {

@@ -164,7 +164,8 @@ void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, const QPoint& p, 
 void CSimpleInfoListItem::PaintDefault(QStylePainter& painter, QPixmap& pixmap, const QPoint& p, int nRight)
 {
     if (!pixmap.isNull())
-        qWidgetUtility::DrawUnmirroredPixmap(painter, QRect(p.x(), p.y() + 7, INFO_ITEM_ICON_SIZE, INFO_ITEM_ICON_SIZE), pixmap, this);
+        qWidgetUtility::DrawUnmirroredPixmap(painter, QRect(p.x(), p.y() + 7, INFO_ITEM_ICON_SIZE, INFO_ITEM_ICON_SIZE),
+                                             pixmap, this);
     const QPoint q(p.x() + 40, p.y());
     const int limit = nRight != 0 ? nRight : width() - 1;
     PaintInfo(painter, q, limit - q.x());

@@ -138,7 +138,9 @@ void CTreeTextItem::ClearContact()
 
 void CTreeTextItem::UpdateAccessibleName()
 {
-    const QString state = !IsHadChildren() ? QString() : IsExpand() ? QStringLiteral(" (open)") : QStringLiteral(" (closed)");
+    const QString state = !IsHadChildren() ? QString()
+                          : IsExpand()     ? QStringLiteral(" (open)")
+                                           : QStringLiteral(" (closed)");
     setAccessibleName(m_strText + state);
 }
 
@@ -155,7 +157,8 @@ void CTreeTextItem::PaintRow(QStylePainter& painter)
     auto* list = qobject_cast<CFrameList*>(parentWidget());
     if (IsSelected() && !IsDown() && list && list->GetSelectBgSet().strMid.empty()) {
         // The list paints the selection when it has pictures for it; without, the row does.
-        static const FrameListBgSet theme{ThemePicture::SETTING_LIST_SELECT_TOP, ThemePicture::SETTING_LIST_SELECT_MIDDLE,
+        static const FrameListBgSet theme{ThemePicture::SETTING_LIST_SELECT_TOP,
+                                          ThemePicture::SETTING_LIST_SELECT_MIDDLE,
                                           ThemePicture::SETTING_LIST_SELECT_BOTTOM};
         const std::string pic = FrameList_ChooseBg(theme, list->GetIndexByItem(this), list->GetTotalItemCount(),
                                                    list->GetMaxPageItemCount(), false, true);
@@ -176,7 +179,8 @@ void CTreeTextItem::PaintRow(QStylePainter& painter)
     const QString side = !m_strDetail.isEmpty() ? m_strDetail : m_nCount >= 0 ? QString::number(m_nCount) : QString();
     if (!side.isEmpty()) {
         painter.setPen(light ? QColor(Qt::white) : QColor(0x55, 0x60, 0x70));
-        style()->drawItemText(&painter, rc, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), side, QPalette::NoRole);
+        style()->drawItemText(&painter, rc, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), side,
+                              QPalette::NoRole);
         rc.setRight(rc.right() - fontMetrics().horizontalAdvance(side) - DETAIL_GAP);
     }
     painter.setPen(light ? Qt::white : Qt::black);

@@ -194,7 +194,8 @@ void CTreeNodeIndex::CurlHidden(CTreeDataNode* pNode)
     }
     if (drop.empty())
         return;
-    auto keep = std::remove_if(m_vecShowId.begin(), m_vecShowId.end(), [&](int entry) { return drop.count(entry) != 0; });
+    auto keep =
+        std::remove_if(m_vecShowId.begin(), m_vecShowId.end(), [&](int entry) { return drop.count(entry) != 0; });
     if (keep != m_vecShowId.end()) {
         m_vecShowId.erase(keep, m_vecShowId.end());
         BuildShown();

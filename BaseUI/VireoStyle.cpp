@@ -41,18 +41,33 @@ const char* const PIC_COMBO_LIST_DOWN = ThemePicture::COMBO_LIST_DOWN;
 bool PixelMetricValue(QStyle::PixelMetric metric, int& value)
 {
     switch (metric) {
-    case QStyle::PM_ScrollBarExtent: value = 48; return true;
+    case QStyle::PM_ScrollBarExtent:
+        value = 48;
+        return true;
     case QStyle::PM_MenuHMargin:
     case QStyle::PM_MenuVMargin:
-    case QStyle::PM_MenuPanelWidth: value = 0; return true;
-    case QStyle::PM_IndicatorWidth: value = 28; return true;
-    case QStyle::PM_IndicatorHeight: value = 30; return true;
+    case QStyle::PM_MenuPanelWidth:
+        value = 0;
+        return true;
+    case QStyle::PM_IndicatorWidth:
+        value = 28;
+        return true;
+    case QStyle::PM_IndicatorHeight:
+        value = 30;
+        return true;
     case QStyle::PM_ExclusiveIndicatorWidth:
-    case QStyle::PM_ExclusiveIndicatorHeight: value = 28; return true;
-    case QStyle::PM_TabBarScrollButtonWidth: value = 1; return true;
+    case QStyle::PM_ExclusiveIndicatorHeight:
+        value = 28;
+        return true;
+    case QStyle::PM_TabBarScrollButtonWidth:
+        value = 1;
+        return true;
     // A caret one can find in a field at arm's length.
-    case QStyle::PM_TextCursorWidth: value = 2; return true;
-    default: return false;
+    case QStyle::PM_TextCursorWidth:
+        value = 2;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -147,8 +162,8 @@ QString ForPainter(const QPainter* painter, const QString& shown)
 {
     // Numbers and Latin texts keep their own order in a right-to-left paragraph ("+1 555 0100",
     // not "0100 555 1+"); a turned text is in display order already, under its override.
-    if (!painter || painter->layoutDirection() != Qt::RightToLeft || shown.isEmpty() || shown.at(0) == kLeftToRightOverride
-        || shown.isRightToLeft())
+    if (!painter || painter->layoutDirection() != Qt::RightToLeft || shown.isEmpty() ||
+        shown.at(0) == kLeftToRightOverride || shown.isRightToLeft())
         return shown;
     return QChar(0x202A) + shown + QChar(0x202C);
 }
@@ -197,17 +212,17 @@ struct ShownTextKey {
     bool fit; // FitText's rule, else ItemText's
     bool operator==(const ShownTextKey& o) const
     {
-        return width == o.width && pixelSize == o.pixelSize && flags == o.flags && dir == o.dir && turned == o.turned
-            && fit == o.fit && translated == o.translated && font == o.font;
+        return width == o.width && pixelSize == o.pixelSize && flags == o.flags && dir == o.dir && turned == o.turned &&
+               fit == o.fit && translated == o.translated && font == o.font;
     }
 };
 
 uint qHash(const ShownTextKey& k, uint seed = 0)
 {
     return ::qHash(k.translated, seed)
-        // Unsigned: the flags carry high bits (TEXT_IS_DATA), which would overflow an int.
-        ^ (uint(k.width) * 131u + uint(k.pixelSize) * 17u + uint(k.flags) * 7u + uint(k.dir) * 3u + uint(k.turned)
-           + uint(k.fit) * 1031u);
+           // Unsigned: the flags carry high bits (TEXT_IS_DATA), which would overflow an int.
+           ^ (uint(k.width) * 131u + uint(k.pixelSize) * 17u + uint(k.flags) * 7u + uint(k.dir) * 3u + uint(k.turned) +
+              uint(k.fit) * 1031u);
 }
 
 constexpr int kShownTextCacheSize = 512;
@@ -268,7 +283,8 @@ QRect PlacePopup(const QRect& popup, const QRect& anchor, const QRect& area)
     if (r.width() > area.width())
         r.setWidth(area.width());
     // A list above its box ends where the box begins.
-    if (anchor.isValid() && r.top() < anchor.top() && r.bottom() >= anchor.top() && anchor.top() - r.height() >= area.top())
+    if (anchor.isValid() && r.top() < anchor.top() && r.bottom() >= anchor.top() &&
+        anchor.top() - r.height() >= area.top())
         r.moveBottom(anchor.top() - 1);
     if (r.bottom() > area.bottom()) {
         if (anchor.isValid() && anchor.top() - r.height() >= area.top())
@@ -290,7 +306,8 @@ void SetCutObserver(CutObserver observer)
     s_cutObserver = observer;
 }
 
-void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown, const QWidget* widget, bool bData)
+void NoteCut(QPainter* painter, const QRect& rect, const QString& text, const QString& shown, const QWidget* widget,
+             bool bData)
 {
     if (!s_cutObserver || !painter || text.isEmpty())
         return;
@@ -484,8 +501,10 @@ PopupFramePieces ComboPopupPieces(int width, int height, bool opensAbove)
     const int w = width - 1;
     const int h = height - 1;
     if (opensAbove)
-        return {PIC_COMBO_LIST_UP, QRect(QPoint(0, 0), QPoint(w, 29)), PIC_COMBO_LIST_MID, QRect(QPoint(0, 30), QPoint(w, h))};
-    return {PIC_COMBO_LIST_MID, QRect(QPoint(0, 0), QPoint(w, h - 30)), PIC_COMBO_LIST_DOWN, QRect(QPoint(0, h - 29), QPoint(w, h))};
+        return {PIC_COMBO_LIST_UP, QRect(QPoint(0, 0), QPoint(w, 29)), PIC_COMBO_LIST_MID,
+                QRect(QPoint(0, 30), QPoint(w, h))};
+    return {PIC_COMBO_LIST_MID, QRect(QPoint(0, 0), QPoint(w, h - 30)), PIC_COMBO_LIST_DOWN,
+            QRect(QPoint(0, h - 29), QPoint(w, h))};
 }
 
 QString ScaledPixmapKey(const QPixmap& source, const QSize& size)
@@ -526,7 +545,8 @@ QPixmap FieldPixmap(const QPixmap& source, const QSize& size)
     field = QPixmap(size);
     field.fill(Qt::transparent);
     QPainter p(&field);
-    const int m = qMax(0, std::min({8, source.width() / 2 - 1, source.height() / 2 - 1, size.width() / 2, size.height() / 2}));
+    const int m =
+        qMax(0, std::min({8, source.width() / 2 - 1, source.height() / 2 - 1, size.width() / 2, size.height() / 2}));
     const QMargins margins(m, m, m, m);
     qDrawBorderPixmap(&p, QRect(QPoint(0, 0), size), margins, source, source.rect(), margins);
     p.end();
@@ -624,8 +644,8 @@ public:
         if ((e->type() == QEvent::FocusOut || e->type() == QEvent::Show) && !focused(edit))
             toStart(edit);
         // Typing goes on at the end, where Qt left the caret before.
-        else if ((e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod)
-                 && edit->property(kAtStart).toBool()) {
+        else if ((e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) &&
+                 edit->property(kAtStart).toBool()) {
             edit->setProperty(kAtStart, false);
             if (!edit->hasSelectedText())
                 edit->setCursorPosition(edit->text().size());
@@ -682,7 +702,8 @@ public:
         }
         if (!FieldBackgroundWanted(area->palette().brush(QPalette::Base)))
             return false;
-        const QPixmap picture = GetThemeManager()->GetPixmap(area->hasFocus() ? VireoStyle::PIC_FIELD_FOCUS : VireoStyle::PIC_FIELD);
+        const QPixmap picture =
+            GetThemeManager()->GetPixmap(area->hasFocus() ? VireoStyle::PIC_FIELD_FOCUS : VireoStyle::PIC_FIELD);
         if (picture.isNull())
             return false;
         QPainter p(area);
@@ -754,8 +775,8 @@ void qVireoStyle::polish(QWidget* widget)
         if (widget->inherits("QTextEdit") || widget->inherits("QPlainTextEdit"))
             MultiLineField::Watch(area);
     // A combo box's list container or a menu: placed on the screen when shown.
-    if (widget && (widget->inherits("QMenu") || qobject_cast<QComboBox*>(widget->parentWidget()))
-        && widget->windowType() == Qt::Popup) {
+    if (widget && (widget->inherits("QMenu") || qobject_cast<QComboBox*>(widget->parentWidget())) &&
+        widget->windowType() == Qt::Popup) {
         widget->removeEventFilter(popupPlacer());
         widget->installEventFilter(popupPlacer());
     }
@@ -786,7 +807,8 @@ int qVireoStyle::styleHint(StyleHint sh, const QStyleOption* opt, const QWidget*
     return QCommonStyle::styleHint(sh, opt, w, shret);
 }
 
-QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& contentsSize, const QWidget* widget) const
+QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& contentsSize,
+                                    const QWidget* widget) const
 {
     // Sizes come from the texts as they will be drawn: translated, not as written.
     switch (ct) {
@@ -835,7 +857,8 @@ QSize qVireoStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, co
                 const QString text = combo->itemText(i);
                 const int itemData = combo->itemData(i, DATA_TEXT_ROLE).toBool() ? TEXT_IS_DATA : data;
                 written = qMax(written, cb->fontMetrics.horizontalAdvance(text));
-                shown = qMax(shown, cb->fontMetrics.horizontalAdvance(DisplayText(text, Qt::LayoutDirectionAuto, itemData)));
+                shown = qMax(shown,
+                             cb->fontMetrics.horizontalAdvance(DisplayText(text, Qt::LayoutDirectionAuto, itemData)));
             }
         }
         QSize size = contentsSize;
@@ -876,7 +899,8 @@ QRect qVireoStyle::subElementRect(SubElement r, const QStyleOption* opt, const Q
     return QCommonStyle::subElementRect(r, opt, widget);
 }
 
-QRect qVireoStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc, const QWidget* w) const
+QRect qVireoStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                                  const QWidget* w) const
 {
     const QRect common = QCommonStyle::subControlRect(cc, opt, sc, w);
     if (cc == CC_ComboBox && opt && (sc == SC_ComboBoxArrow || sc == SC_ComboBoxEditField)) {
@@ -890,9 +914,10 @@ QRect qVireoStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* 
         ltr.direction = Qt::LeftToRight;
         const int widgetWidth = w ? w->width() : -1;
         const QRect arrow = ComboArrowRect(QCommonStyle::subControlRect(cc, &ltr, SC_ComboBoxArrow, w), widgetWidth);
-        const QRect r = sc == SC_ComboBoxArrow
-                            ? arrow
-                            : ComboEditFieldRect(QCommonStyle::subControlRect(cc, &ltr, SC_ComboBoxEditField, w), arrow.left());
+        const QRect r =
+            sc == SC_ComboBoxArrow
+                ? arrow
+                : ComboEditFieldRect(QCommonStyle::subControlRect(cc, &ltr, SC_ComboBoxEditField, w), arrow.left());
         return visualRect(opt->direction, opt->rect, r);
     }
     if (cc == CC_ComboBox && sc == SC_ComboBoxListBoxPopup) {
@@ -908,16 +933,19 @@ QRect qVireoStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* 
         const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
         const Qt::Orientation orientation = bar ? bar->orientation : Qt::Vertical;
         switch (sc) {
-        case SC_ScrollBarSubLine: return ScrollBarSubLineRect(common, orientation);
-        case SC_ScrollBarAddLine: return ScrollBarAddLineRect(common, orientation);
+        case SC_ScrollBarSubLine:
+            return ScrollBarSubLineRect(common, orientation);
+        case SC_ScrollBarAddLine:
+            return ScrollBarAddLineRect(common, orientation);
         case SC_ScrollBarSlider: {
             if (!bar || !w)
                 return common;
             const bool horizontal = orientation == Qt::Horizontal;
-            return SliderRect(common, bar->minimum, bar->maximum, bar->sliderValue, horizontal ? w->width() : w->height(),
-                              orientation);
+            return SliderRect(common, bar->minimum, bar->maximum, bar->sliderValue,
+                              horizontal ? w->width() : w->height(), orientation);
         }
-        default: return common;
+        default:
+            return common;
         }
     }
     return common;
@@ -930,15 +958,17 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
         return;
     // A widget's own paint (a label's) tells its data by the widget's mark.
     const QPaintDevice* device = painter->device();
-    const QWidget* widget = device && device->devType() == QInternal::Widget ? static_cast<const QWidget*>(device) : nullptr;
+    const QWidget* widget =
+        device && device->devType() == QInternal::Widget ? static_cast<const QWidget*>(device) : nullptr;
     const bool data = (flags & TEXT_IS_DATA) || IsDataText(widget);
     flags &= ~TEXT_IS_DATA;
     // A label aligns its text by the text's own direction ("MAC" left, "קושחה" right in one
     // column); the phone aligns every text by the layout's.
     if (const auto* label = qobject_cast<const QLabel*>(widget))
-        flags = (flags & ~int(Qt::AlignHorizontal_Mask))
-                | int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignHorizontal_Mask);
-    const QString shown = ForPainter(painter, PaintedItemText(text, data ? flags | TEXT_IS_DATA : flags, painter->font(), rect.width()));
+        flags = (flags & ~int(Qt::AlignHorizontal_Mask)) |
+                int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignHorizontal_Mask);
+    const QString shown =
+        ForPainter(painter, PaintedItemText(text, data ? flags | TEXT_IS_DATA : flags, painter->font(), rect.width()));
     VireoStyle::NoteCut(painter, rect, text, shown, nullptr, data);
     // A row painting mirrored: the text goes to the mirrored place, written the right way round.
     if (widget && widget->property(qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY).toBool()) {

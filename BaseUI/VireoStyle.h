@@ -27,14 +27,20 @@ public:
     void polish(QWidget* widget) override;
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
-    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w = nullptr) const override;
-    void drawControl(ControlElement element, const QStyleOption* opt, QPainter* p, const QWidget* w = nullptr) const override;
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p,
+                       const QWidget* w = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* opt, QPainter* p,
+                     const QWidget* w = nullptr) const override;
     QRect subElementRect(SubElement r, const QStyleOption* opt, const QWidget* widget = nullptr) const override;
-    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w = nullptr) const override;
-    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc, const QWidget* w = nullptr) const override;
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w = nullptr) const override;
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w = nullptr) const override;
     int pixelMetric(PixelMetric m, const QStyleOption* opt = nullptr, const QWidget* widget = nullptr) const override;
-    QSize sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& contentsSize, const QWidget* widget = nullptr) const override;
-    int styleHint(StyleHint sh, const QStyleOption* opt = nullptr, const QWidget* w = nullptr, QStyleHintReturn* shret = nullptr) const override;
+    QSize sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& contentsSize,
+                           const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint sh, const QStyleOption* opt = nullptr, const QWidget* w = nullptr,
+                  QStyleHintReturn* shret = nullptr) const override;
 
     // Drawing helpers: true when something was drawn.
     bool myDrawMenuItem(ControlElement element, const QStyleOption* opt, QPainter* p, const QWidget* w) const;
@@ -115,7 +121,8 @@ BASEUI_TEST_EXPORT bool PixelMetricValue(QStyle::PixelMetric metric, int& value)
 // character is embedded left to right, so that its numbers and words keep their order.
 BASEUI_TEST_EXPORT QString ForPainter(const QPainter* painter, const QString& shown);
 // With TEXT_IS_DATA in `flags` the text is not translated.
-BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto, int flags = 0);
+BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto,
+                                       int flags = 0);
 // The text as drawItemText draws it: the display text, cut to width - 3 with "…" unless it fits. A
 // right-to-left text is cut at its logical end, so "…" stands on its left. A word-wrapped text is
 // translated and left to Qt's layout to order line by line, a right-to-left one embedded as such.
@@ -127,8 +134,8 @@ BASEUI_TEST_EXPORT QString ItemText(const QString& text, int flags, const QFontM
 BASEUI_TEST_EXPORT QString PaintedItemText(const QString& text, int flags, const QFont& font, int width,
                                            Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // The display text cut to at most `width` pixels with "…" (no 3-pixel allowance).
-BASEUI_TEST_EXPORT QString FitText(const QString& text, const QFontMetrics& fm, int width, Qt::LayoutDirection dir = Qt::LayoutDirectionAuto,
-                                   int flags = 0);
+BASEUI_TEST_EXPORT QString FitText(const QString& text, const QFontMetrics& fm, int width,
+                                   Qt::LayoutDirection dir = Qt::LayoutDirectionAuto, int flags = 0);
 // FitText with the metrics of `font`, kept for the next paint as PaintedItemText is.
 BASEUI_TEST_EXPORT QString PaintedFitText(const QString& text, const QFont& font, int width,
                                           Qt::LayoutDirection dir = Qt::LayoutDirectionAuto, int flags = 0);

@@ -162,7 +162,8 @@ bool qVireoStyle::myDrawLineEditPanel(const QStyleOption* opt, QPainter* p) cons
         return false;
     p->save();
     const QRect target = FieldPictureRect(frame->rect, picture.size());
-    const bool drawn = target.size() == picture.size() ? drawUnscaled(p, target.topLeft(), picture) : drawField(p, target, picture);
+    const bool drawn =
+        target.size() == picture.size() ? drawUnscaled(p, target.topLeft(), picture) : drawField(p, target, picture);
     p->restore();
     return drawn;
 }
@@ -201,7 +202,8 @@ void qVireoStyle::drawControl(ControlElement element, const QStyleOption* opt, Q
     QCommonStyle::drawControl(element, opt, p, w);
 }
 
-bool qVireoStyle::myDrawButtonWithLabel(ControlElement element, const QStyleOption* opt, QPainter* p, const QWidget* w) const
+bool qVireoStyle::myDrawButtonWithLabel(ControlElement element, const QStyleOption* opt, QPainter* p,
+                                        const QWidget* w) const
 {
     const auto* btn = qstyleoption_cast<const QStyleOptionButton*>(opt);
     if (!btn)
@@ -281,9 +283,11 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
 
     if (widgetInherits(w, "CMenuView")) {
         const QAbstractItemModel* model = item->index.model();
-        const bool rowExists = item->index.isValid() && model && item->index.row() < model->rowCount(item->index.parent());
+        const bool rowExists =
+            item->index.isValid() && model && item->index.row() < model->rowCount(item->index.parent());
         if (rowExists && item->index.data(Qt::UserRole).toBool())
-            drawScaled(p, QRect(item->rect.left(), item->rect.bottom() - 1, item->rect.width(), 2), themePicture(PIC_LIST_LEFT_LINE));
+            drawScaled(p, QRect(item->rect.left(), item->rect.bottom() - 1, item->rect.width(), 2),
+                       themePicture(PIC_LIST_LEFT_LINE));
         // A menu view is a switch-page list: the rules below go on.
     }
 
@@ -301,7 +305,8 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         p->setPen(item->palette.color(cg, selected ? QPalette::HighlightedText : QPalette::Text));
         const QString text = PaintedItemText(item->text, data, item->font, textRect.width());
         NoteCut(p, textRect, item->text, text, w, data);
-        p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)), ForPainter(p, text));
+        p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)),
+                    ForPainter(p, text));
         p->restore();
         return true;
     }
@@ -311,7 +316,8 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         copy.text.clear();
         QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
         const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, w);
-        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, ForPainter(p, DisplayText(item->text, Qt::LayoutDirectionAuto, data)));
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                    ForPainter(p, DisplayText(item->text, Qt::LayoutDirectionAuto, data)));
         return true;
     }
 
@@ -327,7 +333,8 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         p->setFont(item->font);
         const QString text = PaintedFitText(item->text, item->font, SwitchPageTextWidth(list->width(), alwaysOn),
                                             Qt::LayoutDirectionAuto, data);
-        NoteCut(p, QRect(textRect.topLeft(), QSize(SwitchPageTextWidth(list->width(), alwaysOn), textRect.height())), item->text, text, w, data);
+        NoteCut(p, QRect(textRect.topLeft(), QSize(SwitchPageTextWidth(list->width(), alwaysOn), textRect.height())),
+                item->text, text, w, data);
         p->setPen(item->index.row() == list->GetCurrentItemIndex() ? Qt::white : Qt::black);
         p->drawText(textRect, 0, ForPainter(p, text));
         p->restore();
@@ -350,7 +357,8 @@ bool qVireoStyle::myDrawComboPopupFrame(QPainter* p, const QWidget* w) const
     return true;
 }
 
-void qVireoStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+void qVireoStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                                     const QWidget* w) const
 {
     if (!opt || !p)
         return;
@@ -379,7 +387,8 @@ void qVireoStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComple
     }
 }
 
-bool qVireoStyle::myDrawComboBoxArrow(ComplexControl, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+bool qVireoStyle::myDrawComboBoxArrow(ComplexControl, const QStyleOptionComplex* opt, QPainter* p,
+                                      const QWidget* w) const
 {
     const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(opt);
     if (!cb || !p)
@@ -399,7 +408,8 @@ bool qVireoStyle::myDrawCheckBoxIndicator(PrimitiveElement, const QStyleOption* 
     return drawScaled(p, CheckIndicatorRect(opt->rect), picture);
 }
 
-bool qVireoStyle::myDrawRadioButtonIndicator(PrimitiveElement, const QStyleOption* opt, QPainter* p, const QWidget*) const
+bool qVireoStyle::myDrawRadioButtonIndicator(PrimitiveElement, const QStyleOption* opt, QPainter* p,
+                                             const QWidget*) const
 {
     if (!opt || !p || opt->rect.isEmpty())
         return false;
@@ -407,7 +417,8 @@ bool qVireoStyle::myDrawRadioButtonIndicator(PrimitiveElement, const QStyleOptio
     return drawScaled(p, opt->rect, picture);
 }
 
-bool qVireoStyle::myDrawScrollBar(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+bool qVireoStyle::myDrawScrollBar(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                                  const QWidget* w) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
     if (!bar || !p || !w)
@@ -422,7 +433,8 @@ bool qVireoStyle::myDrawScrollBar(ComplexControl cc, const QStyleOptionComplex* 
     return drawn;
 }
 
-bool qVireoStyle::myDrawScrollBarSlider(ComplexControl, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+bool qVireoStyle::myDrawScrollBarSlider(ComplexControl, const QStyleOptionComplex* opt, QPainter* p,
+                                        const QWidget* w) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
     if (!bar || !p)
@@ -435,7 +447,8 @@ bool qVireoStyle::myDrawScrollBarSlider(ComplexControl, const QStyleOptionComple
                       stockPicture(horizontal ? STOCK_HSCROLL_SLIDER : STOCK_VSCROLL_SLIDER));
 }
 
-bool qVireoStyle::myDrawScrollBarSubLine(ComplexControl, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+bool qVireoStyle::myDrawScrollBarSubLine(ComplexControl, const QStyleOptionComplex* opt, QPainter* p,
+                                         const QWidget* w) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
     if (!bar || !p)
@@ -443,10 +456,12 @@ bool qVireoStyle::myDrawScrollBarSubLine(ComplexControl, const QStyleOptionCompl
     const QRect r = proxy()->subControlRect(CC_ScrollBar, bar, SC_ScrollBarSubLine, w);
     if (r.isEmpty())
         return false;
-    return drawScaled(p, r, stockPicture(bar->orientation == Qt::Horizontal ? STOCK_HSCROLL_SUBLINE : STOCK_VSCROLL_SUBLINE));
+    return drawScaled(p, r,
+                      stockPicture(bar->orientation == Qt::Horizontal ? STOCK_HSCROLL_SUBLINE : STOCK_VSCROLL_SUBLINE));
 }
 
-bool qVireoStyle::myDrawScrollBarAddLine(ComplexControl, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
+bool qVireoStyle::myDrawScrollBarAddLine(ComplexControl, const QStyleOptionComplex* opt, QPainter* p,
+                                         const QWidget* w) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
     if (!bar || !p)
@@ -454,7 +469,8 @@ bool qVireoStyle::myDrawScrollBarAddLine(ComplexControl, const QStyleOptionCompl
     const QRect r = proxy()->subControlRect(CC_ScrollBar, bar, SC_ScrollBarAddLine, w);
     if (r.isEmpty())
         return false;
-    return drawScaled(p, r, stockPicture(bar->orientation == Qt::Horizontal ? STOCK_HSCROLL_ADDLINE : STOCK_VSCROLL_ADDLINE));
+    return drawScaled(p, r,
+                      stockPicture(bar->orientation == Qt::Horizontal ? STOCK_HSCROLL_ADDLINE : STOCK_VSCROLL_ADDLINE));
 }
 
 bool qVireoStyle::myDrawMenuItem(ControlElement, const QStyleOption* opt, QPainter* p, const QWidget* w) const
@@ -479,8 +495,8 @@ bool qVireoStyle::myDrawMenuItem(ControlElement, const QStyleOption* opt, QPaint
         const bool onMark = enabled && (mi->state & State_Selected) && !stockPicture(STOCK_MENU_ITEM_SELECT).isNull();
         pal.setBrush(QPalette::All, QPalette::WindowText, QColor(onMark ? Qt::white : Qt::black));
         // Centred in the row's height as well: the row is 36 pixels, the text much less.
-        proxy()->drawItemText(p, r.adjusted(4, 0, 0, 0), Qt::AlignJustify | Qt::AlignVCenter | Qt::TextHideMnemonic, pal,
-                              enabled, mi->text, QPalette::WindowText);
+        proxy()->drawItemText(p, r.adjusted(4, 0, 0, 0), Qt::AlignJustify | Qt::AlignVCenter | Qt::TextHideMnemonic,
+                              pal, enabled, mi->text, QPalette::WindowText);
     }
     p->restore();
     return true;

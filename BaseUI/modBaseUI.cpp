@@ -25,8 +25,8 @@ struct PageRow {
     std::vector<const char*> exact; // names matched exactly
     std::vector<const char*> has;   // names matched as substrings
     const char* className;
-    bool instanceIsClass;           // rows 2 to 17
-    const int* before;              // BeforeSetSubPage argument right after creation, or null
+    bool instanceIsClass; // rows 2 to 17
+    const int* before;    // BeforeSetSubPage argument right after creation, or null
 };
 
 // Tested in this order; the first row that matches wins.
@@ -67,9 +67,16 @@ const std::vector<PageRow>& pageTable()
         {{}, {"anonymous_call_line"}, "CDlgAnonymousCall", false, nullptr},
         {{"broadsoft_directory_item_1", "broadsoft_directory_item_2", "broadsoft_directory_item_3",
           "broadsoft_directory_item_4", "broadsoft_directory_item_5", "broadsoft_directory_item_6"},
-         {}, "CDlgBroadsoftDirectory", false, nullptr},
-        {{"broadsoft_call_log_item_1", "broadsoft_call_log_item_2", "broadsoft_call_log_item_3", "broadsoft_call_log_item_4"},
-         {}, "CDlgBroadsoftCalllog", false, nullptr},
+         {},
+         "CDlgBroadsoftDirectory",
+         false,
+         nullptr},
+        {{"broadsoft_call_log_item_1", "broadsoft_call_log_item_2", "broadsoft_call_log_item_3",
+          "broadsoft_call_log_item_4"},
+         {},
+         "CDlgBroadsoftCalllog",
+         false,
+         nullptr},
         {{"advanced_call_feature_call_completion"}, {}, "CDlgCallCompletion", false, nullptr},
         {{"advanced_call_feature_general"}, {}, "CDlgGeneral", false, nullptr},
         {{"advanced_call_feature_hotline"}, {}, "CDlgHotline", false, nullptr},

@@ -29,8 +29,10 @@ BASEUI_EXPORT bool BaseUI_OpenSubPage(const std::string& page, void* pBefore = n
 
 BASEUI_EXPORT bool BaseUI_CreateSubMenu(const SubMenuData& data, int index);
 BASEUI_EXPORT bool BaseUI_CreateSubMenu(std::string action, int iIndex = 0);
-BASEUI_EXPORT bool BaseUI_CreateSubMenu(std::string action, std::string item, int index, PAGE_MODE mode = PAGE_MODE_NORMAL);
-BASEUI_EXPORT bool BaseUI_CreateSubMenuWithSubPage(const SubMenuData& menu, const SubMenuData& page, bool useItem, const std::string& item);
+BASEUI_EXPORT bool BaseUI_CreateSubMenu(std::string action, std::string item, int index,
+                                        PAGE_MODE mode = PAGE_MODE_NORMAL);
+BASEUI_EXPORT bool BaseUI_CreateSubMenuWithSubPage(const SubMenuData& menu, const SubMenuData& page, bool useItem,
+                                                   const std::string& item);
 
 // Opens a page inside the sub menu on top.
 BASEUI_EXPORT bool BaseUI_CreateSubPage(const SubMenuData& data);

@@ -172,18 +172,16 @@ struct CSearchResultFrame::TextLine {
     bool bValid = false;
 };
 
-CSearchResultFrame::CSearchResultFrame(QWidget* parent)
-    : QFrame(parent)
-{
-}
+CSearchResultFrame::CSearchResultFrame(QWidget* parent) : QFrame(parent) {}
 
 CSearchResultFrame::~CSearchResultFrame() = default;
 
 // A contact's name or number: data, drawn as it is (never through the translation of interface
 // texts), cut with "…" at its logical end, the matched characters in `mark`. Qt's own layout puts
 // right-to-left text in display order. Laid out again only when what it shows changed.
-void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc, Qt::LayoutDirection dir, const QString& text,
-                                  const std::vector<SuperSearchSpan>& spans, const QColor& mark, bool bCentred)
+void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc, Qt::LayoutDirection dir,
+                                  const QString& text, const std::vector<SuperSearchSpan>& spans, const QColor& mark,
+                                  bool bCentred)
 {
     if (text.isEmpty() || rc.width() <= 0)
         return;
@@ -196,8 +194,8 @@ void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc,
     // Each text runs in its own direction, whatever the screen's: a Latin name or a number reads
     // left to right in a right-to-left screen ("+1 39 2387" is not turned into "2387 39 1+").
     const Qt::LayoutDirection textDir = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    if (l.nWidth != rc.width() || l.text != text || !sameSpans(l.spans, spans) || (marked && l.mark != mark) || l.font != font
-        || l.textDir != textDir) {
+    if (l.nWidth != rc.width() || l.text != text || !sameSpans(l.spans, spans) || (marked && l.mark != mark) ||
+        l.font != font || l.textDir != textDir) {
         l.textDir = textDir;
         l.text = text;
         l.spans = spans;
@@ -222,8 +220,9 @@ void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc,
     // Where the line put the text (a right-to-left one at the line's right end).
     const QRectF ink = line.naturalTextRect();
     // Left in a left-to-right screen, right in a right-to-left one (the style's visual alignment).
-    const qreal x = bCentred ? rc.left() + (rc.width() - ink.width()) / 2.0
-                             : dir == Qt::RightToLeft ? rc.right() + 1 - ink.width() : rc.left();
+    const qreal x = bCentred                 ? rc.left() + (rc.width() - ink.width()) / 2.0
+                    : dir == Qt::RightToLeft ? rc.right() + 1 - ink.width()
+                                             : rc.left();
     const qreal y = rc.top() + (rc.height() - line.height()) / 2.0;
     l.layout.draw(&painter, QPointF(x - ink.left(), y));
 }
@@ -251,7 +250,8 @@ QPixmap CSearchResultFrame::photo()
             m_strPhotoPath = m_strContactPic;
             m_bPhotoLoaded = !source.isNull();
             m_nPhotoSource = 0;
-            m_pixPhoto = source.isNull() ? QPixmap() : source.scaled(39, 39, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            m_pixPhoto =
+                source.isNull() ? QPixmap() : source.scaled(39, 39, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             return m_pixPhoto;
         }
     }
@@ -260,7 +260,9 @@ QPixmap CSearchResultFrame::photo()
     if (m_bPhotoLoaded || m_nPhotoSource != source.cacheKey()) {
         m_bPhotoLoaded = false;
         m_nPhotoSource = source.cacheKey();
-        m_pixPhoto = source.size() == QSize(39, 39) ? source : source.scaled(39, 39, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_pixPhoto = source.size() == QSize(39, 39)
+                         ? source
+                         : source.scaled(39, 39, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     return m_pixPhoto;
 }
@@ -327,7 +329,8 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
         drawLine(painter, 0, at(QRect(QPoint(58, 0), QPoint(m_nTextRight, 49))), dir, m_strNumber,
                  m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
     } else {
-        drawLine(painter, 0, at(QRect(QPoint(58, 9), QPoint(m_nTextRight, 28))), dir, m_strDisplayName, m_vecNameMatch, mark);
+        drawLine(painter, 0, at(QRect(QPoint(58, 9), QPoint(m_nTextRight, 28))), dir, m_strDisplayName, m_vecNameMatch,
+                 mark);
         QRect numberRect = at(QRect(QPoint(58, 29), QPoint(m_nTextRight, 48)));
         const QString kind = GetNumberKind();
         if (!kind.isEmpty()) {
@@ -342,8 +345,9 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
             painter.setFont(small);
             int w = 0;
             const QString shownLabel = kindLabelShown(label, small, numberRect.width() / 2, &w);
-            const QRect kindRect = dir == Qt::RightToLeft ? QRect(numberRect.left(), numberRect.top(), w, numberRect.height())
-                                                          : QRect(numberRect.right() + 1 - w, numberRect.top(), w, numberRect.height());
+            const QRect kindRect = dir == Qt::RightToLeft
+                                       ? QRect(numberRect.left(), numberRect.top(), w, numberRect.height())
+                                       : QRect(numberRect.right() + 1 - w, numberRect.top(), w, numberRect.height());
             drawLine(painter, 2, kindRect, dir, shownLabel, {}, QColor(), true);
             if (dir == Qt::RightToLeft)
                 numberRect.setLeft(kindRect.right() + 5);
@@ -442,8 +446,7 @@ private:
     int m_nDelay = 0;
 };
 
-CSearchTable::CSearchTable(QWidget* parent)
-    : QTableWidget(parent), m_pDelay(std::make_unique<CSearchDelay>(this))
+CSearchTable::CSearchTable(QWidget* parent) : QTableWidget(parent), m_pDelay(std::make_unique<CSearchDelay>(this))
 {
     QTableWidgetUtility::SetTabWdtTransparent(this, true);
     QTableWidgetUtility::SetTabWgtNormalProperty(this, false);
@@ -626,8 +629,8 @@ bool CSearchTable::IsCustomListChanged(std::list<SearchItemData>& list)
         return true;
     auto a = list.begin();
     for (auto b = m_listCustom.begin(); b != m_listCustom.end(); ++a, ++b) {
-        if (a->strDisplayName != b->strDisplayName || a->strNumber != b->strNumber || a->strContactPic != b->strContactPic
-            || a->strPresencePic != b->strPresencePic)
+        if (a->strDisplayName != b->strDisplayName || a->strNumber != b->strNumber ||
+            a->strContactPic != b->strContactPic || a->strPresencePic != b->strPresencePic)
             return true;
     }
     return false;
@@ -716,8 +719,8 @@ void CSearchTable::OnTimeroutSearch()
             nStart -= static_cast<int>(m_listCustom.size());
         }
     }
-    HOST_LOG(Search, Info, "CSearchTable::OnTimeroutSearch SuperSearch_SearchUnion [%s] [%d] [%d]\n", data.strKey.c_str(), nStart,
-            nCount);
+    HOST_LOG(Search, Info, "CSearchTable::OnTimeroutSearch SuperSearch_SearchUnion [%s] [%d] [%d]\n",
+             data.strKey.c_str(), nStart, nCount);
     if (!SuperSearch_SearchUnion(data.strKey, nStart, nCount, this))
         ClearDisplayData();
 }
@@ -859,10 +862,12 @@ int CSearchTable::LoadSearchData(const SuperSearchListData& data, int& nRow, int
         if (numbers.empty() && !it->strNumName.empty())
             numbers.push_back({it->strNum, it->strNumName});
         // The same contact shown as before (a key that keeps the first rows): nothing to repaint.
-        const bool changed = frame->GetDisplayName() != name || frame->GetNumber() != number || frame->GetContactPic() != pic
-            || frame->GetPresencePic() != presence || frame->GetData() != data
-            || !sameSpans(frame->GetNameMatches(), it->vecNameMatch) || !sameSpans(frame->GetNumberMatches(), it->vecNumMatch)
-            || !sameNumbers(frame->GetNumbers(), numbers) || frame->GetShownNumber() != (numbers.empty() ? -1 : shown);
+        const bool changed = frame->GetDisplayName() != name || frame->GetNumber() != number ||
+                             frame->GetContactPic() != pic || frame->GetPresencePic() != presence ||
+                             frame->GetData() != data || !sameSpans(frame->GetNameMatches(), it->vecNameMatch) ||
+                             !sameSpans(frame->GetNumberMatches(), it->vecNumMatch) ||
+                             !sameNumbers(frame->GetNumbers(), numbers) ||
+                             frame->GetShownNumber() != (numbers.empty() ? -1 : shown);
         if (!changed)
             continue;
         frame->SetDisplayName(name);
@@ -887,7 +892,8 @@ void CSearchTable::SetCellTextColor(int nRow, const QColor& color)
     if (!frame)
         return;
     QPalette pal = frame->palette();
-    if (pal.color(QPalette::Active, QPalette::Text) == color && pal.color(QPalette::Active, QPalette::WindowText) == color)
+    if (pal.color(QPalette::Active, QPalette::Text) == color &&
+        pal.color(QPalette::Active, QPalette::WindowText) == color)
         return; // a palette set again repaints the cell
     pal.setColor(QPalette::Active, QPalette::Text, color);
     pal.setColor(QPalette::Active, QPalette::WindowText, color);
@@ -1023,8 +1029,9 @@ void CSearchTable::ShowNote(const SuperSearchListData* pAnswer)
         m_pNoteLabel->hide();
         return;
     }
-    m_pNoteLabel->setText(GetLanguageHelper()->TranslateText(failed ? QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable")
-                                                                     : QT_TRANSLATE_NOOP("BaseUI", "No contacts found")));
+    m_pNoteLabel->setText(GetLanguageHelper()->TranslateText(failed
+                                                                 ? QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable")
+                                                                 : QT_TRANSLATE_NOOP("BaseUI", "No contacts found")));
     m_pNoteLabel->show();
     m_pNoteLabel->raise();
 }

@@ -117,7 +117,9 @@ class BASEUI_EXPORT CSearchTable : public QTableWidget, public NS_TA::CTaskActio
 {
     Q_OBJECT
 public:
-    enum { SEARCH_PAGE_ROWS = 6 };
+    enum {
+        SEARCH_PAGE_ROWS = 6
+    };
 
     explicit CSearchTable(QWidget* parent = nullptr);
     ~CSearchTable() override;

@@ -36,12 +36,15 @@ public:
             return false;
         done = true;
         // The paint itself runs after this filter: quit once it is through.
-        QMetaObject::invokeMethod(qApp, [this]() {
-            phases.mark("first paint");
-            std::printf("PAINTED %ld\n", rssKb());
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [this]() {
+                phases.mark("first paint");
+                std::printf("PAINTED %ld\n", rssKb());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
         return false;
     }
 

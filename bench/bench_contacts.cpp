@@ -44,8 +44,8 @@ QByteArray csvOf(const QList<ContactRecord>& list)
 {
     QByteArray out = "Name,Office,Mobile,Other,Group\n";
     for (const ContactRecord& r : list)
-        out += "\"" + r.strName.toUtf8().replace("\"", "\"\"") + "\"," + r.strOfficeNumber.toUtf8() + "," + r.strMobileNumber.toUtf8() + ","
-               + r.strOtherNumber.toUtf8() + "," + r.strGroup.toUtf8() + "\n";
+        out += "\"" + r.strName.toUtf8().replace("\"", "\"\"") + "\"," + r.strOfficeNumber.toUtf8() + "," +
+               r.strMobileNumber.toUtf8() + "," + r.strOtherNumber.toUtf8() + "," + r.strGroup.toUtf8() + "\n";
     return out;
 }
 
@@ -125,7 +125,8 @@ double plainSqlMs(const QString& path)
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT id, name FROM contacts WHERE sort_key LIKE 'ma%' ORDER BY sort_key, name, id LIMIT 6"));
+        q.exec(QStringLiteral(
+            "SELECT id, name FROM contacts WHERE sort_key LIKE 'ma%' ORDER BY sort_key, name, id LIMIT 6"));
         while (q.next()) {
         }
         q.exec(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE sort_key LIKE 'ma%'"));
@@ -144,8 +145,8 @@ void importRow(int count, const QList<ContactRecord>& base)
     const double pc = median(runs, [&]() { plainCsv(csv); });
     const double v = median(runs, [&]() { ContactImport_ReadVCard(vcf); });
     const double pv = median(runs, [&]() { plainVCard(vcf); });
-    std::printf("import %7d rows   csv %8.2f (plain split %7.2f, x%.1f)   vcard %8.2f (plain split %7.2f, x%.1f)\n", count, c, pc,
-                pc > 0 ? c / pc : 0, v, pv, pv > 0 ? v / pv : 0);
+    std::printf("import %7d rows   csv %8.2f (plain split %7.2f, x%.1f)   vcard %8.2f (plain split %7.2f, x%.1f)\n",
+                count, c, pc, pc > 0 ? c / pc : 0, v, pv, pv > 0 ? v / pv : 0);
 }
 
 void pathologicalRow(int n)
@@ -199,23 +200,28 @@ void indexRow(int count, const QList<ContactRecord>& base)
         std::sort(ms.begin(), ms.end());
         return ms[2];
     };
-    const double presence = afterCommit(QStringLiteral("UPDATE contacts SET presence = %1 % 6 WHERE id = ") + QString::number(someId));
-    const double rename = afterCommit(QStringLiteral("UPDATE contacts SET name = 'Ma %1', sort_key = 'ma %1' WHERE id = ") + QString::number(someId));
+    const double presence =
+        afterCommit(QStringLiteral("UPDATE contacts SET presence = %1 % 6 WHERE id = ") + QString::number(someId));
+    const double rename = afterCommit(
+        QStringLiteral("UPDATE contacts SET name = 'Ma %1', sort_key = 'ma %1' WHERE id = ") + QString::number(someId));
     std::vector<double> plainMs;
     for (int i = 0; i < 5; ++i) {
-        exec(path, QStringLiteral("UPDATE contacts SET presence = %1 % 6 WHERE id = ").arg(++round) + QString::number(someId));
+        exec(path, QStringLiteral("UPDATE contacts SET presence = %1 % 6 WHERE id = ").arg(++round) +
+                       QString::number(someId));
         plainMs.push_back(plainSqlMs(path));
     }
     std::sort(plainMs.begin(), plainMs.end());
     const double plain = plainMs[2];
     // As before the change log: the same commits on a file without it build the index anew.
     CContactDirectory::GetInstance().Reopen();
-    for (const char* sql : {"DROP TRIGGER contact_log_insert", "DROP TRIGGER contact_log_update", "DROP TRIGGER contact_log_delete",
-                            "DROP TABLE contact_changes"})
+    for (const char* sql : {"DROP TRIGGER contact_log_insert", "DROP TRIGGER contact_log_update",
+                            "DROP TRIGGER contact_log_delete", "DROP TABLE contact_changes"})
         exec(path, QString::fromLatin1(sql));
     searchMs("ma");
-    const double rebuilt = afterCommit(QStringLiteral("UPDATE contacts SET presence = %1 % 6 WHERE id = ") + QString::number(someId));
-    std::printf("index %7d rows   first %8.2f  no change %6.2f  | after a commit: presence %7.2f  rename %7.2f  built anew %8.2f"
+    const double rebuilt =
+        afterCommit(QStringLiteral("UPDATE contacts SET presence = %1 % 6 WHERE id = ") + QString::number(someId));
+    std::printf("index %7d rows   first %8.2f  no change %6.2f  | after a commit: presence %7.2f  rename %7.2f  built "
+                "anew %8.2f"
                 "  (plain SQL prefix query %7.2f)\n",
                 count, first, steady, presence, rename, rebuilt, plain);
     CContactDirectory::GetInstance().Reopen();

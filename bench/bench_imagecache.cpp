@@ -213,7 +213,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "side %s failed\n", side);
             return 1;
         }
-        out[QLatin1String(side)] = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        out[QLatin1String(side)] =
+            QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     std::printf("Paging %d contacts with a photo each (64x64, %d distinct pictures under %d names), %d a page:\n",
                 count, DISTINCT, count, PER_PAGE);

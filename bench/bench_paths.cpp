@@ -83,14 +83,26 @@ void settle()
 }
 
 // Row i of a page: combo box, edit with input methods, check box, combo box, edit, check box, label.
-enum RowKind { ROW_COMBO, ROW_EDIT, ROW_CHECK, ROW_LABEL };
+enum RowKind {
+    ROW_COMBO,
+    ROW_EDIT,
+    ROW_CHECK,
+    ROW_LABEL
+};
 RowKind rowKind(int i)
 {
     switch (i % 7) {
-    case 0: case 3: return ROW_COMBO;
-    case 1: case 4: return ROW_EDIT;
-    case 2: case 5: return ROW_CHECK;
-    default: return ROW_LABEL;
+    case 0:
+    case 3:
+        return ROW_COMBO;
+    case 1:
+    case 4:
+        return ROW_EDIT;
+    case 2:
+    case 5:
+        return ROW_CHECK;
+    default:
+        return ROW_LABEL;
     }
 }
 
@@ -221,8 +233,8 @@ public:
         QWidget* next = w;
         do {
             next = key == Qt::Key_Down ? next->nextInFocusChain() : next->previousInFocusChain();
-        } while (next != w && (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() || !next->isVisibleTo(m_page)
-                               || !m_page->isAncestorOf(next)));
+        } while (next != w && (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() ||
+                               !next->isVisibleTo(m_page) || !m_page->isAncestorOf(next)));
         next->setFocus(key == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         if (auto* scroll = qobject_cast<QScrollArea*>(m_page))
             scroll->ensureWidgetVisible(next);
@@ -301,7 +313,8 @@ public:
         if (e->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(e)->key();
-        static const char* const letters[] = {".,?!1", "abc2", "def3", "ghi4", "jkl5", "mno6", "pqrs7", "tuv8", "wxyz9"};
+        static const char* const letters[] = {".,?!1", "abc2",  "def3", "ghi4", "jkl5",
+                                              "mno6",  "pqrs7", "tuv8", "wxyz9"};
         if (key < Qt::Key_1 || key > Qt::Key_9)
             return false;
         const QString set = QString::fromLatin1(letters[key - Qt::Key_1]);
@@ -375,11 +388,11 @@ struct Side {
 
 struct Case {
     const char* name;
-    int runs;      // timed runs; the callgrind run uses max(1, runs / 50)
+    int runs; // timed runs; the callgrind run uses max(1, runs / 50)
     Side base, plain;
     int group = 1; // setup and teardown hold a state over this many runs: the total is a multiple of it
-    std::function<void()> before {}, after {}; // around all runs of the case (a device tree of its own)
-    QByteArray label {}, peer {};              // what the path is and how the peer is configured (printed)
+    std::function<void()> before{}, after{}; // around all runs of the case (a device tree of its own)
+    QByteArray label{}, peer{};              // what the path is and how the peer is configured (printed)
 };
 
 double medianMicros(std::vector<qint64>& ns)
@@ -451,14 +464,16 @@ struct SideRun {
                 qApp->removeEventFilter(painted.get());
                 int sum = 0;
                 for (auto it = painted->counts.cbegin(); it != painted->counts.cend(); ++it) {
-                    std::fprintf(stderr, "  %s %c painted %3d x %s\n", c.name, sideName, it.value(), qPrintable(it.key()));
+                    std::fprintf(stderr, "  %s %c painted %3d x %s\n", c.name, sideName, it.value(),
+                                 qPrintable(it.key()));
                     sum += it.value();
                 }
                 std::fprintf(stderr, "  %s %c painted %d widgets\n", c.name, sideName, sum);
             }
             if (counted && grind) {
                 CALLGRIND_TOGGLE_COLLECT;
-                const QByteArray tag = QByteArray(c.name) + '|' + sideName + '|' + QByteArray::number(i - (total - runs));
+                const QByteArray tag =
+                    QByteArray(c.name) + '|' + sideName + '|' + QByteArray::number(i - (total - runs));
                 CALLGRIND_DUMP_STATS_AT(tag.constData());
             }
             if (counted)
@@ -495,7 +510,8 @@ const CaseText kCaseTexts[] = {
      "the 7-row form; Up and Down move the focus along the focus chain (as Tab does), an event filter"},
     {"down-page", "Down (and Up) across a page boundary, 100 rows",
      "the 100-row scroll area form; the focus moves on and ensureWidgetVisible scrolls the field in"},
-    {"repaint", "repaint sub menu + 7-row page (plain Qt in qVireoStyle)", "the settings dialog, repaint() of the whole"},
+    {"repaint", "repaint sub menu + 7-row page (plain Qt in qVireoStyle)",
+     "the settings dialog, repaint() of the whole"},
     {"repaint-fusion", "repaint sub menu + 7-row page (plain Qt in Fusion)", "the same dialog in the Fusion style"},
     {"mainmenu", "repaint the main menu",
      "a QListWidget in icon mode (96 px icons, 199x150 grid) over the same background; its viewport repainted"},
@@ -555,7 +571,6 @@ size_t heapInUse()
     return mi.uordblks + mi.hblkhd;
 }
 
-
 // ---- The directory at 1 000 / 10 000 / 100 000 contacts ----
 
 // A device tree with `count` generated contacts (every tenth with one of the staged photos), made
@@ -599,7 +614,8 @@ struct PlainDirectory {
     void open()
     {
         model = std::make_unique<QSqlQueryModel>();
-        model->setQuery(QSqlQuery(QString::fromLatin1(kPlainDirectoryQuery), QSqlDatabase::database(QStringLiteral("bench-plain"))));
+        model->setQuery(QSqlQuery(QString::fromLatin1(kPlainDirectoryQuery),
+                                  QSqlDatabase::database(QStringLiteral("bench-plain"))));
         view = std::make_unique<QListView>(plainMainWindow());
         view->setGeometry(4, CMainWnd::kTitleHeight, 792, 480 - CMainWnd::kTitleHeight - CMainWnd::kSoftkeyHeight);
         view->setUniformItemSizes(true);
@@ -793,7 +809,8 @@ Case downPageCase()
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
-            std::fprintf(stderr, "focus %s\n", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+            std::fprintf(stderr, "focus %s\n",
+                         QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
         settle();
     };
     c.plain.run = c.base.run;
@@ -851,11 +868,14 @@ Case mainMenuCase()
         grid->setGridSize(QSize(199, 150));
         QPalette pal = grid->viewport()->palette();
         pal.setBrush(QPalette::Base,
-                     QPixmap(Host_ResolvePath("/phone/resource/theme/WrenImage/common/general/Menu_bg.png")).scaled(grid->size()));
+                     QPixmap(Host_ResolvePath("/phone/resource/theme/WrenImage/common/general/Menu_bg.png"))
+                         .scaled(grid->size()));
         grid->viewport()->setPalette(pal);
-        for (const char* icon : {"Status", "Features", "Directory", "History", "Message", "Setting", "Display", "Sound"})
+        for (const char* icon :
+             {"Status", "Features", "Directory", "History", "Message", "Setting", "Display", "Sound"})
             grid->addItem(new QListWidgetItem(
-                QIcon(Host_ResolvePath(QStringLiteral("/phone/resource/theme/WrenImage/common/menu/%1.png").arg(QLatin1String(icon)))),
+                QIcon(Host_ResolvePath(
+                    QStringLiteral("/phone/resource/theme/WrenImage/common/menu/%1.png").arg(QLatin1String(icon)))),
                 QString::fromLatin1(icon)));
         grid->show();
         settle();
@@ -970,7 +990,8 @@ std::vector<Case> directoryCases()
         CContactDirectory::GetInstance().Reopen();
         Host_SetRoot(QStringLiteral(BASEUI_STAGED_SYSROOT));
     };
-    const QByteArray dirPeer = QByteArray("QListView (uniformItemSizes, grid 770x") +
+    const QByteArray dirPeer =
+        QByteArray("QListView (uniformItemSizes, grid 770x") +
         QByteArray::number((480 - CMainWnd::kTitleHeight - CMainWnd::kSoftkeyHeight) / 7) +
         ", two-line text: name and first number) over QSqlQueryModel on the same file: " + kPlainDirectoryQuery;
     for (int count : {1000, 10000, 100000}) {
@@ -1045,7 +1066,8 @@ std::vector<Case> startupCases()
         return [rss, program, side]() {
             QProcess proc;
             proc.setProcessChannelMode(QProcess::SeparateChannels);
-            proc.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(program), QStringList());
+            proc.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(program),
+                       QStringList());
             proc.waitForFinished(30000);
             const QByteArray out = proc.readAllStandardOutput();
             const int at = out.indexOf("PAINTED ");
@@ -1056,7 +1078,8 @@ std::vector<Case> startupCases()
     if (!RUNNING_ON_VALGRIND) {
         Case start{"startup", 20, {}, {}};
         start.label = "start-up to the first painted main menu (a process)";
-        start.peer = "a QListWidget in icon mode (uniformItemSizes, the same 8 icons and background files), Qt alone linked";
+        start.peer =
+            "a QListWidget in icon mode (uniformItemSizes, the same 8 icons and background files), Qt alone linked";
         start.base.run = startProcess("startup_base", 'b');
         start.plain.run = startProcess("startup_plain", 'p');
         start.after = [rss]() {

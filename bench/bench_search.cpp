@@ -40,7 +40,8 @@ namespace {
 // dumped as "key|<contacts>|<side>|<keys>".
 void dumpKeys(int count, const char* side, int keys)
 {
-    const QByteArray tag = QByteArrayLiteral("key|") + QByteArray::number(count) + '|' + side + '|' + QByteArray::number(keys);
+    const QByteArray tag =
+        QByteArrayLiteral("key|") + QByteArray::number(count) + '|' + side + '|' + QByteArray::number(keys);
     CALLGRIND_DUMP_STATS_AT(tag.constData());
     Q_UNUSED(tag);
 }
@@ -159,24 +160,23 @@ void completerKeystroke(QCompleter& completer, const QString& prefix, Cost& cost
 
 // Keystroke sequences: what a user types, as digits for the table and as letters for the completer.
 const char* const DIGIT_KEYS[][6] = {
-    {"5", "52", "527", "5276", "52766", nullptr},   // jason
-    {"6", "68", "688", "6884", "68843", nullptr},   // mu(e)ller -> "muell" by keypad
-    {"7", "77", "772", "7726", nullptr, nullptr},   // smit.. sp..
-    {"0", "03", "030", "0301", "03012", nullptr},   // a number
-    {"4", "42", "422", "4225", nullptr, nullptr},   // иван
+    {"5", "52", "527", "5276", "52766", nullptr}, // jason
+    {"6", "68", "688", "6884", "68843", nullptr}, // mu(e)ller -> "muell" by keypad
+    {"7", "77", "772", "7726", nullptr, nullptr}, // smit.. sp..
+    {"0", "03", "030", "0301", "03012", nullptr}, // a number
+    {"4", "42", "422", "4225", nullptr, nullptr}, // иван
 };
 const char* const LETTER_KEYS[][6] = {
-    {"j", "ja", "jas", "jaso", "jason", nullptr},
-    {"m", "mu", "mul", "mull", "mulle", nullptr},
-    {"s", "sm", "smi", "smit", nullptr, nullptr},
-    {"a", "an", "ann", "anna", "anna ", nullptr},
+    {"j", "ja", "jas", "jaso", "jason", nullptr}, {"m", "mu", "mul", "mull", "mulle", nullptr},
+    {"s", "sm", "smi", "smit", nullptr, nullptr}, {"a", "an", "ann", "anna", "anna ", nullptr},
     {"и", "ив", "ива", "иван", nullptr, nullptr},
 };
 
 void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
 {
     QTemporaryDir root;
-    QFile::link(QStringLiteral(BASEUI_STAGED_SYSROOT) + QStringLiteral("/phone"), root.path() + QStringLiteral("/phone"));
+    QFile::link(QStringLiteral(BASEUI_STAGED_SYSROOT) + QStringLiteral("/phone"),
+                root.path() + QStringLiteral("/phone"));
     Host_SetRoot(root.path());
     QDir().mkpath(root.path() + QStringLiteral("/config/contacts/photo"));
     // Every tenth contact has one of the photos (copied from the staged tree).
@@ -237,7 +237,8 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     // Without it the popup lays out every match to size its rows.
     static_cast<QListView*>(substring.popup())->setUniformItemSizes(true);
     QStringList sortedNames = names;
-    std::sort(sortedNames.begin(), sortedNames.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(sortedNames.begin(), sortedNames.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QStringListModel sortedModel(sortedNames);
     QCompleter prefix(&sortedModel);
     prefix.setWidget(&edit);
@@ -275,7 +276,8 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     std::printf("\n%d contacts (database %.1f MB, filled in %lld ms; first query with the index build: %.0f ms wall, "
                 "%.0f ms CPU)\n",
                 count, dbSize / 1e6, static_cast<long long>(fillMs), first.w(), first.t());
-    std::printf("  %-52s %10s %10s %10s %8s\n", "per keystroke, to the painted page", "GUI CPU", "total CPU", "wall", "paints");
+    std::printf("  %-52s %10s %10s %10s %8s\n", "per keystroke, to the painted page", "GUI CPU", "total CPU", "wall",
+                "paints");
     auto line = [](const char* what, const Cost& c) {
         std::printf("  %-52s %7.3f ms %7.3f ms %7.3f ms %8.1f\n", what, c.g(), c.t(), c.w(), c.p());
     };
@@ -284,12 +286,13 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     line("QCompleter, substring, with popup", subCost);
     line("QCompleter, sorted prefix, with popup", preCost);
     line("QSortFilterProxyModel substring, QListView", filterCost);
-    std::printf("  ratios (search table / peer, the same letter keys): GUI CPU %.2f of the substring completer, %.2f of "
-                "the sorted prefix, %.2f of the substring filter; total CPU %.2f, %.2f, %.2f\n",
-                letters.g() / subCost.g(), letters.g() / preCost.g(), letters.g() / filterCost.g(), letters.t() / subCost.t(),
-                letters.t() / preCost.t(), letters.t() / filterCost.t());
-    std::printf("  ratios (search table, digit keys / the same peers): total CPU %.2f, %.2f, %.2f\n", digits.t() / subCost.t(),
-                digits.t() / preCost.t(), digits.t() / filterCost.t());
+    std::printf(
+        "  ratios (search table / peer, the same letter keys): GUI CPU %.2f of the substring completer, %.2f of "
+        "the sorted prefix, %.2f of the substring filter; total CPU %.2f, %.2f, %.2f\n",
+        letters.g() / subCost.g(), letters.g() / preCost.g(), letters.g() / filterCost.g(), letters.t() / subCost.t(),
+        letters.t() / preCost.t(), letters.t() / filterCost.t());
+    std::printf("  ratios (search table, digit keys / the same peers): total CPU %.2f, %.2f, %.2f\n",
+                digits.t() / subCost.t(), digits.t() / preCost.t(), digits.t() / filterCost.t());
     CContactDirectory::GetInstance().Reopen();
     Host_SetRoot(QString());
 }
@@ -311,12 +314,13 @@ int main(int argc, char** argv)
     app.installEventFilter(&paints);
     const QString photoDir = QStringLiteral(BASEUI_STAGED_SYSROOT) + QStringLiteral("/config/contacts/photo");
     std::printf("bench_search: contact search per keystroke (averages over %d keystrokes a kind)\n", 3 * 23);
-    std::printf("peers: QCompleter over a QStringListModel of the names, case-insensitive, popup with uniformItemSizes: "
-                "(a) MatchContains on the unsorted names, (b) prefix on the names sorted case-insensitively "
-                "(CaseInsensitivelySortedModel); (c) QSortFilterProxyModel over the sorted names, setFilterFixedString, "
-                "case-insensitive, in a QListView 285x336 with uniformItemSizes. All typed the same letter keys as the "
-                "table's letter row. After each key every side paints what it invalidated (the event loop's own paint, "
-                "no forced repaint of the whole window); 'paints' counts the paint events of a key.\n");
+    std::printf(
+        "peers: QCompleter over a QStringListModel of the names, case-insensitive, popup with uniformItemSizes: "
+        "(a) MatchContains on the unsorted names, (b) prefix on the names sorted case-insensitively "
+        "(CaseInsensitivelySortedModel); (c) QSortFilterProxyModel over the sorted names, setFilterFixedString, "
+        "case-insensitive, in a QListView 285x336 with uniformItemSizes. All typed the same letter keys as the "
+        "table's letter row. After each key every side paints what it invalidated (the event loop's own paint, "
+        "no forced repaint of the whole window); 'paints' counts the paint events of a key.\n");
     const QList<ContactRecord> base = ContactGen_Make(100000, 0, QString());
     for (int count : {1000, 10000, 100000}) {
         run(count, base, photoDir);

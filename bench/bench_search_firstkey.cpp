@@ -92,7 +92,8 @@ void print(const char* what, const Cost& c)
 void run(int count, const QList<ContactRecord>& base)
 {
     QTemporaryDir root;
-    QFile::link(QStringLiteral(BASEUI_STAGED_SYSROOT) + QStringLiteral("/phone"), root.path() + QStringLiteral("/phone"));
+    QFile::link(QStringLiteral(BASEUI_STAGED_SYSROOT) + QStringLiteral("/phone"),
+                root.path() + QStringLiteral("/phone"));
     Host_SetRoot(root.path());
     CContactDirectory::GetInstance().Reopen();
     CContactDirectory::GetInstance().AddMany(base.mid(0, count));
@@ -104,7 +105,8 @@ void run(int count, const QList<ContactRecord>& base)
     window.show();
     QCoreApplication::processEvents();
 
-    std::printf("\n%d contacts                                                     GUI CPU    total CPU         wall\n", count);
+    std::printf("\n%d contacts                                                     GUI CPU    total CPU         wall\n",
+                count);
     for (bool prepared : {false, true}) {
         // A new start: the worker's index is made anew (another region reads every number again).
         SuperSearch_WaitIdle();
@@ -130,9 +132,15 @@ void run(int count, const QList<ContactRecord>& base)
         }
         if (prepared)
             std::printf("  index built at start, in the background: %.0f ms before the first key\n", readyMs);
-        print(prepared ? "search table, first key (index built at start)" : "search table, first key (index built by the key)", first);
-        print(prepared ? "search table, tenth key (index built at start)" : "search table, tenth key (index built by the key)", tenth);
-        print(prepared ? "search table, keys 2-10 on average (index built at start)" : "search table, keys 2-10 on average (index built by the key)", later);
+        print(prepared ? "search table, first key (index built at start)"
+                       : "search table, first key (index built by the key)",
+              first);
+        print(prepared ? "search table, tenth key (index built at start)"
+                       : "search table, tenth key (index built by the key)",
+              tenth);
+        print(prepared ? "search table, keys 2-10 on average (index built at start)"
+                       : "search table, keys 2-10 on average (index built by the key)",
+              later);
     }
     SuperSearch_WaitIdle();
 
@@ -140,7 +148,8 @@ void run(int count, const QList<ContactRecord>& base)
     QStringList names;
     for (const ContactRecord& r : base.mid(0, count))
         names << r.strName;
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QLineEdit edit;
     edit.resize(300, 40);
     edit.show();

@@ -49,7 +49,8 @@ double run(QStyle* style, bool clearCache, int iterations, QImage& target)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("PHONE_ROOT"))
         Host_SetRoot(QStringLiteral(BASEUI_STAGED_SYSROOT));
@@ -70,8 +71,9 @@ int main(int argc, char** argv)
     target.fill(Qt::transparent);
 
     if (only) {
-        QStyle* s = !std::strcmp(only, "common") ? static_cast<QStyle*>(&common)
-                  : !std::strcmp(only, "fusion") ? fusion.get() : static_cast<QStyle*>(&vireo);
+        QStyle* s = !std::strcmp(only, "common")   ? static_cast<QStyle*>(&common)
+                    : !std::strcmp(only, "fusion") ? fusion.get()
+                                                   : static_cast<QStyle*>(&vireo);
         const double us = run(s, !std::strcmp(only, "uncached"), iterations, target);
         std::printf("%s: %.2f us per paint of %d rows\n", only, us, kRows);
         return 0;

@@ -72,7 +72,10 @@ std::vector<std::vector<int>> ChildrenOf(const Shape& s)
 class CBenchNode : public CTreeDataNode
 {
 public:
-    CBenchNode(int nId, int nParentId, bool bHadChildren, int nLevel) : CTreeDataNode(nId, nParentId, bHadChildren), m_nLevel(nLevel) {}
+    CBenchNode(int nId, int nParentId, bool bHadChildren, int nLevel)
+        : CTreeDataNode(nId, nParentId, bHadChildren), m_nLevel(nLevel)
+    {
+    }
     int m_nLevel;
 };
 
@@ -88,10 +91,11 @@ protected:
         QStylePainter painter(this);
         QPoint pt(m_nContentLeft + 24 * (m_ucLevel == LEVEL_NONE ? 0 : m_ucLevel % 20), height() / 2 - 23);
         PaintExpand(painter, pt, THEME_COMMON "icon/tree_expand.png", THEME_COMMON "icon/tree_curl.png");
-        PaintRawIcon(painter, pt, IsHadChildren() ? THEME_COMMON "icon/tree_group.png" : THEME_COMMON "icon/tree_contact.png");
+        PaintRawIcon(painter, pt,
+                     IsHadChildren() ? THEME_COMMON "icon/tree_group.png" : THEME_COMMON "icon/tree_contact.png");
         painter.setPen(IsSelected() ? Qt::white : Qt::black);
-        style()->drawItemText(&painter, QRect(pt.x() + 8, 0, width() - pt.x() - 24, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                              palette(), true, m_strText, QPalette::NoRole);
+        style()->drawItemText(&painter, QRect(pt.x() + 8, 0, width() - pt.x() - 24, height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, palette(), true, m_strText, QPalette::NoRole);
     }
 };
 
@@ -268,7 +272,8 @@ Figures RunTreeView(const Shape& s)
     const QIcon member(Host_ResolvePath(THEME_COMMON "icon/tree_contact.png"));
     const auto children = ChildrenOf(s);
     for (int id = 1; id <= s.size(); ++id) {
-        auto* item = new QStandardItem(children[size_t(id)].empty() ? member : group, QStringLiteral("Node %1").arg(id));
+        auto* item =
+            new QStandardItem(children[size_t(id)].empty() ? member : group, QStringLiteral("Node %1").arg(id));
         item->setEditable(false);
         items[size_t(id)] = item;
         const int p = s.parent[size_t(id)];
@@ -315,8 +320,9 @@ Figures RunTreeView(const Shape& s)
 void Print(const char* what, const Shape& s, const Figures& f)
 {
     const QByteArray shown = f.shown < 0 ? QByteArray("     -") : QByteArray::number(f.shown).rightJustified(6);
-    std::printf("  %-10s %-8s %6d nodes %s shown: expand %9.1f us, collapse %8.1f us (%4d times; first pair %9.1f us)\n",
-                what, s.name, s.size(), shown.constData(), f.expandUs, f.curlUs, f.repeats, f.firstUs);
+    std::printf(
+        "  %-10s %-8s %6d nodes %s shown: expand %9.1f us, collapse %8.1f us (%4d times; first pair %9.1f us)\n", what,
+        s.name, s.size(), shown.constData(), f.expandUs, f.curlUs, f.repeats, f.firstUs);
 }
 }
 

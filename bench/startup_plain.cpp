@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     pal.setBrush(QPalette::Base, QPixmap(theme + QStringLiteral("general/Menu_bg.png")));
     grid.viewport()->setPalette(pal);
     for (const char* icon : {"Status", "Features", "Directory", "History", "Message", "Setting", "Display", "Sound"})
-        grid.addItem(new QListWidgetItem(QIcon(theme + QStringLiteral("menu/%1.png").arg(QLatin1String(icon))), QString::fromLatin1(icon)));
+        grid.addItem(new QListWidgetItem(QIcon(theme + QStringLiteral("menu/%1.png").arg(QLatin1String(icon))),
+                                         QString::fromLatin1(icon)));
     phases.mark("grid made");
     FirstPaint painted(phases);
     app.installEventFilter(&painted);

@@ -36,7 +36,8 @@ void SimClock::After(QObject* ctx, int ms, bool bRepeat, std::function<void()> f
         return;
     if (SimClock* clock = Active()) {
         const int interval = qMax(1, ms);
-        clock->m_timers[++clock->m_nLastId] = Timer{QPointer<QObject>(ctx), interval, clock->m_nNow + interval, std::move(fn), bRepeat};
+        clock->m_timers[++clock->m_nLastId] =
+            Timer{QPointer<QObject>(ctx), interval, clock->m_nNow + interval, std::move(fn), bRepeat};
         return;
     }
     auto* timer = new QTimer(ctx);
@@ -52,7 +53,8 @@ void SimClock::After(QObject* ctx, int ms, bool bRepeat, std::function<void()> f
 
 int SimClock::startTimer(QObject* receiver, int interval)
 {
-    m_timers[++m_nLastId] = Timer{QPointer<QObject>(receiver), qMax(1, interval), m_nNow + qMax(1, interval), nullptr, true};
+    m_timers[++m_nLastId] =
+        Timer{QPointer<QObject>(receiver), qMax(1, interval), m_nNow + qMax(1, interval), nullptr, true};
     return m_nLastId;
 }
 

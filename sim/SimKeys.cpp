@@ -65,9 +65,9 @@ int Sim_ParseKeyName(const QString& rawName, QString* text)
         const char* name;
         int key;
     } table[] = {
-        {"up", Qt::Key_Up}, {"down", Qt::Key_Down}, {"left", Qt::Key_Left}, {"right", Qt::Key_Right},
-        {"ok", Qt::Key_Return}, {"enter", Qt::Key_Return}, {"back", Qt::Key_F13}, {"f13", Qt::Key_F13},
-        {"backspace", Qt::Key_Backspace},
+        {"up", Qt::Key_Up},       {"down", Qt::Key_Down}, {"left", Qt::Key_Left},
+        {"right", Qt::Key_Right}, {"ok", Qt::Key_Return}, {"enter", Qt::Key_Return},
+        {"back", Qt::Key_F13},    {"f13", Qt::Key_F13},   {"backspace", Qt::Key_Backspace},
     };
     for (const auto& row : table)
         if (name == QLatin1String(row.name))

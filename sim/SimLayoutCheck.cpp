@@ -114,8 +114,14 @@ void checkTree(const QWidget* w, QStringList& faults, const QRect& screen, const
         // Zero-sized helpers draw nothing.
         if (c->width() > 0 && c->height() > 0 && !scrolls(c) && outside(w, c))
             faults << QStringLiteral("%1 at (%2,%3 %4x%5) outside its parent %6 (%7x%8)")
-                          .arg(describe(c)).arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())
-                          .arg(describe(w)).arg(w->width()).arg(w->height());
+                          .arg(describe(c))
+                          .arg(c->x())
+                          .arg(c->y())
+                          .arg(c->width())
+                          .arg(c->height())
+                          .arg(describe(w))
+                          .arg(w->width())
+                          .arg(w->height());
         if (inArea) {
             const QRect global(c->mapToGlobal(QPoint(0, 0)), c->size());
             if (global.intersects(softkeys) && c->width() > 0 && c->height() > 0)
@@ -164,11 +170,19 @@ QStringList SimLayoutCheck_Step(const QString& where)
         (void)top->grab();
         const QRect g = top->geometry();
         if (!screen.contains(g))
-            faults << QStringLiteral("popup %1 at (%2,%3 %4x%5) off the screen").arg(describe(top)).arg(g.x()).arg(g.y())
-                          .arg(g.width()).arg(g.height());
+            faults << QStringLiteral("popup %1 at (%2,%3 %4x%5) off the screen")
+                          .arg(describe(top))
+                          .arg(g.x())
+                          .arg(g.y())
+                          .arg(g.width())
+                          .arg(g.height());
         else if (softkeys.isValid() && g.intersects(softkeys))
-            faults << QStringLiteral("popup %1 at (%2,%3 %4x%5) over the soft keys").arg(describe(top)).arg(g.x()).arg(g.y())
-                          .arg(g.width()).arg(g.height());
+            faults << QStringLiteral("popup %1 at (%2,%3 %4x%5) over the soft keys")
+                          .arg(describe(top))
+                          .arg(g.x())
+                          .arg(g.y())
+                          .arg(g.width())
+                          .arg(g.height());
         checkTree(top, faults, screen, softkeys, false);
     }
     if (area)
@@ -188,13 +202,19 @@ QStringList SimLayoutCheck_Step(const QString& where)
         const int room = roomFor(w, text);
         // The style cuts 3 pixels short of the edge.
         if (cut.nNeeded + 3 <= room)
-            faults << QStringLiteral("\"%1\" cut to \"%2\" in %3: needs %4 px, %5 px there, %6 px with the room beside it")
-                          .arg(cut.text, cut.shown, describe(w)).arg(cut.nNeeded).arg(cut.rect.width()).arg(room);
+            faults << QStringLiteral(
+                          "\"%1\" cut to \"%2\" in %3: needs %4 px, %5 px there, %6 px with the room beside it")
+                          .arg(cut.text, cut.shown, describe(w))
+                          .arg(cut.nNeeded)
+                          .arg(cut.rect.width())
+                          .arg(room);
         // No room beside it (a label column, a field, a button of fixed width): a name or a number
         // may be cut there, the phone's own text may not; its language has to fit the place.
         else if (!cut.bData)
             faults << QStringLiteral("\"%1\" cut to \"%2\" in %3: needs %4 px, longer than its fixed place of %5 px")
-                          .arg(cut.text, cut.shown, describe(w)).arg(cut.nNeeded).arg(room);
+                          .arg(cut.text, cut.shown, describe(w))
+                          .arg(cut.nNeeded)
+                          .arg(room);
     }
     s_vecCuts.clear();
 

@@ -139,7 +139,8 @@ QWidget* focusList()
 // A search row as the person reads it: name and number (one of them when they are the same).
 QString searchRowText(CSearchResultFrame* f)
 {
-    return f->GetDisplayName() == f->GetNumber() ? f->GetNumber() : f->GetDisplayName() + QStringLiteral(", ") + f->GetNumber();
+    return f->GetDisplayName() == f->GetNumber() ? f->GetNumber()
+                                                 : f->GetDisplayName() + QStringLiteral(", ") + f->GetNumber();
 }
 
 QString selectedText(QWidget* list)
@@ -158,7 +159,8 @@ QString selectedText(QWidget* list)
     auto* grid = qobject_cast<CSwitchPageListView*>(list);
     if (grid && !qobject_cast<CSwitchPageList*>(grid)) {
         // The icon grid: the icon drawn as current (Qt's own current index is not shown).
-        QListWidgetItem* item = grid->selectedItems().isEmpty() ? grid->CurrentShownItem() : grid->selectedItems().first();
+        QListWidgetItem* item =
+            grid->selectedItems().isEmpty() ? grid->CurrentShownItem() : grid->selectedItems().first();
         return item && !grid->isRowHidden(grid->row(item)) ? item->data(Qt::DisplayRole).toString()
                                                            : QStringLiteral("(nothing selected)");
     }
@@ -167,7 +169,7 @@ QString selectedText(QWidget* list)
         if (!view->selectedItems().isEmpty())
             item = view->selectedItems().first();
         return item && !view->isRowHidden(view->row(item)) ? item->data(Qt::DisplayRole).toString()
-                                                            : QStringLiteral("(nothing selected)");
+                                                           : QStringLiteral("(nothing selected)");
     }
     return QStringLiteral("(no list has the focus)");
 }
@@ -256,9 +258,8 @@ void sendMouse(QEvent::Type type, const QPoint& screenPos)
     if (!target)
         target = wnd;
     const QPointF local = target->mapFrom(wnd, screenPos);
-    QMouseEvent ev(type, local, QPointF(screenPos), QPointF(wnd->mapToGlobal(screenPos)),
-                   Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                   Qt::NoModifier);
+    QMouseEvent ev(type, local, QPointF(screenPos), QPointF(wnd->mapToGlobal(screenPos)), Qt::LeftButton,
+                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &ev);
 }
 }
@@ -331,7 +332,8 @@ void SimScript::ScreenshotWithBox(const QPixmap& box)
     p.fillRect(screen.rect(), QColor(0, 0, 0, 122)); // the mask under a modal box
     p.drawPixmap((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2, box);
     p.end();
-    writeShot(screen.toImage(), QStringLiteral("%1/%2-box.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0')));
+    writeShot(screen.toImage(),
+              QStringLiteral("%1/%2-box.png").arg(m_strShotDir).arg(++m_nShot, 3, 10, QLatin1Char('0')));
 }
 
 void SimScript::Start()
@@ -414,8 +416,8 @@ void SimScript::next()
         QTimer::singleShot(m_nRealWait, this, [this, line, wait]() {
             runFor(wait);
             const QString verb = line.section(QLatin1Char(' '), 0, 0);
-            if (verb != QLatin1String("shot") && verb != QLatin1String("answer") && verb != QLatin1String("expect")
-                && verb != QLatin1String("log") && verb != QLatin1String("contact"))
+            if (verb != QLatin1String("shot") && verb != QLatin1String("answer") && verb != QLatin1String("expect") &&
+                verb != QLatin1String("log") && verb != QLatin1String("contact"))
                 screenshot(QStringLiteral("step-%1").arg(verb));
             next();
         });
@@ -542,7 +544,8 @@ int SimScript::stepMenu(const Step& step)
 int SimScript::stepGallery(const Step& step)
 {
     if (!Sim_ShowGallery(step.rest))
-        fail(QStringLiteral("no gallery page '%1' (pages: %2)").arg(step.rest, Gallery_Names().join(QStringLiteral(", "))));
+        fail(QStringLiteral("no gallery page '%1' (pages: %2)")
+                 .arg(step.rest, Gallery_Names().join(QStringLiteral(", "))));
     return 100;
 }
 
@@ -575,9 +578,9 @@ int SimScript::stepExpect(const Step& step)
     QString value = step.value;
     if (what == QLatin1String("translated")) {
         // "expect translated WHAT TEXT": TEXT as the phone shows it in the language shown now.
-        static const QStringList s_texts{QStringLiteral("title"), QStringLiteral("box"), QStringLiteral("focus"),
-                                         QStringLiteral("softkeys"), QStringLiteral("selected"), QStringLiteral("entry"), QStringLiteral("current"),
-                                         QStringLiteral("rows")};
+        static const QStringList s_texts{
+            QStringLiteral("title"),    QStringLiteral("box"),   QStringLiteral("focus"),   QStringLiteral("softkeys"),
+            QStringLiteral("selected"), QStringLiteral("entry"), QStringLiteral("current"), QStringLiteral("rows")};
         what = step.words.value(2);
         if (!s_texts.contains(what)) {
             fail(QStringLiteral("'%1' is no text to translate").arg(what));
@@ -637,7 +640,8 @@ int SimScript::stepContactsFile(const Step& step)
         f.seek(0);
         f.write(junk);
     } else if (step.rest == QLatin1String("restore")) {
-        if (s_good.isEmpty() || !f.open(QIODevice::ReadWrite) || f.write(s_good) != s_good.size() || !f.resize(s_good.size()))
+        if (s_good.isEmpty() || !f.open(QIODevice::ReadWrite) || f.write(s_good) != s_good.size() ||
+            !f.resize(s_good.size()))
             fail(QStringLiteral("cannot restore %1").arg(f.fileName()));
     } else {
         fail(QStringLiteral("contactsfile damage or restore, not '%1'").arg(step.rest));

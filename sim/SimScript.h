@@ -72,7 +72,6 @@ public:
     // A screenshot of the screen under a message box that the script answers.
     void ScreenshotWithBox(const QPixmap& box);
 
-
 signals:
     void finished(int exitCode);
 
@@ -133,7 +132,7 @@ private:
     std::unique_ptr<SimClock> m_pClock;
     QMutex m_shotMutex;
     std::vector<std::pair<int, QString>> m_vecShotErrors; // line, why
-    QThreadPool m_shotPool; // last: gone first, when every screenshot is written
+    QThreadPool m_shotPool;                               // last: gone first, when every screenshot is written
 };
 
 // Answers message boxes from the script's queue (used by SimScript; also for any headless run).

@@ -19,11 +19,16 @@ namespace {
 QString GalleryTitle(const QString& name)
 {
     static const QMap<QString, QString> s_titles{
-        {QStringLiteral("controls"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Controls"))},   {QStringLiteral("framelist"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Frame list"))},
-        {QStringLiteral("ime"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Input method"))},     {QStringLiteral("popupbox"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Popup box"))},
-        {QStringLiteral("rows"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Rows"))},            {QStringLiteral("subpage"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Settings page"))},
-        {QStringLiteral("detailrows"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Detail rows"))}, {QStringLiteral("inforows"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Info rows"))},
-        {QStringLiteral("tree"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Tree list"))},      {QStringLiteral("search"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Search"))},
+        {QStringLiteral("controls"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Controls"))},
+        {QStringLiteral("framelist"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Frame list"))},
+        {QStringLiteral("ime"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Input method"))},
+        {QStringLiteral("popupbox"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Popup box"))},
+        {QStringLiteral("rows"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Rows"))},
+        {QStringLiteral("subpage"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Settings page"))},
+        {QStringLiteral("detailrows"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Detail rows"))},
+        {QStringLiteral("inforows"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Info rows"))},
+        {QStringLiteral("tree"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Tree list"))},
+        {QStringLiteral("search"), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Search"))},
     };
     return s_titles.value(name, name);
 }
@@ -73,8 +78,8 @@ public:
     // The back key leaves a gallery page as the first soft key does.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F13
-            && UIManager_GetTopWindow() == this) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F13 &&
+            UIManager_GetTopWindow() == this) {
             UIManager_PutPrivateDlg(this);
             return true;
         }

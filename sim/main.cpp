@@ -95,8 +95,8 @@ int main(int argc, char** argv)
         qputenv("PHONE_ROOT", BASEUI_STAGED_SYSROOT);
     // The tour saves settings: unless a root is named for it, it plays on a copy,
     // so that every tour starts alike and the device tree stays as it was.
-    const bool tour = hasArg(argc, argv, "--tour")
-                      || (!hasDisplay() && !hasArg(argc, argv, "--script") && !hasArg(argc, argv, "--gallery"));
+    const bool tour = hasArg(argc, argv, "--tour") ||
+                      (!hasDisplay() && !hasArg(argc, argv, "--script") && !hasArg(argc, argv, "--gallery"));
     if (tour && root.isEmpty()) {
         scratch = std::make_unique<QTemporaryDir>();
         const QString base = QString::fromLocal8Bit(qgetenv("PHONE_ROOT"));
@@ -119,15 +119,26 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Runs the phone's user interface on the desktop."));
     parser.addHelpOption();
-    const QCommandLineOption scriptOpt(QStringLiteral("script"), QStringLiteral("Plays the steps of FILE."), QStringLiteral("FILE"));
-    const QCommandLineOption shotOpt(QStringLiteral("screenshot"), QStringLiteral("Writes a PNG of the screen after each step into DIR."), QStringLiteral("DIR"));
-    const QCommandLineOption galleryOpt(QStringLiteral("gallery"), QStringLiteral("Shows the gallery page NAME ('list' lists them)."), QStringLiteral("NAME"));
-    const QCommandLineOption tourOpt(QStringLiteral("tour"), QStringLiteral("Plays the tour, sim/scripts/tour.txt (on a copy of the device tree)."));
-    const QCommandLineOption zeroOpt(QStringLiteral("first-start"), QStringLiteral("Starts with the first-start setup."));
-    const QCommandLineOption rootOpt(QStringLiteral("root"), QStringLiteral("The device tree to run on."), QStringLiteral("DIR"));
-    const QCommandLineOption langOpt(QStringLiteral("lang"), QStringLiteral("Shows every text in language NAME (not saved)."), QStringLiteral("NAME"));
+    const QCommandLineOption scriptOpt(QStringLiteral("script"), QStringLiteral("Plays the steps of FILE."),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption shotOpt(QStringLiteral("screenshot"),
+                                     QStringLiteral("Writes a PNG of the screen after each step into DIR."),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption galleryOpt(QStringLiteral("gallery"),
+                                        QStringLiteral("Shows the gallery page NAME ('list' lists them)."),
+                                        QStringLiteral("NAME"));
+    const QCommandLineOption tourOpt(
+        QStringLiteral("tour"), QStringLiteral("Plays the tour, sim/scripts/tour.txt (on a copy of the device tree)."));
+    const QCommandLineOption zeroOpt(QStringLiteral("first-start"),
+                                     QStringLiteral("Starts with the first-start setup."));
+    const QCommandLineOption rootOpt(QStringLiteral("root"), QStringLiteral("The device tree to run on."),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption langOpt(QStringLiteral("lang"),
+                                     QStringLiteral("Shows every text in language NAME (not saved)."),
+                                     QStringLiteral("NAME"));
     const QCommandLineOption checkOpt(QStringLiteral("check-layout"),
-                                      QStringLiteral("Fails on a text cut where it had room, a widget outside its parent, a popup off the screen or over the soft keys."));
+                                      QStringLiteral("Fails on a text cut where it had room, a widget outside its "
+                                                     "parent, a popup off the screen or over the soft keys."));
     parser.addOptions({scriptOpt, shotOpt, galleryOpt, tourOpt, rootOpt, zeroOpt, langOpt, checkOpt});
     parser.process(app);
 

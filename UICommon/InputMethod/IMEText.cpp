@@ -30,8 +30,8 @@ constexpr const char* IME_DIR = "/config/ime/";
 constexpr const char* IME_FILE = "ime.txt";
 constexpr const char* IME_FACTORY_DIR = "/phone/factory/ime/";
 
-const char* const s_arrSectionName[IME_SECTION_COUNT] = {
-    "[123]", "[abc]", "[ABC]", "[2aB]", "[123_Dial]", "[123_IP]", "[Abc]", "[Hebrew]"};
+const char* const s_arrSectionName[IME_SECTION_COUNT] = {"[123]",      "[abc]",    "[ABC]", "[2aB]",
+                                                         "[123_Dial]", "[123_IP]", "[Abc]", "[Hebrew]"};
 unsigned short** const s_arrSectionTable[IME_SECTION_COUNT] = {
     pwText_123, pwText_abc, pwText_ABC, pwText_2aB, pwText_123_Dial, pwText_123_IP, pwText_Abc, pwText_hebrew};
 
@@ -53,10 +53,14 @@ int IME_KeySlot(char key)
     if (key >= '1' && key <= '9')
         return key - '1';
     switch (key) {
-    case '0': return 9;
-    case '*': return 10;
-    case '#': return 11;
-    default: return -1;
+    case '0':
+        return 9;
+    case '*':
+        return 10;
+    case '#':
+        return 11;
+    default:
+        return -1;
     }
 }
 
@@ -318,7 +322,12 @@ bool IME_CopyFactoryFiles()
 }
 
 namespace {
-enum ReadResult { READ_OK, READ_NO_FILE, READ_OPEN_FAILED, READ_FAILED };
+enum ReadResult {
+    READ_OK,
+    READ_NO_FILE,
+    READ_OPEN_FAILED,
+    READ_FAILED
+};
 
 ReadResult readIMEFile(const QByteArray& realPath, CIMETextReader& reader)
 {

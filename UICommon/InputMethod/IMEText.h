@@ -49,7 +49,10 @@ BASEUI_TEST_EXPORT bool IME_CopyFactoryFiles();
 class BASEUI_TEST_EXPORT CIMETextReader
 {
 public:
-    enum ByteOrder { BigEndian, LittleEndian };
+    enum ByteOrder {
+        BigEndian,
+        LittleEndian
+    };
 
     void Feed(const unsigned char* data, size_t size);
     // Ends the input: a last line without LF is read now.
@@ -75,10 +78,10 @@ private:
     int m_nPendingByte = -1;
     ByteOrder m_eByteOrder = BigEndian;
     std::vector<unsigned short> m_vecLine;
-    std::string m_strLine;                // the line's UTF-8 when it is ASCII, kept for the next
+    std::string m_strLine;                 // the line's UTF-8 when it is ASCII, kept for the next
     std::vector<unsigned short> m_vecText; // a key's text being put together
-    size_t m_nLineUnits = 0;   // units of the physical line, LF included
-    bool m_bLineCut = false;   // a zero unit ended the line's content
+    size_t m_nLineUnits = 0;               // units of the physical line, LF included
+    bool m_bLineCut = false;               // a zero unit ended the line's content
     int m_nLineNo = 0;
     int m_nSection = -1;
     int m_nRejected = 0;

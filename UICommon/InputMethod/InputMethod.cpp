@@ -40,8 +40,9 @@ const BuiltinTable s_arrBuiltin[] = {
     {"abc", {"", "abc", "def", "ghi", "jkl", "mno", "pqrs", "tuv", "wxyz", " ", ".*:/@+-$[]", "#"}},
     {"Abc", {"", "abc", "def", "ghi", "jkl", "mno", "pqrs", "tuv", "wxyz", " ", ".*:/@+-$[]", "#"}},
     {"ABC", {"", "ABC", "DEF", "GHI", "JKL", "MNO", "PQRS", "TUV", "WXYZ", " ", ".*:/@+-$[]", "#"}},
-    {"2aB", {"1", "2abcABC", "3defDEF", "4ghiGHI", "5jklJKL", "6mnoMNO", "7pqrsPQRS", "8tuvTUV", "9wxyzWXYZ", "0",
-             ".*:/@+-$[]", "#"}},
+    {"2aB",
+     {"1", "2abcABC", "3defDEF", "4ghiGHI", "5jklJKL", "6mnoMNO", "7pqrsPQRS", "8tuvTUV", "9wxyzWXYZ", "0",
+      ".*:/@+-$[]", "#"}},
     {"123_Dial", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "*.:@", "#"}},
     {"123_Star_Only_Dial", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "*", "#"}},
     {"123_IP", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", ".*:/@[]", "#"}},
@@ -53,10 +54,14 @@ struct FileTable {
 };
 
 const FileTable s_arrFileTables[] = {
-    {"123", pwText_123},           {"abc", pwText_abc},
-    {"Abc", pwText_Abc},           {"ABC", pwText_ABC},
-    {"2aB", pwText_2aB},           {"123_Dial", pwText_123_Dial},
-    {"123_Star_Only_Dial", pwText_123_Dial}, {"123_IP", pwText_123_IP},
+    {"123", pwText_123},
+    {"abc", pwText_abc},
+    {"Abc", pwText_Abc},
+    {"ABC", pwText_ABC},
+    {"2aB", pwText_2aB},
+    {"123_Dial", pwText_123_Dial},
+    {"123_Star_Only_Dial", pwText_123_Dial},
+    {"123_IP", pwText_123_IP},
     {"Hebrew", pwText_hebrew},
 };
 
@@ -277,11 +282,20 @@ bool imeItem::OnKeyPress(QObject* object, QEvent* event)
         if (auto* te = qobject_cast<QTextEdit*>(m_pHostWidget)) {
             QTextCursor::MoveOperation op;
             switch (key) {
-            case Qt::Key_Left: op = QTextCursor::Left; break;
-            case Qt::Key_Right: op = QTextCursor::Right; break;
-            case Qt::Key_Up: op = QTextCursor::Up; break;
-            case Qt::Key_Down: op = QTextCursor::Down; break;
-            default: return false;
+            case Qt::Key_Left:
+                op = QTextCursor::Left;
+                break;
+            case Qt::Key_Right:
+                op = QTextCursor::Right;
+                break;
+            case Qt::Key_Up:
+                op = QTextCursor::Up;
+                break;
+            case Qt::Key_Down:
+                op = QTextCursor::Down;
+                break;
+            default:
+                return false;
             }
             QTextCursor cursor = te->textCursor();
             cursor.movePosition(op, QTextCursor::MoveAnchor);
@@ -529,7 +543,7 @@ IMEManager::IMEManager()
                 // A section the file does not fill (cut off, misspelt) keeps the built-in keys.
                 const BuiltinTable* bt = findBuiltin(ft.name);
                 HOST_LOG(InputMethod, Warning, "IME %s has no key text in the file, %s\n", ft.name,
-                        bt ? "built-in keys used" : "not available");
+                         bt ? "built-in keys used" : "not available");
                 if (bt)
                     fillBuiltin(m_mapKeyMaps[chReferenceStringT<char>(ft.name)], *bt);
                 continue;
@@ -594,9 +608,8 @@ imeItem* IMEManager::getIMEItem(QWidget* widget)
     m_mapItemOfWidget[widget] = std::prev(m_listImeItem.end());
     item->SetHostWidget(widget);
     // A widget destroyed without UninstallIME takes its record with it.
-    item->m_connHostDestroyed = QObject::connect(widget, &QObject::destroyed, [item]() {
-        getIMEManager()->OnHostDestroyed(item);
-    });
+    item->m_connHostDestroyed =
+        QObject::connect(widget, &QObject::destroyed, [item]() { getIMEManager()->OnHostDestroyed(item); });
     return item;
 }
 
@@ -619,9 +632,9 @@ void IMEManager::InstallIME(QWidget* widget, const char* names)
     }
     imeItem* item = getIMEItem(widget);
     widget->installEventFilter(item);
-    const bool hebrewAllowed = CommonUnits_GetEnableHebrew() &&
-                               (configParser_GetConfigInt("InstallHebrewForAllEdit") == 1 ||
-                                std::strcmp(names, HEBREW_IME_LIST) == 0);
+    const bool hebrewAllowed =
+        CommonUnits_GetEnableHebrew() &&
+        (configParser_GetConfigInt("InstallHebrewForAllEdit") == 1 || std::strcmp(names, HEBREW_IME_LIST) == 0);
     chReferenceStringT<char> source(names), name;
     while (ETL_StringHelper::etlPeekPhraseByCharToken(source, name, ',')) {
         if (!hebrewAllowed && name == chReferenceStringT<char>("Hebrew"))
@@ -671,7 +684,8 @@ chReferenceStringT<char> IMEManager::keyMaps2Name(const IMEKeyMap* keymaps) cons
             if (&entry.second != keymaps)
                 continue;
             if (entry.first == chReferenceStringT<char>("Hebrew"))
-                return chReferenceStringT<char>(fromQString(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Hebrew"))));
+                return chReferenceStringT<char>(
+                    fromQString(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Hebrew"))));
             return entry.first;
         }
     }

@@ -105,9 +105,9 @@ public:
     bool IsStatusChanged() override
     {
         ReturnAllEdit();
-        return Edited().strName != m_record.strName || Edited().strOfficeNumber != m_record.strOfficeNumber
-            || Edited().strMobileNumber != m_record.strMobileNumber || Edited().strGroup != m_record.strGroup
-            || Edited().strRingtone != m_record.strRingtone;
+        return Edited().strName != m_record.strName || Edited().strOfficeNumber != m_record.strOfficeNumber ||
+               Edited().strMobileNumber != m_record.strMobileNumber || Edited().strGroup != m_record.strGroup ||
+               Edited().strRingtone != m_record.strRingtone;
     }
 
     bool IsInputDataValid(InputDataErrorInfo& info) override
@@ -203,7 +203,8 @@ public:
             for (size_t i = 0; i < m_vecNumbers.size(); ++i) {
                 if (m_vecNumbers[i]->hasFocus() && i < m_vecIds.size()) {
                     m_nOpenId = m_vecIds[i];
-                    BaseUI_CreateSubPage(SubMenuData(0, &m_nOpenId, nullptr, PAGE_MODE_NORMAL, "OpenSubPage(anywhere_Edit)"));
+                    BaseUI_CreateSubPage(
+                        SubMenuData(0, &m_nOpenId, nullptr, PAGE_MODE_NORMAL, "OpenSubPage(anywhere_Edit)"));
                     return true;
                 }
             }
@@ -337,7 +338,8 @@ public:
     }
     bool eventFilter(QObject* pTarget, QEvent* pEvent) override
     {
-        if (pEvent->type() == QEvent::KeyPress && m_pTree && (pTarget == m_pTree || m_pTree->isAncestorOf(qobject_cast<QWidget*>(pTarget))))
+        if (pEvent->type() == QEvent::KeyPress && m_pTree &&
+            (pTarget == m_pTree || m_pTree->isAncestorOf(qobject_cast<QWidget*>(pTarget))))
             return false; // to the tree; Back goes on to the sub menu
         return CDlgBaseSubPage::eventFilter(pTarget, pEvent);
     }
@@ -375,7 +377,8 @@ public:
                 else
                     m_pTable->Search(text, 0, false);
             });
-            connect(m_pTable, &CSearchTable::SearchTableNoFocus, this, [this] { m_pNumber->setFocus(Qt::OtherFocusReason); });
+            connect(m_pTable, &CSearchTable::SearchTableNoFocus, this,
+                    [this] { m_pNumber->setFocus(Qt::OtherFocusReason); });
         }
         m_pNumber->setText(QString::fromStdString(configParser_GetConfigString("Forward/Always")));
         m_pNumber->show();

@@ -222,7 +222,8 @@ private slots:
         QVERIFY(members > 0);
         press(Qt::Key_Return);
         QCOMPARE(tree->GetTotalDataCount(), groups + members);
-        QVERIFY(static_cast<CTreeTextItem*>(tree->GetItemByIndex(0))->accessibleName().endsWith(QStringLiteral(" (open)")));
+        QVERIFY(
+            static_cast<CTreeTextItem*>(tree->GetItemByIndex(0))->accessibleName().endsWith(QStringLiteral(" (open)")));
         QCOMPARE(static_cast<CTreeTextItem*>(tree->GetItemByIndex(1))->GetLevel(), (unsigned char)1);
         press(Qt::Key_Down);
         QCOMPARE(tree->GetSelectItem(), tree->GetItemByIndex(1));
@@ -281,11 +282,18 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("groups");
         QTest::addColumn<QString>("forward");
-        QTest::newRow("English") << "English" << "Groups" << "Always Forward";
-        QTest::newRow("Deutsch") << "Deutsch" << "Gruppen" << "Immer umleiten";
+        QTest::newRow("English") << "English"
+                                 << "Groups"
+                                 << "Always Forward";
+        QTest::newRow("Deutsch") << "Deutsch"
+                                 << "Gruppen"
+                                 << "Immer umleiten";
         QTest::newRow("Hebrew") << "Hebrew" << QString::fromUtf8("\xd7\xa7\xd7\x91\xd7\x95\xd7\xa6\xd7\x95\xd7\xaa")
-                                << QString::fromUtf8("\xd7\x94\xd7\xa2\xd7\x91\xd7\xa8 \xd7\xaa\xd7\x9e\xd7\x99\xd7\x93");
-        QTest::newRow("Francais") << "Francais" << "Groupes" << "Renvoi permanent";
+                                << QString::fromUtf8(
+                                       "\xd7\x94\xd7\xa2\xd7\x91\xd7\xa8 \xd7\xaa\xd7\x9e\xd7\x99\xd7\x93");
+        QTest::newRow("Francais") << "Francais"
+                                  << "Groupes"
+                                  << "Renvoi permanent";
     }
     void screensInEachLanguage()
     {
@@ -300,7 +308,8 @@ private slots:
         const QString dir = qEnvironmentVariable("EXAMPLE_SCREENSHOTS");
         auto shot = [&](const char* name) {
             if (!dir.isEmpty())
-                QVERIFY(GetMainWndInstance()->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, language, QLatin1String(name))));
+                QVERIFY(GetMainWndInstance()->grab().save(
+                    QStringLiteral("%1/%2-%3.png").arg(dir, language, QLatin1String(name))));
         };
         const ContactRecord first = CContactDirectory::GetInstance().List(0, 1).value(0);
         press(Qt::Key_Return);

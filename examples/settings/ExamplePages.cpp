@@ -64,8 +64,8 @@ public:
 
     bool SavePageData() override
     {
-        return configParser_SetConfigStrings({{"VoiceMail/Number", m_pNumber->text().toStdString()},
-                                              {"VoiceMail/Name", m_pName->text().toStdString()}});
+        return configParser_SetConfigStrings(
+            {{"VoiceMail/Number", m_pNumber->text().toStdString()}, {"VoiceMail/Name", m_pName->text().toStdString()}});
     }
 
 private:
@@ -101,7 +101,8 @@ public:
     bool IsStatusChanged() override
     {
         ReturnAllEdit();
-        return m_pNumber->text() != stored("Hotline/Number") || m_pDelay->text() != stored("Hotline/Delay", QStringLiteral("4"));
+        return m_pNumber->text() != stored("Hotline/Number") ||
+               m_pDelay->text() != stored("Hotline/Delay", QStringLiteral("4"));
     }
 
     bool IsInputDataValid(InputDataErrorInfo& info) override
@@ -125,8 +126,8 @@ public:
 
     bool SavePageData() override
     {
-        const bool saved = configParser_SetConfigStrings({{"Hotline/Number", m_pNumber->text().toStdString()},
-                                                          {"Hotline/Delay", m_pDelay->text().toStdString()}});
+        const bool saved = configParser_SetConfigStrings(
+            {{"Hotline/Number", m_pNumber->text().toStdString()}, {"Hotline/Delay", m_pDelay->text().toStdString()}});
         if (saved)
             app_log(50, 6, "hotline saved");
         return saved;

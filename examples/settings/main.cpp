@@ -58,7 +58,8 @@ int main(int argc, char** argv)
     // A tree without the example's menus would show an empty main menu: say so instead.
     const QString menuFile = Host_ResolvePath("/phone/resource/menu/example_menu.xml");
     if (!QFile::exists(menuFile)) {
-        std::fprintf(stderr, "settings-example: %s not found; PHONE_ROOT must name a device tree with the example's menus\n",
+        std::fprintf(stderr,
+                     "settings-example: %s not found; PHONE_ROOT must name a device tree with the example's menus\n",
                      menuFile.toLocal8Bit().constData());
         return 2;
     }

@@ -219,14 +219,22 @@ private slots:
         QTest::addColumn<QString>("save");
         QTest::addColumn<QString>("voiceMail");
         QTest::addColumn<QString>("refused");
-        QTest::newRow("English") << "English" << "Settings" << "Save" << "Voice Mail" << "Invalid hotline delay!";
-        QTest::newRow("German") << "Deutsch" << "Einstellungen" << "Speichern" << "Sprachbox"
-                                << QString::fromUtf8("Ung\xc3\xbcltige Direktruf-Verz\xc3\xb6gerung!");
-        QTest::newRow("French") << "Francais" << QString::fromUtf8("Param\xc3\xa8tres") << "Enregistrer" << "Messagerie vocale"
-                                << QStringLiteral("D\u00e9lai de ligne directe non valide !");
-        QTest::newRow("Hebrew") << "Hebrew" << QString() << QString() << QString::fromUtf8("\xd7\xaa\xd7\x90 \xd7\xa7\xd7\x95\xd7\x9c\xd7\x99")
-                                << QString::fromUtf8("\xd7\x94\xd7\xa9\xd7\x94\xd7\x99\xd7\x99\xd7\xaa \xd7\xa7\xd7\x95 \xd7\x97\xd7\x9d "
-                                                     "\xd7\x9c\xd7\x90 \xd7\xaa\xd7\xa7\xd7\x99\xd7\xa0\xd7\x94!");
+        QTest::newRow("English") << "English"
+                                 << "Settings"
+                                 << "Save"
+                                 << "Voice Mail"
+                                 << "Invalid hotline delay!";
+        QTest::newRow("German") << "Deutsch"
+                                << "Einstellungen"
+                                << "Speichern"
+                                << "Sprachbox" << QString::fromUtf8("Ung\xc3\xbcltige Direktruf-Verz\xc3\xb6gerung!");
+        QTest::newRow("French") << "Francais" << QString::fromUtf8("Param\xc3\xa8tres") << "Enregistrer"
+                                << "Messagerie vocale" << QStringLiteral("D\u00e9lai de ligne directe non valide !");
+        QTest::newRow("Hebrew")
+            << "Hebrew" << QString() << QString()
+            << QString::fromUtf8("\xd7\xaa\xd7\x90 \xd7\xa7\xd7\x95\xd7\x9c\xd7\x99")
+            << QString::fromUtf8("\xd7\x94\xd7\xa9\xd7\x94\xd7\x99\xd7\x99\xd7\xaa \xd7\xa7\xd7\x95 \xd7\x97\xd7\x9d "
+                                 "\xd7\x9c\xd7\x90 \xd7\xaa\xd7\xa7\xd7\x99\xd7\xa0\xd7\x94!");
     }
 
     void screens()
@@ -246,7 +254,8 @@ private slots:
         const QString shots = qEnvironmentVariable("EXAMPLE_SHOTS");
         auto shot = [&](const char* name) {
             if (!shots.isEmpty())
-                QVERIFY(GetMainWndInstance()->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, language, QLatin1String(name))));
+                QVERIFY(GetMainWndInstance()->grab().save(
+                    QStringLiteral("%1/%2-%3.png").arg(shots, language, QLatin1String(name))));
         };
 
         press(Qt::Key_Right);

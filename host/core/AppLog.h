@@ -4,12 +4,12 @@
 
 // The modules and levels, by the numbers the phone's logs carry.
 enum class LogModule : int {
-    Trace = 0,          // the warning trace: programming errors seen at run time
-    Search = 4,         // the search widget, the contact directory, its import and the search service
-    SubMenuAction = 8,  // the sub menu's page actions
-    InputMethod = 46,   // the input method
-    Picture = 49,       // picture loading
-    Menu = 50,          // menus, pages, popups and the window system
+    Trace = 0,         // the warning trace: programming errors seen at run time
+    Search = 4,        // the search widget, the contact directory, its import and the search service
+    SubMenuAction = 8, // the sub menu's page actions
+    InputMethod = 46,  // the input method
+    Picture = 49,      // picture loading
+    Menu = 50,         // menus, pages, popups and the window system
 };
 enum class LogLevel : int {
     Error = 3,
@@ -27,7 +27,7 @@ struct HostLogPlace {
 
 // HOST_LOG(Menu, Info, "OnFromMenuMsg MsgID(%d)", id): a line of that module and level, with the
 // place it is logged from. The place is not part of the line; PHONE_LOG_PLACE=1 prints it after it.
-#define HOST_LOG(module, level, ...) \
+#define HOST_LOG(module, level, ...)                                                                                   \
     HostLog_Write(LogModule::module, LogLevel::level, HostLogPlace{__FILE__, __LINE__, __func__}, __VA_ARGS__)
 // HOST_WARNING("CFrameListBase::AddItem: null row"): the warning trace with this file and line.
 #define HOST_WARNING(message) ETL_TraceHelper::etlWarningMessage((message), __FILE__, __LINE__)

@@ -33,8 +33,8 @@ struct FileSig {
     long long ctimeNs = 0;
     bool operator==(const FileSig& o) const
     {
-        return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size && mtimeNs == o.mtimeNs
-            && ctimeNs == o.ctimeNs;
+        return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size && mtimeNs == o.mtimeNs &&
+               ctimeNs == o.ctimeNs;
     }
     bool operator!=(const FileSig& o) const { return !(*this == o); }
 };
@@ -116,7 +116,8 @@ void syncFolder(const QByteArray& dir)
     // The rename is only durable once the folder's entry is on disk.
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0)
-        HOST_LOG(Menu, Warning, "configParser: cannot flush the folder of %s: %s", kConfigFile, errnoText(errno).c_str());
+        HOST_LOG(Menu, Warning, "configParser: cannot flush the folder of %s: %s", kConfigFile,
+                 errnoText(errno).c_str());
     if (fd >= 0)
         ::close(fd);
 }
@@ -164,9 +165,9 @@ void removeLeftovers(const QString& path)
 {
     const QFileInfo info(path);
     const QDir dir = info.absoluteDir();
-    const QStringList names = dir.entryList({info.fileName() + QStringLiteral(".tmp*"),
-                                             info.fileName() + QStringLiteral(".bak.tmp*")},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        dir.entryList({info.fileName() + QStringLiteral(".tmp*"), info.fileName() + QStringLiteral(".bak.tmp*")},
+                      QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         if (QFile::remove(dir.filePath(name)))
             HOST_LOG(Menu, Info, "configParser: removed the leftover %s", name.toUtf8().constData());
@@ -222,8 +223,8 @@ private:
 
 struct Loaded {
     IniFile::Values values;
-    IniFile::RawValues raw;     // values not in UTF-8, written back as their bytes
-    bool fileUsable = true;     // false: the file cannot be read at all (a directory, no permission)
+    IniFile::RawValues raw; // values not in UTF-8, written back as their bytes
+    bool fileUsable = true; // false: the file cannot be read at all (a directory, no permission)
     std::string why;
 };
 
@@ -299,21 +300,22 @@ Loaded loadFile(const QString& path, const IniFile::Values* previous, bool log)
     }
     if (log) {
         if (!fromGood.isEmpty() && missing)
-            HOST_LOG(Menu, Error, "configParser: %s is missing; using the %d values of the last good copy (%s)", kConfigFile,
-                    int(fromGood.size()), someKeys(fromGood).toUtf8().constData());
+            HOST_LOG(Menu, Error, "configParser: %s is missing; using the %d values of the last good copy (%s)",
+                     kConfigFile, int(fromGood.size()), someKeys(fromGood).toUtf8().constData());
         else if (!fromGood.isEmpty())
             HOST_LOG(Menu, Error, "configParser: %s lost %d values (%s); using the last good copy of them", kConfigFile,
-                    int(fromGood.size()), someKeys(fromGood).toUtf8().constData());
+                     int(fromGood.size()), someKeys(fromGood).toUtf8().constData());
         if (!fromBefore.isEmpty())
-            HOST_LOG(Menu, Error, "configParser: %s lost %d values that no good copy holds (%s); keeping them as read before",
-                    kConfigFile, int(fromBefore.size()), someKeys(fromBefore).toUtf8().constData());
+            HOST_LOG(Menu, Error,
+                     "configParser: %s lost %d values that no good copy holds (%s); keeping them as read before",
+                     kConfigFile, int(fromBefore.size()), someKeys(fromBefore).toUtf8().constData());
         QStringList dropped;
         for (const QString& key : r.damagedKeys)
             if (!out.values.contains(key))
                 dropped << key;
         if (!dropped.isEmpty())
             HOST_LOG(Menu, Error, "configParser: %s: no good value of %s (a damaged line); left out", kConfigFile,
-                    someKeys(dropped).toUtf8().constData());
+                     someKeys(dropped).toUtf8().constData());
         if (r.damaged && fromGood.isEmpty() && fromBefore.isEmpty() && !haveGood)
             HOST_LOG(Menu, Error, "configParser: no good copy of %s; keeping its whole lines", kConfigFile);
     }
@@ -380,8 +382,8 @@ private:
     void refresh(bool force = false)
     {
         const int generation = Host_RootGeneration();
-        if (generation == m_iGeneration && m_bLoaded && !force && m_clock.isValid()
-            && m_clock.elapsed() < m_iCheckIntervalMs)
+        if (generation == m_iGeneration && m_bLoaded && !force && m_clock.isValid() &&
+            m_clock.elapsed() < m_iCheckIntervalMs)
             return;
         m_clock.start();
         m_iGeneration = generation;

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-int configParser_GetConfigInt(const char* key);                    // 0 when absent or not a number
-std::string configParser_GetConfigString(const char* key);         // empty when absent
+int configParser_GetConfigInt(const char* key);            // 0 when absent or not a number
+std::string configParser_GetConfigString(const char* key); // empty when absent
 // Writers for the host itself, phone-sim and tests. Writes are atomic (the old file stays on failure),
 // safe against writers in other processes (a lock, each write starting from the file as it is then)
 // and flushed to disk with their folder. A failed write is logged with its reason.

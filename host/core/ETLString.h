@@ -26,7 +26,10 @@ public:
         m_pData = std::move(data);
     }
     template <typename U = T, typename = std::enable_if_t<std::is_same<U, char>::value>>
-    chReferenceStringT(const std::string& text) { assign(text.data(), text.size()); }
+    chReferenceStringT(const std::string& text)
+    {
+        assign(text.data(), text.size());
+    }
 
     const T* c_str() const { return m_pData ? m_pData->data() : emptyText(); }
     size_t size() const { return m_pData ? m_pData->size() - 1 : 0; }
@@ -67,10 +70,7 @@ public:
         }
         return npos;
     }
-    bool startsWith(const chReferenceStringT& s) const
-    {
-        return s.size() <= size() && substr(0, s.size()) == s;
-    }
+    bool startsWith(const chReferenceStringT& s) const { return s.size() <= size() && substr(0, s.size()) == s; }
 
     chReferenceStringT& operator+=(const chReferenceStringT& other) { return append(other.c_str(), other.size()); }
     chReferenceStringT& operator+=(const T* text) { return append(text, text ? lengthOf(text) : 0); }
@@ -120,7 +120,8 @@ private:
     {
         if (!text || length == 0)
             return *this;
-        if (m_pData && m_pData.use_count() == 1 && (text < m_pData->data() || text >= m_pData->data() + m_pData->size())) {
+        if (m_pData && m_pData.use_count() == 1 &&
+            (text < m_pData->data() || text >= m_pData->data() + m_pData->size())) {
             m_pData->pop_back();
             m_pData->insert(m_pData->end(), text, text + length);
             m_pData->push_back(T(0));

@@ -82,8 +82,9 @@ QString percentEncode(const QString& s, bool slashToo, bool asciiOnly = false)
     for (int i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
         const ushort u = c.unicode();
-        const bool special = u <= 0x20 || u == 0x7F || c.isSpace() || u == '%' || u == '=' || u == '[' || u == ']' || u == ';'
-            || u == '#' || u == '"' || u == '\\' || (slashToo && u == '/') || isLoneSurrogate(s, i) || (asciiOnly && u > 0x7F);
+        const bool special = u <= 0x20 || u == 0x7F || c.isSpace() || u == '%' || u == '=' || u == '[' || u == ']' ||
+                             u == ';' || u == '#' || u == '"' || u == '\\' || (slashToo && u == '/') ||
+                             isLoneSurrogate(s, i) || (asciiOnly && u > 0x7F);
         if (!special)
             out += c;
         else if (u < 0x100)
@@ -115,12 +116,30 @@ QString unescapeValue(const QString& v)
         }
         const QChar n = v.at(i + 1);
         switch (n.unicode()) {
-        case '\\': out += QLatin1Char('\\'); ++i; break;
-        case '"': out += QLatin1Char('"'); ++i; break;
-        case 'n': out += QLatin1Char('\n'); ++i; break;
-        case 'r': out += QLatin1Char('\r'); ++i; break;
-        case 't': out += QLatin1Char('\t'); ++i; break;
-        case '0': out += QChar(0); ++i; break;
+        case '\\':
+            out += QLatin1Char('\\');
+            ++i;
+            break;
+        case '"':
+            out += QLatin1Char('"');
+            ++i;
+            break;
+        case 'n':
+            out += QLatin1Char('\n');
+            ++i;
+            break;
+        case 'r':
+            out += QLatin1Char('\r');
+            ++i;
+            break;
+        case 't':
+            out += QLatin1Char('\t');
+            ++i;
+            break;
+        case '0':
+            out += QChar(0);
+            ++i;
+            break;
         case 'x': {
             int len = 0;
             int code = 0;
@@ -215,7 +234,7 @@ ReadResult Parse(const QByteArray& bytes)
     ReadResult r;
     r.damaged = bytes.contains('\0') || (!bytes.isEmpty() && !bytes.endsWith('\n'));
 
-    QString section;      // empty: [General]
+    QString section; // empty: [General]
     bool sectionOk = true;
     // "key" of a key line in the current group; empty when the text names none.
     auto keyOf = [&](const QString& keyPart) -> QString {
@@ -225,13 +244,15 @@ ReadResult Parse(const QByteArray& bytes)
         rawKey.replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (NormalizeKey(percentDecode(rawKey)).isEmpty())
             return QString();
-        return NormalizeKey(section.isEmpty() ? percentDecode(rawKey) : section + QLatin1Char('/') + percentDecode(rawKey));
+        return NormalizeKey(section.isEmpty() ? percentDecode(rawKey)
+                                              : section + QLatin1Char('/') + percentDecode(rawKey));
     };
     // The key a damaged line still names (its text up to the damage holds the whole key and '=').
     auto damagedKey = [&](const QByteArray& before) {
         const QString text = Host_DecodeLine(before).trimmed();
         const int eq = text.indexOf(QLatin1Char('='));
-        if (eq <= 0 || text.startsWith(QLatin1Char(';')) || text.startsWith(QLatin1Char('#')) || text.startsWith(QLatin1Char('[')))
+        if (eq <= 0 || text.startsWith(QLatin1Char(';')) || text.startsWith(QLatin1Char('#')) ||
+            text.startsWith(QLatin1Char('[')))
             return;
         const QString key = keyOf(text.left(eq));
         if (!key.isEmpty() && !r.damagedKeys.contains(key))
@@ -281,8 +302,8 @@ ReadResult Parse(const QByteArray& bytes)
                 section.clear();
                 sectionOk = true;
             } else {
-                const QString group = name == QLatin1String("%General") ? QStringLiteral("General")
-                                                                       : NormalizeKey(percentDecode(name));
+                const QString group =
+                    name == QLatin1String("%General") ? QStringLiteral("General") : NormalizeKey(percentDecode(name));
                 sectionOk = !group.isEmpty();
                 section = group;
                 if (!sectionOk)
@@ -358,8 +379,8 @@ QByteArray Serialize(const Values& values, const RawValues& raw)
     for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
         if (!out.isEmpty())
             out += '\n';
-        const QString name = it.key() == QLatin1String("General") ? QStringLiteral("%General")
-                                                                   : percentEncode(it.key(), true);
+        const QString name =
+            it.key() == QLatin1String("General") ? QStringLiteral("%General") : percentEncode(it.key(), true);
         out += '[' + name.toUtf8() + "]\n" + it.value();
     }
     return out;

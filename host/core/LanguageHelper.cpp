@@ -21,8 +21,8 @@ const char* const kSuffix = ".qm";
 // A language names one file of the language folder, nothing beside or above it.
 bool isLanguageName(const QString& language)
 {
-    return !language.isEmpty() && !language.startsWith(QLatin1Char('.')) && !language.contains(QLatin1Char('/'))
-        && !language.contains(QLatin1Char('\\'));
+    return !language.isEmpty() && !language.startsWith(QLatin1Char('.')) && !language.contains(QLatin1Char('/')) &&
+           !language.contains(QLatin1Char('\\'));
 }
 } // namespace
 
@@ -77,7 +77,8 @@ bool CLanguageHelper::AddCatalogue(const QString& folder)
 {
     const QByteArray name = folder.toUtf8();
     const QStringList parts = folder.split(QLatin1Char('/'));
-    if (!folder.startsWith(QLatin1Char('/')) || folder.contains(QLatin1Char('\\')) || parts.contains(QLatin1String(".."))) {
+    if (!folder.startsWith(QLatin1Char('/')) || folder.contains(QLatin1Char('\\')) ||
+        parts.contains(QLatin1String(".."))) {
         HOST_LOG(Menu, Error, "application catalogue folder \"%s\" is no device path; not added", name.constData());
         return false;
     }
@@ -106,7 +107,7 @@ void CLanguageHelper::loadAddedCatalogues()
             catalogue = std::make_unique<CLanguageCatalogue>();
             if (!catalogue->Load(file.readAll())) {
                 HOST_LOG(Menu, Error, "translation catalogue %s%s.qm is damaged; its texts are shown as written",
-                        dir.toUtf8().constData(), language.constData());
+                         dir.toUtf8().constData(), language.constData());
                 catalogue.reset();
             }
         } else if (m_strLanguage != QLatin1String("English")) {
@@ -235,8 +236,8 @@ QString CLanguageHelper::lookup(const QString& text, bool record) const
             translated = m_vecAdded[i]->Find(text);
     if (m_bRecordMissing && !text.isEmpty())
         m_setLookedUp.insert(text);
-    if (translated.isEmpty() && record && m_bRecordMissing && hasCatalogue()
-        && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+    if (translated.isEmpty() && record && m_bRecordMissing && hasCatalogue() &&
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
         m_setMissing.insert(text);
     return translated.isEmpty() ? text : translated;
 }

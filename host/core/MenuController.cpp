@@ -62,7 +62,7 @@ const CMenuController::Menu* CMenuController::loadMenu(const std::string& file) 
     if ((!ok || parsed.items.empty()) && file == kMainMenuFile) {
         // Without its main menu the phone has no way on: a minimal one still reaches the settings.
         HOST_LOG(Menu, Error, "main menu %s is unusable (%s); showing the built-in main menu", file.c_str(),
-                ok ? "no entries" : why.c_str());
+                 ok ? "no entries" : why.c_str());
         parsed = BuiltInMainMenu();
         ok = true;
     }

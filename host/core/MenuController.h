@@ -17,9 +17,9 @@
 
 struct MenuItemData {
     std::string m_strID;
-    std::string m_strDisplayName;  // a translation key
-    std::string m_strIconName;     // under the theme's "common/menu/"
-    std::string m_strReserve;      // "notranslate" for a display text that is not a key (translate="false")
+    std::string m_strDisplayName; // a translation key
+    std::string m_strIconName;    // under the theme's "common/menu/"
+    std::string m_strReserve;     // "notranslate" for a display text that is not a key (translate="false")
     std::string m_strClickAction;
     std::string m_strLongClickAction;
 };

@@ -9,10 +9,7 @@ struct Registration {
     unsigned int first;
     unsigned int last;
     EtlMsgHandler handler;
-    bool operator==(const Registration& o) const
-    {
-        return first == o.first && last == o.last && handler == o.handler;
-    }
+    bool operator==(const Registration& o) const { return first == o.first && last == o.last && handler == o.handler; }
 };
 
 std::vector<Registration>& registrations()
@@ -74,5 +71,6 @@ void Host_PostMsg(unsigned int message, unsigned long wParam, long lParam)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
-    QMetaObject::invokeMethod(app, [=]() { Host_DispatchMsg(message, wParam, lParam); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [=]() { Host_DispatchMsg(message, wParam, lParam); }, Qt::QueuedConnection);
 }

@@ -42,9 +42,12 @@ UserMode Setting_GetUserMode()
 std::string Setting_GetUserNameByUserMode(UserMode mode)
 {
     switch (mode) {
-    case USER_MODE_USER: return "user";
-    case USER_MODE_VAR: return "var";
-    case USER_MODE_ADMIN: break;
+    case USER_MODE_USER:
+        return "user";
+    case USER_MODE_VAR:
+        return "var";
+    case USER_MODE_ADMIN:
+        break;
     }
     return "admin";
 }

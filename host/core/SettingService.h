@@ -13,7 +13,7 @@ enum UserMode {
     USER_MODE_ADMIN = 1,
     USER_MODE_VAR = 2,
 };
-UserMode Setting_GetUserMode();                         // "UserMode", default admin
+UserMode Setting_GetUserMode();                           // "UserMode", default admin
 std::string Setting_GetUserNameByUserMode(UserMode mode); // "user", "admin", "var"
 
 // Passwords are kept as salted SHA-256 digests ("Password/<user>=sha256$<salt>$<hex>"), never in the clear.

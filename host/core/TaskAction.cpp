@@ -34,8 +34,7 @@ CTaskActionCallbackBase* findCallback(quint64 id)
 }
 }
 
-CTaskActionCallbackBase::CTaskActionCallbackBase()
-    : m_nCallbackId(s_nextId++)
+CTaskActionCallbackBase::CTaskActionCallbackBase() : m_nCallbackId(s_nextId++)
 {
     std::lock_guard<std::mutex> lock(registryMutex());
     registry()[m_nCallbackId] = this;

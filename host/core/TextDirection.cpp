@@ -66,9 +66,10 @@ void ReverseRTLMaskString(QString& text, Qt::LayoutDirection paragraph)
     const FriBidiStrIndex n = FriBidiStrIndex(logical.size());
     std::vector<FriBidiChar> visual(size_t(n) + 1, 0);
     FriBidiParType base = paragraph == Qt::RightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
-    if (!fribidi_log2vis(reinterpret_cast<const FriBidiChar*>(logical.constData()), n, &base, visual.data(),
-                         nullptr, nullptr, nullptr)) {
-        HOST_LOG(Menu, Warning, "ReverseRTLMaskString: no display order for a text of %d characters, shown as stored", int(n));
+    if (!fribidi_log2vis(reinterpret_cast<const FriBidiChar*>(logical.constData()), n, &base, visual.data(), nullptr,
+                         nullptr, nullptr)) {
+        HOST_LOG(Menu, Warning, "ReverseRTLMaskString: no display order for a text of %d characters, shown as stored",
+                 int(n));
         return;
     }
     text = QString::fromUcs4(reinterpret_cast<const char32_t*>(visual.data()), int(n));

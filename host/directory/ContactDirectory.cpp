@@ -71,11 +71,12 @@ void pruneChangeLog(const QSqlDatabase& db)
 {
     QSqlQuery q(db);
     // Read first: most calls have nothing to cut, and a write would wait for another's lock.
-    if (!q.exec(QStringLiteral("SELECT MAX(seq) - MIN(seq) FROM contact_changes")) || !q.next()
-        || q.value(0).toLongLong() < CHANGE_LOG_KEPT + 512)
+    if (!q.exec(QStringLiteral("SELECT MAX(seq) - MIN(seq) FROM contact_changes")) || !q.next() ||
+        q.value(0).toLongLong() < CHANGE_LOG_KEPT + 512)
         return;
     q.finish();
-    q.exec(QStringLiteral("DELETE FROM contact_changes WHERE seq <= (SELECT MAX(seq) FROM contact_changes) - %1").arg(CHANGE_LOG_KEPT));
+    q.exec(QStringLiteral("DELETE FROM contact_changes WHERE seq <= (SELECT MAX(seq) FROM contact_changes) - %1")
+               .arg(CHANGE_LOG_KEPT));
 }
 
 const char* const COLUMNS = "id, name, office, mobile, other, photo, presence, grp, ringtone";
@@ -149,16 +150,32 @@ void bindRecord(QSqlQuery& q, const ContactRecord& r)
 QString plainFold(QChar c)
 {
     switch (c.unicode()) {
-    case 0x00DF: return QStringLiteral("ss"); // ß
-    case 0x1E9E: return QStringLiteral("ss"); // ẞ
-    case 0x00E6: case 0x00C6: return QStringLiteral("ae");
-    case 0x0153: case 0x0152: return QStringLiteral("oe");
-    case 0x00F8: case 0x00D8: return QStringLiteral("o");
-    case 0x0142: case 0x0141: return QStringLiteral("l");
-    case 0x0111: case 0x0110: return QStringLiteral("d");
-    case 0x0131: return QStringLiteral("i");
-    case 0x0451: case 0x0401: return QString(QChar(0x0435)); // ё -> е
-    default: return QString(c);
+    case 0x00DF:
+        return QStringLiteral("ss"); // ß
+    case 0x1E9E:
+        return QStringLiteral("ss"); // ẞ
+    case 0x00E6:
+    case 0x00C6:
+        return QStringLiteral("ae");
+    case 0x0153:
+    case 0x0152:
+        return QStringLiteral("oe");
+    case 0x00F8:
+    case 0x00D8:
+        return QStringLiteral("o");
+    case 0x0142:
+    case 0x0141:
+        return QStringLiteral("l");
+    case 0x0111:
+    case 0x0110:
+        return QStringLiteral("d");
+    case 0x0131:
+        return QStringLiteral("i");
+    case 0x0451:
+    case 0x0401:
+        return QString(QChar(0x0435)); // ё -> е
+    default:
+        return QString(c);
     }
 }
 }
@@ -341,8 +358,9 @@ bool CContactDirectory::openFile() const
         return false;
     }
     m_strConnection = QString::fromLatin1(CONNECTION);
-    QSqlDatabase db = QSqlDatabase::contains(m_strConnection) ? QSqlDatabase::database(m_strConnection, false)
-                                                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
+    QSqlDatabase db = QSqlDatabase::contains(m_strConnection)
+                          ? QSqlDatabase::database(m_strConnection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
     db.setDatabaseName(m_strPath);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
     if (!db.open()) {
@@ -362,7 +380,8 @@ bool CContactDirectory::openFile() const
     const int version = q.value(0).toInt();
     q.finish();
     if (version > SchemaVersion()) {
-        HOST_LOG(Search, Error, "ContactDirectory: schema version %d is newer than %d; not used", version, SchemaVersion());
+        HOST_LOG(Search, Error, "ContactDirectory: schema version %d is newer than %d; not used", version,
+                 SchemaVersion());
         db.close();
         return false;
     }
@@ -395,17 +414,19 @@ bool CContactDirectory::openFile() const
             db.close();
             return false;
         }
-        HOST_LOG(Search, Info, "ContactDirectory: schema %d made in %s", SchemaVersion(), m_strPath.toUtf8().constData());
+        HOST_LOG(Search, Info, "ContactDirectory: schema %d made in %s", SchemaVersion(),
+                 m_strPath.toUtf8().constData());
     }
     // The change log, in a file made before it (or by another program) too. Without it search
     // still answers, reading the whole directory at each change.
-    if (!q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = 'contact_log_delete'")) || !q.next()) {
+    if (!q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = 'contact_log_delete'")) ||
+        !q.next()) {
         bool logged = db.transaction();
         for (const char* stmt : CHANGE_LOG)
             logged = logged && q.exec(QString::fromLatin1(stmt));
         if (!logged || !db.commit()) {
             HOST_LOG(Search, Warning, "ContactDirectory: no change log in %s: %s", m_strPath.toUtf8().constData(),
-                    q.lastError().text().toUtf8().constData());
+                     q.lastError().text().toUtf8().constData());
             db.rollback();
         }
     }
@@ -468,7 +489,12 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
         return done(true), out;
     CacheFresh();
     const int last = nStart + nCount - 1;
-    enum { FROM_START, FROM_END, AFTER, BEFORE } from = FROM_START;
+    enum {
+        FROM_START,
+        FROM_END,
+        AFTER,
+        BEFORE
+    } from = FROM_START;
     qint64 skip = nStart;
     const SortEdge* edge = nullptr;
     auto below = m_mapEdges.upperBound(nStart);
@@ -565,7 +591,8 @@ QList<ContactRecord> CContactDirectory::ListGroup(const QString& strGroup) const
     if (!Open())
         return done(false), out;
     QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-    q.prepare(QStringLiteral("SELECT %1 FROM contacts WHERE grp = :grp%2").arg(QLatin1String(COLUMNS), QLatin1String(ORDER)));
+    q.prepare(
+        QStringLiteral("SELECT %1 FROM contacts WHERE grp = :grp%2").arg(QLatin1String(COLUMNS), QLatin1String(ORDER)));
     q.bindValue(QStringLiteral(":grp"), text(ContactDirectory_NormalGroup(strGroup)));
     if (!q.exec()) {
         logError("list a group", q.lastError());
@@ -651,8 +678,9 @@ qint64 CContactDirectory::Add(const ContactRecord& rec)
     if (!Open())
         return done(false), -1;
     QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-    q.prepare(QStringLiteral("INSERT INTO contacts (name, sort_key, office, mobile, other, photo, presence, grp, ringtone)"
-                             " VALUES (:name, :sort_key, :office, :mobile, :other, :photo, :presence, :grp, :ringtone)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO contacts (name, sort_key, office, mobile, other, photo, presence, grp, ringtone)"
+                       " VALUES (:name, :sort_key, :office, :mobile, :other, :photo, :presence, :grp, :ringtone)"));
     bindRecord(q, rec);
     if (!q.exec()) {
         logError("add a contact", q.lastError());
@@ -673,8 +701,9 @@ int CContactDirectory::AddMany(const QList<ContactRecord>& records)
         return done(false), -1;
     }
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO contacts (name, sort_key, office, mobile, other, photo, presence, grp, ringtone)"
-                             " VALUES (:name, :sort_key, :office, :mobile, :other, :photo, :presence, :grp, :ringtone)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO contacts (name, sort_key, office, mobile, other, photo, presence, grp, ringtone)"
+                       " VALUES (:name, :sort_key, :office, :mobile, :other, :photo, :presence, :grp, :ringtone)"));
     for (const ContactRecord& r : records) {
         bindRecord(q, r);
         if (!q.exec()) {
@@ -719,9 +748,10 @@ bool CContactDirectory::Update(const ContactRecord& rec)
     if (rec.nId < 0)
         return done(true), false;
     QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-    q.prepare(QStringLiteral("UPDATE contacts SET name = :name, sort_key = :sort_key, office = :office, mobile = :mobile,"
-                             " other = :other, photo = :photo, presence = :presence, grp = :grp, ringtone = :ringtone"
-                             " WHERE id = :id"));
+    q.prepare(
+        QStringLiteral("UPDATE contacts SET name = :name, sort_key = :sort_key, office = :office, mobile = :mobile,"
+                       " other = :other, photo = :photo, presence = :presence, grp = :grp, ringtone = :ringtone"
+                       " WHERE id = :id"));
     bindRecord(q, rec);
     q.bindValue(QStringLiteral(":id"), rec.nId);
     if (!q.exec()) {
@@ -759,7 +789,8 @@ bool sameValue(const QVariant& a, const QVariant& b)
 }
 }
 
-int CContactDirectory::UpdateChanged(const ContactRecord& before, const ContactRecord& after, QStringList* pConflicts, bool bOverwrite)
+int CContactDirectory::UpdateChanged(const ContactRecord& before, const ContactRecord& after, QStringList* pConflicts,
+                                     bool bOverwrite)
 {
     if (pConflicts)
         pConflicts->clear();
@@ -791,7 +822,8 @@ int CContactDirectory::UpdateChanged(const ContactRecord& before, const ContactR
             logError("read a contact to update", q.lastError());
             return rollback(UPDATE_FAILED);
         }
-        HOST_LOG(Search, Warning, "ContactDirectory: contact %lld is gone; not updated", static_cast<long long>(after.nId));
+        HOST_LOG(Search, Warning, "ContactDirectory: contact %lld is gone; not updated",
+                 static_cast<long long>(after.nId));
         return rollback(UPDATE_GONE);
     }
     now = readRecord(q);
@@ -813,7 +845,7 @@ int CContactDirectory::UpdateChanged(const ContactRecord& before, const ContactR
     }
     if (!conflicts.isEmpty() && !bOverwrite) {
         HOST_LOG(Search, Warning, "ContactDirectory: contact %lld changed meanwhile (%s); not updated",
-                static_cast<long long>(after.nId), conflicts.join(QLatin1Char(',')).toUtf8().constData());
+                 static_cast<long long>(after.nId), conflicts.join(QLatin1Char(',')).toUtf8().constData());
         if (pConflicts)
             *pConflicts = conflicts;
         return rollback(UPDATE_CONFLICT);

@@ -15,7 +15,10 @@ struct ContactFileStamp {
     quint64 nDevice = 0, nInode = 0;
     qint64 nSize = -1, nModifiedNs = 0;
     bool bExists = false;
-    bool SameFile(const ContactFileStamp& o) const { return bExists == o.bExists && nDevice == o.nDevice && nInode == o.nInode; }
+    bool SameFile(const ContactFileStamp& o) const
+    {
+        return bExists == o.bExists && nDevice == o.nDevice && nInode == o.nInode;
+    }
     bool operator==(const ContactFileStamp& o) const
     {
         return SameFile(o) && nSize == o.nSize && nModifiedNs == o.nModifiedNs;
@@ -28,33 +31,39 @@ struct ContactRecord {
     qint64 nId = -1;
     QString strName;
     QString strOfficeNumber, strMobileNumber, strOtherNumber;
-    QString strPhoto;       // device path of the photo, or empty
-    int nPresence = 0;      // _PRESENCE_TYPE value
-    QString strGroup;       // group path, sub-groups separated by "/", e.g. "Friends/Climbing"; empty = none
+    QString strPhoto;  // device path of the photo, or empty
+    int nPresence = 0; // _PRESENCE_TYPE value
+    QString strGroup;  // group path, sub-groups separated by "/", e.g. "Friends/Climbing"; empty = none
     QString strRingtone;
 };
 
 class CContactDirectory
 {
 public:
-    static CContactDirectory& GetInstance();          // opens the database on first use
-    int Count() const;                                 // kept until the directory changes
+    static CContactDirectory& GetInstance(); // opens the database on first use
+    int Count() const;                       // kept until the directory changes
     // Named contacts by name, then those whose name has no letter (bare numbers).
     QList<ContactRecord> List(int nStart, int nCount) const;
     QList<ContactRecord> ListGroup(const QString& strGroup) const; // members of exactly that group, by name
-    QStringList Groups() const;                        // every group path, sorted (parents included)
+    QStringList Groups() const;                                    // every group path, sorted (parents included)
     bool Get(qint64 nId, ContactRecord& rec) const;
-    qint64 Add(const ContactRecord& rec);              // new id, -1 on failure (logged)
-    bool Update(const ContactRecord& rec);             // false (logged) for an unknown id; every column written
+    qint64 Add(const ContactRecord& rec);  // new id, -1 on failure (logged)
+    bool Update(const ContactRecord& rec); // false (logged) for an unknown id; every column written
     // Saves what changed from `before` (the record as read) to `after`: only those columns, so
     // what another writer changed meanwhile in the others stays. A column changed here that was
     // also changed to another value there is a conflict: nothing is written (unless bOverwrite),
     // and its column names ("name", "office", "mobile", "other", "photo", "presence", "grp",
     // "ringtone") are in *pConflicts.
-    enum { UPDATE_OK = 0, UPDATE_CONFLICT = 1, UPDATE_GONE = 2, UPDATE_FAILED = 3 };
-    int UpdateChanged(const ContactRecord& before, const ContactRecord& after, QStringList* pConflicts = nullptr, bool bOverwrite = false);
-    bool Remove(const QList<qint64>& ids);             // false (logged) when an id is unknown; the known ones go
-    void Reopen();                                     // forget the connection (tests switching PHONE_ROOT)
+    enum {
+        UPDATE_OK = 0,
+        UPDATE_CONFLICT = 1,
+        UPDATE_GONE = 2,
+        UPDATE_FAILED = 3
+    };
+    int UpdateChanged(const ContactRecord& before, const ContactRecord& after, QStringList* pConflicts = nullptr,
+                      bool bOverwrite = false);
+    bool Remove(const QList<qint64>& ids); // false (logged) when an id is unknown; the known ones go
+    void Reopen();                         // forget the connection (tests switching PHONE_ROOT)
 
     // Several records in one transaction (imports, the generator); the number added, -1 on failure
     // (then nothing is added).
@@ -89,7 +98,7 @@ private:
 
     mutable bool m_bTried = false;
     mutable bool m_bFailed = false;
-    mutable bool m_bRetry = false;   // the open failed on a lock: tried again on the next call
+    mutable bool m_bRetry = false;    // the open failed on a lock: tried again on the next call
     mutable ContactFileStamp m_stamp; // of the file opened, or of the one that failed
     mutable bool m_bValid = false;
     mutable QString m_strPath;
@@ -109,7 +118,6 @@ private:
     class ListQueries;
     mutable QPointer<ListQueries> m_pListQueries;
 };
-
 
 // The form names are compared and ordered in: case folded, accents and marks dropped
 // ("Ärger" -> "arger", "Straße" -> "strasse").

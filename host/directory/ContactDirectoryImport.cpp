@@ -107,15 +107,16 @@ bool csvRecord(const QString& text, int& pos, QChar sep, QStringList& fields, in
 
 bool worthKeeping(const ContactRecord& r)
 {
-    return !r.strName.trimmed().isEmpty() || !r.strOfficeNumber.isEmpty() || !r.strMobileNumber.isEmpty()
-           || !r.strOtherNumber.isEmpty();
+    return !r.strName.trimmed().isEmpty() || !r.strOfficeNumber.isEmpty() || !r.strMobileNumber.isEmpty() ||
+           !r.strOtherNumber.isEmpty();
 }
 
 // The longest of the record's texts is within the limit.
 bool withinLimits(const ContactRecord& r)
 {
     const int max = ContactDirectory_MaxFieldLength();
-    for (const QString* s : {&r.strName, &r.strOfficeNumber, &r.strMobileNumber, &r.strOtherNumber, &r.strRingtone, &r.strPhoto})
+    for (const QString* s :
+         {&r.strName, &r.strOfficeNumber, &r.strMobileNumber, &r.strOtherNumber, &r.strRingtone, &r.strPhoto})
         if (s->size() > max)
             return false;
     return r.strGroup.size() <= max * ContactDirectory_MaxGroupDepth();
@@ -132,7 +133,7 @@ QString importGroup(const QString& group, int line)
             return normal;
     }
     HOST_LOG(Search, Warning, "ContactImport: line %d: the group has more than %d levels; cut to them", line,
-            ContactDirectory_MaxGroupDepth());
+             ContactDirectory_MaxGroupDepth());
     return normal.left(slash);
 }
 
@@ -147,7 +148,8 @@ QString confinedPhoto(const QString& path, int line)
     const QString clean = QDir::cleanPath(t.startsWith(QLatin1Char('/')) ? t : folder + t);
     if (clean.startsWith(folder) && clean.size() > folder.size() && !clean.contains(QChar(0)))
         return clean;
-    HOST_LOG(Search, Warning, "ContactImport: line %d: the photo %s is outside %s; not taken", line, t.toUtf8().constData(), PHOTO_FOLDER);
+    HOST_LOG(Search, Warning, "ContactImport: line %d: the photo %s is outside %s; not taken", line,
+             t.toUtf8().constData(), PHOTO_FOLDER);
     return QString();
 }
 
@@ -198,10 +200,10 @@ QByteArray quotedPrintable(const QByteArray& in)
 // One vCard property: group.NAME;PARAM=a,b;BARE:value
 struct Property {
     QByteArray name;
-    QSet<QByteArray> types;   // TYPE values and 2.1's bare parameters, upper case
-    QByteArray encoding;      // QUOTED-PRINTABLE, B, BASE64 or empty
-    QByteArray charset;       // upper case, or empty
-    QByteArray value;         // raw
+    QSet<QByteArray> types; // TYPE values and 2.1's bare parameters, upper case
+    QByteArray encoding;    // QUOTED-PRINTABLE, B, BASE64 or empty
+    QByteArray charset;     // upper case, or empty
+    QByteArray value;       // raw
     int nLine = 0;
 };
 
@@ -247,7 +249,8 @@ QString propertyText(const Property& p)
     if (p.charset == "ISO-8859-1" || p.charset == "LATIN1" || p.charset == "ISO8859-1" || p.charset == "US-ASCII")
         return QString::fromLatin1(bytes.constData(), bytes.size()).trimmed();
     if (!p.charset.isEmpty() && p.charset != "UTF-8" && p.charset != "UTF8")
-        HOST_LOG(Search, Warning, "ContactImport: line %d: charset %s is not known; read as UTF-8", p.nLine, p.charset.constData());
+        HOST_LOG(Search, Warning, "ContactImport: line %d: charset %s is not known; read as UTF-8", p.nLine,
+                 p.charset.constData());
     return decode(bytes, false).trimmed();
 }
 
@@ -280,7 +283,8 @@ QByteArray photoBytes(const Property& p)
     }
     data.replace(' ', QByteArray()).replace('\t', QByteArray());
     if (data.size() / 4 * 3 > MAX_PHOTO_BYTES) {
-        HOST_LOG(Search, Warning, "ContactImport: line %d: the photo is larger than %d bytes; not taken", p.nLine, MAX_PHOTO_BYTES);
+        HOST_LOG(Search, Warning, "ContactImport: line %d: the photo is larger than %d bytes; not taken", p.nLine,
+                 MAX_PHOTO_BYTES);
         return QByteArray();
     }
     const auto decoded = QByteArray::fromBase64Encoding(data, QByteArray::AbortOnBase64DecodingErrors);
@@ -375,8 +379,8 @@ QList<ContactRecord> ContactImport_ReadCsv(const QByteArray& content, int* pSkip
         }
         r.strGroup = at(cGroup);
         if (!withinLimits(r) || photo.size() > ContactDirectory_MaxFieldLength()) {
-            HOST_LOG(Search, Warning, "ContactImport: line %d: a field is longer than %d characters; skipped", startLine,
-                    ContactDirectory_MaxFieldLength());
+            HOST_LOG(Search, Warning, "ContactImport: line %d: a field is longer than %d characters; skipped",
+                     startLine, ContactDirectory_MaxFieldLength());
             ++skipped;
             continue;
         }
@@ -448,7 +452,8 @@ QList<ContactRecord> ContactImport_ReadVCard(const QByteArray& content, int* pSk
         if (p.name == "BEGIN" && p.value.trimmed().toUpper() == "VCARD") {
             if (inCard) {
                 // The card before has no END: what it has is whole lines, so it is taken.
-                HOST_LOG(Search, Warning, "ContactImport: line %d: the card of line %d has no END; taken as it is", lineNo, cardLine);
+                HOST_LOG(Search, Warning, "ContactImport: line %d: the card of line %d has no END; taken as it is",
+                         lineNo, cardLine);
                 endCard(nullptr);
             }
             inCard = true;
@@ -473,9 +478,11 @@ QList<ContactRecord> ContactImport_ReadVCard(const QByteArray& content, int* pSk
         if (p.name != "FN" && p.name != "N" && p.name != "TEL" && p.name != "CATEGORIES")
             continue;
         const QString v = propertyText(p);
-        if (v.size() > ContactDirectory_MaxFieldLength() * (p.name == "CATEGORIES" ? ContactDirectory_MaxGroupDepth() : 1)) {
-            HOST_LOG(Search, Warning, "ContactImport: line %d: %s is longer than %d characters; the card of line %d skipped", lineNo,
-                    p.name.constData(), ContactDirectory_MaxFieldLength(), cardLine);
+        if (v.size() >
+            ContactDirectory_MaxFieldLength() * (p.name == "CATEGORIES" ? ContactDirectory_MaxGroupDepth() : 1)) {
+            HOST_LOG(Search, Warning,
+                     "ContactImport: line %d: %s is longer than %d characters; the card of line %d skipped", lineNo,
+                     p.name.constData(), ContactDirectory_MaxFieldLength(), cardLine);
             cardBad = true;
         } else if (p.name == "FN") {
             r.strName = unescapeVCard(v);
@@ -504,8 +511,9 @@ QList<ContactRecord> ContactImport_ReadVCard(const QByteArray& content, int* pSk
                     break;
                 }
             if (!placed) {
-                HOST_LOG(Search, Warning, "ContactImport: line %d: the card of line %d has three numbers already; %s skipped", lineNo,
-                        cardLine, number.toUtf8().constData());
+                HOST_LOG(Search, Warning,
+                         "ContactImport: line %d: the card of line %d has three numbers already; %s skipped", lineNo,
+                         cardLine, number.toUtf8().constData());
                 ++skipped;
             }
         } else if (p.name == "CATEGORIES") {
@@ -527,9 +535,10 @@ QString ContactImport_StorePhoto(const QByteArray& bytes)
     const QByteArray kind = pictureKind(bytes);
     if (kind.isEmpty())
         return QString();
-    const QString name = QStringLiteral("import-%1.%2")
-                             .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(20)),
-                                  QString::fromLatin1(kind));
+    const QString name =
+        QStringLiteral("import-%1.%2")
+            .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(20)),
+                 QString::fromLatin1(kind));
     const QString devicePath = QString::fromLatin1(PHOTO_FOLDER) + name;
     const QString real = Host_ResolvePath(devicePath.toUtf8().constData());
     if (QFileInfo::exists(real))
@@ -563,7 +572,8 @@ int ContactImport_ImportFile(const QString& realPath)
     int skipped = 0;
     const bool vcard = content.left(512).toUpper().contains("BEGIN:VCARD");
     QList<QByteArray> photos;
-    QList<ContactRecord> records = vcard ? ContactImport_ReadVCard(content, &skipped, &photos) : ContactImport_ReadCsv(content, &skipped);
+    QList<ContactRecord> records =
+        vcard ? ContactImport_ReadVCard(content, &skipped, &photos) : ContactImport_ReadCsv(content, &skipped);
     for (int i = 0; i < photos.size() && i < records.size(); ++i)
         if (!photos[i].isEmpty())
             records[i].strPhoto = ContactImport_StorePhoto(photos[i]);
@@ -574,6 +584,7 @@ int ContactImport_ImportFile(const QString& realPath)
         return -1;
     }
     const int added = CContactDirectory::GetInstance().AddMany(records);
-    HOST_LOG(Search, Info, "ContactImport: %d added from %s, %d skipped", added, realPath.toUtf8().constData(), skipped);
+    HOST_LOG(Search, Info, "ContactImport: %d added from %s, %d skipped", added, realPath.toUtf8().constData(),
+             skipped);
     return added;
 }

@@ -21,7 +21,8 @@ QList<ContactRecord> ContactImport_ReadCsv(const QByteArray& content, int* pSkip
 // quoted-printable values (soft line breaks in them only) and CHARSET=ISO-8859-1 are read. A card
 // whose END is missing before the next BEGIN is taken; skipped: cards without a name and without
 // a number, a card cut off at the end of the file, a number past the third of a card.
-QList<ContactRecord> ContactImport_ReadVCard(const QByteArray& content, int* pSkipped = nullptr, QList<QByteArray>* pPhotos = nullptr);
+QList<ContactRecord> ContactImport_ReadVCard(const QByteArray& content, int* pSkipped = nullptr,
+                                             QList<QByteArray>* pPhotos = nullptr);
 // Stores an imported picture in the directory's photo folder (named by its content); its device
 // path, or empty when it is no picture or cannot be written.
 QString ContactImport_StorePhoto(const QByteArray& bytes);

@@ -197,7 +197,8 @@ private:
                 return true;
             // Changed, but not through SQLite: its page cache may hold what the file no longer
             // has. Read it through a new connection.
-            HOST_LOG(Search, Info, "SuperSearch: %s changed outside SQLite; opened anew", r.strDbPath.toUtf8().constData());
+            HOST_LOG(Search, Info, "SuperSearch: %s changed outside SQLite; opened anew",
+                     r.strDbPath.toUtf8().constData());
             closeDb();
             return ensureIndex(r, bEmpty);
         }
@@ -243,7 +244,8 @@ private:
         // An empty log still has its place: the next entry comes after what sqlite_sequence says.
         if (q.value(1).isNull()) {
             QSqlQuery seq(QSqlDatabase::database(m_strConnection, false));
-            if (seq.exec(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'contact_changes'")) && seq.next())
+            if (seq.exec(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'contact_changes'")) &&
+                seq.next())
                 return seq.value(0).toLongLong();
             return 0;
         }
@@ -289,8 +291,9 @@ private:
             for (size_t i = at; i < end; ++i)
                 marks << QStringLiteral("?");
             QSqlQuery rows(QSqlDatabase::database(m_strConnection, false));
-            rows.prepare(QStringLiteral("SELECT id, name, office, mobile, other, sort_key FROM contacts WHERE id IN (%1)")
-                             .arg(marks.join(QLatin1Char(','))));
+            rows.prepare(
+                QStringLiteral("SELECT id, name, office, mobile, other, sort_key FROM contacts WHERE id IN (%1)")
+                    .arg(marks.join(QLatin1Char(','))));
             for (size_t i = at; i < end; ++i)
                 rows.addBindValue(ids[i]);
             if (!rows.exec())
@@ -322,7 +325,8 @@ private:
         m_nChangeSeq = changeLogEnd();
         m_nChangeSeqId = m_nChangeSeq >= 0 ? changeLogId(m_nChangeSeq) : -1;
         QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-        if (!q.exec(QStringLiteral("SELECT id, name, office, mobile, other, sort_key FROM contacts ORDER BY sort_key, name, id")))
+        if (!q.exec(QStringLiteral(
+                "SELECT id, name, office, mobile, other, sort_key FROM contacts ORDER BY sort_key, name, id")))
             return fail("read the directory", q.lastError());
         std::vector<SuperSearchEntry> entries;
         while (q.next())
@@ -351,8 +355,10 @@ private:
             for (size_t i = 0; i < nSlots; ++i)
                 marks << QStringLiteral("?");
             auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_strConnection, false));
-            if (!query->prepare(QStringLiteral("SELECT id, name, office, mobile, other, photo, presence FROM contacts WHERE id IN (%1)")
-                                    .arg(marks.join(QLatin1Char(','))))) {
+            if (!query->prepare(
+                    QStringLiteral(
+                        "SELECT id, name, office, mobile, other, photo, presence FROM contacts WHERE id IN (%1)")
+                        .arg(marks.join(QLatin1Char(','))))) {
                 HOST_LOG(Search, Error, "SuperSearch read a page: %s", query->lastError().text().toUtf8().constData());
                 return false;
             }
@@ -438,7 +444,7 @@ private:
     bool m_bIndexed = false;
     qint64 m_nDataVersion = -1;
     ContactFileStamp m_stamp;
-    qint64 m_nChangeSeq = -1; // the change log's end the index holds, -1 for none
+    qint64 m_nChangeSeq = -1;   // the change log's end the index holds, -1 for none
     qint64 m_nChangeSeqId = -1; // and the contact of that entry
     CSuperSearchIndex m_index;
     QHash<qint64, int> m_rank;
@@ -481,7 +487,8 @@ public:
                 m_bPostRoutine = true;
                 QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
                 QSqlDatabase::contains(QStringLiteral("SuperSearchWorker"));
-                QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, []() { CSuperSearchWorker::Instance().Stop(); });
+                QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                                 []() { CSuperSearchWorker::Instance().Stop(); });
                 qAddPostRoutine([]() { CSuperSearchWorker::Instance().Stop(); });
             }
         }
@@ -491,7 +498,8 @@ public:
     bool WaitIdle(int nTimeoutMs)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_idle.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [this]() { return m_queue.empty() && !m_bBusy; });
+        return m_idle.wait_for(lock, std::chrono::milliseconds(nTimeoutMs),
+                               [this]() { return m_queue.empty() && !m_bBusy; });
     }
 
     void Stop()

@@ -32,20 +32,20 @@ struct SuperSearchSpan {
 };
 
 struct SuperSearchNumber {
-    std::string strNum;      // as stored
-    std::string strNumName;  // "Office", "Mobile" or "Other"
+    std::string strNum;     // as stored
+    std::string strNumName; // "Office", "Mobile" or "Other"
 };
 
 struct SuperSearchItemData {
-    std::string strName;     // UTF-8; a contact without a name shows its number
-    std::string strNum;      // the number: the one that matched, else the first the contact has
-    std::string strNumName;  // which of the contact's numbers: "Office", "Mobile" or "Other"
-    std::string strPic;      // device path of the photo, or empty
+    std::string strName;    // UTF-8; a contact without a name shows its number
+    std::string strNum;     // the number: the one that matched, else the first the contact has
+    std::string strNumName; // which of the contact's numbers: "Office", "Mobile" or "Other"
+    std::string strPic;     // device path of the photo, or empty
     _PRESENCE_TYPE ePresence = _PRESENCE_TYPE_UNKNOWN;
     long long nContactId = -1;
-    std::vector<SuperSearchNumber> vecNumbers;      // all the contact's numbers; strNum is one of them
-    std::vector<SuperSearchSpan> vecNameMatch;      // what the key matched in strName
-    std::vector<SuperSearchSpan> vecNumMatch;       // and in strNum
+    std::vector<SuperSearchNumber> vecNumbers; // all the contact's numbers; strNum is one of them
+    std::vector<SuperSearchSpan> vecNameMatch; // what the key matched in strName
+    std::vector<SuperSearchSpan> vecNumMatch;  // and in strNum
 };
 
 struct SuperSearchListData {
@@ -63,9 +63,13 @@ class CSuperSearchCBData : public NS_TA::CTaskAction
 {
 public:
     explicit CSuperSearchCBData(const SuperSearchListData& data = SuperSearchListData())
-        : NS_TA::CTaskAction(NS_TA::TA_REQUEST_SUPER_SEARCH), m_data(data) {}
+        : NS_TA::CTaskAction(NS_TA::TA_REQUEST_SUPER_SEARCH), m_data(data)
+    {
+    }
     explicit CSuperSearchCBData(SuperSearchListData&& data)
-        : NS_TA::CTaskAction(NS_TA::TA_REQUEST_SUPER_SEARCH), m_data(std::move(data)) {}
+        : NS_TA::CTaskAction(NS_TA::TA_REQUEST_SUPER_SEARCH), m_data(std::move(data))
+    {
+    }
     const std::string& GetKey() const { return m_data.strKey; }
     const SuperSearchListData& GetResultList() const { return m_data; }
     SuperSearchListData& ResultList() { return m_data; }
@@ -80,7 +84,8 @@ private:
 bool SuperSearch_SearchUnion(const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* callback);
 
 // Replaces the service (tests, phone-sim's gallery); an empty function brings back the directory's.
-using SuperSearchHandler = std::function<bool(const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* callback)>;
+using SuperSearchHandler =
+    std::function<bool(const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* callback)>;
 void SuperSearch_SetHandler(SuperSearchHandler handler);
 
 // Builds the index in the background now (at start), so that the first key is answered as fast as

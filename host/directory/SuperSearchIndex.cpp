@@ -27,7 +27,16 @@ bool isSeparator(QChar c)
     if (c.isSpace())
         return true;
     switch (c.unicode()) {
-    case '-': case '.': case ',': case '(': case ')': case '/': case '_': case ';': case '&': case '+':
+    case '-':
+    case '.':
+    case ',':
+    case '(':
+    case ')':
+    case '/':
+    case '_':
+    case ';':
+    case '&':
+    case '+':
         return true;
     default:
         return false;
@@ -85,7 +94,13 @@ bool isDigits(const QString& s)
 bool isNumberSeparator(QChar c)
 {
     switch (c.unicode()) {
-    case ' ': case '-': case '.': case '/': case '(': case ')': case 0x00A0:
+    case ' ':
+    case '-':
+    case '.':
+    case '/':
+    case '(':
+    case ')':
+    case 0x00A0:
         return true;
     default:
         return false;
@@ -94,7 +109,8 @@ bool isNumberSeparator(QChar c)
 
 bool isDialChar(QChar c)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('*') || c == QLatin1Char('#') || c == QLatin1Char('+');
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('*') || c == QLatin1Char('#') ||
+           c == QLatin1Char('+');
 }
 
 bool isServiceCode(const std::string& dial)
@@ -115,10 +131,14 @@ std::string digitsOnly(const std::string& s)
 int maskBit(char c)
 {
     switch (c) {
-    case '*': return 10;
-    case '#': return 11;
-    case '+': return 12;
-    default: return c - '0';
+    case '*':
+        return 10;
+    case '#':
+        return 11;
+    case '+':
+        return 12;
+    default:
+        return c - '0';
     }
 }
 
@@ -229,8 +249,7 @@ bool CKeypadMap::AddImeFile(const QString& realPath)
     return keys > 0;
 }
 
-CNumberForms::CNumberForms(const std::string& region)
-    : m_strRegion(region.empty() ? DefaultRegion() : region)
+CNumberForms::CNumberForms(const std::string& region) : m_strRegion(region.empty() ? DefaultRegion() : region)
 {
     using i18n::phonenumbers::PhoneNumber;
     using i18n::phonenumbers::PhoneNumberUtil;
@@ -239,8 +258,9 @@ CNumberForms::CNumberForms(const std::string& region)
     // The library keeps the international prefix to itself: found by what it reads as one.
     for (const char* idd : {"00", "011", "010", "0011", "001", "009", "000", "810", "119", "14"}) {
         PhoneNumber parsed;
-        if (phoneUtil()->ParseAndKeepRawInput(std::string(idd) + "4930123456", m_strRegion, &parsed) == PhoneNumberUtil::NO_PARSING_ERROR
-            && parsed.country_code_source() == PhoneNumber::FROM_NUMBER_WITH_IDD && parsed.country_code() == 49) {
+        if (phoneUtil()->ParseAndKeepRawInput(std::string(idd) + "4930123456", m_strRegion, &parsed) ==
+                PhoneNumberUtil::NO_PARSING_ERROR &&
+            parsed.country_code_source() == PhoneNumber::FROM_NUMBER_WITH_IDD && parsed.country_code() == 49) {
             m_strIdd = idd;
             break;
         }
@@ -257,8 +277,8 @@ bool CNumberForms::quickForms(const std::string& digits, bool bPlus, Forms& f) c
     else if (!m_strIdd.empty() && digits.compare(0, m_strIdd.size(), m_strIdd) == 0)
         intl = digits.substr(m_strIdd.size());
     if (!bPlus && intl.empty()) {
-        if (m_strTrunk.empty() || m_nCountryCode <= 0 || digits.size() <= m_strTrunk.size() + 2
-            || digits.compare(0, m_strTrunk.size(), m_strTrunk) != 0)
+        if (m_strTrunk.empty() || m_nCountryCode <= 0 || digits.size() <= m_strTrunk.size() + 2 ||
+            digits.compare(0, m_strTrunk.size(), m_strTrunk) != 0)
             return false;
         f.national = digits;
         f.international = "+" + std::to_string(m_nCountryCode) + digits.substr(m_strTrunk.size());
@@ -350,8 +370,8 @@ CNumberForms::Forms CNumberForms::readKey(const QString& key) const
     using i18n::phonenumbers::PhoneNumber;
     using i18n::phonenumbers::PhoneNumberUtil;
     PhoneNumber parsed;
-    if (phoneUtil()->ParseAndKeepRawInput(f.dial + PAD, m_strRegion, &parsed) == PhoneNumberUtil::NO_PARSING_ERROR
-        && parsed.country_code_source() == PhoneNumber::FROM_NUMBER_WITH_IDD) {
+    if (phoneUtil()->ParseAndKeepRawInput(f.dial + PAD, m_strRegion, &parsed) == PhoneNumberUtil::NO_PARSING_ERROR &&
+        parsed.country_code_source() == PhoneNumber::FROM_NUMBER_WITH_IDD) {
         std::string e164;
         phoneUtil()->Format(parsed, PhoneNumberUtil::E164, &e164);
         if (e164.size() > PAD.size() && e164.compare(e164.size() - PAD.size(), PAD.size(), PAD) == 0)
@@ -368,7 +388,8 @@ bool CNumberForms::Holds(const Forms& number, const Forms& key)
         if (!number.national.empty() && number.national.find(key.dial) != std::string::npos)
             return true;
     }
-    return key.international.size() > 1 && number.international.compare(0, key.international.size(), key.international) == 0;
+    return key.international.size() > 1 &&
+           number.international.compare(0, key.international.size(), key.international) == 0;
 }
 
 std::vector<std::pair<int, int>> CNumberForms::Spans(const QString& number, const Forms& key) const
@@ -411,7 +432,8 @@ std::vector<std::pair<int, int>> CNumberForms::Spans(const QString& number, cons
     if (!key.dial.empty() && (pos = forms.dial.find(key.dial)) != std::string::npos) {
         for (size_t i = pos; i < pos + key.dial.size(); ++i)
             spans.emplace_back(at[i], 1);
-    } else if (!key.dial.empty() && !forms.national.empty() && (pos = forms.national.find(key.dial)) != std::string::npos) {
+    } else if (!key.dial.empty() && !forms.national.empty() &&
+               (pos = forms.national.find(key.dial)) != std::string::npos) {
         mark(forms.national, pos, key.dial.size());
     } else if (Holds(forms, key)) {
         mark(forms.international, 0, key.international.size());
@@ -435,7 +457,8 @@ void CSuperSearchIndex::sortTerms(std::vector<Term>& terms)
     std::stable_sort(terms.begin(), terms.end());
 }
 
-void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, const CKeypadMap& keypad, const CNumberForms& forms)
+void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, const CKeypadMap& keypad,
+                              const CNumberForms& forms)
 {
     m_forms = forms;
     m_ids.clear();
@@ -523,7 +546,8 @@ void CSuperSearchIndex::Build(const std::vector<SuperSearchEntry>& entries, cons
     m_formStart.push_back(static_cast<int>(m_numbers.size()));
     m_intlStart.push_back(static_cast<int>(m_intl.size()));
     m_keyStart.push_back(static_cast<int>(m_numberKeys.size()));
-    for (auto* terms : {&m_fullLetters, &m_wordLetters, &m_initialLetters, &m_fullDigits, &m_wordDigits, &m_initialDigits})
+    for (auto* terms :
+         {&m_fullLetters, &m_wordLetters, &m_initialLetters, &m_fullDigits, &m_wordDigits, &m_initialDigits})
         sortTerms(*terms);
     m_bPostings = false;
     ensurePostings();
@@ -558,7 +582,8 @@ namespace {
 // The terms of both indexes in one list, ordered as Build orders them (text, then entry), each
 // entry renumbered by its map (-1: dropped).
 template <class Term>
-void mergeTerms(std::vector<Term>& big, std::vector<Term>& small, const std::vector<int>& bigMap, const std::vector<int>& smallMap)
+void mergeTerms(std::vector<Term>& big, std::vector<Term>& small, const std::vector<int>& bigMap,
+                const std::vector<int>& smallMap)
 {
     std::vector<Term> out;
     out.reserve(big.size() + small.size());
@@ -589,7 +614,8 @@ void mergeTerms(std::vector<Term>& big, std::vector<Term>& small, const std::vec
 }
 }
 
-bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<SuperSearchEntry> changed, const CKeypadMap& keypad)
+bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<SuperSearchEntry> changed,
+                               const CKeypadMap& keypad)
 {
     // The last key's matches are positions in the index: searched anew after any change.
     clearLast();
@@ -614,8 +640,8 @@ bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<Super
             return false;
         CSuperSearchIndex one;
         one.Build({e}, keypad, m_forms);
-        return slice(m_numbers, m_formStart, pos) == one.m_numbers && slice(m_intl, m_intlStart, pos) == one.m_intl
-               && slice(m_numberKeys, m_keyStart, pos) == one.m_numberKeys;
+        return slice(m_numbers, m_formStart, pos) == one.m_numbers && slice(m_intl, m_intlStart, pos) == one.m_intl &&
+               slice(m_numberKeys, m_keyStart, pos) == one.m_numberKeys;
     };
     QHash<qint64, size_t> position;
     for (size_t i = 0; i < m_ids.size(); ++i)
@@ -643,7 +669,8 @@ bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<Super
         return true;
     // The changed entries as an index of their own, in the directory's order, by Build itself:
     // whatever Build makes of an entry, Update makes the same.
-    auto less = [](const std::string& ka, const std::string& na, qint64 ia, const std::string& kb, const std::string& nb, qint64 ib) {
+    auto less = [](const std::string& ka, const std::string& na, qint64 ia, const std::string& kb,
+                   const std::string& nb, qint64 ib) {
         const int k = ka.compare(kb);
         if (k != 0)
             return k < 0;
@@ -651,7 +678,8 @@ bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<Super
         return n != 0 ? n < 0 : ia < ib;
     };
     std::sort(fresh.begin(), fresh.end(), [&](const SuperSearchEntry& a, const SuperSearchEntry& b) {
-        return less(a.strSortKey.toStdString(), a.strName.toStdString(), a.nId, b.strSortKey.toStdString(), b.strName.toStdString(), b.nId);
+        return less(a.strSortKey.toStdString(), a.strName.toStdString(), a.nId, b.strSortKey.toStdString(),
+                    b.strName.toStdString(), b.nId);
     });
     CSuperSearchIndex small;
     small.Build(fresh, keypad, m_forms);
@@ -712,9 +740,9 @@ bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<Super
             ++b;
             continue;
         }
-        const bool takeBig = n >= small.m_ids.size()
-                             || (b < m_ids.size()
-                                 && less(m_sortKeys[b], m_sortNames[b], m_ids[b], small.m_sortKeys[n], small.m_sortNames[n], small.m_ids[n]));
+        const bool takeBig = n >= small.m_ids.size() ||
+                             (b < m_ids.size() && less(m_sortKeys[b], m_sortNames[b], m_ids[b], small.m_sortKeys[n],
+                                                       small.m_sortNames[n], small.m_ids[n]));
         if (takeBig)
             take(*this, b++, bigMap);
         else
@@ -782,8 +810,8 @@ bool CSuperSearchIndex::Update(const std::vector<qint64>& ids, std::vector<Super
     return true;
 }
 
-int CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch, std::vector<quint8>& best,
-                                  std::vector<int>* newly)
+int CSuperSearchIndex::markPrefix(const std::vector<Term>& terms, const std::string& key, int nMatch,
+                                  std::vector<quint8>& best, std::vector<int>* newly)
 {
     int marked = 0;
     auto it = std::lower_bound(terms.begin(), terms.end(), Term{key, 0});
@@ -872,8 +900,8 @@ bool CSuperSearchIndex::extendsLast(const KeyForms& k) const
     if (!m_bLast || m_nLazyBit) // a key of one digit lists no number matches to look among
         return false;
     const KeyForms& l = m_last;
-    if (!k.letters.empty()
-        && (l.letters.empty() || l.bDigits != k.bDigits || k.letters.compare(0, l.letters.size(), l.letters) != 0))
+    if (!k.letters.empty() &&
+        (l.letters.empty() || l.bDigits != k.bDigits || k.letters.compare(0, l.letters.size(), l.letters) != 0))
         return false;
     if (!k.dial.empty() && (l.dial.empty() || k.dial.find(l.dial) == std::string::npos))
         return false;
@@ -952,8 +980,8 @@ void CSuperSearchIndex::match(const KeyForms& k) const
             return;
         }
         bool found = false;
-        if (localKey && (m_digitMask[i] & keyChars) == keyChars && (m_pairMask[2 * i] & keyPairs[0]) == keyPairs[0]
-            && (m_pairMask[2 * i + 1] & keyPairs[1]) == keyPairs[1])
+        if (localKey && (m_digitMask[i] & keyChars) == keyChars && (m_pairMask[2 * i] & keyPairs[0]) == keyPairs[0] &&
+            (m_pairMask[2 * i + 1] & keyPairs[1]) == keyPairs[1])
             found = masksSuffice || formsHold(i, k.dial, false);
         if (!found && intlKey)
             found = formsHold(i, k.intl, true);
@@ -1021,7 +1049,8 @@ void CSuperSearchIndex::match(const KeyForms& k) const
     m_bLast = true;
 }
 
-CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart, int nCount, const QHash<qint64, int>& rank) const
+CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart, int nCount,
+                                                  const QHash<qint64, int>& rank) const
 {
     Page page;
     if (m_ids.empty())
@@ -1052,8 +1081,9 @@ CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart
         if (at == m_indexOf.constEnd() || it.value() <= 0)
             continue;
         for (int m = 0; m < SSM_NONE; ++m)
-            if (m == SSM_NUMBER && m_nLazyBit ? lazyNumber(size_t(at.value()))
-                                              : std::binary_search(m_matched[m].begin(), m_matched[m].end(), at.value())) {
+            if (m == SSM_NUMBER && m_nLazyBit
+                    ? lazyNumber(size_t(at.value()))
+                    : std::binary_search(m_matched[m].begin(), m_matched[m].end(), at.value())) {
                 ranked.push_back({at.value(), m, it.value()});
                 break;
             }
@@ -1103,7 +1133,8 @@ CSuperSearchIndex::Page CSuperSearchIndex::Search(const QString& key, int nStart
     return page;
 }
 
-std::vector<std::pair<int, int>> CSuperSearchIndex::NameSpans(const QString& name, const QString& key, int nMatch, const CKeypadMap& keypad)
+std::vector<std::pair<int, int>> CSuperSearchIndex::NameSpans(const QString& name, const QString& key, int nMatch,
+                                                              const CKeypadMap& keypad)
 {
     std::vector<std::pair<int, int>> spans;
     if (nMatch < SSM_FULL_NAME || nMatch > SSM_INITIALS || !IsNameKey(key))
@@ -1130,7 +1161,8 @@ std::vector<std::pair<int, int>> CSuperSearchIndex::NameSpans(const QString& nam
             if (!f.isLetterOrNumber())
                 return;
             if (digits)
-                form += (f >= QLatin1Char('0') && f <= QLatin1Char('9')) ? std::string(1, char(f.unicode())) : keypad.Digits(f);
+                form += (f >= QLatin1Char('0') && f <= QLatin1Char('9')) ? std::string(1, char(f.unicode()))
+                                                                         : keypad.Digits(f);
             else
                 form += QString(f).toStdString();
         };

@@ -57,9 +57,9 @@ public:
     const std::string& Region() const { return m_strRegion; }
 
     struct Forms {
-        std::string dial;             // as stored: digits, "*", "#" and "+" ("030 98-76" -> "0309876")
-        std::string national;         // national, with the trunk prefix ("+49 30 9876" -> "0309876")
-        std::string international;    // E.164 ("030 9876" -> "+49309876")
+        std::string dial;          // as stored: digits, "*", "#" and "+" ("030 98-76" -> "0309876")
+        std::string national;      // national, with the trunk prefix ("+49 30 9876" -> "0309876")
+        std::string international; // E.164 ("030 9876" -> "+49309876")
     };
     // A stored number; a service code (with "*" or "#") has its dial form only.
     Forms Number(const QString& number) const;
@@ -80,8 +80,8 @@ private:
     bool quickForms(const std::string& digits, bool bPlus, Forms& f) const;
 
     std::string m_strRegion;
-    std::string m_strTrunk;   // national (trunk) prefix of the region, "0" for DE
-    std::string m_strIdd;     // international prefix of the region, "00" for DE
+    std::string m_strTrunk; // national (trunk) prefix of the region, "0" for DE
+    std::string m_strIdd;   // international prefix of the region, "00" for DE
     int m_nCountryCode = 0;
     // By country code: -1 unknown yet, 0 not a code, 1 a code; and its trunk prefix. The
     // numbering plan's data is looked up by region name, once per code.
@@ -116,8 +116,8 @@ class CSuperSearchIndex
 public:
     struct Page {
         int nTotal = 0;
-        std::vector<qint64> ids;       // the page's contacts, in order
-        std::vector<int> matches;      // SUPER_SEARCH_MATCH of each
+        std::vector<qint64> ids;  // the page's contacts, in order
+        std::vector<int> matches; // SUPER_SEARCH_MATCH of each
     };
 
     // Entries in display (name) order.
@@ -135,7 +135,8 @@ public:
     // The matches of the last key are kept: the same key again (a page turn) is not searched anew,
     // and a key that extends it (one more digit typed) looks only among them. One thread uses an
     // index at a time.
-    Page Search(const QString& key, int nStart, int nCount, const QHash<qint64, int>& rank = QHash<qint64, int>()) const;
+    Page Search(const QString& key, int nStart, int nCount,
+                const QHash<qint64, int>& rank = QHash<qint64, int>()) const;
 
     // The contact that holds a number (its international form, else as stored); -1 when none does.
     qint64 IdOfNumber(const QString& number) const;
@@ -144,7 +145,8 @@ public:
     static bool IsNameKey(const QString& key);
     // The characters of `name` (UTF-16 positions, start and length) that the key matched in the
     // way `nMatch` (SUPER_SEARCH_MATCH) says.
-    static std::vector<std::pair<int, int>> NameSpans(const QString& name, const QString& key, int nMatch, const CKeypadMap& keypad);
+    static std::vector<std::pair<int, int>> NameSpans(const QString& name, const QString& key, int nMatch,
+                                                      const CKeypadMap& keypad);
 
 private:
     struct Term {
@@ -166,9 +168,9 @@ private:
     // A key as the index reads it.
     struct KeyForms {
         QString key;
-        std::string letters;     // folded name key; empty when the key is not read as a name
-        bool bDigits = false;    // the name key is keypad digits
-        std::string dial, intl;  // the key read as a number (CNumberForms::Key)
+        std::string letters;    // folded name key; empty when the key is not read as a name
+        bool bDigits = false;   // the name key is keypad digits
+        std::string dial, intl; // the key read as a number (CNumberForms::Key)
         bool any() const { return !letters.empty() || !dial.empty() || intl.size() > 1; }
     };
     KeyForms readKey(const QString& key) const;
@@ -212,7 +214,7 @@ private:
     // Pair p's entries are m_pairPost[m_pairPostStart[p] .. m_pairPostStart[p + 1]).
     mutable bool m_bPostings = false;
     mutable std::vector<int> m_pairPostStart, m_pairPost;
-    mutable std::vector<int> m_named; // the entries a key's name matched, while it is matched
+    mutable std::vector<int> m_named;         // the entries a key's name matched, while it is matched
     mutable std::vector<quint64> m_visitBits; // the entries to visit, a bit each; clear between keys
     // Entries whose numbers hold each character (digits, "*", "#", "+"), made with the postings.
     mutable std::vector<int> m_charCount;

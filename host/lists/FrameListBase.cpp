@@ -222,7 +222,8 @@ void CFrameListBase::ClearContent(bool bRefresh)
 bool CFrameListBase::DelItemByIndex(int nIndex, bool bRefresh)
 {
     if (nIndex < 0 || nIndex >= m_listItem.size()) {
-        HOST_LOG(Menu, Warning, "CFrameListBase::DelItemByIndex: no row at %d (%d on the page)", nIndex, int(m_listItem.size()));
+        HOST_LOG(Menu, Warning, "CFrameListBase::DelItemByIndex: no row at %d (%d on the page)", nIndex,
+                 int(m_listItem.size()));
         return false;
     }
     CListItem* item = m_listItem.at(nIndex);

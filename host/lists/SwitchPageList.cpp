@@ -103,9 +103,7 @@ void CSwitchPageList::SetPreviousItemBg(QListWidgetItem* item)
         item->setBackground(QBrush());
 }
 
-void CSwitchPageList::SetCurrentItemBg(QListWidgetItem*)
-{
-}
+void CSwitchPageList::SetCurrentItemBg(QListWidgetItem*) {}
 
 void CSwitchPageList::OnCurrentItemChange(QListWidgetItem* current, QListWidgetItem* previous)
 {

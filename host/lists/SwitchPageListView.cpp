@@ -47,8 +47,10 @@ public:
             color = qvariant_cast<QColor>(index.data(Qt::ForegroundRole));
         p->setPen(color);
         p->setFont(option.font);
-        const QRect textRect(cell.x() + 4, iconRect.bottom() + 8, cell.width() - 8, cell.bottom() - iconRect.bottom() - 8);
-        const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
+        const QRect textRect(cell.x() + 4, iconRect.bottom() + 8, cell.width() - 8,
+                             cell.bottom() - iconRect.bottom() - 8);
+        const QString text =
+            option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
         bool ok = false;
         int align = index.data(Qt::TextAlignmentRole).toInt(&ok);
         if (!ok)
@@ -228,7 +230,8 @@ void CSwitchPageListView::SetCurrentMarkShown(bool bShown)
 
 bool CSwitchPageListView::IsCurrentShown(const QModelIndex& index) const
 {
-    return m_bCurrentMarkShown && index.isValid() && m_current.isValid() && index.row() == m_current.row() && !isRowHidden(index.row());
+    return m_bCurrentMarkShown && index.isValid() && m_current.isValid() && index.row() == m_current.row() &&
+           !isRowHidden(index.row());
 }
 
 QListWidgetItem* CSwitchPageListView::CurrentShownItem() const
@@ -309,10 +312,18 @@ void CSwitchPageListView::moveCurrent(int delta)
 void CSwitchPageListView::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Left: moveCurrent(-1); break;
-    case Qt::Key_Right: moveCurrent(1); break;
-    case Qt::Key_Up: moveCurrent(-m_nColumns); break;
-    case Qt::Key_Down: moveCurrent(m_nColumns); break;
+    case Qt::Key_Left:
+        moveCurrent(-1);
+        break;
+    case Qt::Key_Right:
+        moveCurrent(1);
+        break;
+    case Qt::Key_Up:
+        moveCurrent(-m_nColumns);
+        break;
+    case Qt::Key_Down:
+        moveCurrent(m_nColumns);
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // OK enters the current item; with none chosen it does nothing.

@@ -42,7 +42,8 @@ void CBaseDialog::InitSoftKeyData()
     m_vecSoftkey.assign(4, CSoftKeyBarData());
     m_vecDefaultTitle.clear();
     if (m_eSoftkeyType == SOFTKEY_TYPE_DEFAULT) {
-        m_vecDefaultTitle = {{"Exit", QT_TRANSLATE_NOOP("BaseUI", "Back")}, {"Enter", QT_TRANSLATE_NOOP("BaseUI", "Enter")}};
+        m_vecDefaultTitle = {{"Exit", QT_TRANSLATE_NOOP("BaseUI", "Back")},
+                             {"Enter", QT_TRANSLATE_NOOP("BaseUI", "Enter")}};
         m_vecSoftkey[0].m_strSoftkeyAction = "Exit";
         m_vecSoftkey[0].m_strSoftkeyTitle = GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Back"));
         m_vecSoftkey[3].m_strSoftkeyAction = "Enter";
@@ -62,7 +63,10 @@ void CBaseDialog::keyPressEvent(QKeyEvent* event)
 
 void CBaseDialog::Init() {}
 void CBaseDialog::Uninit() {}
-void CBaseDialog::UpdateWnd() { update(); }
+void CBaseDialog::UpdateWnd()
+{
+    update();
+}
 void CBaseDialog::OnFocusChanged(bool) {}
 void CBaseDialog::OnReturnToIdle() {}
 void CBaseDialog::SetData(void*) {}
@@ -86,24 +90,73 @@ bool CBaseDialog::isTranslationOf(const QString& title, const char* source)
     // Any language's text for the key counts; a title the dialog chose itself stays.
     return title == QLatin1String(source) || GetLanguageHelper()->IsTranslationOf(title, QString::fromUtf8(source));
 }
-bool CBaseDialog::IsShowTitle(TitleInfo&) { return true; }
-bool CBaseDialog::ProcessTitleBarSelectAccount(int) { return false; }
+bool CBaseDialog::IsShowTitle(TitleInfo&)
+{
+    return true;
+}
+bool CBaseDialog::ProcessTitleBarSelectAccount(int)
+{
+    return false;
+}
 void CBaseDialog::AfterShowTitle() {}
-bool CBaseDialog::IsShowDsskey(bool& bExpand) { bExpand = false; return false; }
-bool CBaseDialog::IsShowSoftkey() { return true; }
-bool CBaseDialog::IsShowVolumeBar(int&, int&, int&, QRect&, std::string&) const { return false; }
-bool CBaseDialog::IsAllowDssKeyHighlight() { return true; }
-QPixmap CBaseDialog::GetCustomBackGround() { return QPixmap(); }
-bool CBaseDialog::OnDssKeyProcess() { return false; }
+bool CBaseDialog::IsShowDsskey(bool& bExpand)
+{
+    bExpand = false;
+    return false;
+}
+bool CBaseDialog::IsShowSoftkey()
+{
+    return true;
+}
+bool CBaseDialog::IsShowVolumeBar(int&, int&, int&, QRect&, std::string&) const
+{
+    return false;
+}
+bool CBaseDialog::IsAllowDssKeyHighlight()
+{
+    return true;
+}
+QPixmap CBaseDialog::GetCustomBackGround()
+{
+    return QPixmap();
+}
+bool CBaseDialog::OnDssKeyProcess()
+{
+    return false;
+}
 void CBaseDialog::OnRecycle() {}
-bool CBaseDialog::IsReUsed() const { return false; }
-QString CBaseDialog::GetWindowTitle() const { return m_strWindowTitle; }
-bool CBaseDialog::IsRejectReturnToIdle(bool) { return (m_uFlags & 0x2u) != 0; }
-bool CBaseDialog::AllowMouseEventOnKeyLock(MOUSE_EVENT_TYPE, int, int) { return false; }
-bool CBaseDialog::AllowKeyPadEventOnKeyLock(int, bool) { return false; }
-bool CBaseDialog::OnBackButtonClick() { return false; }
-bool CBaseDialog::OnHomeButtonClick() { return false; }
-bool CBaseDialog::OnAction(const QString&) { return false; }
+bool CBaseDialog::IsReUsed() const
+{
+    return false;
+}
+QString CBaseDialog::GetWindowTitle() const
+{
+    return m_strWindowTitle;
+}
+bool CBaseDialog::IsRejectReturnToIdle(bool)
+{
+    return (m_uFlags & 0x2u) != 0;
+}
+bool CBaseDialog::AllowMouseEventOnKeyLock(MOUSE_EVENT_TYPE, int, int)
+{
+    return false;
+}
+bool CBaseDialog::AllowKeyPadEventOnKeyLock(int, bool)
+{
+    return false;
+}
+bool CBaseDialog::OnBackButtonClick()
+{
+    return false;
+}
+bool CBaseDialog::OnHomeButtonClick()
+{
+    return false;
+}
+bool CBaseDialog::OnAction(const QString&)
+{
+    return false;
+}
 
 void CBaseDialog::OnSoftKeyAction(qSoftButton* pButton)
 {

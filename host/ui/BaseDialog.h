@@ -13,7 +13,7 @@ struct CSoftKeyBarData {
     unsigned char m_byType = 0;
     std::string m_strSoftkeyAction;
     QString m_strSoftkeyTitle;
-    std::string m_strSlotName;   // a slot of m_pReceiver called instead of OnSoftKeyAction, when set
+    std::string m_strSlotName; // a slot of m_pReceiver called instead of OnSoftKeyAction, when set
     QString m_strIconPath;
     QObject* m_pReceiver = nullptr;
 

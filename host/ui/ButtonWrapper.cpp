@@ -72,8 +72,8 @@ void CButtonWrapper::ResetDown()
     RepaintOwner();
 }
 
-void CButtonWrapper::PaintButton(QStylePainter& painter, const char* normal, const char* down,
-                                 const char* third, QRect rc)
+void CButtonWrapper::PaintButton(QStylePainter& painter, const char* normal, const char* down, const char* third,
+                                 QRect rc)
 {
     if (rc.isNull())
         rc = m_rcButton;

@@ -37,8 +37,8 @@ public:
     // Draws `down` while held (the normal picture when `down` is null), else `third` when the
     // owner is disabled and `third` is given, else `normal`; a null or unloadable picture draws
     // nothing. A null rectangle means the button's own.
-    void PaintButton(QStylePainter& painter, const char* normal, const char* down,
-                     const char* third = nullptr, QRect rc = QRect());
+    void PaintButton(QStylePainter& painter, const char* normal, const char* down, const char* third = nullptr,
+                     QRect rc = QRect());
 
     QWidget* GetOwner() const { return m_pOwner; }
 

@@ -51,7 +51,8 @@ QPixmap CPictureManager::GetPixmap(const QString& path, const QSize& size)
     if (size.isEmpty())
         return GetPixmap(path);
     // A name no file has: the picture's path, a NUL, the size.
-    const QString key = path + QChar(0) + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+    const QString key =
+        path + QChar(0) + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
     auto it = m_cache.find(key);
     if (it != m_cache.end()) {
         if (!it->pinned)
@@ -136,7 +137,8 @@ QWeakPointer<QPixmap> GetPxCache(int id, bool reload)
         if (it != c.constEnd())
             return it.value().toWeakRef();
     }
-    QPixmap px(Host_ResolvePath(QString::fromLatin1(ThemePicture::STOCK_DIR) + QString::number(id) + QStringLiteral(".png")));
+    QPixmap px(
+        Host_ResolvePath(QString::fromLatin1(ThemePicture::STOCK_DIR) + QString::number(id) + QStringLiteral(".png")));
     if (px.isNull()) {
         HOST_LOG(Picture, Warning, "stock picture %d not loaded", id);
         c.remove(id);

@@ -74,8 +74,9 @@ CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
     m_pTitle->setFont(qWidgetUtility::PhoneFont(m_pTitle->font(), qWidgetUtility::TextSize::Title));
     // The dialogs hand over their titles translated; a contact's name is no key to look up.
     m_pTitle->setProperty(HOST_DATA_TEXT_PROPERTY, true);
-    m_pTitle->setStyleSheet(QStringLiteral("QLabel#TitleBar{color:white;"
-                                           "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #3b5f8c,stop:1 #1c3250);}"));
+    m_pTitle->setStyleSheet(
+        QStringLiteral("QLabel#TitleBar{color:white;"
+                       "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #3b5f8c,stop:1 #1c3250);}"));
 
     m_pArea = new QWidget(this);
     m_pArea->setObjectName(QStringLiteral("DialogArea"));
@@ -148,8 +149,8 @@ void CMainWnd::DrawSoftkey(CBaseDialog* pDialog)
             b->SetTitle(k.m_strSoftkeyTitle);
             QPixmap icon = k.m_strIconPath.isEmpty() ? QPixmap() : GetThemeManager()->GetPixmap(k.m_strIconPath);
             // "Next" points the way the screen reads: to the left in a right-to-left language.
-            if (!icon.isNull() && QApplication::layoutDirection() == Qt::RightToLeft
-                && k.m_strIconPath == QLatin1String(ThemePicture::SOFTKEY_ZERO_NEXT)) {
+            if (!icon.isNull() && QApplication::layoutDirection() == Qt::RightToLeft &&
+                k.m_strIconPath == QLatin1String(ThemePicture::SOFTKEY_ZERO_NEXT)) {
                 const QString key = QStringLiteral("softkey-rtl:%1").arg(icon.cacheKey());
                 QPixmap turned;
                 if (!QPixmapCache::find(key, &turned)) {

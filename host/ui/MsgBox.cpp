@@ -134,15 +134,16 @@ QDialog* makeBox(const QString& text, bool withCancel, QLineEdit** pswEdit)
     box->setFixedSize(420, pswEdit ? 230 : 210);
     box->m_nDivider = box->height() - buttonHeight;
     const QColor blue = qWidgetUtility::kSelection;
-    box->setStyleSheet(QStringLiteral(
-        "QLabel{color:black;}"
-        "QPushButton{background:transparent;color:black;border:none;border-left:1px solid #9aa5b4;}"
-        "QPushButton#first{border-left:none;border-bottom-left-radius:7px;}"
-        "QPushButton#last{border-bottom-right-radius:7px;}"
-        "QPushButton#only{border-left:none;border-bottom-left-radius:7px;border-bottom-right-radius:7px;}"
-        "QPushButton:default{background:%1;color:white;}"
-        "QPushButton:pressed{background:%2;color:white;}")
-                           .arg(blue.name(), blue.lighter(130).name()));
+    box->setStyleSheet(
+        QStringLiteral(
+            "QLabel{color:black;}"
+            "QPushButton{background:transparent;color:black;border:none;border-left:1px solid #9aa5b4;}"
+            "QPushButton#first{border-left:none;border-bottom-left-radius:7px;}"
+            "QPushButton#last{border-bottom-right-radius:7px;}"
+            "QPushButton#only{border-left:none;border-bottom-left-radius:7px;border-bottom-right-radius:7px;}"
+            "QPushButton:default{background:%1;color:white;}"
+            "QPushButton:pressed{background:%2;color:white;}")
+            .arg(blue.name(), blue.lighter(130).name()));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 16, 0, 0);
     layout->setSpacing(0);
@@ -194,7 +195,8 @@ QPixmap MsgBox_RenderBox(const MsgBoxRequest& request)
 {
     QLineEdit* edit = nullptr;
     const bool password = request.type < 0;
-    QDialog* box = makeBox(request.text, password || request.type == POPUPBOX_TYPE_QUESTION, password ? &edit : nullptr);
+    QDialog* box =
+        makeBox(request.text, password || request.type == POPUPBOX_TYPE_QUESTION, password ? &edit : nullptr);
     box->ensurePolished();
     if (box->layout())
         box->layout()->activate();
@@ -213,8 +215,8 @@ int MsgBox_GetPopupBoxCount()
     return s_openBoxes;
 }
 
-int MsgBox_PopupMessageBox(const QString& text, POPUPBOX_TYPE type, int timeoutMs,
-                           const QString&, const QString&, const QString&)
+int MsgBox_PopupMessageBox(const QString& text, POPUPBOX_TYPE type, int timeoutMs, const QString&, const QString&,
+                           const QString&)
 {
     OpenBox open;
     HOST_LOG(Menu, Info, "MsgBox type %d: %s", static_cast<int>(type), text.toUtf8().constData());
@@ -250,9 +252,10 @@ int MsgBox_PopupPasswordBox(const QString& user)
         pressed = responder()(req, &typed);
     } else {
         QLineEdit* edit = nullptr;
-        QPointer<QDialog> box = makeBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Please enter password"))
-                                            + QStringLiteral(" (") + user + QStringLiteral(")"),
-                                        true, &edit);
+        QPointer<QDialog> box =
+            makeBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Please enter password")) +
+                        QStringLiteral(" (") + user + QStringLiteral(")"),
+                    true, &edit);
         edit->setFocus();
         pressed = runBox(box) == QDialog::Accepted ? 1 : 0;
         if (box)

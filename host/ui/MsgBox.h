@@ -11,9 +11,8 @@ enum POPUPBOX_TYPE {
 };
 
 // timeoutMs -1: no time-out. Returns 1 when confirmed (a note that times out counts as confirmed), else 0.
-int MsgBox_PopupMessageBox(const QString& text, POPUPBOX_TYPE type, int timeoutMs,
-                           const QString& extra1 = QString(), const QString& extra2 = QString(),
-                           const QString& extra3 = QString());
+int MsgBox_PopupMessageBox(const QString& text, POPUPBOX_TYPE type, int timeoutMs, const QString& extra1 = QString(),
+                           const QString& extra2 = QString(), const QString& extra3 = QString());
 // Asks for the password of `user` and checks it against the configured digest: 1 accepted, 0 otherwise.
 int MsgBox_PopupPasswordBox(const QString& user);
 // Boxes open now.
@@ -24,9 +23,9 @@ int MsgBox_GetPopupBoxCount();
 // (1 OK, 0 Cancel). An empty responder brings the real boxes back.
 struct MsgBoxRequest {
     QString text;
-    int type = 0;          // POPUPBOX_TYPE, or -1 for the password box
+    int type = 0; // POPUPBOX_TYPE, or -1 for the password box
     int timeoutMs = -1;
-    QString user;          // password box only
+    QString user; // password box only
 };
 using MsgBoxResponder = std::function<int(const MsgBoxRequest& request, QString* password)>;
 // The box a request would show, drawn but not shown (for screenshots of scripted runs).

@@ -125,9 +125,7 @@ void QWSInputMethod::sendCommitString(const QString& commitString, int replaceFr
     post(event);
 }
 
-void QWSInputMethod::reset()
-{
-}
+void QWSInputMethod::reset() {}
 
 void QWSServer::setCurrentInputMethod(QWSInputMethod* im)
 {

@@ -77,8 +77,8 @@ public:
             return false;
         if (event->type() == QEvent::KeyPress && m_nPopupKey) {
             auto* key = static_cast<QKeyEvent*>(event);
-            const bool closedByOverride = key->key() == m_nPopupKey && key->timestamp() == m_ulPopupKeyTime
-                                          && !QApplication::activePopupWidget();
+            const bool closedByOverride =
+                key->key() == m_nPopupKey && key->timestamp() == m_ulPopupKeyTime && !QApplication::activePopupWidget();
             m_nPopupKey = 0;
             if (closedByOverride)
                 return true;

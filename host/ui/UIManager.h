@@ -12,7 +12,8 @@ class CBaseDialog;
 // Creates a dialog of a registered class, or returns the live dialog of that instance name.
 // An empty instance name makes a new dialog every time, found later under its class name.
 // Null when the class is unknown.
-CBaseDialog* UIManager_CreatePrivateDlg(const std::string& className, const std::string& instanceName, bool bInit = true);
+CBaseDialog* UIManager_CreatePrivateDlg(const std::string& className, const std::string& instanceName,
+                                        bool bInit = true);
 CBaseDialog* UIManager_GetPrivateDlg(const std::string& instanceName);
 // Closes the dialog and releases it once the event in hand is done; the dialog below becomes top.
 void UIManager_PutPrivateDlg(CBaseDialog* pDialog);

@@ -23,7 +23,8 @@ void qUIPushButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (isDown())
         p.fillRect(rect(), QColor(0, 0, 0, 60));
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+                         : palette().color(QPalette::Disabled, QPalette::ButtonText));
     // The text keeps inside the contents margins (the button row keeps it off its dividers). A
     // text too wide there takes the next smaller size of the type scale, then a second line,
     // before anything is cut.

@@ -92,11 +92,15 @@ private:
             // The key names the loaded picture, so a picture loaded anew is scaled anew.
             // A right-to-left screen shows the picture mirrored, as it shows the widgets on it.
             const bool mirrored = w->layoutDirection() == Qt::RightToLeft;
-            const QString key = QStringLiteral("bg:%1:%2x%3%4").arg(px.cacheKey()).arg(w->width()).arg(w->height())
+            const QString key = QStringLiteral("bg:%1:%2x%3%4")
+                                    .arg(px.cacheKey())
+                                    .arg(w->width())
+                                    .arg(w->height())
                                     .arg(mirrored ? QStringLiteral(":rtl") : QString());
             QPixmap scaled;
             if (!QPixmapCache::find(key, &scaled)) {
-                scaled = px.size() == w->size() ? px : px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                scaled =
+                    px.size() == w->size() ? px : px.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 if (mirrored)
                     scaled = QPixmap::fromImage(scaled.toImage().mirrored(true, false));
                 QPixmapCache::insert(key, scaled);
@@ -215,7 +219,7 @@ QFont::Weight FontWeight(int weight)
 {
     if (weight >= 100) {
         // Qt 6's scale (100 Thin .. 900 Black) back to the phone's.
-        static const int qt6[][2] = {{100, 0}, {200, 12}, {300, 25}, {400, 50}, {500, 57},
+        static const int qt6[][2] = {{100, 0},  {200, 12}, {300, 25}, {400, 50}, {500, 57},
                                      {600, 63}, {700, 75}, {800, 81}, {900, 87}};
         int nearest = 50;
         int bestDistance = INT_MAX;
@@ -232,9 +236,9 @@ QFont::Weight FontWeight(int weight)
     return static_cast<QFont::Weight>(qBound(0, weight, 99));
 #else
     // Qt 5's weights beside Qt 6's, in ascending order (Qt's own table for old font files).
-    static const int legacy[][2] = {{0, QFont::Thin}, {12, QFont::ExtraLight}, {25, QFont::Light},
-                                    {50, QFont::Normal}, {57, QFont::Medium}, {63, QFont::DemiBold},
-                                    {75, QFont::Bold}, {81, QFont::ExtraBold}, {87, QFont::Black}};
+    static const int legacy[][2] = {{0, QFont::Thin},    {12, QFont::ExtraLight}, {25, QFont::Light},
+                                    {50, QFont::Normal}, {57, QFont::Medium},     {63, QFont::DemiBold},
+                                    {75, QFont::Bold},   {81, QFont::ExtraBold},  {87, QFont::Black}};
     int best = QFont::Normal;
     int bestDistance = INT_MAX;
     for (const auto& entry : legacy) {
@@ -278,15 +282,24 @@ namespace qLineEditUtility {
 int GetMaxLength(EDIT_TYPE eType)
 {
     switch (eType) {
-    case EDIT_TYPE_NAME: return 99;
-    case EDIT_TYPE_NUMBER: return 32;
-    case EDIT_TYPE_ACCOUNT: return 99;
-    case EDIT_TYPE_PASSWORD: return 99;
-    case EDIT_TYPE_SERVER: return 99;
-    case EDIT_TYPE_PORT: return 5;
-    case EDIT_TYPE_IP: return 15;
-    case EDIT_TYPE_URL: return 511;
-    case EDIT_TYPE_NONE: break;
+    case EDIT_TYPE_NAME:
+        return 99;
+    case EDIT_TYPE_NUMBER:
+        return 32;
+    case EDIT_TYPE_ACCOUNT:
+        return 99;
+    case EDIT_TYPE_PASSWORD:
+        return 99;
+    case EDIT_TYPE_SERVER:
+        return 99;
+    case EDIT_TYPE_PORT:
+        return 5;
+    case EDIT_TYPE_IP:
+        return 15;
+    case EDIT_TYPE_URL:
+        return 511;
+    case EDIT_TYPE_NONE:
+        break;
     }
     return 32767;
 }

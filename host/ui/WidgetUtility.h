@@ -87,12 +87,12 @@ bool SetComboBoxSelectText(QComboBox* combo, const QString& text);
 
 // Kinds of edit field, each with the longest text it takes.
 enum EDIT_TYPE {
-    EDIT_TYPE_NONE = 0,     // no limit of its own (Qt's default)
-    EDIT_TYPE_NAME,         // a person's or account's name
-    EDIT_TYPE_NUMBER,       // a telephone number
-    EDIT_TYPE_ACCOUNT,      // user or register name
+    EDIT_TYPE_NONE = 0, // no limit of its own (Qt's default)
+    EDIT_TYPE_NAME,     // a person's or account's name
+    EDIT_TYPE_NUMBER,   // a telephone number
+    EDIT_TYPE_ACCOUNT,  // user or register name
     EDIT_TYPE_PASSWORD,
-    EDIT_TYPE_SERVER,       // host name or address
+    EDIT_TYPE_SERVER, // host name or address
     EDIT_TYPE_PORT,
     EDIT_TYPE_IP,
     EDIT_TYPE_URL,

@@ -30,12 +30,17 @@ QString presenceText(int nPresence)
 {
     switch (nPresence) {
     case 0:
-    case 1: return tr_(QT_TRANSLATE_NOOP("BaseUI", "Online"));
+    case 1:
+        return tr_(QT_TRANSLATE_NOOP("BaseUI", "Online"));
     case 2:
-    case 3: return tr_(QT_TRANSLATE_NOOP("BaseUI", "Away"));
-    case 4: return tr_(QT_TRANSLATE_NOOP("BaseUI", "Busy"));
-    case 5: return tr_(QT_TRANSLATE_NOOP("BaseUI", "Offline"));
-    default: return tr_(QT_TRANSLATE_NOOP("BaseUI", "Unknown"));
+    case 3:
+        return tr_(QT_TRANSLATE_NOOP("BaseUI", "Away"));
+    case 4:
+        return tr_(QT_TRANSLATE_NOOP("BaseUI", "Busy"));
+    case 5:
+        return tr_(QT_TRANSLATE_NOOP("BaseUI", "Offline"));
+    default:
+        return tr_(QT_TRANSLATE_NOOP("BaseUI", "Unknown"));
     }
 }
 
@@ -201,7 +206,8 @@ public:
             if (number.isEmpty())
                 number = firstNumber(now);
             if (number.isEmpty())
-                MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "No number to call!")), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
+                MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "No number to call!")), POPUPBOX_TYPE_NOTE,
+                                       SAVED_NOTE_MS);
             else
                 Sim_CallNumber(now.strName, number);
             return true;
@@ -258,7 +264,8 @@ public:
             m_vecSoftkey[1] = softkey("Dial", QT_TRANSLATE_NOOP("BaseUI", "Dial"));
         }
         if (edit)
-            m_vecSoftkey[2] = softkey("IMEDELETE", QT_TRANSLATE_NOOP("BaseUI", "Delete"), ThemePicture::SOFTKEY_IME_DELETE);
+            m_vecSoftkey[2] =
+                softkey("IMEDELETE", QT_TRANSLATE_NOOP("BaseUI", "Delete"), ThemePicture::SOFTKEY_IME_DELETE);
         m_vecSoftkey[3] = softkey("SaveData", QT_TRANSLATE_NOOP("BaseUI", "Save"), ThemePicture::SOFTKEY_SAVE);
         redraw(this);
     }
@@ -266,8 +273,9 @@ public:
     void Back()
     {
         commitInput();
-        if (IsChanged()
-            && MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Do you want to discard your change?")), POPUPBOX_TYPE_QUESTION, -1) != 1)
+        if (IsChanged() &&
+            MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Do you want to discard your change?")),
+                                   POPUPBOX_TYPE_QUESTION, -1) != 1)
             return;
         UIManager_PutPrivateDlg(this);
     }
@@ -275,9 +283,9 @@ public:
     bool IsChanged() const
     {
         const ContactRecord now = collect();
-        return now.strName != m_rec.strName || now.strOfficeNumber != m_rec.strOfficeNumber
-               || now.strMobileNumber != m_rec.strMobileNumber || now.strOtherNumber != m_rec.strOtherNumber
-               || now.strGroup != m_rec.strGroup || now.strRingtone != m_rec.strRingtone;
+        return now.strName != m_rec.strName || now.strOfficeNumber != m_rec.strOfficeNumber ||
+               now.strMobileNumber != m_rec.strMobileNumber || now.strOtherNumber != m_rec.strOtherNumber ||
+               now.strGroup != m_rec.strGroup || now.strRingtone != m_rec.strRingtone;
     }
 
     void Save()
@@ -319,7 +327,8 @@ public:
             }
             if (result == CContactDirectory::UPDATE_GONE) {
                 HOST_LOG(Menu, Warning, "directory: contact %lld is gone; not saved", static_cast<long long>(rec.nId));
-                MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "This contact no longer exists.")), POPUPBOX_TYPE_ERROR, -1);
+                MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "This contact no longer exists.")),
+                                       POPUPBOX_TYPE_ERROR, -1);
                 return;
             }
             ok = result == CContactDirectory::UPDATE_OK;
@@ -367,7 +376,8 @@ private:
             edit->SetLayout(true);
             if (QLineEdit* field = edit->GetLineEdit())
                 field->resize(fieldWidth, field->height());
-            edit->SetEditBgRect(QRect(edit->GetEditBgRect().topLeft(), QSize(fieldWidth, edit->GetEditBgRect().height())));
+            edit->SetEditBgRect(
+                QRect(edit->GetEditBgRect().topLeft(), QSize(fieldWidth, edit->GetEditBgRect().height())));
         } else if (auto* combo = qobject_cast<CComboBoxListItem*>(row)) {
             combo->SetTitleWidth(150);
             combo->SetLayout(true);
@@ -430,8 +440,9 @@ private:
     // The row of a directory column (UpdateChanged's names), or null.
     CListItem* rowOfColumn(const QString& column) const
     {
-        static const char* const MAP[][2] = {{"name", "Name"}, {"office", "Office"}, {"mobile", "Mobile"}, {"other", "Other"},
-                                             {"grp", "Group"}, {"ringtone", "Ring Tone"}, {"presence", "Presence"}};
+        static const char* const MAP[][2] = {{"name", "Name"},        {"office", "Office"}, {"mobile", "Mobile"},
+                                             {"other", "Other"},      {"grp", "Group"},     {"ringtone", "Ring Tone"},
+                                             {"presence", "Presence"}};
         for (const auto& m : MAP)
             if (column == QLatin1String(m[0]))
                 for (CListItem* row : m_source.rows)
@@ -502,7 +513,8 @@ bool OpenContactDetail(qint64 nId)
         CContactDirectory& dir = CContactDirectory::GetInstance();
         if (!dir.Get(nId, rec)) {
             const bool failed = dir.Failed();
-            HOST_LOG(Menu, Warning, "directory: contact %lld %s", static_cast<long long>(nId), failed ? "unreadable" : "gone");
+            HOST_LOG(Menu, Warning, "directory: contact %lld %s", static_cast<long long>(nId),
+                     failed ? "unreadable" : "gone");
             MsgBox_PopupMessageBox(failed ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable"))
                                           : tr_(QT_TRANSLATE_NOOP("BaseUI", "This contact no longer exists.")),
                                    POPUPBOX_TYPE_ERROR, -1);

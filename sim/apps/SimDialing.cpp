@@ -56,7 +56,8 @@ public:
         m_pNumber->setGeometry(16, 52, 300, 64);
         // Editable for its caret (where the next digit goes); the keys reach it through this
         // dialog only, which takes digits, * # + alone.
-        m_pNumber->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*#+]*")), m_pNumber));
+        m_pNumber->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*#+]*")), m_pNumber));
         m_pNumber->setTextMargins(12, 0, 12, 0);
         m_pNumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         // The number reads left to right in every language.
@@ -86,7 +87,8 @@ public:
         m_pTable->setGeometry(332, 24, 460, 336);
         connect(m_pTable, &CSearchTable::enterItem, this, &CDlgDialing::OnPick);
         connect(m_pTable, &CSearchTable::clickItem, this, &CDlgDialing::OnPick);
-        connect(m_pTable, &CSearchTable::SearchTableNoFocus, this, [this]() { m_pNumber->setFocus(Qt::OtherFocusReason); });
+        connect(m_pTable, &CSearchTable::SearchTableNoFocus, this,
+                [this]() { m_pNumber->setFocus(Qt::OtherFocusReason); });
 
         m_strWindowTitle = tr_("Dial");
         UpdateTexts();
@@ -193,7 +195,8 @@ private slots:
                     break;
             }
         }
-        HOST_LOG(Search, Info, "dialing: picked %s (%s)", strNumber.toUtf8().constData(), varData.toString().toUtf8().constData());
+        HOST_LOG(Search, Info, "dialing: picked %s (%s)", strNumber.toUtf8().constData(),
+                 varData.toString().toUtf8().constData());
         Call(name == strNumber ? QString() : name, strNumber);
     }
 
@@ -231,8 +234,10 @@ private:
     void UpdateTexts()
     {
         m_pHeading->setText(tr_(QT_TRANSLATE_NOOP("BaseUI", "Enter a number")));
-        m_pListTitle->setText(m_pNumber->text().isEmpty() ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Recent calls")) : tr_(QT_TRANSLATE_NOOP("BaseUI", "Contacts")));
-        QString hint = tr_(QT_TRANSLATE_NOOP("BaseUI", "Type digits to find a contact by name or number. Down moves into the list, OK calls."));
+        m_pListTitle->setText(m_pNumber->text().isEmpty() ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Recent calls"))
+                                                          : tr_(QT_TRANSLATE_NOOP("BaseUI", "Contacts")));
+        QString hint = tr_(QT_TRANSLATE_NOOP(
+            "BaseUI", "Type digits to find a contact by name or number. Down moves into the list, OK calls."));
         if (!m_strLastCall.isEmpty())
             hint = m_strLastCall + QStringLiteral("\n\n") + hint;
         m_pHint->setText(hint);
@@ -249,7 +254,8 @@ private:
             CallLog().pop_back();
         m_pTable->SetCustomList(RecentNumbers());
         UpdateTexts();
-        MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Calling")) + QStringLiteral(": ") + who, POPUPBOX_TYPE_NOTE, 1500);
+        MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Calling")) + QStringLiteral(": ") + who,
+                               POPUPBOX_TYPE_NOTE, 1500);
     }
 
     // What the phone dialled last: contacts of the directory, with and without a photo, and
@@ -274,7 +280,8 @@ private:
         for (const ContactRecord& r : CContactDirectory::GetInstance().List(0, 400)) {
             const QString number = !r.strMobileNumber.isEmpty() ? r.strMobileNumber : r.strOfficeNumber;
             // Contacts that are only a number come as the numbers below.
-            if (number.isEmpty() || !std::any_of(r.strName.begin(), r.strName.end(), [](QChar c) { return c.isLetter(); }))
+            if (number.isEmpty() ||
+                !std::any_of(r.strName.begin(), r.strName.end(), [](QChar c) { return c.isLetter(); }))
                 continue;
             const bool photo = !r.strPhoto.isEmpty();
             if ((photo && withPhoto >= 4) || (!photo && without >= 2))
@@ -335,7 +342,8 @@ void Sim_CallNumber(const QString& name, const QString& number)
         return;
     const QString who = name.isEmpty() || name == number ? number : name + QStringLiteral(", ") + number;
     HOST_LOG(Search, Info, "calling %s", number.toUtf8().constData());
-    MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Calling")) + QStringLiteral(": ") + who, POPUPBOX_TYPE_NOTE, 1500);
+    MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Calling")) + QStringLiteral(": ") + who, POPUPBOX_TYPE_NOTE,
+                           1500);
 }
 
 void Sim_RegisterDialing()

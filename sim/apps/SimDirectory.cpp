@@ -106,7 +106,8 @@ public:
         if (m_strGroup.isEmpty()) {
             nTotal = dir.Count();
             m_bFailed = dir.Failed();
-            const QList<ContactRecord> page = nCount > 0 && !m_bFailed ? dir.List(nStart, nCount) : QList<ContactRecord>();
+            const QList<ContactRecord> page =
+                nCount > 0 && !m_bFailed ? dir.List(nStart, nCount) : QList<ContactRecord>();
             m_bFailed = m_bFailed || dir.Failed();
             return page;
         }
@@ -155,7 +156,8 @@ public:
         }
         // The rows keep their height under the title (the photos are not cut): the page holds as
         // many as fit, six where seven do not.
-        const int fit = m_bEdit && m_pSelectTitle ? (m_pList->height() - m_pSelectTitle->height()) / RowHeight() : CONTACTS_PER_PAGE;
+        const int fit = m_bEdit && m_pSelectTitle ? (m_pList->height() - m_pSelectTitle->height()) / RowHeight()
+                                                  : CONTACTS_PER_PAGE;
         m_pList->SetMaxPageItemCount(qBound(1, fit, CONTACTS_PER_PAGE));
         Reload();
         UpdateSoftkeys();
@@ -215,10 +217,12 @@ public:
     void DeleteChecked()
     {
         if (m_setChecked.isEmpty()) {
-            MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Please select contacts first!")), POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
+            MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Please select contacts first!")),
+                                   POPUPBOX_TYPE_NOTE, SAVED_NOTE_MS);
             return;
         }
-        if (MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Delete the selected contacts?")), POPUPBOX_TYPE_QUESTION, -1) != 1)
+        if (MsgBox_PopupMessageBox(tr_(QT_TRANSLATE_NOOP("BaseUI", "Delete the selected contacts?")),
+                                   POPUPBOX_TYPE_QUESTION, -1) != 1)
             return;
         const QList<qint64> ids = m_setChecked.values();
         CContactDirectory& dir = CContactDirectory::GetInstance();
@@ -351,7 +355,6 @@ protected:
     }
 
 public:
-
     void UpdateSoftkeys()
     {
         m_vecSoftkey.assign(4, CSoftKeyBarData());
@@ -415,7 +418,9 @@ private:
         setProperty("checked", QString::number(m_setChecked.size()));
         setProperty("total", QString::number(total));
         setProperty("mode", m_bEdit ? QStringLiteral("edit") : QStringLiteral("list"));
-        setProperty("state", m_bFailed ? QStringLiteral("unavailable") : total == 0 ? QStringLiteral("empty") : QStringLiteral("contacts"));
+        setProperty("state", m_bFailed    ? QStringLiteral("unavailable")
+                             : total == 0 ? QStringLiteral("empty")
+                                          : QStringLiteral("contacts"));
         setProperty("note", names.isEmpty() ? m_pList->GetNote() : QString());
     }
 
@@ -513,7 +518,8 @@ void Sim_RegisterDirectory()
 
 bool Sim_OpenDirectory(const QString& strGroup)
 {
-    auto* dlg = qobject_cast<CDlgSimDirectory*>(UIManager_CreatePrivateDlg(SIM_DIRECTORY_CLASS, SIM_DIRECTORY_CLASS, true));
+    auto* dlg =
+        qobject_cast<CDlgSimDirectory*>(UIManager_CreatePrivateDlg(SIM_DIRECTORY_CLASS, SIM_DIRECTORY_CLASS, true));
     if (!dlg) {
         HOST_LOG(Menu, Error, "directory: the contact list did not open");
         return false;

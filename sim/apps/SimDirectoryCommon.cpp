@@ -28,7 +28,8 @@ CSoftKeyBarData softkey(const char* action, const char* title, const char* icon)
 
 CFrameList* makeList(QWidget* parent, int nPerPage)
 {
-    auto* list = Sim_MakeSettingsList(parent, QRect(4, 0, 792, 480 - CMainWnd::kTitleHeight - CMainWnd::kSoftkeyHeight), nPerPage);
+    auto* list = Sim_MakeSettingsList(parent, QRect(4, 0, 792, 480 - CMainWnd::kTitleHeight - CMainWnd::kSoftkeyHeight),
+                                      nPerPage);
     list->SetDefaultSelect(true);
     list->setFocusPolicy(Qt::StrongFocus);
     return list;

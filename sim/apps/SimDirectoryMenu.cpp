@@ -37,8 +37,10 @@ public:
     void Load(const std::function<void(const QString& choice)>& onChoice)
     {
         m_onChoice = onChoice;
-        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "New Contact"), THEME_COMMON "menu/Directory.png", QStringLiteral("new"));
-        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Delete.png", QStringLiteral("delete"));
+        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "New Contact"), THEME_COMMON "menu/Directory.png",
+                    QStringLiteral("new"));
+        addIconMenu(QT_TRANSLATE_NOOP("BaseUI", "Delete Contacts"), THEME_COMMON "menu/Delete.png",
+                    QStringLiteral("delete"));
         addMenu(tr_(QT_TRANSLATE_NOOP("BaseUI", "All Contacts")), QStringLiteral("group:"));
         CContactDirectory& dir = CContactDirectory::GetInstance();
         const QStringList groups = dir.Groups();
@@ -50,8 +52,9 @@ public:
         const int count = dir.Count();
         failed = failed || dir.Failed();
         // Not "0 contacts" for a directory that cannot be read.
-        info->SetInfo(failed ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable"))
-                             : tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 contacts, %2 groups")).arg(count).arg(groups.size()));
+        info->SetInfo(failed
+                          ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Directory unavailable"))
+                          : tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 contacts, %2 groups")).arg(count).arg(groups.size()));
         info->SetIcon(THEME_COMMON "menu/Status.png");
         info->hide();
         m_source.rows.push_back(info);

@@ -154,7 +154,8 @@ private:
     {
         const QLocale locale = localeOfLanguage(GetLanguageHelper()->GetLanguage());
         QTime time = QTime::fromString(config("DateTime/Time", QStringLiteral("12:00")), QStringLiteral("HH:mm"));
-        QDate date = QDate::fromString(config("DateTime/Date", QStringLiteral("2026-12-22")), QStringLiteral("yyyy-MM-dd"));
+        QDate date =
+            QDate::fromString(config("DateTime/Date", QStringLiteral("2026-12-22")), QStringLiteral("yyyy-MM-dd"));
         if (!time.isValid())
             time = QTime(12, 0);
         if (!date.isValid())
@@ -167,9 +168,10 @@ private:
         const bool active = config("Account1/Enable", QStringLiteral("Disabled")) == QLatin1String("Enabled");
         QString account = config("Account1/Label", QString());
         if (account.isEmpty())
-            account = config("Account1/UserName", QStringLiteral("1001")) + QLatin1Char('@')
-                      + config("Account1/Server", QStringLiteral("pbx.example.com"));
-        m_pStatus->setText(active ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Registered")) : tr_(QT_TRANSLATE_NOOP("BaseUI", "Account disabled")));
+            account = config("Account1/UserName", QStringLiteral("1001")) + QLatin1Char('@') +
+                      config("Account1/Server", QStringLiteral("pbx.example.com"));
+        m_pStatus->setText(active ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Registered"))
+                                  : tr_(QT_TRANSLATE_NOOP("BaseUI", "Account disabled")));
         setProperty("time", m_pTime->text());
         setProperty("date", m_pDate->text());
         setProperty("account", account);

@@ -61,15 +61,20 @@ protected:
     void BuildRows() override
     {
         const QString type = config("Network/Type", QStringLiteral("DHCP"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")), [=]() { return tr_(type.toUtf8().constData()); });
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), config("Network/IP", QStringLiteral("192.168.1.20")));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Subnet Mask")), config("Network/Mask", QStringLiteral("255.255.255.0")));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Gateway")), config("Network/Gateway", QStringLiteral("192.168.1.1")));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")),
+                [=]() { return tr_(type.toUtf8().constData()); });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")),
+                config("Network/IP", QStringLiteral("192.168.1.20")));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Subnet Mask")),
+                config("Network/Mask", QStringLiteral("255.255.255.0")));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Gateway")),
+                config("Network/Gateway", QStringLiteral("192.168.1.1")));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Primary DNS")), QStringLiteral("192.168.1.1"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Backup DNS")), QStringLiteral("9.9.9.9"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "MAC")), QStringLiteral("00:15:65:00:00:01"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Link Speed")), QStringLiteral("100 Mbit/s"));
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "LLDP")), [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "Enabled")); });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "LLDP")),
+                [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "Enabled")); });
     }
 };
 
@@ -91,7 +96,8 @@ protected:
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Uptime")),
                 [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "%1 d %2")).arg(3).arg(QStringLiteral("04:17")); });
         // The language by its own name, as the language page lists it (not the catalogue's file).
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), [=]() { return GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()); });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")),
+                [=]() { return GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()); });
     }
 };
 
@@ -109,10 +115,14 @@ protected:
         const QString user = config("Account1/UserName", QStringLiteral("1001"));
         const QString server = config("Account1/Server", QStringLiteral("pbx.example.com"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 1")), user + QLatin1Char('@') + server);
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Status")),
-                [=]() { return QStringLiteral("%1").arg(active ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Registered")) : tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled"))); });
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled")); });
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 3")), [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled")); });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Status")), [=]() {
+            return QStringLiteral("%1").arg(active ? tr_(QT_TRANSLATE_NOOP("BaseUI", "Registered"))
+                                                   : tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled")));
+        });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")),
+                [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled")); });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 3")),
+                [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "Disabled")); });
     }
 };
 
@@ -127,9 +137,12 @@ protected:
     void BuildRows() override
     {
         AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Forward All")), "Forward/Always", false);
-        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Forward to")), "Forward/Target", "123_Dial", QString(), false, 32);
-        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "On Code")), "Forward/OnCode", "123_Dial", QStringLiteral("*72"), false, 16);
-        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Off Code")), "Forward/OffCode", "123_Dial", QStringLiteral("*73"), false, 16);
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Forward to")), "Forward/Target", "123_Dial", QString(),
+                false, 32);
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "On Code")), "Forward/OnCode", "123_Dial",
+                QStringLiteral("*72"), false, 16);
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Off Code")), "Forward/OffCode", "123_Dial",
+                QStringLiteral("*73"), false, 16);
     }
 };
 
@@ -156,9 +169,10 @@ protected:
     void BuildRows() override
     {
         AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Auto Redial")), "Redial/Enable", false);
-        m_pInterval = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Interval (s)")), "Redial/Interval", "123", QStringLiteral("10"), false, 3);
-        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Times")), "Redial/Times", {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")},
-                 QStringLiteral("5"));
+        m_pInterval = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Interval (s)")), "Redial/Interval", "123",
+                              QStringLiteral("10"), false, 3);
+        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Times")), "Redial/Times",
+                 {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")}, QStringLiteral("5"));
     }
 
 private:
@@ -192,11 +206,15 @@ public:
 protected:
     void BuildRows() override
     {
-        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Backlight")), "Display/Backlight",
-                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, QStringLiteral("4"));
+        AddCombo(
+            QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Backlight")), "Display/Backlight",
+            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
+            QStringLiteral("4"));
         AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Backlight Time")), "Display/BacklightTime",
-                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Always on")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "30 s")),
-                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "1 min")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "5 min"))},
+                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Always on")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "30 s")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "1 min")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "5 min"))},
                  QStringLiteral("1 min"));
     }
 };
@@ -212,7 +230,8 @@ protected:
     void BuildRows() override
     {
         AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Wallpaper")), "Display/Wallpaper",
-                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Default")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Blue Sky")),
+                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Default")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Blue Sky")),
                   QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Plain"))},
                  QStringLiteral("Default"));
     }
@@ -229,7 +248,8 @@ protected:
     void BuildRows() override
     {
         // A theme by its name.
-        AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Theme")), "Display/Theme", {QStringLiteral("Theme1")}, {}, QStringLiteral("Theme1"));
+        AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Theme")), "Display/Theme", {QStringLiteral("Theme1")}, {},
+                  QStringLiteral("Theme1"));
     }
 };
 
@@ -244,9 +264,11 @@ protected:
     void BuildRows() override
     {
         AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Screen Saver")), "ScreenSaver/Enable", false);
-        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Wait Time")), "ScreenSaver/Wait",
-                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "1 min")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "5 min")),
-                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "15 min")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "1 h"))}, QStringLiteral("15 min"));
+        AddCombo(
+            QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Wait Time")), "ScreenSaver/Wait",
+            {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "1 min")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "5 min")),
+             QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "15 min")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "1 h"))},
+            QStringLiteral("15 min"));
     }
 };
 
@@ -263,7 +285,8 @@ protected:
         const QString mailbox = config("VoiceMail/Account1", QStringLiteral("*97"));
         AddArrow(tr_(QT_TRANSLATE_NOOP("BaseUI", "Account 1")), tr_(QT_TRANSLATE_NOOP("BaseUI", "2 new, 5 old")),
                  QStringLiteral("Call(%1)").arg(mailbox), false);
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "No messages")); });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")),
+                [=]() { return tr_(QT_TRANSLATE_NOOP("BaseUI", "No messages")); });
     }
 };
 
@@ -277,8 +300,10 @@ public:
 protected:
     void BuildRows() override
     {
-        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 1")), "VoiceMail/Account1", "123_Dial", QStringLiteral("*97"), false, 32);
-        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), "VoiceMail/Account2", "123_Dial", QString(), false, 32);
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 1")), "VoiceMail/Account1", "123_Dial",
+                QStringLiteral("*97"), false, 32);
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Account 2")), "VoiceMail/Account2", "123_Dial", QString(),
+                false, 32);
     }
 };
 
@@ -294,7 +319,8 @@ public:
         if (!action.startsWith(QLatin1String("Device(")))
             return CSimSettingPage::OnAction(action);
         const QString device = action.mid(7, action.size() - 8);
-        MsgBox_PopupMessageBox(device + QStringLiteral(": ") + tr_(QT_TRANSLATE_NOOP("BaseUI", "Connected")), POPUPBOX_TYPE_NOTE, 1500);
+        MsgBox_PopupMessageBox(device + QStringLiteral(": ") + tr_(QT_TRANSLATE_NOOP("BaseUI", "Connected")),
+                               POPUPBOX_TYPE_NOTE, 1500);
         return true;
     }
 
@@ -302,9 +328,12 @@ protected:
     void BuildRows() override
     {
         AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Bluetooth")), "Bluetooth/Enable", true);
-        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Device Name")), "Bluetooth/Name", "Abc,abc,ABC,123", QStringLiteral("SIM-800"), false, 32);
-        AddArrow(QStringLiteral("Headset BH-200"), tr_(QT_TRANSLATE_NOOP("BaseUI", "Paired")), QStringLiteral("Device(Headset BH-200)"), false);
-        AddArrow(QStringLiteral("Phone of Anna"), tr_(QT_TRANSLATE_NOOP("BaseUI", "Paired")), QStringLiteral("Device(Phone of Anna)"), false);
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Device Name")), "Bluetooth/Name", "Abc,abc,ABC,123",
+                QStringLiteral("SIM-800"), false, 32);
+        AddArrow(QStringLiteral("Headset BH-200"), tr_(QT_TRANSLATE_NOOP("BaseUI", "Paired")),
+                 QStringLiteral("Device(Headset BH-200)"), false);
+        AddArrow(QStringLiteral("Phone of Anna"), tr_(QT_TRANSLATE_NOOP("BaseUI", "Paired")),
+                 QStringLiteral("Device(Phone of Anna)"), false);
     }
 };
 
@@ -324,10 +353,14 @@ protected:
             char kind; // m missed, p placed, r received
         };
         static const Call calls[] = {
-            {"Anna Berg", "030 5550 1201", 'm'},      {"Jonas Weber", "0171 5550 3344", 'r'},
-            {"", "0301 5550 100", 'm'},                {"Reception", "100", 'p'},
-            {"Marta Nowak", "+48 22 555 0147", 'r'}, {"Chris Hall", "+44 20 7946 0321", 'p'},
-            {"Anna Berg", "030 5550 1201", 'p'},        {"Support", "0800 555 0199", 'r'},
+            {"Anna Berg", "030 5550 1201", 'm'},
+            {"Jonas Weber", "0171 5550 3344", 'r'},
+            {"", "0301 5550 100", 'm'},
+            {"Reception", "100", 'p'},
+            {"Marta Nowak", "+48 22 555 0147", 'r'},
+            {"Chris Hall", "+44 20 7946 0321", 'p'},
+            {"Anna Berg", "030 5550 1201", 'p'},
+            {"Support", "0800 555 0199", 'r'},
             {"", "+49 171 5550 777", 'm'},
         };
         char kind = 0;
@@ -365,12 +398,18 @@ protected:
             return;
         }
         static const char* const entries[][2] = {
-            {"Accounting", "030 5550 2000"}, {"Facility", "030 5550 2100"}, {"Helpdesk", "030 5550 2200"},
-            {"Human Resources", "030 5550 2300"}, {"Reception", "100"}, {"Sales Team", "030 5550 2400"},
-            {"Security", "030 5550 2500"}, {"Training Room", "030 5550 2600"},
+            {"Accounting", "030 5550 2000"},
+            {"Facility", "030 5550 2100"},
+            {"Helpdesk", "030 5550 2200"},
+            {"Human Resources", "030 5550 2300"},
+            {"Reception", "100"},
+            {"Sales Team", "030 5550 2400"},
+            {"Security", "030 5550 2500"},
+            {"Training Room", "030 5550 2600"},
         };
         for (const auto& e : entries)
-            AddArrow(QString::fromUtf8(e[0]), QString::fromUtf8(e[1]), QStringLiteral("Call(%1)").arg(QString::fromUtf8(e[1])), false);
+            AddArrow(QString::fromUtf8(e[0]), QString::fromUtf8(e[1]),
+                     QStringLiteral("Call(%1)").arg(QString::fromUtf8(e[1])), false);
     }
 };
 

@@ -37,7 +37,8 @@ protected:
         QStringList names;
         for (const QString& language : languages)
             names << GetLanguageHelper()->GetLanguageName(language);
-        AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), "Language", languages, names, QStringLiteral("English"));
+        AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), "Language", languages, names,
+                  QStringLiteral("English"));
     }
 
     void AfterSave() override
@@ -73,14 +74,19 @@ public:
 protected:
     void BuildRows() override
     {
-        m_pTime = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time")), "DateTime/Time", "123", QStringLiteral("12:00"), false, 5);
-        m_pDate = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Date")), "DateTime/Date", "123", QStringLiteral("2026-12-22"), false, 10);
+        m_pTime = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time")), "DateTime/Time", "123",
+                          QStringLiteral("12:00"), false, 5);
+        m_pDate = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Date")), "DateTime/Date", "123",
+                          QStringLiteral("2026-12-22"), false, 10);
         AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time Format")), "DateTime/Format",
-                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "24 Hour")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "12 Hour"))},
+                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "24 Hour")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "12 Hour"))},
                  QStringLiteral("24 Hour"));
         AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Time Zone")), "DateTime/Zone",
-                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "-05 US Eastern")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "0 GMT")),
-                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "+01 Central Europe")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "+08 China"))},
+                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "-05 US Eastern")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "0 GMT")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "+01 Central Europe")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "+08 China"))},
                  QStringLiteral("0 GMT"));
     }
 
@@ -100,8 +106,8 @@ protected:
     void BuildRows() override
     {
         AddCheck(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "DND Status")), "DND/Enable", false);
-        AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Return Code")), "DND/ReturnCode", {QStringLiteral("480"), QStringLiteral("486")},
-                  {}, QStringLiteral("480"));
+        AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Return Code")), "DND/ReturnCode",
+                  {QStringLiteral("480"), QStringLiteral("486")}, {}, QStringLiteral("480"));
     }
 };
 
@@ -127,16 +133,24 @@ public:
 protected:
     void BuildRows() override
     {
-        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Line Active")), "Account1/Enable", {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Disabled")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled"))},
+        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Line Active")), "Account1/Enable",
+                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Disabled")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled"))},
                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Disabled")));
         AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Label")), "Account1/Label", "Abc,abc,ABC,123", QString());
-        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Display Name")), "Account1/DisplayName", "Abc,abc,ABC,123", QString());
-        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Register Name")), "Account1/RegisterName", "abc,ABC,123", QString());
-        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "User Name")), "Account1/UserName", "123,abc,ABC", QString());
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Display Name")), "Account1/DisplayName", "Abc,abc,ABC,123",
+                QString());
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Register Name")), "Account1/RegisterName", "abc,ABC,123",
+                QString());
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "User Name")), "Account1/UserName", "123,abc,ABC",
+                QString());
         // The SIP digest needs the secret itself; it is only ever shown masked and never logged.
-        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Password")), "Account1/Password", "abc,ABC,123", QString(), true);
-        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "SIP Server")), "Account1/Server", "abc,123", QString(), false, 99);
-        m_pPort = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "SIP Port")), "Account1/Port", "123", QStringLiteral("5060"), false, 5);
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Password")), "Account1/Password", "abc,ABC,123", QString(),
+                true);
+        AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "SIP Server")), "Account1/Server", "abc,123", QString(),
+                false, 99);
+        m_pPort = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "SIP Port")), "Account1/Port", "123",
+                          QStringLiteral("5060"), false, 5);
         AddChoice(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Transport")), "Account1/Transport",
                   {QStringLiteral("UDP"), QStringLiteral("TCP"), QStringLiteral("TLS")}, {}, QStringLiteral("UDP"));
     }
@@ -154,8 +168,8 @@ public:
 
     bool IsInputDataValid(InputDataErrorInfo& info) override
     {
-        static const QRegularExpression ipv4(QStringLiteral(
-            R"(^((25[0-5]|2[0-4]\d|1?\d?\d)\.){3}(25[0-5]|2[0-4]\d|1?\d?\d)$)"));
+        static const QRegularExpression ipv4(
+            QStringLiteral(R"(^((25[0-5]|2[0-4]\d|1?\d?\d)\.){3}(25[0-5]|2[0-4]\d|1?\d?\d)$)"));
         if (m_pType->currentIndex() != 1)
             return true;
         for (QLineEdit* e : {m_pIP, m_pMask, m_pGateway}) {
@@ -172,12 +186,16 @@ protected:
     void BuildRows() override
     {
         m_pType = AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")), "Network/Type",
-                           {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "DHCP")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Static IP")),
+                           {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "DHCP")),
+                            QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Static IP")),
                             QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "PPPoE"))},
                            QStringLiteral("DHCP"));
-        m_pIP = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), "Network/IP", "123", QStringLiteral("192.168.1.20"), false, 15);
-        m_pMask = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Subnet Mask")), "Network/Mask", "123", QStringLiteral("255.255.255.0"), false, 15);
-        m_pGateway = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Gateway")), "Network/Gateway", "123", QStringLiteral("192.168.1.1"), false, 15);
+        m_pIP = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), "Network/IP", "123",
+                        QStringLiteral("192.168.1.20"), false, 15);
+        m_pMask = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Subnet Mask")), "Network/Mask", "123",
+                          QStringLiteral("255.255.255.0"), false, 15);
+        m_pGateway = AddEdit(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Gateway")), "Network/Gateway", "123",
+                             QStringLiteral("192.168.1.1"), false, 15);
     }
 
     void AfterSave() override { GetNetworkChangeObjectInstance()->SetNetworkChangeFlag(true); }
@@ -222,11 +240,13 @@ protected:
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "MAC")), QStringLiteral("00:15:65:00:00:01"));
         // The address the network page shows too: the factory one until another is stored.
         const std::string ip = configParser_GetConfigString("Network/IP");
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")), ip.empty() ? QStringLiteral("192.168.1.20") : QString::fromStdString(ip));
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "IP Address")),
+                ip.empty() ? QStringLiteral("192.168.1.20") : QString::fromStdString(ip));
         const std::string type = configParser_GetConfigString("Network/Type");
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "WAN Port Type")),
                 [=]() { return GetLanguageHelper()->TranslateText(type.empty() ? "DHCP" : type.c_str()); });
-        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")), [=]() { return GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()); });
+        AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Language")),
+                [=]() { return GetLanguageHelper()->GetLanguageName(GetLanguageHelper()->GetLanguage()); });
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Product ID")), QStringLiteral("SIM-800"));
         AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Certificate")),
                 [=]() { return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Factory Installed")); });
@@ -243,11 +263,14 @@ public:
 protected:
     void BuildRows() override
     {
-        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Call Waiting")), "CallWaiting/Enable", {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Disabled")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled"))},
+        AddCombo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Call Waiting")), "CallWaiting/Enable",
+                 {QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Disabled")),
+                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled"))},
                  QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Enabled")));
         for (int line = 1; line <= 8; ++line)
-            AddInfo(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Line %1")),
-                    [=]() { return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Idle")); }, line);
+            AddInfo(
+                QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Line %1")),
+                [=]() { return GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Idle")); }, line);
     }
 };
 

@@ -59,17 +59,19 @@ QString comboItemText(const QString& item)
 }
 }
 
-QComboBox* CSimSettingPage::AddCombo(const QString& label, const char* key, const QStringList& items, const QString& fallback)
+QComboBox* CSimSettingPage::AddCombo(const QString& label, const char* key, const QStringList& items,
+                                     const QString& fallback)
 {
     auto* combo = new QComboBox(this);
     for (const QString& item : items)
         combo->addItem(comboItemText(item), item);
     m_vecTranslatedCombo.push_back(combo);
-    bind(label, key, combo, fallback, [combo]() { return combo->currentData().toString(); },
-         [combo, items, fallback](const QString& v) {
-             const int i = items.indexOf(v);
-             combo->setCurrentIndex(i >= 0 ? i : qMax(0, items.indexOf(fallback)));
-         });
+    bind(
+        label, key, combo, fallback, [combo]() { return combo->currentData().toString(); },
+        [combo, items, fallback](const QString& v) {
+            const int i = items.indexOf(v);
+            combo->setCurrentIndex(i >= 0 ? i : qMax(0, items.indexOf(fallback)));
+        });
     return combo;
 }
 
@@ -80,11 +82,12 @@ QComboBox* CSimSettingPage::AddChoice(const QString& label, const char* key, con
     for (int i = 0; i < items.size(); ++i)
         combo->addItem(i < shown.size() ? shown.at(i) : items.at(i), items.at(i));
     VireoStyle::SetDataText(combo);
-    bind(label, key, combo, fallback, [combo]() { return combo->currentData().toString(); },
-         [combo, items, fallback](const QString& v) {
-             const int i = items.indexOf(v);
-             combo->setCurrentIndex(i >= 0 ? i : qMax(0, items.indexOf(fallback)));
-         });
+    bind(
+        label, key, combo, fallback, [combo]() { return combo->currentData().toString(); },
+        [combo, items, fallback](const QString& v) {
+            const int i = items.indexOf(v);
+            combo->setCurrentIndex(i >= 0 ? i : qMax(0, items.indexOf(fallback)));
+        });
     return combo;
 }
 
@@ -114,16 +117,18 @@ QLineEdit* CSimSettingPage::AddEdit(const QString& label, const char* key, const
     edit->setMaxLength(maxLength);
     if (imes)
         qInstallIME(edit, imes);
-    bind(label, key, edit, fallback, [edit]() { return edit->text(); }, [edit](const QString& v) { edit->setText(v); });
+    bind(
+        label, key, edit, fallback, [edit]() { return edit->text(); }, [edit](const QString& v) { edit->setText(v); });
     return edit;
 }
 
 qCheckBox* CSimSettingPage::AddCheck(const QString& label, const char* key, bool fallback)
 {
     auto* check = new qCheckBox(this);
-    bind(label, key, check, fallback ? QStringLiteral("1") : QStringLiteral("0"),
-         [check]() { return check->GetData() ? QStringLiteral("1") : QStringLiteral("0"); },
-         [check](const QString& v) { check->SetData(v == QLatin1String("1")); });
+    bind(
+        label, key, check, fallback ? QStringLiteral("1") : QStringLiteral("0"),
+        [check]() { return check->GetData() ? QStringLiteral("1") : QStringLiteral("0"); },
+        [check](const QString& v) { check->SetData(v == QLatin1String("1")); });
     return check;
 }
 
@@ -215,7 +220,8 @@ bool CSimSettingPage::SavePageData()
         values.emplace_back(b.key, b.read().toStdString());
     if (!configParser_SetConfigStrings(values)) {
         // The page stays open with what was typed; the user must know nothing was stored.
-        MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Save failed!")), POPUPBOX_TYPE_ERROR, 3000);
+        MsgBox_PopupMessageBox(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Save failed!")),
+                               POPUPBOX_TYPE_ERROR, 3000);
         return false;
     }
     for (Binding& b : m_vecBinding)

@@ -57,9 +57,9 @@ private:
 
     struct Binding {
         std::string key;
-        std::function<QString()> read;     // what the widget holds
+        std::function<QString()> read; // what the widget holds
         std::function<void(const QString&)> write;
-        QString stored;                    // what the configuration held when loaded
+        QString stored; // what the configuration held when loaded
     };
     std::vector<Binding> m_vecBinding;
     // The translation key of each row's label, in the order of the rows' records.

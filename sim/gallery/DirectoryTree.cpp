@@ -36,7 +36,9 @@ void CDirectoryTreeRow::SetNode(const CDirectoryTreeNode* pNode)
     m_strName = m_bGroup ? QStringLiteral("%1 (%2)").arg(pNode->m_strName).arg(pNode->m_nMembers) : pNode->m_strName;
     // A contact saved without a name shows its number as the name: once is enough.
     m_strNumber = pNode->m_strNumber == pNode->m_strName ? QString() : pNode->m_strNumber;
-    const QString state = !IsHadChildren() ? QString() : IsExpand() ? QStringLiteral(" (open)") : QStringLiteral(" (closed)");
+    const QString state = !IsHadChildren() ? QString()
+                          : IsExpand()     ? QStringLiteral(" (open)")
+                                           : QStringLiteral(" (closed)");
     setAccessibleName(pNode->m_strName + state);
     update();
 }
@@ -58,7 +60,8 @@ void CDirectoryTreeRow::paintEvent(QPaintEvent*)
     if (!m_strNumber.isEmpty()) {
         const int numberWidth = fontMetrics().horizontalAdvance(m_strNumber) + 4;
         painter.setPen(light ? QColor(Qt::white) : QColor(0x55, 0x60, 0x70));
-        style()->drawItemText(&painter, rc, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), m_strNumber, QPalette::NoRole);
+        style()->drawItemText(&painter, rc, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(), m_strNumber,
+                              QPalette::NoRole);
         rc.setRight(rc.right() - numberWidth - 12);
     }
     painter.setPen(light ? Qt::white : Qt::black);
@@ -79,7 +82,8 @@ void CDirectoryTreeSource::Load(const QStringList& groups, const ListGroupFn& li
         CDirectoryTreeNode* parent = cut > 0 ? group(path.left(cut)) : nullptr;
         // A group's name is what the person typed: shown as it is, in every language.
         const QString name = path.mid(cut + 1);
-        auto* node = new CDirectoryTreeNode(GetTreeId(), parent ? parent->GetId() : 0, true, name, parent ? parent->m_nLevel + 1 : 0);
+        auto* node = new CDirectoryTreeNode(GetTreeId(), parent ? parent->GetId() : 0, true, name,
+                                            parent ? parent->m_nLevel + 1 : 0);
         m_mapTreeNode[node->GetId()] = node;
         if (parent)
             parent->SetHadChildren(true);
@@ -95,7 +99,8 @@ void CDirectoryTreeSource::Load(const QStringList& groups, const ListGroupFn& li
     for (const auto& entry : order) {
         CDirectoryTreeNode* owner = entry.second;
         for (const Member& member : listGroup(entry.first)) {
-            auto* node = new CDirectoryTreeNode(GetTreeId(), owner->GetId(), false, member.strName, owner->m_nLevel + 1);
+            auto* node =
+                new CDirectoryTreeNode(GetTreeId(), owner->GetId(), false, member.strName, owner->m_nLevel + 1);
             node->m_strNumber = member.strNumber;
             m_mapTreeNode[node->GetId()] = node;
             owner->SetHadChildren(true);

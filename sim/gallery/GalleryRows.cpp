@@ -29,7 +29,7 @@ void CGalleryRowSource::OnItemAction(CFrameListBase* pList, CListItem* pItem, in
         return;
     auto* row = qobject_cast<CSettingItem*>(pItem);
     HOST_LOG(Menu, Info, "gallery rows: row %d action %d (%s)", pItem->GetDataIndex(), nAction,
-            row ? row->GetActionText().toUtf8().constData() : "");
+             row ? row->GetActionText().toUtf8().constData() : "");
     if (nAction == LIST_ITEM_ACTION_CLICK)
         pList->SelectByDataIndex(pItem->GetDataIndex());
 }

@@ -57,7 +57,8 @@ protected:
             m_pList->SelectByDataIndex(nSelected);
         if (nPressed >= 0 && nPressed < int(rows.size())) {
             CListItem* row = rows[size_t(nPressed)];
-            QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 20), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 20), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
             row->ProcessMousePress(&press);
         }
     }
@@ -121,7 +122,8 @@ public:
         rows.push_back(readOnly);
         auto* byList = new CEditListItem(this);
         byList->SetTitle(QT_TRANSLATE_NOOP("BaseUI", "By list"));
-        byList->SetValue(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "laid out by the list, title 140")));
+        byList->SetValue(
+            GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "laid out by the list, title 140")));
         byList->SetLayout(true);
         byList->SetTitleWidth(140);
         rows.push_back(byList);
@@ -196,7 +198,8 @@ public:
     }
 };
 
-static GalleryRegistrar s_regDetail("detailrows", "Detail rows: read-only values, combo boxes and edits in their states",
+static GalleryRegistrar s_regDetail("detailrows",
+                                    "Detail rows: read-only values, combo boxes and edits in their states",
                                     [](QWidget* parent) -> QWidget* { return new CDetailRowsPage(parent); });
 static GalleryRegistrar s_regInfo("inforows", "Info, contact and menu rows in their states, six a page",
                                   [](QWidget* parent) -> QWidget* { return new CInfoRowsPage(parent); });

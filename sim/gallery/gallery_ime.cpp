@@ -32,13 +32,11 @@ void bindSoftkeys(QWidget* page)
     ime->setEnabled(true);
     del->setEnabled(true);
     ime->SetTitle(toQString(qGetCurrentIMETitle(QApplication::focusWidget()), false));
-    QObject::connect(ime, &QPushButton::clicked, page, [ime] {
-        ime->SetTitle(toQString(qShift2NextIME(QApplication::focusWidget()), false));
-    });
+    QObject::connect(ime, &QPushButton::clicked, page,
+                     [ime] { ime->SetTitle(toQString(qShift2NextIME(QApplication::focusWidget()), false)); });
     QObject::connect(del, &QPushButton::clicked, page, [page] { qOnBackspaceClicked(page); });
-    QObject::connect(qApp, &QApplication::focusChanged, page, [ime](QWidget*, QWidget* now) {
-        ime->SetTitle(toQString(qGetCurrentIMETitle(now), false));
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, page,
+                     [ime](QWidget*, QWidget* now) { ime->SetTitle(toQString(qGetCurrentIMETitle(now), false)); });
 }
 
 // The form lays its labels out by their own text: they get it translated, as it is drawn (an
@@ -90,7 +88,9 @@ QWidget* makePage(QWidget* parent)
     qInstallIME(text, "abc,ABC,123");
     form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Text"), page), text);
 
-    QLabel* hint = shown(QT_TRANSLATE_NOOP("BaseUI", "Keys 0-9, * and # type; the left soft key changes the input, Delete erases."), page);
+    QLabel* hint = shown(
+        QT_TRANSLATE_NOOP("BaseUI", "Keys 0-9, * and # type; the left soft key changes the input, Delete erases."),
+        page);
     form->addRow(hint);
 
     // The edits unbind themselves when the page goes; the soft keys are taken after the dialog

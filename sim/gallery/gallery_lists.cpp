@@ -32,8 +32,8 @@ protected:
         const QRect rc = rect().adjusted(left, 0, -right, 0);
         // White on the selected or pressed background, black on the light page.
         painter.setPen(IsSelected() || IsDown() ? Qt::white : Qt::black);
-        style()->drawItemText(&painter, rc, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
-                              m_strCaption, QPalette::NoRole);
+        style()->drawItemText(&painter, rc, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), m_strCaption,
+                              QPalette::NoRole);
     }
 
 private:

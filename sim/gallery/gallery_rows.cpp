@@ -74,7 +74,8 @@ private:
     void BuildRows()
     {
         auto* combo = new QComboBox(this);
-        combo->addItems({QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Automatic")), QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Manual"))});
+        combo->addItems({QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Automatic")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Manual"))});
         combo->resize(246, 30);
         // An edit shows its text as it is: the sample text goes in translated.
         auto* edit = new QLineEdit(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Desk phone")), this);
@@ -102,21 +103,29 @@ private:
         pairs << language;
         pairs << Pair(QT_TRANSLATE_NOOP("BaseUI", "Ring tone 1"), nullptr, SETTING_ITEM_KIND_RADIO, "ring1");
         QWidgetPair headset = Pair("", nullptr, SETTING_ITEM_KIND_BLUETOOTH, "bt_headset");
-        headset.varData = QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Office headset"), "00:1A:7D:DA:71:13", QT_TRANSLATE_NOOP("BaseUI", "Connected"), true, false, true));
+        headset.varData =
+            QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Office headset"), "00:1A:7D:DA:71:13",
+                                          QT_TRANSLATE_NOOP("BaseUI", "Connected"), true, false, true));
         pairs << headset;
-        pairs << Pair(QT_TRANSLATE_NOOP("BaseUI", "Paired devices"), nullptr, SETTING_ITEM_KIND_BLUETOOTH_DEVICE_LIST, "bt_list");
+        pairs << Pair(QT_TRANSLATE_NOOP("BaseUI", "Paired devices"), nullptr, SETTING_ITEM_KIND_BLUETOOTH_DEVICE_LIST,
+                      "bt_list");
         // Page 2.
         pairs << Pair(QT_TRANSLATE_NOOP("BaseUI", "Ring tone 2"), nullptr, SETTING_ITEM_KIND_RADIO, "ring2");
-        pairs << Pair(QT_TRANSLATE_NOOP("BaseUI", "Do not disturb"), menuValueLeft, SETTING_ITEM_KIND_MENU, "OpenSubPage(dnd)");
-        QWidgetPair missing = Pair(QT_TRANSLATE_NOOP("BaseUI", "Wallpaper (icon missing)"), nullptr, SETTING_ITEM_KIND_MENU, "OpenSubPage(wallpaper)");
+        pairs << Pair(QT_TRANSLATE_NOOP("BaseUI", "Do not disturb"), menuValueLeft, SETTING_ITEM_KIND_MENU,
+                      "OpenSubPage(dnd)");
+        QWidgetPair missing = Pair(QT_TRANSLATE_NOOP("BaseUI", "Wallpaper (icon missing)"), nullptr,
+                                   SETTING_ITEM_KIND_MENU, "OpenSubPage(wallpaper)");
         missing.strIcon = "no_such_icon.png";
         missing.bShowIcon = true;
         pairs << missing;
         QWidgetPair phone = Pair("", nullptr, SETTING_ITEM_KIND_BLUETOOTH, "bt_phone");
-        phone.varData = QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Mobile phone"), QT_TRANSLATE_NOOP("BaseUI", "Paired"), "", false, false, false));
+        phone.varData = QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Mobile phone"),
+                                                      QT_TRANSLATE_NOOP("BaseUI", "Paired"), "", false, false, false));
         pairs << phone;
         QWidgetPair speaker = Pair("", nullptr, SETTING_ITEM_KIND_BLUETOOTH, "bt_speaker");
-        speaker.varData = QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Speaker"), QT_TRANSLATE_NOOP("BaseUI", "Not connected"), QT_TRANSLATE_NOOP("BaseUI", "Kept note"), true, true, false));
+        speaker.varData = QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Speaker"),
+                                                        QT_TRANSLATE_NOOP("BaseUI", "Not connected"),
+                                                        QT_TRANSLATE_NOOP("BaseUI", "Kept note"), true, true, false));
         pairs << speaker;
 
         std::vector<CListItem*> rows;

@@ -58,7 +58,8 @@ public:
     {
         resize(800, 379);
         SuperSearch_SetHandler([](const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* cb) {
-            NS_TA::TaskAction_Deliver(cb->GetCallbackId(), new NS_SS::CSuperSearchCBData(cannedAnswer(key, nStart, nCount)));
+            NS_TA::TaskAction_Deliver(cb->GetCallbackId(),
+                                      new NS_SS::CSuperSearchCBData(cannedAnswer(key, nStart, nCount)));
             return true;
         });
         auto* legend = new QLabel(this);
@@ -70,12 +71,14 @@ public:
         legend->setFont(f);
         // A wrapped label shows its text as given: the lines go in translated.
         QStringList lines;
-        for (const char* line : {QT_TRANSLATE_NOOP("BaseUI", "Search table, six rows a page (7 results: 2 pages)."), "",
-                                 QT_TRANSLATE_NOOP("BaseUI", "Row 1: a name equal to its number, one line."), QT_TRANSLATE_NOOP("BaseUI", "Rows 2, 4, 5: photos from the directory."),
-                                 QT_TRANSLATE_NOOP("BaseUI", "Rows 3, 6: no photo, the default picture."),
-                                 QT_TRANSLATE_NOOP("BaseUI", "Presence: online, away, busy, offline, online (chatty); row 1 has none."),
-                                 QT_TRANSLATE_NOOP("BaseUI", "Row 6: a name too long for its row."), "",
-                                 QT_TRANSLATE_NOOP("BaseUI", "Up / Down move (row 2 is current), the page control pages.")})
+        for (const char* line :
+             {QT_TRANSLATE_NOOP("BaseUI", "Search table, six rows a page (7 results: 2 pages)."), "",
+              QT_TRANSLATE_NOOP("BaseUI", "Row 1: a name equal to its number, one line."),
+              QT_TRANSLATE_NOOP("BaseUI", "Rows 2, 4, 5: photos from the directory."),
+              QT_TRANSLATE_NOOP("BaseUI", "Rows 3, 6: no photo, the default picture."),
+              QT_TRANSLATE_NOOP("BaseUI", "Presence: online, away, busy, offline, online (chatty); row 1 has none."),
+              QT_TRANSLATE_NOOP("BaseUI", "Row 6: a name too long for its row."), "",
+              QT_TRANSLATE_NOOP("BaseUI", "Up / Down move (row 2 is current), the page control pages.")})
             lines << (*line ? GetLanguageHelper()->TranslateText(line) : QString());
         legend->setText(lines.join(QLatin1Char('\n')));
         m_pTable = new CSearchTable(this);

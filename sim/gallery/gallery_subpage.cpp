@@ -39,17 +39,24 @@ public:
         MakeReadyForRelayout();
         // Languages by their own names, in every language.
         addCombo(QT_TRANSLATE_NOOP("BaseUI", "Language"), {"English", "Deutsch", "Français", "Italiano"}, "", true);
-        addEdit(QT_TRANSLATE_NOOP("BaseUI", "Display name"), "Abc,abc,ABC,123", QT_TRANSLATE_NOOP("BaseUI", "Reception"));
+        addEdit(QT_TRANSLATE_NOOP("BaseUI", "Display name"), "Abc,abc,ABC,123",
+                QT_TRANSLATE_NOOP("BaseUI", "Reception"));
         addCheck(QT_TRANSLATE_NOOP("BaseUI", "Auto answer"), false);
         addLabel(QT_TRANSLATE_NOOP("BaseUI", "Firmware"), "1.0.0");
-        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Time zone"), {QT_TRANSLATE_NOOP("BaseUI", "UTC+0 London"), QT_TRANSLATE_NOOP("BaseUI", "UTC+1 Berlin"), QT_TRANSLATE_NOOP("BaseUI", "UTC+2 Athens")});
+        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Time zone"),
+                 {QT_TRANSLATE_NOOP("BaseUI", "UTC+0 London"), QT_TRANSLATE_NOOP("BaseUI", "UTC+1 Berlin"),
+                  QT_TRANSLATE_NOOP("BaseUI", "UTC+2 Athens")});
         addEdit(QT_TRANSLATE_NOOP("BaseUI", "SIP server"), "123,abc", "10.0.0.1");
         addCombo(QT_TRANSLATE_NOOP("BaseUI", "Network mode"), {"DHCP", "Static IP", "PPPoE"}, kReadOnlyId);
         addEdit(QT_TRANSLATE_NOOP("BaseUI", "Hidden account"), "abc", QT_TRANSLATE_NOOP("BaseUI", "hidden"), kHiddenId);
-        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Ring tone"), {QT_TRANSLATE_NOOP("BaseUI", "Ring 1"), QT_TRANSLATE_NOOP("BaseUI", "Ring 2"), QT_TRANSLATE_NOOP("BaseUI", "Ring 3")});
+        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Ring tone"),
+                 {QT_TRANSLATE_NOOP("BaseUI", "Ring 1"), QT_TRANSLATE_NOOP("BaseUI", "Ring 2"),
+                  QT_TRANSLATE_NOOP("BaseUI", "Ring 3")});
         addEdit(QT_TRANSLATE_NOOP("BaseUI", "Voice mail"), "123", "*97");
         addCheck(QT_TRANSLATE_NOOP("BaseUI", "Call waiting"), true);
-        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Backlight"), {QT_TRANSLATE_NOOP("BaseUI", "Always on"), QT_TRANSLATE_NOOP("BaseUI", "1 min"), QT_TRANSLATE_NOOP("BaseUI", "5 min")});
+        addCombo(QT_TRANSLATE_NOOP("BaseUI", "Backlight"),
+                 {QT_TRANSLATE_NOOP("BaseUI", "Always on"), QT_TRANSLATE_NOOP("BaseUI", "1 min"),
+                  QT_TRANSLATE_NOOP("BaseUI", "5 min")});
         addEdit(QT_TRANSLATE_NOOP("BaseUI", "Proxy"), "abc,123", "");
         AddWidget(m_vecWidgetPair);
         return true;
@@ -88,10 +95,7 @@ private:
         check->SetData(on);
         addPair(label, check);
     }
-    void addLabel(const char* label, const char* value)
-    {
-        addPair(label, new QLabel(QString::fromUtf8(value), this));
-    }
+    void addLabel(const char* label, const char* value) { addPair(label, new QLabel(QString::fromUtf8(value), this)); }
 };
 
 // Where a sub menu would show the page, with its keys passing the page's filter first.
@@ -105,7 +109,9 @@ public:
         configParser_SetConfigInt((std::string("ItemReadOnly/") + kReadOnlyId).c_str(), 1);
         configParser_SetConfigInt((std::string("ItemHide/") + kHiddenId).c_str(), 1);
 
-        const char* const hints[] = {QT_TRANSLATE_NOOP("BaseUI", "Up, Down: field to field"), QT_TRANSLATE_NOOP("BaseUI", "Left, Right: the value"), QT_TRANSLATE_NOOP("BaseUI", "Digits: text in edits")};
+        const char* const hints[] = {QT_TRANSLATE_NOOP("BaseUI", "Up, Down: field to field"),
+                                     QT_TRANSLATE_NOOP("BaseUI", "Left, Right: the value"),
+                                     QT_TRANSLATE_NOOP("BaseUI", "Digits: text in edits")};
         int y = 16;
         for (const char* hint : hints) {
             auto* label = new QLabel(QString::fromUtf8(hint), this);
@@ -152,14 +158,17 @@ public:
         m_pTitleLabel->setGeometry(16, 12, 368, 30);
         qWidgetUtility::setFontStyle(m_pTitleLabel, 18, 75, false);
         SetTitle(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Call forwarding")));
-        auto* text = new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Forward incoming calls to voice mail?")), this);
+        auto* text =
+            new QLabel(QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Forward incoming calls to voice mail?")), this);
         text->setGeometry(16, 56, 368, 60);
         text->setWordWrap(true);
         CMsgBoxButtonSet* row = GetButtonSet();
         row->setGeometry(0, 147, 400, 53);
-        for (const char* caption : {QT_TRANSLATE_NOOP("BaseUI", "Always"), QT_TRANSLATE_NOOP("BaseUI", "Busy"), QT_TRANSLATE_NOOP("BaseUI", "No answer"), QT_TRANSLATE_NOOP("BaseUI", "Cancel")}) {
+        for (const char* caption : {QT_TRANSLATE_NOOP("BaseUI", "Always"), QT_TRANSLATE_NOOP("BaseUI", "Busy"),
+                                    QT_TRANSLATE_NOOP("BaseUI", "No answer"), QT_TRANSLATE_NOOP("BaseUI", "Cancel")}) {
             auto* button = new qUIPushButton(QString::fromUtf8(caption));
-            connect(button, &QPushButton::clicked, this, [caption]() { HOST_LOG(Menu, Info, "gallery popupbox: %s", caption); });
+            connect(button, &QPushButton::clicked, this,
+                    [caption]() { HOST_LOG(Menu, Info, "gallery popupbox: %s", caption); });
             row->AddButton(button);
         }
         row->show();

@@ -49,7 +49,8 @@ private slots:
         ScopedPhoneRoot root(false, false);
         CContactDirectory::GetInstance().Reopen();
         CContactDirectory& dir = CContactDirectory::GetInstance();
-        ContactRecord full = contact(QStringLiteral("Zoë Ärger"), QStringLiteral("+49 170 1234567"), QStringLiteral(" Friends / Climbing "));
+        ContactRecord full = contact(QStringLiteral("Zoë Ärger"), QStringLiteral("+49 170 1234567"),
+                                     QStringLiteral(" Friends / Climbing "));
         full.strOfficeNumber = QStringLiteral("301");
         full.strOtherNumber = QStringLiteral("030-555");
         full.strPhoto = QStringLiteral("/config/contacts/photo/1.png");
@@ -123,7 +124,8 @@ private slots:
                  5);
         QVERIFY(dir.AddGroup(QStringLiteral("Family")));
         QVERIFY(!dir.AddGroup(QStringLiteral(" / ")));
-        QCOMPARE(dir.Groups(), QStringList({"Family", "Friends", "Friends/Climbing", "Work", "Work/Sales", "Work/Sales/North"}));
+        QCOMPARE(dir.Groups(),
+                 QStringList({"Family", "Friends", "Friends/Climbing", "Work", "Work/Sales", "Work/Sales/North"}));
         QCOMPARE(names(dir.ListGroup(QStringLiteral("Friends/Climbing"))), QStringList({"Al", "Bea"}));
         QCOMPARE(names(dir.ListGroup(QStringLiteral("Friends"))), QStringList({"Cy"}));
         QCOMPARE(names(dir.ListGroup(QString())), QStringList({"Dee"}));
@@ -196,14 +198,18 @@ private slots:
     // changed on both sides is a conflict (nothing written) unless overwriting is asked for.
     void updateChangedColumnsOnly_data()
     {
-        QTest::addColumn<QString>("mine");      // the column the page changes
-        QTest::addColumn<QString>("theirs");    // the column the other writer changes
-        QTest::addColumn<bool>("theirsSame");   // the other writer stored the same value as mine
+        QTest::addColumn<QString>("mine");    // the column the page changes
+        QTest::addColumn<QString>("theirs");  // the column the other writer changes
+        QTest::addColumn<bool>("theirsSame"); // the other writer stored the same value as mine
         QTest::addColumn<int>("result");
-        QTest::newRow("different columns") << "name" << "mobile" << false << int(CContactDirectory::UPDATE_OK);
-        QTest::newRow("same column") << "mobile" << "mobile" << false << int(CContactDirectory::UPDATE_CONFLICT);
-        QTest::newRow("same column, same value") << "mobile" << "mobile" << true << int(CContactDirectory::UPDATE_OK);
-        QTest::newRow("group against presence") << "grp" << "presence" << false << int(CContactDirectory::UPDATE_OK);
+        QTest::newRow("different columns") << "name"
+                                           << "mobile" << false << int(CContactDirectory::UPDATE_OK);
+        QTest::newRow("same column") << "mobile"
+                                     << "mobile" << false << int(CContactDirectory::UPDATE_CONFLICT);
+        QTest::newRow("same column, same value") << "mobile"
+                                                 << "mobile" << true << int(CContactDirectory::UPDATE_OK);
+        QTest::newRow("group against presence") << "grp"
+                                                << "presence" << false << int(CContactDirectory::UPDATE_OK);
     }
     void updateChangedColumnsOnly()
     {
@@ -360,14 +366,21 @@ private slots:
         ScopedPhoneRoot root(false, false);
         CContactDirectory::GetInstance().Reopen();
         CContactDirectory& dir = CContactDirectory::GetInstance();
-        const QStringList added = {QStringLiteral("+49 30 1234"), QStringLiteral("Zoe"), QString(), QStringLiteral("112"),
-                                   QStringLiteral("דוד"), QStringLiteral("anna"), QStringLiteral("(030) 55-1"),
-                                   QStringLiteral("Иван"), QStringLiteral("R2D2"), QStringLiteral("\U00020000")};
+        const QStringList added = {QStringLiteral("+49 30 1234"), QStringLiteral("Zoe"),  QString(),
+                                   QStringLiteral("112"),         QStringLiteral("דוד"),  QStringLiteral("anna"),
+                                   QStringLiteral("(030) 55-1"),  QStringLiteral("Иван"), QStringLiteral("R2D2"),
+                                   QStringLiteral("\U00020000")};
         for (const QString& n : added)
             QVERIFY(dir.Add(contact(n)) >= 0);
-        const QStringList expected = {QStringLiteral("anna"), QStringLiteral("R2D2"), QStringLiteral("Zoe"),
-                                      QStringLiteral("Иван"), QStringLiteral("דוד"), QStringLiteral("\U00020000"),
-                                      QString(), QStringLiteral("(030) 55-1"), QStringLiteral("+49 30 1234"),
+        const QStringList expected = {QStringLiteral("anna"),
+                                      QStringLiteral("R2D2"),
+                                      QStringLiteral("Zoe"),
+                                      QStringLiteral("Иван"),
+                                      QStringLiteral("דוד"),
+                                      QStringLiteral("\U00020000"),
+                                      QString(),
+                                      QStringLiteral("(030) 55-1"),
+                                      QStringLiteral("+49 30 1234"),
                                       QStringLiteral("112")};
         QCOMPARE(names(dir.List(0, 20)), expected);
         // A group lists in the same order.
@@ -388,11 +401,12 @@ private slots:
             db.setDatabaseName(path);
             QVERIFY(db.open());
             QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral("CREATE TABLE contacts (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL DEFAULT '',"
-                                          " sort_key TEXT NOT NULL DEFAULT '', office TEXT NOT NULL DEFAULT '',"
-                                          " mobile TEXT NOT NULL DEFAULT '', other TEXT NOT NULL DEFAULT '',"
-                                          " photo TEXT NOT NULL DEFAULT '', presence INTEGER NOT NULL DEFAULT 0,"
-                                          " grp TEXT NOT NULL DEFAULT '', ringtone TEXT NOT NULL DEFAULT '')")));
+            QVERIFY(q.exec(QStringLiteral(
+                "CREATE TABLE contacts (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL DEFAULT '',"
+                " sort_key TEXT NOT NULL DEFAULT '', office TEXT NOT NULL DEFAULT '',"
+                " mobile TEXT NOT NULL DEFAULT '', other TEXT NOT NULL DEFAULT '',"
+                " photo TEXT NOT NULL DEFAULT '', presence INTEGER NOT NULL DEFAULT 0,"
+                " grp TEXT NOT NULL DEFAULT '', ringtone TEXT NOT NULL DEFAULT '')")));
             QVERIFY(q.exec(QStringLiteral("INSERT INTO contacts (name, sort_key, mobile) VALUES"
                                           " ('0301', '0301', '0301'), ('Ärmel', 'armel', '1'), ('bert', 'bert', '')")));
             QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 1")));
@@ -446,7 +460,8 @@ private slots:
             db.setDatabaseName(dir.FilePath());
             QVERIFY(db.open());
             QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral("DELETE FROM contacts WHERE id IN (SELECT id FROM contacts ORDER BY id LIMIT 3)")));
+            QVERIFY(q.exec(
+                QStringLiteral("DELETE FROM contacts WHERE id IN (SELECT id FROM contacts ORDER BY id LIMIT 3)")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
         check(197);

@@ -12,7 +12,8 @@ QString summary(const QList<ContactRecord>& list)
 {
     QStringList out;
     for (const ContactRecord& r : list)
-        out << QStringList({r.strName, r.strOfficeNumber, r.strMobileNumber, r.strOtherNumber, r.strGroup, r.strPhoto}).join(QLatin1Char('|'));
+        out << QStringList({r.strName, r.strOfficeNumber, r.strMobileNumber, r.strOtherNumber, r.strGroup, r.strPhoto})
+                   .join(QLatin1Char('|'));
     return out.join(QLatin1Char('\n'));
 }
 
@@ -21,8 +22,8 @@ QString summary(const QList<ContactRecord>& list)
 // by spaces and ended by a blank line) and 3.0 (escaped texts, lines folded at 75 bytes).
 QByteArray csvField(const QString& s)
 {
-    if (!s.contains(QLatin1Char(',')) && !s.contains(QLatin1Char('"')) && !s.contains(QLatin1Char('\n'))
-        && s.trimmed() == s)
+    if (!s.contains(QLatin1Char(',')) && !s.contains(QLatin1Char('"')) && !s.contains(QLatin1Char('\n')) &&
+        s.trimmed() == s)
         return s.toUtf8();
     QString q = s;
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -33,8 +34,13 @@ QByteArray writeCsv(const QList<ContactRecord>& list)
 {
     QByteArray out = "Name,Office,Mobile,Other,Group,Photo,Presence\r\n";
     for (const ContactRecord& r : list) {
-        QList<QByteArray> f = {csvField(r.strName), csvField(r.strOfficeNumber), csvField(r.strMobileNumber),
-                               csvField(r.strOtherNumber), csvField(r.strGroup), csvField(r.strPhoto), QByteArray::number(r.nPresence)};
+        QList<QByteArray> f = {csvField(r.strName),
+                               csvField(r.strOfficeNumber),
+                               csvField(r.strMobileNumber),
+                               csvField(r.strOtherNumber),
+                               csvField(r.strGroup),
+                               csvField(r.strPhoto),
+                               QByteArray::number(r.nPresence)};
         out += f.join(',') + "\r\n";
     }
     return out;
@@ -46,8 +52,9 @@ QByteArray qpEncode(const QByteArray& in)
     int col = 0;
     for (char ch : in) {
         const unsigned char c = static_cast<unsigned char>(ch);
-        QByteArray piece = (c >= 33 && c <= 126 && c != '=') || c == ' ' ? QByteArray(1, ch)
-                                                                          : "=" + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
+        QByteArray piece = (c >= 33 && c <= 126 && c != '=') || c == ' '
+                               ? QByteArray(1, ch)
+                               : "=" + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
         if (col + piece.size() > 73) {
             out += "=\r\n"; // a soft line break
             col = 0;
@@ -69,7 +76,9 @@ QByteArray fold(const QByteArray& line, int width)
 QByteArray escape3(const QString& s)
 {
     QString e = s;
-    e.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char(','), QStringLiteral("\\,")).replace(QLatin1Char(';'), QStringLiteral("\\;"));
+    e.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char(','), QStringLiteral("\\,"))
+        .replace(QLatin1Char(';'), QStringLiteral("\\;"));
     return e.toUtf8();
 }
 
@@ -122,7 +131,12 @@ QList<ContactRecord> roundTripPeople()
         make("Ёлкин Иван", "+7 495 123", "", "8 800", "Друзья"),
         make("דוד כהן", "", "", "03-555", ""),
         make("Zoë; Ärger = Ende", "1", "2", "3", "A/B/C"),
-        make(QString(QStringLiteral("L")).append(QString(90, QLatin1Char('o'))).append(QStringLiteral("ng Name")).toUtf8().constData(), "9", "", "", ""),
+        make(QString(QStringLiteral("L"))
+                 .append(QString(90, QLatin1Char('o')))
+                 .append(QStringLiteral("ng Name"))
+                 .toUtf8()
+                 .constData(),
+             "9", "", "", ""),
     };
     return list;
 }
@@ -135,7 +149,8 @@ private slots:
     void csv()
     {
         int skipped = -1;
-        const QByteArray text = "\xEF\xBB\xBF" "First Name;Last Name;Work Phone;Cell;Category;Presence\r\n"
+        const QByteArray text = "\xEF\xBB\xBF"
+                                "First Name;Last Name;Work Phone;Cell;Category;Presence\r\n"
                                 "Jürgen;Färber;030 5550 1234;;Work/Sales;4\r\n"
                                 "\"Ann; the second\";\"O\"\"Neil\";;+49 171 5550;;9\r\n"
                                 ";;;;;\r\n"
@@ -165,13 +180,15 @@ private slots:
     void vcard()
     {
         int skipped = -1;
-        const QByteArray text = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada\r\n  Lovelace\r\nTEL;TYPE=work,voice:+44 20 7946 0018\r\n"
-                                "TEL;TYPE=cell:+44 7700 900123\r\nTEL;TYPE=cell:+44 7700 900999\r\nCATEGORIES:Work,Friends\r\nEND:VCARD\r\n"
-                                "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:F=C3=A4rber;J=C3=BCrgen\r\n"
-                                "item1.TEL;HOME:030 9876\r\nEND:VCARD\r\n"
-                                "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Reception\\, Building B\r\nTEL;VALUE=uri;TYPE=work:tel:+49-30-1000\r\nEND:VCARD\r\n"
-                                "BEGIN:VCARD\r\nVERSION:4.0\r\nNOTE:nothing here\r\nEND:VCARD\r\n"
-                                "BEGIN:VCARD\r\nFN:Cut off\r\n";
+        const QByteArray text =
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ada\r\n  Lovelace\r\nTEL;TYPE=work,voice:+44 20 7946 0018\r\n"
+            "TEL;TYPE=cell:+44 7700 900123\r\nTEL;TYPE=cell:+44 7700 900999\r\nCATEGORIES:Work,Friends\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:F=C3=A4rber;J=C3=BCrgen\r\n"
+            "item1.TEL;HOME:030 9876\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Reception\\, Building "
+            "B\r\nTEL;VALUE=uri;TYPE=work:tel:+49-30-1000\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:4.0\r\nNOTE:nothing here\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nFN:Cut off\r\n";
         const QList<ContactRecord> list = ContactImport_ReadVCard(text, &skipped);
         QCOMPARE(list.size(), 3);
         QCOMPARE(skipped, 2);
@@ -197,16 +214,20 @@ private slots:
         QTest::addColumn<QString>("logged");
         QTest::newRow("photo ending in = is not a soft line break")
             << true
-            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Pat\r\nPHOTO;ENCODING=b;TYPE=PNG:iVBORw0KGgo=\r\nTEL;TYPE=WORK:301\r\nEND:VCARD\r\n")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Pat\r\nPHOTO;ENCODING=b;TYPE=PNG:iVBORw0KGgo=\r\nTEL;TYPE="
+                          "WORK:301\r\nEND:VCARD\r\n")
             << "Pat|301||||" << 0 << "";
         QTest::newRow("quoted-printable soft line break")
             << true
-            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen=\r\n M=C3=BCller\r\nTEL;CELL:5=\r\nEND:VCARD\r\n")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen=\r\n "
+                          "M=C3=BCller\r\nTEL;CELL:5=\r\nEND:VCARD\r\n")
             << "Jürgen Müller||5=|||" << 0 << "";
         QTest::newRow("CHARSET=ISO-8859-1")
             << true
-            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1:M\xfcller;J\xfcrgen\r\nTEL:1\r\nEND:VCARD\r\n"
-                          "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:G=E9rard\r\nTEL:2\r\nEND:VCARD\r\n")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1:M\xfcller;J\xfcrgen\r\nTEL:1\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:G=E9rard\r\nTEL:"
+                   "2\r\nEND:VCARD\r\n")
             << "Jürgen Müller|||1||\nGérard|||2||" << 0 << "";
         QTest::newRow("second BEGIN keeps the open card")
             << true << QByteArray("BEGIN:VCARD\nFN:Open\nTEL:1\nBEGIN:VCARD\nFN:Next\nTEL:2\nEND:VCARD\n")
@@ -215,27 +236,32 @@ private slots:
             << true << QByteArray("BEGIN:VCARD\nFN:Four\nTEL;WORK:1\nTEL;CELL:2\nTEL:3\nTEL:4\nEND:VCARD\n")
             << "Four|1|2|3||" << 1 << "line 6: the card of line 1 has three numbers already; 4 skipped";
         QTest::newRow("a card cut off at the end")
-            << true << QByteArray("BEGIN:VCARD\nFN:Whole\nEND:VCARD\nBEGIN:VCARD\nFN:Cut\nTEL:12")
-            << "Whole|||||" << 1 << "line 4: a card without its END";
+            << true << QByteArray("BEGIN:VCARD\nFN:Whole\nEND:VCARD\nBEGIN:VCARD\nFN:Cut\nTEL:12") << "Whole|||||" << 1
+            << "line 4: a card without its END";
         QTest::newRow("photo path outside the photo folder")
-            << false << QByteArray("Name,Mobile,Photo\nEve,1,../../../etc/shadow\nAda,2,a.png\nBo,3,/config/contacts/photo/../../system.ini\n")
-            << "Eve||1|||\nAda||2|||/config/contacts/photo/a.png\nBo||3|||" << 0 << "line 2: the photo ../../../etc/shadow is outside";
-        QTest::newRow("NUL in a CSV row")
-            << false << QByteArray("Name,Mobile\nA,1\nB\0x,2\nC,3\nD,4\n", 30)
-            << "A||1|||\nC||3|||\nD||4|||" << 1 << "line 3: it holds a NUL byte; skipped";
+            << false
+            << QByteArray("Name,Mobile,Photo\nEve,1,../../../etc/shadow\nAda,2,a.png\nBo,3,/config/contacts/photo/../"
+                          "../system.ini\n")
+            << "Eve||1|||\nAda||2|||/config/contacts/photo/a.png\nBo||3|||" << 0
+            << "line 2: the photo ../../../etc/shadow is outside";
+        QTest::newRow("NUL in a CSV row") << false << QByteArray("Name,Mobile\nA,1\nB\0x,2\nC,3\nD,4\n", 30)
+                                          << "A||1|||\nC||3|||\nD||4|||" << 1 << "line 3: it holds a NUL byte; skipped";
         QTest::newRow("a quote never closed")
-            << false << QByteArray("Name,Mobile\nA,1\n\"Broken,2\nC,3\nD,4\n")
-            << "A||1|||\nC||3|||\nD||4|||" << 1 << "line 3: a quote is not closed; skipped";
+            << false << QByteArray("Name,Mobile\nA,1\n\"Broken,2\nC,3\nD,4\n") << "A||1|||\nC||3|||\nD||4|||" << 1
+            << "line 3: a quote is not closed; skipped";
         QTest::newRow("a row without name and number has its line")
-            << false << QByteArray("Name,Mobile\nA,1\n,\nC,3\n") << "A||1|||\nC||3|||" << 1 << "line 3: no name and no number; skipped";
+            << false << QByteArray("Name,Mobile\nA,1\n,\nC,3\n") << "A||1|||\nC||3|||" << 1
+            << "line 3: no name and no number; skipped";
         QTest::newRow("not UTF-8 is read as Latin-1")
             << false << QByteArray("Name,Mobile\nJ\xfcrgen,1\n") << "Jürgen||1|||" << 0 << "read as ISO-8859-1";
         QTest::newRow("a field longer than the limit")
-            << false << QByteArray("Name,Mobile\n") + QByteArray(600, 'n') + ",1\nB,2\n" << "B||2|||" << 1 << "line 2: a field is longer than 512";
+            << false << QByteArray("Name,Mobile\n") + QByteArray(600, 'n') + ",1\nB,2\n"
+            << "B||2|||" << 1 << "line 2: a field is longer than 512";
         QTest::newRow("a group deeper than the levels is cut")
             << false << QByteArray("Name,Group\nG,") + QByteArray("p/").repeated(30) + "\n"
-            << QString(QStringLiteral("G||||%1|")).arg(QStringList(QVector<QString>(16, QStringLiteral("p")).toList()).join(QLatin1Char('/'))) << 0
-            << "line 2: the group has more than 16 levels";
+            << QString(QStringLiteral("G||||%1|"))
+                   .arg(QStringList(QVector<QString>(16, QStringLiteral("p")).toList()).join(QLatin1Char('/')))
+            << 0 << "line 2: the group has more than 16 levels";
     }
     void damagedInput()
     {
@@ -246,7 +272,8 @@ private slots:
         QFETCH(QString, logged);
         HostLog_Clear();
         int got = -1;
-        const QList<ContactRecord> list = vcard ? ContactImport_ReadVCard(content, &got) : ContactImport_ReadCsv(content, &got);
+        const QList<ContactRecord> list =
+            vcard ? ContactImport_ReadVCard(content, &got) : ContactImport_ReadCsv(content, &got);
         QCOMPARE(summary(list), expected);
         QCOMPARE(got, skipped);
         if (!logged.isEmpty())
@@ -275,7 +302,8 @@ private slots:
         if (format == QLatin1String("csv"))
             back = ContactImport_ReadCsv(writeCsv(people), &skipped);
         else
-            back = ContactImport_ReadVCard(writeVCard(people, photos, format == QLatin1String("2.1")), &skipped, &readPhotos);
+            back = ContactImport_ReadVCard(writeVCard(people, photos, format == QLatin1String("2.1")), &skipped,
+                                           &readPhotos);
         QCOMPARE(skipped, 0);
         QCOMPARE(summary(back), summary(people));
         if (format != QLatin1String("csv"))
@@ -284,7 +312,9 @@ private slots:
         // Through the file import: the photos land in the photo folder.
         ScopedPhoneRoot root(false, false);
         CContactDirectory::GetInstance().Reopen();
-        const QByteArray file = format == QLatin1String("csv") ? writeCsv(people) : writeVCard(people, photos, format == QLatin1String("2.1"));
+        const QByteArray file = format == QLatin1String("csv")
+                                    ? writeCsv(people)
+                                    : writeVCard(people, photos, format == QLatin1String("2.1"));
         QVERIFY(root.writeFile(QStringLiteral("/tmp/in.") + format, file));
         QCOMPARE(ContactImport_ImportFile(root.file(QStringLiteral("/tmp/in.") + format)), people.size());
         CContactDirectory& dir = CContactDirectory::GetInstance();
@@ -312,17 +342,21 @@ private slots:
         int skipped = -1;
         ContactImport_ReadCsv(QByteArray("Name,Mobile\n") + QByteArray(" \"").repeated(200000) + ",1\n", &skipped);
         QCOMPARE(skipped, 1); // longer than a field may be
-        const QList<ContactRecord> deep = ContactImport_ReadCsv(QByteArray("Name,Group\nD,") + QByteArray("x/").repeated(4000) + "\n", &skipped);
+        const QList<ContactRecord> deep =
+            ContactImport_ReadCsv(QByteArray("Name,Group\nD,") + QByteArray("x/").repeated(4000) + "\n", &skipped);
         QCOMPARE(deep.size(), 1);
         QCOMPARE(deep[0].strGroup.count(QLatin1Char('/')), 15);
-        QVERIFY(ContactImport_ReadVCard(QByteArray("BEGIN:VCARD\nFN;ENCODING=QUOTED-PRINTABLE:") + QByteArray("=\n").repeated(100000) + "x\nEND:VCARD\n").size() == 1);
+        QVERIFY(ContactImport_ReadVCard(QByteArray("BEGIN:VCARD\nFN;ENCODING=QUOTED-PRINTABLE:") +
+                                        QByteArray("=\n").repeated(100000) + "x\nEND:VCARD\n")
+                    .size() == 1);
     }
 
     void importFileIntoTheDirectory()
     {
         ScopedPhoneRoot root(false, false);
         CContactDirectory::GetInstance().Reopen();
-        QVERIFY(root.writeFile(QStringLiteral("/tmp/in.vcf"), "BEGIN:VCARD\nFN:One\nTEL:1\nEND:VCARD\nBEGIN:VCARD\nFN:Two\nTEL:2\nEND:VCARD\n"));
+        QVERIFY(root.writeFile(QStringLiteral("/tmp/in.vcf"),
+                               "BEGIN:VCARD\nFN:One\nTEL:1\nEND:VCARD\nBEGIN:VCARD\nFN:Two\nTEL:2\nEND:VCARD\n"));
         QVERIFY(root.writeFile(QStringLiteral("/tmp/in.csv"), "Name,Mobile\nThree,3\n"));
         QVERIFY(root.writeFile(QStringLiteral("/tmp/empty.csv"), "Name,Mobile\n"));
         QCOMPARE(ContactImport_ImportFile(root.file(QStringLiteral("/tmp/in.vcf"))), 2);

@@ -239,13 +239,18 @@ private slots:
         // The name's line and the number's, in their half of the text column next to the photo
         // (the kind's label, translated, stands at the far end): the same words in the same order,
         // starting by the photo on its side.
-        for (const QRect& line : {QRect(ltr.viewport.left() + 58, ltr.nRowY + 9, 80, 20), QRect(ltr.viewport.left() + 58, ltr.nRowY + 29, 100, 20)}) {
+        for (const QRect& line : {QRect(ltr.viewport.left() + 58, ltr.nRowY + 9, 80, 20),
+                                  QRect(ltr.viewport.left() + 58, ltr.nRowY + 29, 100, 20)}) {
             const QRect inkL = inkBox(ltr.image, line, false);
             const QRect inkR = inkBox(rtl.image, mirrored(line, rtl.nWidth), true);
             QVERIFY(!inkL.isEmpty() && !inkR.isEmpty());
-            QVERIFY2(qAbs(inkL.left() - line.left()) <= 3, qPrintable(QStringLiteral("left to right ink at %1").arg(inkL.left())));
+            QVERIFY2(qAbs(inkL.left() - line.left()) <= 3,
+                     qPrintable(QStringLiteral("left to right ink at %1").arg(inkL.left())));
             const QRect lineR = mirrored(line, rtl.nWidth);
-            QVERIFY2(qAbs(inkR.right() - lineR.right()) <= 3, qPrintable(QStringLiteral("right to left ink ends at %1, the line at %2").arg(inkR.right()).arg(lineR.right())));
+            QVERIFY2(qAbs(inkR.right() - lineR.right()) <= 3,
+                     qPrintable(QStringLiteral("right to left ink ends at %1, the line at %2")
+                                    .arg(inkR.right())
+                                    .arg(lineR.right())));
             // The same words in the same order: a number turned round ("77 12 030") has its
             // groups the other way.
             // At a fraction of a pixel a word may take a column more or less.
@@ -297,7 +302,8 @@ private slots:
         HostLog_Clear();
         PressPhoneKey(Qt::Key_Down);
         PressPhoneKey(Qt::Key_Return);
-        QVERIFY2(HostLog_Contains(QStringLiteral("picked 5561 222 (%1)").arg(root.ids[1])), "the row's data is Bravo's id");
+        QVERIFY2(HostLog_Contains(QStringLiteral("picked 5561 222 (%1)").arg(root.ids[1])),
+                 "the row's data is Bravo's id");
     }
 
     void calledContactComesFirst()

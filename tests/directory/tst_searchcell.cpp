@@ -63,9 +63,11 @@ private slots:
         QVERIFY(!frame.GetData().isValid());
         QVERIFY(!frame.GetDrawShading());
         QVERIFY(frame.qt_metacast("QTableWidgetItem"));
-        QCOMPARE(static_cast<QTableWidgetItem*>(&frame), reinterpret_cast<QTableWidgetItem*>(frame.qt_metacast("QTableWidgetItem")));
+        QCOMPARE(static_cast<QTableWidgetItem*>(&frame),
+                 reinterpret_cast<QTableWidgetItem*>(frame.qt_metacast("QTableWidgetItem")));
         SearchItemData item;
-        QVERIFY(item.strDisplayName.isEmpty() && item.strNumber.isEmpty() && item.strContactPic.isEmpty() && item.strPresencePic.isEmpty());
+        QVERIFY(item.strDisplayName.isEmpty() && item.strNumber.isEmpty() && item.strContactPic.isEmpty() &&
+                item.strPresencePic.isEmpty());
         QVERIFY(!item.varData.isValid());
     }
 
@@ -92,12 +94,15 @@ private slots:
 
     void photoSources_data()
     {
-        QTest::addColumn<QString>("stored");    // where the file lies (device path), empty: none
+        QTest::addColumn<QString>("stored");     // where the file lies (device path), empty: none
         QTest::addColumn<QString>("contactPic"); // what the cell is given
         QTest::addColumn<QColor>("expected");    // the photo's centre pixel
-        QTest::newRow("own path") << "/config/contacts/photo/a.png" << "/config/contacts/photo/a.png" << QColor(Qt::red);
-        QTest::newRow("from /tmp/") << "/tmp/a.jpg" << "a.jpg" << QColor(Qt::red);
-        QTest::newRow("png named jpg") << "/config/contacts/photo/b.jpg" << "/config/contacts/photo/b.jpg" << QColor(Qt::red);
+        QTest::newRow("own path") << "/config/contacts/photo/a.png"
+                                  << "/config/contacts/photo/a.png" << QColor(Qt::red);
+        QTest::newRow("from /tmp/") << "/tmp/a.jpg"
+                                    << "a.jpg" << QColor(Qt::red);
+        QTest::newRow("png named jpg") << "/config/contacts/photo/b.jpg"
+                                       << "/config/contacts/photo/b.jpg" << QColor(Qt::red);
     }
     void photoSources()
     {
@@ -135,7 +140,8 @@ private slots:
         ScopedPhoneRoot root;
         CSearchResultFrame frame;
         const QImage img = render(frame);
-        const QImage def = GetThemeManager()->GetPixmap("/phone/resource/theme/WrenImage/common/contacts/icon/default.png").toImage();
+        const QImage def =
+            GetThemeManager()->GetPixmap("/phone/resource/theme/WrenImage/common/contacts/icon/default.png").toImage();
         QVERIFY(!def.isNull());
         QImage expected(39, 39, QImage::Format_ARGB32);
         expected.fill(Qt::white);
@@ -222,7 +228,8 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(counter.paints, 1);
         const QImage img = render(*frame);
-        const QImage line = GetThemeManager()->GetPixmap("/phone/resource/theme/WrenImage/Theme1/dialing_separator.png").toImage();
+        const QImage line =
+            GetThemeManager()->GetPixmap("/phone/resource/theme/WrenImage/Theme1/dialing_separator.png").toImage();
         QCOMPARE(QColor(img.pixel(100, 54)), QColor(line.pixel(100 - 5, 0)));
     }
 
@@ -231,8 +238,9 @@ private slots:
     void dataIsDrawnAsItIs()
     {
         ScopedPhoneRoot root(false);
-        QVERIFY(root.writeCatalogue(QStringLiteral("Deutsch"), "Reception\tEmpfang\nSupport\tKundendienst\n0301 555\tFALSCH\n"
-                                                              "Office\tB\xc3\xbcro\n"));
+        QVERIFY(root.writeCatalogue(QStringLiteral("Deutsch"),
+                                    "Reception\tEmpfang\nSupport\tKundendienst\n0301 555\tFALSCH\n"
+                                    "Office\tB\xc3\xbcro\n"));
         CSearchResultFrame frame;
         frame.SetDisplayName(QStringLiteral("Reception"));
         frame.SetNumber(QStringLiteral("0301 555"));

@@ -35,10 +35,11 @@ class ScriptedService
 public:
     ScriptedService()
     {
-        SuperSearch_SetHandler([this](const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* cb) {
-            asked.push_back({key, nStart, nCount, cb->GetCallbackId()});
-            return !refuse;
-        });
+        SuperSearch_SetHandler(
+            [this](const std::string& key, int nStart, int nCount, NS_TA::CTaskActionCallbackBase* cb) {
+                asked.push_back({key, nStart, nCount, cb->GetCallbackId()});
+                return !refuse;
+            });
     }
     ~ScriptedService() { SuperSearch_SetHandler(nullptr); }
 
@@ -184,8 +185,8 @@ private slots:
         const QStringList lines = HostLog_Lines();
         for (const char* line : {"4:6:CSearchTable::Search [ab]", "4:6:CSearchTable::OnTimeroutSearch begin",
                                  "4:6:CSearchTable::OnTimeroutSearch SuperSearch_SearchUnion [ab] [0] [6]",
-                                 "4:6:SuperSearch Result[6]", "4:6:CSearchTable::LoadSearchData Size[13]", "4:6:nItemCount [13]",
-                                 "4:6:nItemCount[13]", "4:6:nPageCount[3]", "4:6:SetPageInfo"})
+                                 "4:6:SuperSearch Result[6]", "4:6:CSearchTable::LoadSearchData Size[13]",
+                                 "4:6:nItemCount [13]", "4:6:nItemCount[13]", "4:6:nPageCount[3]", "4:6:SetPageInfo"})
             QVERIFY2(lines.contains(QString::fromLatin1(line)), line);
         QCOMPARE(s.table->GetItemCount(), 13);
         QCOMPARE(s.table->GetPageCount(), 3);
@@ -239,7 +240,8 @@ private slots:
         Screen s;
         s.table->SetCustomList(customList(8));
         // Shown at once, before the service answers.
-        QCOMPARE(shownNames(s.table), QStringList({"Recent 1", "Recent 2", "Recent 3", "Recent 4", "Recent 5", "Recent 6"}));
+        QCOMPARE(shownNames(s.table),
+                 QStringList({"Recent 1", "Recent 2", "Recent 3", "Recent 4", "Recent 5", "Recent 6"}));
         QCOMPARE(s.table->GetPageCount(), 2);
         QCOMPARE(service.asked.back().nStart, 0);
         QCOMPARE(service.asked.back().nCount, 0);
@@ -448,8 +450,10 @@ private slots:
         QCOMPARE(entered.at(0).at(1).toInt(), 2);
         QCOMPARE(s.table->GetCurrentItemContent().strDisplayName, QStringLiteral("Recent 2"));
         // The current row's cell is drawn white, the others black.
-        QCOMPARE(s.table->GetResultFrame(1)->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
-        QCOMPARE(s.table->GetResultFrame(0)->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(s.table->GetResultFrame(1)->palette().color(QPalette::Active, QPalette::WindowText),
+                 QColor(Qt::white));
+        QCOMPARE(s.table->GetResultFrame(0)->palette().color(QPalette::Active, QPalette::WindowText),
+                 QColor(Qt::black));
     }
 
     void noResultHasNoPages()

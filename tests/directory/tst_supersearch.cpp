@@ -69,13 +69,11 @@ public:
     int added = 0;
 };
 
-
 // A raw connection to a database file, as another program (a writer, a provisioning tool) has.
 class RawDb
 {
 public:
-    explicit RawDb(const QString& path, const QString& name = QStringLiteral("raw"))
-        : m_name(name)
+    explicit RawDb(const QString& path, const QString& name = QStringLiteral("raw")) : m_name(name)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
@@ -245,7 +243,8 @@ private slots:
         if (d.listItems.empty())
             return;
         const SuperSearchItemData& first = d.listItems.front();
-        const QString got = first.vecNumMatch.empty() ? spans(first.strName, first.vecNameMatch) : spans(first.strNum, first.vecNumMatch);
+        const QString got = first.vecNumMatch.empty() ? spans(first.strName, first.vecNameMatch)
+                                                      : spans(first.strNum, first.vecNumMatch);
         QCOMPARE(got, marked);
     }
 
@@ -263,7 +262,8 @@ private slots:
     void allNumbersAndTheirKinds()
     {
         QList<ContactRecord> list = people();
-        ContactRecord three = contact(QStringLiteral("Tri Numbers"), QStringLiteral("4001"), QStringLiteral("0171 4002"));
+        ContactRecord three =
+            contact(QStringLiteral("Tri Numbers"), QStringLiteral("4001"), QStringLiteral("0171 4002"));
         three.strOtherNumber = QStringLiteral("4003");
         list << three;
         DirectoryRoot root(list);
@@ -299,7 +299,8 @@ private slots:
     void failedDirectoryIsNotAnEmptyAnswer()
     {
         ScopedPhoneRoot root(true, false);
-        QVERIFY(root.writeFile(QStringLiteral("/config/contacts/contacts.db"), QByteArray("garbage, not SQLite\n").repeated(300)));
+        QVERIFY(root.writeFile(QStringLiteral("/config/contacts/contacts.db"),
+                               QByteArray("garbage, not SQLite\n").repeated(300)));
         const SuperSearchListData d = search(QStringLiteral("527"));
         QVERIFY(d.bFailed);
         DirectoryRoot good(people());
@@ -352,7 +353,8 @@ private slots:
     {
         QList<ContactRecord> many;
         for (int i = 0; i < 50; ++i)
-            many << contact(QStringLiteral("Test %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("%1").arg(7000 + i));
+            many << contact(QStringLiteral("Test %1").arg(i, 3, 10, QLatin1Char('0')),
+                            QStringLiteral("%1").arg(7000 + i));
         DirectoryRoot root(many);
         SuperSearchListData d = search(QStringLiteral("8"), 0, 6);
         QCOMPARE(d.nTotal, 50);
@@ -454,8 +456,9 @@ private slots:
         QFETCH(int, rowsChanged);
         QList<ContactRecord> many;
         for (int i = 0; i < 1200; ++i)
-            many << contact(QStringLiteral("Kept %1 %2").arg(i, 4, 10, QLatin1Char('0')).arg(QString(200, QLatin1Char('x'))),
-                            QStringLiteral("%1").arg(100000 + i));
+            many << contact(
+                QStringLiteral("Kept %1 %2").arg(i, 4, 10, QLatin1Char('0')).arg(QString(200, QLatin1Char('x'))),
+                QStringLiteral("%1").arg(100000 + i));
         DirectoryRoot root(many);
         QCOMPARE(root.added, 1200);
         CContactDirectory::GetInstance().Reopen(); // only the search service opens it from here
@@ -467,7 +470,9 @@ private slots:
             // A small cache spills changed pages into the file before the commit, as a big write does.
             QVERIFY(writer.exec(QStringLiteral("PRAGMA cache_size = 2")));
             QVERIFY(writer.exec(QStringLiteral("BEGIN")));
-            QVERIFY(writer.exec(QStringLiteral("UPDATE contacts SET name = 'Lost ' || id, sort_key = 'lost ' || id WHERE id <= %1").arg(rowsChanged)));
+            QVERIFY(writer.exec(
+                QStringLiteral("UPDATE contacts SET name = 'Lost ' || id, sort_key = 'lost ' || id WHERE id <= %1")
+                    .arg(rowsChanged)));
             QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));
             // The files as a kill -9 leaves them now.
             QVERIFY(copyFile(path, crashed));
@@ -503,7 +508,8 @@ private slots:
             RawDb tool(fresh, QStringLiteral("tool"));
             QVERIFY(tool.ok());
             QVERIFY(tool.exec(QStringLiteral("DELETE FROM contacts WHERE name = 'Jason Gray'")));
-            QVERIFY(tool.exec(QStringLiteral("INSERT INTO contacts (name, sort_key, office) VALUES ('Quincy New', 'quincy new', '4711')")));
+            QVERIFY(tool.exec(QStringLiteral(
+                "INSERT INTO contacts (name, sort_key, office) VALUES ('Quincy New', 'quincy new', '4711')")));
         }
         QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) == 0);
         QCOMPARE(search(QStringLiteral("jason")).nTotal, 0);
@@ -611,9 +617,10 @@ private slots:
     void updateByChangedRowsEqualsANewBuild()
     {
         QRandomGenerator rng(23);
-        const QStringList syllables = {QStringLiteral("jo"), QStringLiteral("an"), QStringLiteral("Mü"), QStringLiteral("ler"),
-                                       QStringLiteral("Sa"), QStringLiteral("ra"), QStringLiteral("Ка"), QStringLiteral("דו"),
-                                       QStringLiteral("Ä"), QStringLiteral("o'"), QStringLiteral("Li")};
+        const QStringList syllables = {QStringLiteral("jo"),  QStringLiteral("an"), QStringLiteral("Mü"),
+                                       QStringLiteral("ler"), QStringLiteral("Sa"), QStringLiteral("ra"),
+                                       QStringLiteral("Ка"),  QStringLiteral("דו"), QStringLiteral("Ä"),
+                                       QStringLiteral("o'"),  QStringLiteral("Li")};
         auto randomName = [&]() {
             QString name;
             const int words = 1 + int(rng.bounded(3));
@@ -629,7 +636,8 @@ private slots:
             QStringList numbers;
             for (int k = 0, n = int(rng.bounded(4)); k < n; ++k)
                 numbers << (rng.bounded(4) == 0 ? QStringLiteral("030 %1").arg(rng.bounded(5)) // shared by several
-                                                : (rng.bounded(3) == 0 ? QStringLiteral("+49 ") : QString()) + QString::number(rng.bounded(100000, 9999999)));
+                                                : (rng.bounded(3) == 0 ? QStringLiteral("+49 ") : QString()) +
+                                                      QString::number(rng.bounded(100000, 9999999)));
             return numbers;
         };
         std::map<qint64, SuperSearchEntry> directory;
@@ -638,7 +646,8 @@ private slots:
             SuperSearchEntry e;
             e.nId = nextId++;
             e.strName = name;
-            e.strSortKey = ContactDirectory_FoldText(name).isNull() ? QString(QLatin1String("")) : ContactDirectory_FoldText(name);
+            e.strSortKey =
+                ContactDirectory_FoldText(name).isNull() ? QString(QLatin1String("")) : ContactDirectory_FoldText(name);
             e.listNumbers = randomNumbers();
             directory[e.nId] = e;
             return e.nId;
@@ -661,10 +670,11 @@ private slots:
         const CKeypadMap keypad;
         CSuperSearchIndex updated;
         updated.Build(ordered(), keypad);
-        const QStringList keys = {QStringLiteral("jo"), QStringLiteral("a"), QStringLiteral("mu"), QStringLiteral("same n"),
-                                  QStringLiteral("ka"), QStringLiteral("דו"), QStringLiteral("5"), QStringLiteral("56"),
-                                  QStringLiteral("527"), QStringLiteral("12"), QStringLiteral("4930"), QStringLiteral("0"),
-                                  QStringLiteral("sl"), QStringLiteral("o'l")};
+        const QStringList keys = {QStringLiteral("jo"),     QStringLiteral("a"),    QStringLiteral("mu"),
+                                  QStringLiteral("same n"), QStringLiteral("ka"),   QStringLiteral("דו"),
+                                  QStringLiteral("5"),      QStringLiteral("56"),   QStringLiteral("527"),
+                                  QStringLiteral("12"),     QStringLiteral("4930"), QStringLiteral("0"),
+                                  QStringLiteral("sl"),     QStringLiteral("o'l")};
         for (int round = 0; round < 60; ++round) {
             std::vector<qint64> touched;
             std::vector<SuperSearchEntry> changed;
@@ -703,7 +713,8 @@ private slots:
             // Which contact a number belongs to (the first holding it, when several do).
             for (const auto& it : directory)
                 for (const QString& number : it.second.listNumbers)
-                    QVERIFY2(updated.IdOfNumber(number) == built.IdOfNumber(number), qPrintable(QStringLiteral("round %1, %2").arg(round).arg(number)));
+                    QVERIFY2(updated.IdOfNumber(number) == built.IdOfNumber(number),
+                             qPrintable(QStringLiteral("round %1, %2").arg(round).arg(number)));
             for (const QString& key : keys) {
                 const CSuperSearchIndex::Page a = updated.Search(key, 0, 1000), b = built.Search(key, 0, 1000);
                 QCOMPARE(a.nTotal, b.nTotal);
@@ -732,14 +743,17 @@ private slots:
         HostLog_SetPrintLevel(7);
         {
             RawDb other(path, QStringLiteral("other"));
-            QVERIFY(other.exec(QStringLiteral("UPDATE contacts SET name = 'Jasper Gray', sort_key = 'jasper gray' WHERE name = 'Jason Gray'")));
+            QVERIFY(other.exec(QStringLiteral(
+                "UPDATE contacts SET name = 'Jasper Gray', sort_key = 'jasper gray' WHERE name = 'Jason Gray'")));
             QVERIFY(other.exec(QStringLiteral("UPDATE contacts SET presence = 2 WHERE name = 'Lars Ek'")));
             QVERIFY(other.exec(QStringLiteral("DELETE FROM contacts WHERE name = 'Bob Stone'")));
-            QVERIFY(other.exec(QStringLiteral("INSERT INTO contacts (name, sort_key, mobile) VALUES ('Jaspar Ant', 'jaspar ant', '555')")));
+            QVERIFY(other.exec(QStringLiteral(
+                "INSERT INTO contacts (name, sort_key, mobile) VALUES ('Jaspar Ant', 'jaspar ant', '555')")));
         }
         HostLog_Clear();
         QCOMPARE(names(search(QStringLiteral("jas"))), QStringList({"Jaspar Ant", "Jasper Gray"}));
-        QVERIFY2(HostLog_Contains(QStringLiteral("index updated by 4 changed contacts")), qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        QVERIFY2(HostLog_Contains(QStringLiteral("index updated by 4 changed contacts")),
+                 qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
         QCOMPARE(search(QStringLiteral("bob")).nTotal, 0);
         QCOMPARE(search(QStringLiteral("lars")).listItems.front().ePresence, _PRESENCE_TYPE_AWAY);
         // A file made by a program that knows no change log.
@@ -754,7 +768,8 @@ private slots:
         QCOMPARE(names(search(QStringLiteral("jas"))), QStringList({"Jaspar Ant", "Jasper Gray"}));
         {
             RawDb other(path, QStringLiteral("other"));
-            QVERIFY(other.exec(QStringLiteral("UPDATE contacts SET name = 'Jasmin Gray', sort_key = 'jasmin gray' WHERE name = 'Jasper Gray'")));
+            QVERIFY(other.exec(QStringLiteral(
+                "UPDATE contacts SET name = 'Jasmin Gray', sort_key = 'jasmin gray' WHERE name = 'Jasper Gray'")));
         }
         QCOMPARE(names(search(QStringLiteral("jas"))), QStringList({"Jasmin Gray", "Jaspar Ant"}));
         HostLog_SetPrintLevel(level);
@@ -778,15 +793,24 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("region");
         QTest::addColumn<QStringList>("forms"); // dial, national, international
-        QTest::newRow("national") << "030-9876 5432" << "DE" << QStringList({"03098765432", "03098765432", "+493098765432"});
-        QTest::newRow("plus") << "+49 30 1234" << "DE" << QStringList({"+49301234", "0301234", "+49301234"});
-        QTest::newRow("plus, one-digit code") << "+1 (212) 555-1234" << "DE" << QStringList({"+12125551234", "12125551234", "+12125551234"});
-        QTest::newRow("00 prefix") << "0044 20 7946 0000" << "DE" << QStringList({"00442079460000", "02079460000", "+442079460000"});
-        QTest::newRow("region US") << "(212) 555-1234" << "US" << QStringList({"2125551234", "2125551234", "+12125551234"});
-        QTest::newRow("Italian keeps its 0") << "+39 06 1234567" << "DE" << QStringList({"+39061234567", "061234567", "+39061234567"});
-        QTest::newRow("service code") << "*97" << "DE" << QStringList({"*97", "", ""});
-        QTest::newRow("call forward code") << "*21*030 1234#" << "DE" << QStringList({"*21*0301234#", "", ""});
-        QTest::newRow("no digits") << "n/a" << "DE" << QStringList({"", "", ""});
+        QTest::newRow("national") << "030-9876 5432"
+                                  << "DE" << QStringList({"03098765432", "03098765432", "+493098765432"});
+        QTest::newRow("plus") << "+49 30 1234"
+                              << "DE" << QStringList({"+49301234", "0301234", "+49301234"});
+        QTest::newRow("plus, one-digit code") << "+1 (212) 555-1234"
+                                              << "DE" << QStringList({"+12125551234", "12125551234", "+12125551234"});
+        QTest::newRow("00 prefix") << "0044 20 7946 0000"
+                                   << "DE" << QStringList({"00442079460000", "02079460000", "+442079460000"});
+        QTest::newRow("region US") << "(212) 555-1234"
+                                   << "US" << QStringList({"2125551234", "2125551234", "+12125551234"});
+        QTest::newRow("Italian keeps its 0") << "+39 06 1234567"
+                                             << "DE" << QStringList({"+39061234567", "061234567", "+39061234567"});
+        QTest::newRow("service code") << "*97"
+                                      << "DE" << QStringList({"*97", "", ""});
+        QTest::newRow("call forward code") << "*21*030 1234#"
+                                           << "DE" << QStringList({"*21*0301234#", "", ""});
+        QTest::newRow("no digits") << "n/a"
+                                   << "DE" << QStringList({"", "", ""});
     }
     void numberForms()
     {
@@ -794,7 +818,8 @@ private slots:
         QFETCH(QString, region);
         QFETCH(QStringList, forms);
         const CNumberForms::Forms f = CNumberForms(region.toStdString()).Number(number);
-        QCOMPARE(QStringList({QString::fromStdString(f.dial), QString::fromStdString(f.national), QString::fromStdString(f.international)}),
+        QCOMPARE(QStringList({QString::fromStdString(f.dial), QString::fromStdString(f.national),
+                              QString::fromStdString(f.international)}),
                  forms);
     }
 
@@ -809,7 +834,8 @@ private slots:
         QTest::newRow("name turns number") << QStringList({"3", "34", "341", "3412"});
         QTest::newRow("letters and a space") << QStringList({"j", "jo", "john", "john ", "john m", "john mi", "jm"});
         QTest::newRow("digits then a letter") << QStringList({"5", "5a", "5"});
-        QTest::newRow("international") << QStringList({"+", "+4", "+49", "+493", "+4930", "0", "00", "004", "0049", "00493"});
+        QTest::newRow("international") << QStringList(
+            {"+", "+4", "+49", "+493", "+4930", "0", "00", "004", "0049", "00493"});
         QTest::newRow("national") << QStringList({"0", "03", "030", "0301", "03012"});
         QTest::newRow("service codes") << QStringList({"*", "*6", "*67", "*67*", "*9", "*97"});
         QTest::newRow("separators") << QStringList({"0", "03", "030 ", "030 9", "(030) 98"});
@@ -842,7 +868,11 @@ private slots:
                 const CSuperSearchIndex::Page a = typed.Search(key, start, 4, rank);
                 const CSuperSearchIndex::Page b = fresh.Search(key, start, 4, rank);
                 QVERIFY2(a.nTotal == b.nTotal && a.ids == b.ids && a.matches == b.matches,
-                         qPrintable(QStringLiteral("key [%1] from %2: %3 found, %4 on its own").arg(key).arg(start).arg(a.nTotal).arg(b.nTotal)));
+                         qPrintable(QStringLiteral("key [%1] from %2: %3 found, %4 on its own")
+                                        .arg(key)
+                                        .arg(start)
+                                        .arg(a.nTotal)
+                                        .arg(b.nTotal)));
             }
         }
     }
@@ -909,12 +939,14 @@ private slots:
                     if (std::find(want.begin(), want.end(), id) == want.end())
                         for (const SuperSearchEntry& e : entries)
                             if (e.nId == id)
-                                qWarning("  found %lld %s: %s", id, qPrintable(e.strName), qPrintable(e.listNumbers.join(QLatin1Char(','))));
+                                qWarning("  found %lld %s: %s", id, qPrintable(e.strName),
+                                         qPrintable(e.listNumbers.join(QLatin1Char(','))));
                 for (qint64 id : want)
                     if (std::find(got.begin(), got.end(), id) == got.end())
                         for (const SuperSearchEntry& e : entries)
                             if (e.nId == id)
-                                qWarning("  missed %lld %s: %s", id, qPrintable(e.strName), qPrintable(e.listNumbers.join(QLatin1Char(','))));
+                                qWarning("  missed %lld %s: %s", id, qPrintable(e.strName),
+                                         qPrintable(e.listNumbers.join(QLatin1Char(','))));
                 return false;
             }
             return true;
@@ -942,10 +974,14 @@ private slots:
                     changed.push_back(entries[i]);
                 }
             }
-            entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const SuperSearchEntry& e) {
-                return std::find(ids.begin(), ids.end(), e.nId) != ids.end()
-                    && std::none_of(changed.begin(), changed.end(), [&](const SuperSearchEntry& c) { return c.nId == e.nId; });
-            }), entries.end());
+            entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                         [&](const SuperSearchEntry& e) {
+                                             return std::find(ids.begin(), ids.end(), e.nId) != ids.end() &&
+                                                    std::none_of(
+                                                        changed.begin(), changed.end(),
+                                                        [&](const SuperSearchEntry& c) { return c.nId == e.nId; });
+                                         }),
+                          entries.end());
             SuperSearchEntry born;
             born.nId = 5000;
             born.strName = QStringLiteral("Born Late");
@@ -978,7 +1014,8 @@ private slots:
         QCOMPARE(index.Search(QStringLiteral("52"), 0, 6).nTotal, 1);
         // Zoe becomes Jasmin (now before Jason), Anna is removed.
         QVERIFY(index.Update({1, 3}, {entry(3, QStringLiteral("Jasmin Kahn"), QStringLiteral("2003"))}, keypad));
-        for (const QString& key : {QStringLiteral("52"), QStringLiteral("527"), QStringLiteral("2"), QStringLiteral("20")}) {
+        for (const QString& key :
+             {QStringLiteral("52"), QStringLiteral("527"), QStringLiteral("2"), QStringLiteral("20")}) {
             CSuperSearchIndex fresh;
             fresh.Build({entry(3, QStringLiteral("Jasmin Kahn"), QStringLiteral("2003")), entries[1]}, keypad);
             const CSuperSearchIndex::Page a = index.Search(key, 0, 6), b = fresh.Search(key, 0, 6);
@@ -992,13 +1029,27 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("dial");
         QTest::addColumn<QString>("international");
-        QTest::newRow("digits") << "0309876" << "0309876" << "";
-        QTest::newRow("plus") << "+49309876" << "+49309876" << "+49309876";
-        QTest::newRow("00") << "0049309876" << "0049309876" << "+49309876";
-        QTest::newRow("00 cut short") << "00493" << "00493" << "+493";
-        QTest::newRow("separators") << "(030) 98-76" << "0309876" << "";
-        QTest::newRow("service code") << "*97" << "*97" << "";
-        QTest::newRow("letters") << "anna" << "" << "";
+        QTest::newRow("digits") << "0309876"
+                                << "0309876"
+                                << "";
+        QTest::newRow("plus") << "+49309876"
+                              << "+49309876"
+                              << "+49309876";
+        QTest::newRow("00") << "0049309876"
+                            << "0049309876"
+                            << "+49309876";
+        QTest::newRow("00 cut short") << "00493"
+                                      << "00493"
+                                      << "+493";
+        QTest::newRow("separators") << "(030) 98-76"
+                                    << "0309876"
+                                    << "";
+        QTest::newRow("service code") << "*97"
+                                      << "*97"
+                                      << "";
+        QTest::newRow("letters") << "anna"
+                                 << ""
+                                 << "";
     }
     void keyForms()
     {

@@ -22,8 +22,9 @@ namespace {
 const QByteArray kDigest = "sha256$5eed0f00dcafe001$f054a6fc9b1da466d4eba0ecb77b5fcdeefb65afb813be6fa606a5ae17ac3445";
 
 // The staged file's values that must survive everything below.
-const QByteArray kGoodFile = "[General]\nLanguage=Deutsch\nPhoneType=23\nUserMode=1\n\n[Password]\nadmin=" + kDigest
-    + "\nuser=sha256$5eed0f00dcafe002$3ab55f782f888f0c79dc71f319d6b7f5aab24b178a3af03b9b5cf7851ebb4cd1\n";
+const QByteArray kGoodFile =
+    "[General]\nLanguage=Deutsch\nPhoneType=23\nUserMode=1\n\n[Password]\nadmin=" + kDigest +
+    "\nuser=sha256$5eed0f00dcafe002$3ab55f782f888f0c79dc71f319d6b7f5aab24b178a3af03b9b5cf7851ebb4cd1\n";
 
 QByteArray readFile(const QString& path)
 {
@@ -149,13 +150,14 @@ private slots:
         QCOMPARE(QByteArray(place.function), QByteArray("namedLogLinesReadAsNumbered"));
         HOST_LOG(Search, Error, "SuperSearch_SearchUnion: no application");
         app_log(46, 7, "typed");
-        QCOMPARE(HostLog_Lines().mid(1),
-                 QStringList({QStringLiteral("4:3:SuperSearch_SearchUnion: no application"), QStringLiteral("46:7:typed")}));
+        QCOMPARE(HostLog_Lines().mid(1), QStringList({QStringLiteral("4:3:SuperSearch_SearchUnion: no application"),
+                                                      QStringLiteral("46:7:typed")}));
         QCOMPARE(HostLog_LastPlace().file, nullptr); // a bare app_log line has no place
         const int warned = __LINE__ + 1;
         HOST_WARNING("CFrameListBase::AddItem: null row");
         QCOMPARE(HostLog_Lines().last(), QStringLiteral("0:4:WARNING CFrameListBase::AddItem: null row (%1:%2)")
-                                             .arg(QString::fromUtf8(__FILE__)).arg(warned));
+                                             .arg(QString::fromUtf8(__FILE__))
+                                             .arg(warned));
     }
 
     void logLinesFromTwoThreadsAllKept()
@@ -211,11 +213,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("a line without '='") << QByteArray(kGoodFile).replace("UserMode=1\n", "UserMode=1\nthis is no setting\n")
-                                            << "line 5: no '='";
-        QTest::newRow("an unclosed group") << QByteArray(kGoodFile + "[Net\nType=DHCP\n") << "line 9: group without ']'";
-        QTest::newRow("a key without a name") << QByteArray(kGoodFile).replace("[Password]", "=orphan\n[Password]")
-                                              << "line 6: empty key";
+        QTest::newRow("a line without '='")
+            << QByteArray(kGoodFile).replace("UserMode=1\n", "UserMode=1\nthis is no setting\n") << "line 5: no '='";
+        QTest::newRow("an unclosed group")
+            << QByteArray(kGoodFile + "[Net\nType=DHCP\n") << "line 9: group without ']'";
+        QTest::newRow("a key without a name")
+            << QByteArray(kGoodFile).replace("[Password]", "=orphan\n[Password]") << "line 6: empty key";
         QTest::newRow("cut inside a key") << QByteArray(kGoodFile + "Network/Ty") << "line 9: cut short";
     }
 
@@ -279,15 +282,21 @@ private slots:
     void utf8ValuesReadBack()
     {
         ScopedPhoneRoot root(false, false);
-        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), "[General]\nLanguage=Fran\xc3\xa7" "ais\n"));
-        QCOMPARE(configParser_GetConfigString("Language"), std::string("Fran\xc3\xa7" "ais"));
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), "[General]\nLanguage=Fran\xc3\xa7"
+                                                                     "ais\n"));
+        QCOMPARE(configParser_GetConfigString("Language"), std::string("Fran\xc3\xa7"
+                                                                       "ais"));
         QVERIFY(configParser_SetConfigString("Account1/Label", "\xd7\xa7\xd7\x91\xd7\x9c\xd7\x94  \"front\" desk\\1"));
         QCOMPARE(configParser_GetConfigString("Account1/Label"),
                  std::string("\xd7\xa7\xd7\x91\xd7\x9c\xd7\x94  \"front\" desk\\1"));
-        QVERIFY(readFile(root.file(QStringLiteral("/config/system.ini"))).contains("Language=Fran\xc3\xa7" "ais\n"));
+        QVERIFY(readFile(root.file(QStringLiteral("/config/system.ini")))
+                    .contains("Language=Fran\xc3\xa7"
+                              "ais\n"));
         // An old file in Latin-1 still reads, with a word in the log.
-        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), "[General]\nLanguage=Fran\xe7" "ais\n"));
-        QCOMPARE(configParser_GetConfigString("Language"), std::string("Fran\xc3\xa7" "ais"));
+        QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), "[General]\nLanguage=Fran\xe7"
+                                                                     "ais\n"));
+        QCOMPARE(configParser_GetConfigString("Language"), std::string("Fran\xc3\xa7"
+                                                                       "ais"));
         QVERIFY(HostLog_Contains(QStringLiteral("is not UTF-8; read as Latin-1")));
     }
 
@@ -315,15 +324,18 @@ private slots:
             const QStringList backup = lostIn(readFile(root.file(QStringLiteral("/config/system.ini.bak"))), good);
             lost += saved.size();
             if (!read.isEmpty() || !afterSave.isEmpty() || !saved.isEmpty() || !backup.isEmpty() || !logged)
-                failures << QStringLiteral("cut at byte %1 (after \"%2\"): read [%3], after a save [%4], saved file [%5], "
-                                           "backup [%6]%7")
+                failures << QStringLiteral(
+                                "cut at byte %1 (after \"%2\"): read [%3], after a save [%4], saved file [%5], "
+                                "backup [%6]%7")
                                 .arg(cut)
-                                .arg(QString::fromUtf8(whole.left(cut).right(12)).replace(QLatin1Char('\n'), QStringLiteral("\\n")))
+                                .arg(QString::fromUtf8(whole.left(cut).right(12))
+                                         .replace(QLatin1Char('\n'), QStringLiteral("\\n")))
                                 .arg(read.join(QStringLiteral(", ")), afterSave.join(QStringLiteral(", ")),
                                      saved.join(QStringLiteral(", ")), backup.join(QStringLiteral(", ")),
                                      logged ? QString() : QStringLiteral(", no error logged"));
         }
-        qInfo("%d cuts, %d of them fail; %d values lost in the saved files", int(whole.size()), int(failures.size()), lost);
+        qInfo("%d cuts, %d of them fail; %d values lost in the saved files", int(whole.size()), int(failures.size()),
+              lost);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
@@ -336,8 +348,8 @@ private slots:
         QTest::newRow("empty") << QByteArray() << true;
         QTest::newRow("gone") << QByteArray() << false;
         QTest::newRow("only a line break") << QByteArray("\n") << true;
-        QTest::newRow("NUL inside a value") << QByteArray(whole).replace("Language=English", QByteArray("Language=Eng\0lish", 17))
-                                            << true;
+        QTest::newRow("NUL inside a value")
+            << QByteArray(whole).replace("Language=English", QByteArray("Language=Eng\0lish", 17)) << true;
         QTest::newRow("a line of NUL bytes") << QByteArray(whole).replace("UserMode=1", QByteArray(10, '\0')) << true;
         QTest::newRow("zeros over the tail") << whole.left(whole.indexOf("[Password]")) + QByteArray(64, '\0') << true;
     }
@@ -368,7 +380,8 @@ private slots:
     {
         const QByteArray whole = stagedFile();
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("NUL inside a value") << QByteArray(whole).replace("Language=English", QByteArray("Language=Eng\0lish", 17));
+        QTest::newRow("NUL inside a value")
+            << QByteArray(whole).replace("Language=English", QByteArray("Language=Eng\0lish", 17));
         QTest::newRow("cut inside the last value") << whole.left(whole.size() - 20);
         QTest::newRow("emptied") << QByteArray();
     }
@@ -435,7 +448,8 @@ private slots:
             for (const QString& dir : {root.path(), root.file(QStringLiteral("/config"))})
                 QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0777) == 0);
             QVERIFY(::chmod(QFile::encodeName(root.file(QStringLiteral("/config/system.ini"))).constData(), 0666) == 0);
-            std::unique_ptr<QProcess> user(startChild(root, {QStringLiteral("asuser"), QStringLiteral("Saved"), QStringLiteral("7")}));
+            std::unique_ptr<QProcess> user(
+                startChild(root, {QStringLiteral("asuser"), QStringLiteral("Saved"), QStringLiteral("7")}));
             QVERIFY(user->waitForFinished(30000));
             if (user->exitCode() == 4)
                 QSKIP("this machine does not let root become another user");
@@ -459,7 +473,8 @@ private slots:
         HostLog_Clear();
         QVERIFY(!configParser_SetConfigString("Language", "Deutsch"));
         QVERIFY(!configParser_LastError().empty());
-        QVERIFY2(HostLog_Contains(QStringLiteral("50:3:configParser: cannot save /config/system.ini: cannot read it: it is a directory")),
+        QVERIFY2(HostLog_Contains(QStringLiteral(
+                     "50:3:configParser: cannot save /config/system.ini: cannot read it: it is a directory")),
                  qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
         QCOMPARE(readFile(root.file(QStringLiteral("/config/system.ini/keep.txt"))), QByteArray("mine"));
         QVERIFY(leftovers(root).isEmpty());
@@ -497,8 +512,10 @@ private slots:
         ScopedPhoneRoot root(false, false);
         QVERIFY(root.writeFile(QStringLiteral("/config/system.ini"), kGoodFile));
         const int count = 40;
-        std::unique_ptr<QProcess> a(startChild(root, {QStringLiteral("writer"), QStringLiteral("A"), QString::number(count)}));
-        std::unique_ptr<QProcess> b(startChild(root, {QStringLiteral("writer"), QStringLiteral("B"), QString::number(count)}));
+        std::unique_ptr<QProcess> a(
+            startChild(root, {QStringLiteral("writer"), QStringLiteral("A"), QString::number(count)}));
+        std::unique_ptr<QProcess> b(
+            startChild(root, {QStringLiteral("writer"), QStringLiteral("B"), QString::number(count)}));
         // And this process saves in between.
         for (int i = 0; i < count; ++i)
             QVERIFY(configParser_SetConfigInt(("C/" + std::to_string(i)).c_str(), i));
@@ -562,7 +579,8 @@ private slots:
                 ++stale;
         }
         QCOMPARE(stale, 0);
-        std::unique_ptr<QProcess> other(startChild(root, {QStringLiteral("writer"), QStringLiteral("Other"), QStringLiteral("3")}));
+        std::unique_ptr<QProcess> other(
+            startChild(root, {QStringLiteral("writer"), QStringLiteral("Other"), QStringLiteral("3")}));
         QVERIFY(other->waitForFinished(30000));
         QCOMPARE(other->exitCode(), 0);
         QTRY_COMPARE(configParser_GetConfigInt("Other/2"), 2);

@@ -12,18 +12,30 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << "Language" << "Deutsch";
-        QTest::newRow("empty") << "Account1/Label" << "";
-        QTest::newRow("spaces around") << "Account1/Label" << "  front desk ";
-        QTest::newRow("quotes and backslashes") << "A/b" << "say \"hi\" \\ C:\\dir\\";
-        QTest::newRow("comment signs") << "A/b" << "; not a comment # nor this";
-        QTest::newRow("line breaks and tabs") << "A/b" << "one\ntwo\r\tthree";
-        QTest::newRow("UTF-8") << "Language" << QString::fromUtf8("Fran\xc3\xa7" "ais \xd7\xa2\xd7\x91\xd7\xa8\xd7\x99\xd7\xaa");
+        QTest::newRow("plain") << "Language"
+                               << "Deutsch";
+        QTest::newRow("empty") << "Account1/Label"
+                               << "";
+        QTest::newRow("spaces around") << "Account1/Label"
+                                       << "  front desk ";
+        QTest::newRow("quotes and backslashes") << "A/b"
+                                                << "say \"hi\" \\ C:\\dir\\";
+        QTest::newRow("comment signs") << "A/b"
+                                       << "; not a comment # nor this";
+        QTest::newRow("line breaks and tabs") << "A/b"
+                                              << "one\ntwo\r\tthree";
+        QTest::newRow("UTF-8") << "Language"
+                               << QString::fromUtf8("Fran\xc3\xa7"
+                                                    "ais \xd7\xa2\xd7\x91\xd7\xa8\xd7\x99\xd7\xaa");
         QTest::newRow("hex digits after an escape") << "A/b" << QString(QChar(1)) + QStringLiteral("BEEF");
-        QTest::newRow("a key with signs") << "Dial Plan/Rule=1 [x]" << "1";
-        QTest::newRow("a deeper key") << "Account1/Codec/Order" << "PCMU,PCMA";
-        QTest::newRow("a group named General") << "General/x" << "1";
-        QTest::newRow("a password digest") << "Password/admin" << "sha256$00ff$abcdef";
+        QTest::newRow("a key with signs") << "Dial Plan/Rule=1 [x]"
+                                          << "1";
+        QTest::newRow("a deeper key") << "Account1/Codec/Order"
+                                      << "PCMU,PCMA";
+        QTest::newRow("a group named General") << "General/x"
+                                               << "1";
+        QTest::newRow("a password digest") << "Password/admin"
+                                           << "sha256$00ff$abcdef";
     }
 
     void valuesSurviveWriteAndRead()
@@ -44,8 +56,9 @@ private slots:
     // Files of the earlier writer (groups, "%General", quoted values, \x escapes, CR LF).
     void earlierFilesStillRead()
     {
-        const QByteArray text = "[General]\r\nLanguage=English\r\nUserMode = 1 \r\n\r\n[%General]\r\nx=2\r\n"
-                                "[Account1]\r\nLabel=\"a, b\"\r\nName=Fran\\x00e7ois\r\nSub\\Key=3\r\nDial%20Plan=4\r\n";
+        const QByteArray text =
+            "[General]\r\nLanguage=English\r\nUserMode = 1 \r\n\r\n[%General]\r\nx=2\r\n"
+            "[Account1]\r\nLabel=\"a, b\"\r\nName=Fran\\x00e7ois\r\nSub\\Key=3\r\nDial%20Plan=4\r\n";
         const IniFile::ReadResult r = IniFile::Parse(text);
         QCOMPARE(r.badLines, 0);
         QCOMPARE(r.values.value(QStringLiteral("Language")), QStringLiteral("English"));
@@ -84,12 +97,19 @@ private slots:
                                               << QString::fromUtf8("J\xc3\xbcrgen") << QByteArray("A=J\xc3\xbcrgen\n");
         QTest::newRow("the Latin-1 value") << QByteArray("[General]\nA=J\xc3\xbcrgen\nB=J\xfcrgen\n") << "B"
                                            << QString::fromUtf8("J\xc3\xbcrgen") << QByteArray("B=J\xfcrgen\n");
-        QTest::newRow("a UTF-8 key, a Latin-1 value") << QByteArray("[Gr\xc3\xbc\xc3\x9f" "e]\nSch\xc3\xb6n = \"\xe9t\xe9\" \n")
-                                                      << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e/Sch\xc3\xb6n")
-                                                      << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << QByteArray("Sch%f6n=\"\xe9t\xe9\"\n");
-        QTest::newRow("a Latin-1 key, a UTF-8 value") << QByteArray("[General]\nStra\xdf" "e=K\xc3\xb6ln\n")
-                                                      << QString::fromUtf8("Stra\xc3\x9f" "e") << QString::fromUtf8("K\xc3\xb6ln")
-                                                      << QByteArray("Stra\xc3\x9f" "e=K\xc3\xb6ln\n");
+        QTest::newRow("a UTF-8 key, a Latin-1 value")
+            << QByteArray("[Gr\xc3\xbc\xc3\x9f"
+                          "e]\nSch\xc3\xb6n = \"\xe9t\xe9\" \n")
+            << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                 "e/Sch\xc3\xb6n")
+            << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << QByteArray("Sch%f6n=\"\xe9t\xe9\"\n");
+        QTest::newRow("a Latin-1 key, a UTF-8 value") << QByteArray("[General]\nStra\xdf"
+                                                                    "e=K\xc3\xb6ln\n")
+                                                      << QString::fromUtf8("Stra\xc3\x9f"
+                                                                           "e")
+                                                      << QString::fromUtf8("K\xc3\xb6ln")
+                                                      << QByteArray("Stra\xc3\x9f"
+                                                                    "e=K\xc3\xb6ln\n");
     }
 
     void linesThatAreNotUtf8()
@@ -127,11 +147,16 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("normal");
-        QTest::newRow("plain") << "a/b" << "a/b";
-        QTest::newRow("doubled") << "a//b" << "a/b";
-        QTest::newRow("ends") << "/a/b/" << "a/b";
-        QTest::newRow("backslash") << "a\\b" << "a/b";
-        QTest::newRow("nothing") << "//" << "";
+        QTest::newRow("plain") << "a/b"
+                               << "a/b";
+        QTest::newRow("doubled") << "a//b"
+                                 << "a/b";
+        QTest::newRow("ends") << "/a/b/"
+                              << "a/b";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "a/b";
+        QTest::newRow("nothing") << "//"
+                                 << "";
     }
 
     void normalizedKeys()

@@ -18,7 +18,8 @@ private slots:
 
     void readsEntriesInOrder()
     {
-        const MenuItemListData data = CMenuController::GetInstance()->GetMenuListByClickAction("OpenMenu(menu_list.xml)");
+        const MenuItemListData data =
+            CMenuController::GetInstance()->GetMenuListByClickAction("OpenMenu(menu_list.xml)");
         QVERIFY(data.m_pMenuItemList);
         QCOMPARE(data.m_pMenuItemList->size(), size_t(10));
         const MenuItemData* first = data.m_pMenuItemList->front();
@@ -28,7 +29,8 @@ private slots:
         QCOMPARE(first->m_strLongClickAction, std::string("LongA"));
         QCOMPARE(data.m_pMenuItemList->back()->m_strClickAction, std::string("OpenMenu(advanced_setting_list.xml)"));
         QCOMPARE(CMenuController::GetInstance()->GetMenuView("OpenMenu(menu_list.xml)"), std::string("icon"));
-        QCOMPARE(CMenuController::GetInstance()->GetMenuView("OpenMenu(advanced_setting_list.xml)"), std::string("list"));
+        QCOMPARE(CMenuController::GetInstance()->GetMenuView("OpenMenu(advanced_setting_list.xml)"),
+                 std::string("list"));
     }
 
     void actionsThatNameNoMenu_data()
@@ -61,20 +63,30 @@ private slots:
         QTest::addColumn<QString>("logged");
         QTest::addColumn<int>("kept");
         const QByteArray list = "<menu title=\"Odd\" view=\"list\">";
-        QTest::newRow("unknown view") << QByteArray("<menu title=\"Odd\" view=\"grid\">") << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(mid)\"/>")
+        QTest::newRow("unknown view") << QByteArray("<menu title=\"Odd\" view=\"grid\">")
+                                      << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(mid)\"/>")
                                       << "menu file odd.xml line 2: unknown view \"grid\"; shown as a list" << 3;
         QTest::newRow("no click action") << list << QByteArray("<item display=\"Mid\"/>")
-                                         << "menu file odd.xml line 4: entry \"Mid\" has no click action; left out" << 2;
-        QTest::newRow("empty click action") << list << QByteArray("<item display=\"Mid\" click=\"\"/>")
-                                            << "menu file odd.xml line 4: entry \"Mid\" has no click action; left out" << 2;
-        QTest::newRow("unbalanced") << list << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(a\"/>")
-                                    << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"OpenSubPage(a\"; left out" << 2;
-        QTest::newRow("closed early") << list << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(a)b)\"/>")
-                                      << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"OpenSubPage(a)b)\"; left out" << 2;
-        QTest::newRow("open inside") << list << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(a(b)\"/>")
-                                     << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"OpenSubPage(a(b)\"; left out" << 2;
-        QTest::newRow("no verb") << list << QByteArray("<item display=\"Mid\" click=\"language\"/>")
-                                 << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"language\"; left out" << 2;
+                                         << "menu file odd.xml line 4: entry \"Mid\" has no click action; left out"
+                                         << 2;
+        QTest::newRow("empty click action")
+            << list << QByteArray("<item display=\"Mid\" click=\"\"/>")
+            << "menu file odd.xml line 4: entry \"Mid\" has no click action; left out" << 2;
+        QTest::newRow("unbalanced")
+            << list << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(a\"/>")
+            << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"OpenSubPage(a\"; left out"
+            << 2;
+        QTest::newRow("closed early")
+            << list << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(a)b)\"/>")
+            << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"OpenSubPage(a)b)\"; left out"
+            << 2;
+        QTest::newRow("open inside")
+            << list << QByteArray("<item display=\"Mid\" click=\"OpenSubPage(a(b)\"/>")
+            << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"OpenSubPage(a(b)\"; left out"
+            << 2;
+        QTest::newRow("no verb")
+            << list << QByteArray("<item display=\"Mid\" click=\"language\"/>")
+            << "menu file odd.xml line 4: entry \"Mid\" has the malformed click action \"language\"; left out" << 2;
     }
 
     void entriesThePhoneCannotUse()
@@ -83,8 +95,9 @@ private slots:
         QFETCH(QByteArray, item);
         QFETCH(QString, logged);
         QFETCH(int, kept);
-        const QByteArray xml = "<?xml version=\"1.0\"?>\n" + head + "\n  <item display=\"First\" click=\"OpenSubPage(first)\"/>\n  "
-                               + item + "\n  <item display=\"Last\" click=\"OpenPage(sub_short.xml)\"/>\n</menu>\n";
+        const QByteArray xml = "<?xml version=\"1.0\"?>\n" + head +
+                               "\n  <item display=\"First\" click=\"OpenSubPage(first)\"/>\n  " + item +
+                               "\n  <item display=\"Last\" click=\"OpenPage(sub_short.xml)\"/>\n</menu>\n";
         QVERIFY(m_root->writeMenu(QStringLiteral("odd.xml"), xml));
         HostLog_Clear();
         CMenuController* c = CMenuController::GetInstance();
@@ -94,7 +107,8 @@ private slots:
         QCOMPARE(data.m_pMenuItemList->front()->m_strDisplayName, std::string("First"));
         QCOMPARE(data.m_pMenuItemList->back()->m_strDisplayName, std::string("Last"));
         QCOMPARE(c->GetMenuView("OpenMenu(odd.xml)"), std::string("list"));
-        QVERIFY2(HostLog_Contains(QStringLiteral("50:4:") + logged), qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        QVERIFY2(HostLog_Contains(QStringLiteral("50:4:") + logged),
+                 qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
         for (const MenuItemData* entry : *data.m_pMenuItemList)
             QVERIFY(!entry->m_strClickAction.empty());
     }
@@ -120,7 +134,8 @@ private slots:
         QVERIFY(!c->DoAction("OpenSubPage(dnd)"));
         QVERIFY(!c->DoAction("Frobnicate(x)"));
         QVERIFY(!c->DoAction("not an action"));
-        QCOMPARE(ran, (QStringList{QStringLiteral("OpenSubPage(language)|language"), QStringLiteral("OpenSubPage(dnd)|dnd")}));
+        QCOMPARE(ran, (QStringList{QStringLiteral("OpenSubPage(language)|language"),
+                                   QStringLiteral("OpenSubPage(dnd)|dnd")}));
         c->SetActionRunner("OpenSubPage", {});
         QVERIFY(!c->DoAction("OpenSubPage(language)"));
     }
@@ -131,8 +146,9 @@ private slots:
         MenuItemListData before = c->GetMenuListByClickAction("OpenMenu(level_b.xml)");
         QVERIFY(before.m_pMenuItemList);
         MenuItemData* kept = before.m_pMenuItemList->front();
-        QVERIFY(m_root->writeMenu(QStringLiteral("level_b.xml"),
-                                  "<menu title=\"New B\" view=\"icon\"><item display=\"fresh\" click=\"OpenMenu(x.xml)\"/></menu>"));
+        QVERIFY(m_root->writeMenu(
+            QStringLiteral("level_b.xml"),
+            "<menu title=\"New B\" view=\"icon\"><item display=\"fresh\" click=\"OpenMenu(x.xml)\"/></menu>"));
         const MenuItemListData after = c->GetMenuListByClickAction("OpenMenu(level_b.xml)");
         QCOMPARE(after.m_pMenuItemList->size(), size_t(1));
         QCOMPARE(after.m_pMenuItemList->front()->m_strDisplayName, std::string("fresh"));
@@ -145,11 +161,16 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("verb");
         QTest::addColumn<QString>("argument");
-        QTest::newRow("menu") << "OpenMenu(menu_list.xml)" << true << "OpenMenu" << "menu_list.xml";
-        QTest::newRow("nested parentheses") << "OpenSubPage(a(b))" << true << "OpenSubPage" << "a(b)";
-        QTest::newRow("empty argument") << "OpenPage()" << true << "OpenPage" << "";
-        QTest::newRow("unclosed") << "OpenMenu(menu" << false << "" << "";
-        QTest::newRow("no verb") << "(x)" << false << "" << "";
+        QTest::newRow("menu") << "OpenMenu(menu_list.xml)" << true << "OpenMenu"
+                              << "menu_list.xml";
+        QTest::newRow("nested parentheses") << "OpenSubPage(a(b))" << true << "OpenSubPage"
+                                            << "a(b)";
+        QTest::newRow("empty argument") << "OpenPage()" << true << "OpenPage"
+                                        << "";
+        QTest::newRow("unclosed") << "OpenMenu(menu" << false << ""
+                                  << "";
+        QTest::newRow("no verb") << "(x)" << false << ""
+                                 << "";
     }
 
     void splitAction()

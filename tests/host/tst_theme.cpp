@@ -150,7 +150,8 @@ private slots:
             while (it.hasNext()) {
                 const QString icon = it.next().captured(1);
                 ++icons;
-                QVERIFY2(!QImage(themeFile(QStringLiteral("common/menu/") + icon)).isNull(), qPrintable(name + ": " + icon));
+                QVERIFY2(!QImage(themeFile(QStringLiteral("common/menu/") + icon)).isNull(),
+                         qPrintable(name + ": " + icon));
             }
         }
         QVERIFY(icons > 0);
@@ -176,7 +177,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QPoint>("clear");
         QTest::addColumn<QPoint>("solid");
-        QTest::newRow("option menu corner") << "common/widget/option_background.png" << QPoint(0, 0) << QPoint(120, 180);
+        QTest::newRow("option menu corner")
+            << "common/widget/option_background.png" << QPoint(0, 0) << QPoint(120, 180);
         QTest::newRow("page column rounded top") << "Theme1/page_ctrl_top.png" << QPoint(1, 0) << QPoint(24, 20);
         QTest::newRow("menu icon around the pictogram") << "common/menu/Setting.png" << QPoint(0, 0) << QPoint(38, 22);
         QTest::newRow("soft key margin") << "common/softkey/softkey_bg.png" << QPoint(0, 0) << QPoint(100, 29);

@@ -79,7 +79,8 @@ const QByteArray kMagic("\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa
 // "Save" -> "Hi" in the context "BaseUI", as lrelease lays a record out.
 QByteArray saveRecord()
 {
-    return field(3, QByteArray("\0H\0i", 4)) + field(8, QByteArray()) + field(6, "Save") + field(7, "BaseUI") + QByteArray(1, '\1');
+    return field(3, QByteArray("\0H\0i", 4)) + field(8, QByteArray()) + field(6, "Save") + field(7, "BaseUI") +
+           QByteArray(1, '\1');
 }
 
 QByteArray handMade(const QByteArray& messages, quint32 offset = 0, const QByteArray& extra = QByteArray())
@@ -97,10 +98,7 @@ class TestTranslations : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
-    }
+    void cleanup() { GetLanguageHelper()->SetLanguage(QStringLiteral("English")); }
 
     // The staged catalogues translate, through both forms of the call.
     void catalogueTranslates_data()
@@ -108,14 +106,29 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("German title") << "Deutsch" << "Main Menu" << QString::fromUtf8("Hauptmen\xc3\xbc");
-        QTest::newRow("German soft key") << "Deutsch" << "Back" << QString::fromUtf8("Zur\xc3\xbc""ck");
-        QTest::newRow("German note") << "Deutsch" << "Success Saved!" << "Erfolgreich gespeichert!";
-        QTest::newRow("German with places") << "Deutsch" << "%1 contacts, %2 groups" << "%1 Kontakte, %2 Gruppen";
-        QTest::newRow("German with an ampersand") << "Deutsch" << "Time & Date" << "Datum & Uhrzeit";
-        QTest::newRow("Hebrew title") << "Hebrew" << "Settings" << QString::fromUtf8("\xd7\x94\xd7\x92\xd7\x93\xd7\xa8\xd7\x95\xd7\xaa");
-        QTest::newRow("Hebrew soft key") << "Hebrew" << "Save" << QString::fromUtf8("\xd7\xa9\xd7\x9e\xd7\x95\xd7\xa8");
-        QTest::newRow("French") << "Francais" << "Language" << "Langue";
+        QTest::newRow("German title") << "Deutsch"
+                                      << "Main Menu" << QString::fromUtf8("Hauptmen\xc3\xbc");
+        QTest::newRow("German soft key") << "Deutsch"
+                                         << "Back"
+                                         << QString::fromUtf8("Zur\xc3\xbc"
+                                                              "ck");
+        QTest::newRow("German note") << "Deutsch"
+                                     << "Success Saved!"
+                                     << "Erfolgreich gespeichert!";
+        QTest::newRow("German with places") << "Deutsch"
+                                            << "%1 contacts, %2 groups"
+                                            << "%1 Kontakte, %2 Gruppen";
+        QTest::newRow("German with an ampersand") << "Deutsch"
+                                                  << "Time & Date"
+                                                  << "Datum & Uhrzeit";
+        QTest::newRow("Hebrew title") << "Hebrew"
+                                      << "Settings"
+                                      << QString::fromUtf8("\xd7\x94\xd7\x92\xd7\x93\xd7\xa8\xd7\x95\xd7\xaa");
+        QTest::newRow("Hebrew soft key") << "Hebrew"
+                                         << "Save" << QString::fromUtf8("\xd7\xa9\xd7\x9e\xd7\x95\xd7\xa8");
+        QTest::newRow("French") << "Francais"
+                                << "Language"
+                                << "Langue";
     }
 
     void catalogueTranslates()
@@ -127,7 +140,8 @@ private slots:
         QCOMPARE(GetLanguageHelper()->GetLanguage(), language);
         QCOMPARE(GetLanguageHelper()->TranslateText(source), shown);
         QCOMPARE(GetLanguageHelper()->TranslateText(source.toUtf8().constData()), shown);
-        QCOMPARE(GetLanguageHelper()->ParseLangText(QStringLiteral("{{") + source + QStringLiteral("}} !")), shown + QStringLiteral(" !"));
+        QCOMPARE(GetLanguageHelper()->ParseLangText(QStringLiteral("{{") + source + QStringLiteral("}} !")),
+                 shown + QStringLiteral(" !"));
     }
 
     // Every finished translation of the catalogues' sources is what the staged tree shows: the build
@@ -160,10 +174,7 @@ private slots:
     }
 
     // Every shipped catalogue is finished: no text waits for its translation, none is empty.
-    void shippedCataloguesAreFinished_data()
-    {
-        stagedCataloguesHoldTheSources_data();
-    }
+    void shippedCataloguesAreFinished_data() { stagedCataloguesHoldTheSources_data(); }
 
     void shippedCataloguesAreFinished()
     {
@@ -174,7 +185,8 @@ private slots:
         for (const Message& m : messages)
             if (!m.type.isEmpty() || m.translation.trimmed().isEmpty())
                 open << m.source;
-        QVERIFY2(open.isEmpty(), qPrintable(language + QStringLiteral(": no translation for ") + open.join(QStringLiteral(" | "))));
+        QVERIFY2(open.isEmpty(),
+                 qPrintable(language + QStringLiteral(": no translation for ") + open.join(QStringLiteral(" | "))));
     }
 
     // Each language by its own name, whatever the language shown.
@@ -192,8 +204,10 @@ private slots:
         QFETCH(QString, shown);
         GetLanguageHelper()->SetLanguage(shown);
         QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("Deutsch")), QStringLiteral("Deutsch"));
-        QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("Francais")), QString::fromUtf8("Fran\xc3\xa7""ais"));
-        QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("Hebrew")), QString::fromUtf8("\xd7\xa2\xd7\x91\xd7\xa8\xd7\x99\xd7\xaa"));
+        QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("Francais")), QString::fromUtf8("Fran\xc3\xa7"
+                                                                                                     "ais"));
+        QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("Hebrew")),
+                 QString::fromUtf8("\xd7\xa2\xd7\x91\xd7\xa8\xd7\x99\xd7\xaa"));
         QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("English")), QStringLiteral("English"));
         // A language without a catalogue, or a catalogue naming no locale, keeps its file name.
         QCOMPARE(GetLanguageHelper()->GetLanguageName(QStringLiteral("Klingon")), QStringLiteral("Klingon"));
@@ -235,12 +249,18 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("source");
-        QTest::newRow("unknown text") << "Deutsch" << "No such text on any screen";
-        QTest::newRow("empty text") << "Deutsch" << "";
-        QTest::newRow("case differs") << "Deutsch" << "main menu";
-        QTest::newRow("Hebrew, unknown text") << "Hebrew" << "Invalid hotline delay!";
-        QTest::newRow("no catalogue") << "Klingon" << "Main Menu";
-        QTest::newRow("the texts' own language") << "English" << "Main Menu";
+        QTest::newRow("unknown text") << "Deutsch"
+                                      << "No such text on any screen";
+        QTest::newRow("empty text") << "Deutsch"
+                                    << "";
+        QTest::newRow("case differs") << "Deutsch"
+                                      << "main menu";
+        QTest::newRow("Hebrew, unknown text") << "Hebrew"
+                                              << "Invalid hotline delay!";
+        QTest::newRow("no catalogue") << "Klingon"
+                                      << "Main Menu";
+        QTest::newRow("the texts' own language") << "English"
+                                                 << "Main Menu";
     }
 
     void missingTranslationShowsTheSource()
@@ -274,9 +294,10 @@ private slots:
         QTest::newRow("cut in half") << bytes.left(bytes.size() / 2);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("a text file") << QByteArray("Main Menu\tHauptmen\xc3\xbc\n");
-        QTest::newRow("a .ts file") << QByteArray("<?xml version=\"1.0\"?><TS version=\"2.1\"><context><name>BaseUI</name>"
-                                                  "<message><source>Main Menu</source><translation>X</translation>"
-                                                  "</message></context></TS>");
+        QTest::newRow("a .ts file") << QByteArray(
+            "<?xml version=\"1.0\"?><TS version=\"2.1\"><context><name>BaseUI</name>"
+            "<message><source>Main Menu</source><translation>X</translation>"
+            "</message></context></TS>");
     }
 
     void damagedCatalogueIsIgnored()
@@ -287,8 +308,9 @@ private slots:
         QVERIFY(root.writeCatalogue(QStringLiteral("Hebrew"), "Main Menu\tHEBREW\n"));
         HostLog_Clear();
         QVERIFY(!GetLanguageHelper()->SetLanguage(QStringLiteral("Deutsch")));
-        QVERIFY2(HostLog_Contains(QStringLiteral("translation catalogue Deutsch.qm is damaged; showing the source texts")),
-                 qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
+        QVERIFY2(
+            HostLog_Contains(QStringLiteral("translation catalogue Deutsch.qm is damaged; showing the source texts")),
+            qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
         QCOMPARE(GetLanguageHelper()->TranslateText("Main Menu"), QStringLiteral("Main Menu"));
         QCOMPARE(GetLanguageHelper()->ParseLangText(QStringLiteral("{{Back}}")), QStringLiteral("Back"));
         QVERIFY(!GetLanguageHelper()->IsTranslationOf(QStringLiteral("X"), QStringLiteral("Main Menu")));
@@ -312,11 +334,13 @@ private slots:
         QTest::newRow("source longer than its block")
             << handMade(field(3, QByteArray("\0H", 2)) + QByteArray(1, '\6') + be32(64) + "Save");
         QTest::newRow("source length cut") << handMade(field(3, QByteArray("\0H", 2)) + QByteArray("\6\0\0", 3));
-        QTest::newRow("empty comment at the block's end") << handMade(field(3, QByteArray("\0H", 2)) + field(8, QByteArray()));
+        QTest::newRow("empty comment at the block's end")
+            << handMade(field(3, QByteArray("\0H", 2)) + field(8, QByteArray()));
         QTest::newRow("context table of no slots") << handMade(saveRecord(), 0, block(0x2f, QByteArray("\0\0\0\0", 4)));
         QTest::newRow("context chain past its table")
             << handMade(saveRecord(), 0, block(0x2f, QByteArray("\0\1\0\1\6Ba", 7)));
-        QTest::newRow("hash table cut") << kMagic + block(0x42, be32(elfHash("Save")) + be32(0) + "xy") + block(0x69, saveRecord());
+        QTest::newRow("hash table cut") << kMagic + block(0x42, be32(elfHash("Save")) + be32(0) + "xy") +
+                                               block(0x69, saveRecord());
         QTest::newRow("hashes without messages") << kMagic + block(0x42, be32(elfHash("Save")) + be32(0));
         QTest::newRow("names another catalogue") << handMade(saveRecord(), 0, block(0x96, field(0, "Deutsch")));
         QTest::newRow("block longer than the file") << kMagic + QByteArray(1, '\x42') + be32(1000) + be32(1);
@@ -335,7 +359,8 @@ private slots:
         QVERIFY(root.writeFile(QStringLiteral("/phone/resource/lang/Deutsch.qm"), bytes));
         HostLog_Clear();
         QVERIFY(!GetLanguageHelper()->SetLanguage(QStringLiteral("Deutsch")));
-        QVERIFY(HostLog_Contains(QStringLiteral("translation catalogue Deutsch.qm is damaged; showing the source texts")));
+        QVERIFY(
+            HostLog_Contains(QStringLiteral("translation catalogue Deutsch.qm is damaged; showing the source texts")));
         for (const char* text : {"Save", "Advanced", "Back", "Main Menu"})
             QCOMPARE(GetLanguageHelper()->TranslateText(text), QLatin1String(text));
         QVERIFY(!GetLanguageHelper()->IsTranslationOf(QStringLiteral("Hi"), QStringLiteral("Save")));
@@ -350,7 +375,8 @@ private slots:
         QVERIFY(catalogue.Load(bytes));
         QCOMPARE(catalogue.Find(QStringLiteral("Save")), QStringLiteral("Hi"));
         QCOMPARE(catalogue.Find(QStringLiteral("Back")), QString());
-        const QByteArray withContexts = handMade(saveRecord(), 0, block(0x2f, QByteArray("\0\1\0\1\0\0", 6) + "\6BaseUI" + QByteArray(1, '\0')));
+        const QByteArray withContexts =
+            handMade(saveRecord(), 0, block(0x2f, QByteArray("\0\1\0\1\0\0", 6) + "\6BaseUI" + QByteArray(1, '\0')));
         QVERIFY(CLanguageCatalogue::IsSound(withContexts));
     }
 
@@ -369,7 +395,8 @@ private slots:
         const QString app = QStringLiteral("/phone/resource/lang/myapp/");
         // First a file of the tree's own: the folders above it are no longer the staged tree's.
         QVERIFY(root.writeFile(app + QStringLiteral("Hebrew.qm"), QByteArray("no catalogue")));
-        QVERIFY(WriteCatalogue(root.file(app + QStringLiteral("Deutsch.qm")), "Hotline\tHeisse Leitung\nBack\tRetour\n"));
+        QVERIFY(
+            WriteCatalogue(root.file(app + QStringLiteral("Deutsch.qm")), "Hotline\tHeisse Leitung\nBack\tRetour\n"));
         QVERIFY(WriteCatalogue(root.file(app + QStringLiteral("Francais.qm")), "Hotline\tLigne directe\n"));
         QVERIFY(!QFileInfo::exists(StagedSysroot() + app));
         QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Deutsch")));
@@ -377,8 +404,10 @@ private slots:
         QVERIFY(GetLanguageHelper()->AddCatalogue(app));
         QVERIFY(GetLanguageHelper()->AddCatalogue(app.chopped(1))); // the same folder
         QCOMPARE(GetLanguageHelper()->TranslateText("Hotline"), QStringLiteral("Heisse Leitung"));
-        QCOMPARE(GetLanguageHelper()->TranslateText("Back"), QString::fromUtf8("Zur\xc3\xbc""ck"));
-        QCOMPARE(GetLanguageHelper()->ParseLangText(QStringLiteral("{{Hotline}}: 1")), QStringLiteral("Heisse Leitung: 1"));
+        QCOMPARE(GetLanguageHelper()->TranslateText("Back"), QString::fromUtf8("Zur\xc3\xbc"
+                                                                               "ck"));
+        QCOMPARE(GetLanguageHelper()->ParseLangText(QStringLiteral("{{Hotline}}: 1")),
+                 QStringLiteral("Heisse Leitung: 1"));
         GetLanguageHelper()->SetRecordMissing(true);
         GetLanguageHelper()->TranslateText("Hotline");
         QVERIFY(!GetLanguageHelper()->GetMissingTexts().contains(QStringLiteral("Hotline")));
@@ -388,7 +417,8 @@ private slots:
         QCOMPARE(GetLanguageHelper()->TranslateText("Back"), QStringLiteral("Retour")); // the library's
         HostLog_Clear();
         QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Hebrew")));
-        QVERIFY(HostLog_Contains(QStringLiteral("translation catalogue /phone/resource/lang/myapp/Hebrew.qm is damaged")));
+        QVERIFY(
+            HostLog_Contains(QStringLiteral("translation catalogue /phone/resource/lang/myapp/Hebrew.qm is damaged")));
         QCOMPARE(GetLanguageHelper()->TranslateText("Hotline"), QStringLiteral("Hotline"));
         GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
         QCOMPARE(GetLanguageHelper()->TranslateText("Hotline"), QStringLiteral("Hotline"));
@@ -443,8 +473,11 @@ private slots:
     void translationOfAnyLanguage()
     {
         GetLanguageHelper()->SetLanguage(QStringLiteral("English"));
-        QVERIFY(GetLanguageHelper()->IsTranslationOf(QString::fromUtf8("Zur\xc3\xbc""ck"), QStringLiteral("Back")));
-        QVERIFY(GetLanguageHelper()->IsTranslationOf(QString::fromUtf8("\xd7\x97\xd7\x96\xd7\x95\xd7\xa8"), QStringLiteral("Back")));
+        QVERIFY(GetLanguageHelper()->IsTranslationOf(QString::fromUtf8("Zur\xc3\xbc"
+                                                                       "ck"),
+                                                     QStringLiteral("Back")));
+        QVERIFY(GetLanguageHelper()->IsTranslationOf(QString::fromUtf8("\xd7\x97\xd7\x96\xd7\x95\xd7\xa8"),
+                                                     QStringLiteral("Back")));
         QVERIFY(GetLanguageHelper()->IsTranslationOf(QStringLiteral("Back"), QStringLiteral("Back")));
         QVERIFY(!GetLanguageHelper()->IsTranslationOf(QStringLiteral("Speichern"), QStringLiteral("Back")));
         QVERIFY(!GetLanguageHelper()->IsTranslationOf(QString(), QStringLiteral("No such text")));
@@ -476,17 +509,20 @@ private slots:
             QVERIFY(!after.isEmpty());
             QStringList lost;
             for (const Message& m : after)
-                if ((m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete")) && !m.translation.isEmpty())
+                if ((m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete")) &&
+                    !m.translation.isEmpty())
                     lost << m.source;
-            QVERIFY2(lost.isEmpty(), qPrintable(QFileInfo(copy).fileName() + QStringLiteral(": not found in the sources: ")
-                                                + lost.join(QStringLiteral(" | "))));
+            QVERIFY2(lost.isEmpty(),
+                     qPrintable(QFileInfo(copy).fileName() + QStringLiteral(": not found in the sources: ") +
+                                lost.join(QStringLiteral(" | "))));
             // Every text the sources mark has its translation already.
             QStringList untranslated;
             for (const Message& m : after)
                 if (m.type == QLatin1String("unfinished"))
                     untranslated << m.source;
-            QVERIFY2(untranslated.isEmpty(), qPrintable(QFileInfo(copy).fileName() + QStringLiteral(": marked in the sources, not translated: ")
-                                                        + untranslated.join(QStringLiteral(" | "))));
+            QVERIFY2(untranslated.isEmpty(), qPrintable(QFileInfo(copy).fileName() +
+                                                        QStringLiteral(": marked in the sources, not translated: ") +
+                                                        untranslated.join(QStringLiteral(" | "))));
             // Nothing translated before is lost on the way.
             int translatedBefore = 0, translatedAfter = 0;
             for (const Message& m : before)

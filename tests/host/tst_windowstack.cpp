@@ -38,8 +38,16 @@ public:
 int CDlgProbe::s_nInit = 0;
 
 int s_handled[3] = {0, 0, 0};
-int handlerA(ETL_MsgQueueHelper::msgObject& m) { s_handled[0] += static_cast<int>(m.wParam); return 0; }
-int handlerB(ETL_MsgQueueHelper::msgObject&) { ++s_handled[1]; return 0; }
+int handlerA(ETL_MsgQueueHelper::msgObject& m)
+{
+    s_handled[0] += static_cast<int>(m.wParam);
+    return 0;
+}
+int handlerB(ETL_MsgQueueHelper::msgObject&)
+{
+    ++s_handled[1];
+    return 0;
+}
 int handlerUnregistersB(ETL_MsgQueueHelper::msgObject&)
 {
     ++s_handled[2];

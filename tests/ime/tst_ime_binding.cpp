@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-
 class tst_ime_binding : public QObject
 {
     Q_OBJECT
@@ -86,12 +85,18 @@ void tst_ime_binding::toNameFormat_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("mixed case") << "jOHN sMITH" << "John Smith";
-    QTest::newRow("only blanks separate") << "anne-marie o'neil" << "Anne-marie O'neil";
-    QTest::newRow("leading blanks") << "  mary" << "  Mary";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("trailing blank") << "john " << "John ";
-    QTest::newRow("tab is no separator") << "a\tb" << "A\tb";
+    QTest::newRow("mixed case") << "jOHN sMITH"
+                                << "John Smith";
+    QTest::newRow("only blanks separate") << "anne-marie o'neil"
+                                          << "Anne-marie O'neil";
+    QTest::newRow("leading blanks") << "  mary"
+                                    << "  Mary";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("trailing blank") << "john "
+                                    << "John ";
+    QTest::newRow("tab is no separator") << "a\tb"
+                                         << "A\tb";
 }
 
 void tst_ime_binding::toNameFormat()

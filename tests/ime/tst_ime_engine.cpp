@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-
 class tst_ime_engine : public QObject
 {
     Q_OBJECT
@@ -97,20 +96,43 @@ void tst_ime_engine::typing_data()
     QTest::addColumn<QString>("ime");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("lo") << "abc" << "555666 " << "lo";
-    QTest::newRow("ma") << "abc" << "66662 " << "ma";
-    QTest::newRow("wraps") << "abc" << "2222 " << "a";
-    QTest::newRow("same key after time-out") << "abc" << "2 22 " << "ab";
-    QTest::newRow("space key") << "abc" << "20 3 " << "a d";
-    QTest::newRow("star cycles") << "abc" << "*** " << ":";
-    QTest::newRow("ABC") << "ABC" << "7777 " << "S";
-    QTest::newRow("2aB") << "2aB" << "2222 3 " << "c3";
-    QTest::newRow("123") << "123" << "2*#0" << "2.#0";
+    QTest::newRow("lo") << "abc"
+                        << "555666 "
+                        << "lo";
+    QTest::newRow("ma") << "abc"
+                        << "66662 "
+                        << "ma";
+    QTest::newRow("wraps") << "abc"
+                           << "2222 "
+                           << "a";
+    QTest::newRow("same key after time-out") << "abc"
+                                             << "2 22 "
+                                             << "ab";
+    QTest::newRow("space key") << "abc"
+                               << "20 3 "
+                               << "a d";
+    QTest::newRow("star cycles") << "abc"
+                                 << "*** "
+                                 << ":";
+    QTest::newRow("ABC") << "ABC"
+                         << "7777 "
+                         << "S";
+    QTest::newRow("2aB") << "2aB"
+                         << "2222 3 "
+                         << "c3";
+    QTest::newRow("123") << "123"
+                         << "2*#0"
+                         << "2.#0";
     // The factory file's number keys: * gives the star, then the plus of international numbers.
-    QTest::newRow("123_Dial star") << "123_Dial" << "* ** " << "*+";
+    QTest::newRow("123_Dial star") << "123_Dial"
+                                   << "* ** "
+                                   << "*+";
     // Read from the file it has the "[123_Dial]" texts, so * steps through them too.
-    QTest::newRow("123_Star_Only_Dial") << "123_Star_Only_Dial" << "** " << "+";
-    QTest::newRow("Hebrew") << "Hebrew,2aB,123,abc,ABC" << "33 " << QString::fromUtf8("ב");
+    QTest::newRow("123_Star_Only_Dial") << "123_Star_Only_Dial"
+                                        << "** "
+                                        << "+";
+    QTest::newRow("Hebrew") << "Hebrew,2aB,123,abc,ABC"
+                            << "33 " << QString::fromUtf8("ב");
 }
 
 void tst_ime_engine::typing()
@@ -351,11 +373,21 @@ void tst_ime_engine::allImeNames_data()
     QTest::addColumn<QString>("installed");
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("middle") << "abc,ABC,123" << "ABC" << " 123 abc";
-    QTest::newRow("first") << "abc,ABC,123" << "abc" << " ABC 123";
-    QTest::newRow("last") << "abc,ABC,123" << "123" << " abc ABC";
-    QTest::newRow("one") << "abc" << "abc" << "";
-    QTest::newRow("titles") << "123_Dial,abc" << "abc" << " 123";
+    QTest::newRow("middle") << "abc,ABC,123"
+                            << "ABC"
+                            << " 123 abc";
+    QTest::newRow("first") << "abc,ABC,123"
+                           << "abc"
+                           << " ABC 123";
+    QTest::newRow("last") << "abc,ABC,123"
+                          << "123"
+                          << " abc ABC";
+    QTest::newRow("one") << "abc"
+                         << "abc"
+                         << "";
+    QTest::newRow("titles") << "123_Dial,abc"
+                            << "abc"
+                            << " 123";
 }
 
 void tst_ime_engine::allImeNames()
@@ -480,8 +512,9 @@ void tst_ime_engine::keyMapsFromFileAndBuiltin()
             QCOMPARE(int(b->size()), 12);
             for (const auto& k : *a) {
                 if (dial && k.first == Qt::Key_Asterisk) {
-                    QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(b->at(k.first).GetKeySequence().c_str())),
-                             QStringLiteral("*+"));
+                    QCOMPARE(
+                        QString::fromUtf16(reinterpret_cast<const char16_t*>(b->at(k.first).GetKeySequence().c_str())),
+                        QStringLiteral("*+"));
                     continue;
                 }
                 QVERIFY2(k.second.GetKeySequence() == b->at(k.first).GetKeySequence(), name.c_str());

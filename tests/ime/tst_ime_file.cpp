@@ -8,7 +8,12 @@
 #include <QtTest>
 
 namespace {
-enum Encoding { LE_BOM, BE_BOM, BE_NO_BOM, LE_NO_BOM };
+enum Encoding {
+    LE_BOM,
+    BE_BOM,
+    BE_NO_BOM,
+    LE_NO_BOM
+};
 
 QByteArray encode(const QString& text, Encoding enc)
 {
@@ -130,21 +135,36 @@ void tst_ime_file::quoteRules_data()
 {
     QTest::addColumn<QString>("line"); // the key line for key 1, as it stands in the file
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "1 = \"abc\"\r\n" << "abc";
-    QTest::newRow("quote inside") << "1 = \"ab\"c\"\r\n" << "ab\"c";
-    QTest::newRow("quote at end") << "1 = \"abc\"\"\r\n" << "abc\"";
-    QTest::newRow("last line without CR LF") << "1 = \"abc\"" << "abc\"";
-    QTest::newRow("second part to line end") << "1 = \"ab\"cd\r\n" << "ab\"cd";
-    QTest::newRow("no blanks") << "1\"abc\"\r\n" << "abc";
-    QTest::newRow("anything before the quote") << "1 := key one \"x\"\r\n" << "x";
-    QTest::newRow("LF only line end") << "1 = \"abc\"\n" << "abc";
-    QTest::newRow("empty text ignored") << "1 = \"\"\r\n" << "<null>";
-    QTest::newRow("no closing quote ignored") << "1 = \"abc\r\n" << "<null>";
-    QTest::newRow("no quote ignored") << "1 = abc\r\n" << "<null>";
-    QTest::newRow("leading blank ignored") << " 1 = \"abc\"\r\n" << "<null>";
-    QTest::newRow("not a key ignored") << "a = \"abc\"\r\n" << "<null>";
-    QTest::newRow("zero unit ends the line") << QStringLiteral("1 = \"ab") + QChar(0) + "c\"\r\n" << "<null>";
-    QTest::newRow("Hebrew") << QString::fromUtf8("1 = \"\xD7\x90\xD7\x91\"\r\n") << QString::fromUtf8("\xD7\x90\xD7\x91");
+    QTest::newRow("plain") << "1 = \"abc\"\r\n"
+                           << "abc";
+    QTest::newRow("quote inside") << "1 = \"ab\"c\"\r\n"
+                                  << "ab\"c";
+    QTest::newRow("quote at end") << "1 = \"abc\"\"\r\n"
+                                  << "abc\"";
+    QTest::newRow("last line without CR LF") << "1 = \"abc\""
+                                             << "abc\"";
+    QTest::newRow("second part to line end") << "1 = \"ab\"cd\r\n"
+                                             << "ab\"cd";
+    QTest::newRow("no blanks") << "1\"abc\"\r\n"
+                               << "abc";
+    QTest::newRow("anything before the quote") << "1 := key one \"x\"\r\n"
+                                               << "x";
+    QTest::newRow("LF only line end") << "1 = \"abc\"\n"
+                                      << "abc";
+    QTest::newRow("empty text ignored") << "1 = \"\"\r\n"
+                                        << "<null>";
+    QTest::newRow("no closing quote ignored") << "1 = \"abc\r\n"
+                                              << "<null>";
+    QTest::newRow("no quote ignored") << "1 = abc\r\n"
+                                      << "<null>";
+    QTest::newRow("leading blank ignored") << " 1 = \"abc\"\r\n"
+                                           << "<null>";
+    QTest::newRow("not a key ignored") << "a = \"abc\"\r\n"
+                                       << "<null>";
+    QTest::newRow("zero unit ends the line") << QStringLiteral("1 = \"ab") + QChar(0) + "c\"\r\n"
+                                             << "<null>";
+    QTest::newRow("Hebrew") << QString::fromUtf8("1 = \"\xD7\x90\xD7\x91\"\r\n")
+                            << QString::fromUtf8("\xD7\x90\xD7\x91");
 }
 
 void tst_ime_file::quoteRules()
@@ -198,13 +218,15 @@ void tst_ime_file::lineLimits_data()
     QTest::newRow("128 units rejected") << "[abc]\r\n" + tooLong << "<null>" << 1;
     // An over-long line is dropped whole; its tail never counts as a line of its own.
     const QString tail = QString(130, QLatin1Char(' ')) + QStringLiteral("[ABC]") + QStringLiteral("\r\n");
-    QTest::newRow("tail of a long line") << "[abc]\r\n" + tail + "2 = \"x\"\r\n" << "x" << 1;
+    QTest::newRow("tail of a long line") << "[abc]\r\n" + tail + "2 = \"x\"\r\n"
+                                         << "x" << 1;
     // 64 Hebrew letters are 128 bytes of UTF-8: more than a part may hold.
     const QString hebrew = head + QString(64, QChar(0x05D0)) + QStringLiteral("\"\r\n");
     QTest::newRow("part over 127 bytes") << "[abc]\r\n" + hebrew << "<null>" << 1;
     const QString hebrewFits = head + QString(63, QChar(0x05D0)) + QStringLiteral("\"\r\n");
     QTest::newRow("part of 126 bytes") << "[abc]\r\n" + hebrewFits << QString(63, QChar(0x05D0)) << 0;
-    QTest::newRow("next line still read") << "[abc]\r\n" + tooLong + "2 = \"y\"\r\n" << "y" << 1;
+    QTest::newRow("next line still read") << "[abc]\r\n" + tooLong + "2 = \"y\"\r\n"
+                                          << "y" << 1;
 }
 
 void tst_ime_file::lineLimits()
@@ -279,8 +301,9 @@ void tst_ime_file::brokenInputNeverCrashes()
 void tst_ime_file::initReadsFileIntoTables()
 {
     ScopedPhoneRoot root;
-    QVERIFY(root.writeFile("/config/ime/ime.txt",
-                           encode(QStringLiteral("[123]\r\n* = \".*\"\r\n[Hebrew]\r\n2 = \"\u05D3\u05D4\"\r\n"), BE_BOM)));
+    QVERIFY(
+        root.writeFile("/config/ime/ime.txt",
+                       encode(QStringLiteral("[123]\r\n* = \".*\"\r\n[Hebrew]\r\n2 = \"\u05D3\u05D4\"\r\n"), BE_BOM)));
     HostLog_Clear();
     QCOMPARE(InitIMEText(), 1);
     QVERIFY(HostLog_Contains("IME Text is BigEndian"));
@@ -404,7 +427,8 @@ void tst_ime_file::readingTwiceReplacesTexts()
     // Reading again without freeing replaces each slot read (the old block is released, which the
     // leak checker of the sanitizer build verifies) and keeps the slots the file does not name.
     ScopedPhoneRoot root;
-    QVERIFY(root.writeFile("/config/ime/ime.txt", encode(QStringLiteral("[abc]\r\n2 = \"one\"\r\n3 = \"d\"\r\n"), LE_BOM)));
+    QVERIFY(
+        root.writeFile("/config/ime/ime.txt", encode(QStringLiteral("[abc]\r\n2 = \"one\"\r\n3 = \"d\"\r\n"), LE_BOM)));
     QCOMPARE(InitIMEText(), 1);
     QVERIFY(root.writeFile("/config/ime/ime.txt", encode(QStringLiteral("[abc]\r\n2 = \"two\"\r\n"), LE_BOM)));
     QCOMPARE(InitIMEText(), 1);

@@ -19,7 +19,19 @@
 #include <vector>
 
 namespace {
-enum StepKind { Press, Wait, Deliver, Left, Right, BackKey, BackSoft, SwitchIme, Focus, Limit, Burst };
+enum StepKind {
+    Press,
+    Wait,
+    Deliver,
+    Left,
+    Right,
+    BackKey,
+    BackSoft,
+    SwitchIme,
+    Focus,
+    Limit,
+    Burst
+};
 
 struct Step {
     Step(StepKind k, int v = 0) : kind(k), value(v) {}
@@ -31,16 +43,26 @@ struct Step {
 QString describe(const Step& s)
 {
     switch (s.kind) {
-    case Press: return QString(QChar(s.value));
-    case Wait: return QStringLiteral("wait%1").arg(s.value);
-    case Deliver: return QStringLiteral("deliver");
-    case Left: return QStringLiteral("Left");
-    case Right: return QStringLiteral("Right");
-    case BackKey: return QStringLiteral("Backspace");
-    case BackSoft: return QStringLiteral("softBackspace");
-    case SwitchIme: return QStringLiteral("IME");
-    case Focus: return QStringLiteral("focus");
-    case Limit: return QStringLiteral("limit%1").arg(s.value);
+    case Press:
+        return QString(QChar(s.value));
+    case Wait:
+        return QStringLiteral("wait%1").arg(s.value);
+    case Deliver:
+        return QStringLiteral("deliver");
+    case Left:
+        return QStringLiteral("Left");
+    case Right:
+        return QStringLiteral("Right");
+    case BackKey:
+        return QStringLiteral("Backspace");
+    case BackSoft:
+        return QStringLiteral("softBackspace");
+    case SwitchIme:
+        return QStringLiteral("IME");
+    case Focus:
+        return QStringLiteral("focus");
+    case Limit:
+        return QStringLiteral("limit%1").arg(s.value);
     case Burst: {
         QStringList parts;
         for (const Step& b : s.burst)
@@ -59,7 +81,7 @@ QString describe(const std::vector<Step>& seq)
     return parts.join(QLatin1Char(' '));
 }
 
-const int s_arrKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6,
+const int s_arrKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,        Qt::Key_6,
                          Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0, Qt::Key_Asterisk, Qt::Key_NumberSign};
 
 // What the person typed, as a phone that keeps up would show it.
@@ -155,14 +177,17 @@ public:
     {
         ModelEdit& e = edits[focus];
         switch (s.kind) {
-        case Press: press(s.value); break;
+        case Press:
+            press(s.value);
+            break;
         case Wait:
             now += s.value;
             for (ModelEdit& m : edits)
                 if (m.pending && m.deadline <= now)
                     commit(m);
             break;
-        case Deliver: break;
+        case Deliver:
+            break;
         case Left:
             if (e.pending)
                 commit(e);
@@ -270,10 +295,14 @@ std::vector<Step> randomSequence(std::mt19937& rng)
 int qtKeyOf(const Step& s)
 {
     switch (s.kind) {
-    case Left: return Qt::Key_Left;
-    case Right: return Qt::Key_Right;
-    case BackKey: return Qt::Key_Backspace;
-    default: return s.value;
+    case Left:
+        return Qt::Key_Left;
+    case Right:
+        return Qt::Key_Right;
+    case BackKey:
+        return Qt::Key_Backspace;
+    default:
+        return s.value;
     }
 }
 
@@ -435,11 +464,21 @@ void tst_ime_model::act(const Step& s)
         QTest::keyClick(focus, Qt::Key(key)); // not delivered yet: the next step may outrun it
         break;
     }
-    case Wait: m_clock->advance(s.value); break;
-    case Deliver: deliverAll(); break;
-    case BackSoft: qOnBackspaceClicked(m_dialog.get()); break;
-    case SwitchIme: qOnIMEButtonClicked(m_dialog.get(), &m_imeKey); break;
-    case Focus: (focus == m_line ? static_cast<QWidget*>(m_multi) : m_line)->setFocus(); break;
+    case Wait:
+        m_clock->advance(s.value);
+        break;
+    case Deliver:
+        deliverAll();
+        break;
+    case BackSoft:
+        qOnBackspaceClicked(m_dialog.get());
+        break;
+    case SwitchIme:
+        qOnIMEButtonClicked(m_dialog.get(), &m_imeKey);
+        break;
+    case Focus:
+        (focus == m_line ? static_cast<QWidget*>(m_multi) : m_line)->setFocus();
+        break;
     case Limit:
         if (focus == m_line) {
             if (qIsPreedit(m_line))
@@ -558,13 +597,20 @@ void tst_ime_model::knownSequences()
         seq = {Step{Focus}, Step{Press, Qt::Key_1}, Step{Press, Qt::Key_3}, Step{Limit, 1}, Step{Press, Qt::Key_3}};
     } else if (name == QLatin1String("burst")) {
         Step burst{Burst};
-        burst.burst = {Step{Press, Qt::Key_2}, Step{Press, Qt::Key_NumberSign}, Step{BackKey}, Step{Press, Qt::Key_3},
-                       Step{Left}, Step{Press, Qt::Key_0}};
+        burst.burst = {
+            Step{Press, Qt::Key_2}, Step{Press, Qt::Key_NumberSign}, Step{BackKey}, Step{Press, Qt::Key_3}, Step{Left},
+            Step{Press, Qt::Key_0}};
         seq = {burst};
     } else {
         variant = 1; // limit 3
-        seq = {Step{Press, Qt::Key_NumberSign}, Step{Press, Qt::Key_NumberSign}, Step{Press, Qt::Key_NumberSign},
-               Step{Deliver},  Step{Press, Qt::Key_2}, Step{BackKey}, Step{Deliver}, Step{Press, Qt::Key_2}};
+        seq = {Step{Press, Qt::Key_NumberSign},
+               Step{Press, Qt::Key_NumberSign},
+               Step{Press, Qt::Key_NumberSign},
+               Step{Deliver},
+               Step{Press, Qt::Key_2},
+               Step{BackKey},
+               Step{Deliver},
+               Step{Press, Qt::Key_2}};
     }
     const QString diff = runSteps(seq, variant);
     QVERIFY2(diff.isEmpty(), qPrintable(describe(seq) + QStringLiteral(": ") + diff));

@@ -128,35 +128,110 @@ void tst_ime_multitap::typing_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("preedits"); // every pre-edit shown, in order
 
-    QTest::newRow("lo") << "abc" << "" << 200 << "555666 " << "lo" << "j,k,l,m,n,o";
-    QTest::newRow("another key commits") << "abc" << "" << 200 << "66662 " << "ma" << "m,n,o,m,a";
-    QTest::newRow("wraps") << "abc" << "" << 200 << "2222 " << "a" << "a,b,c,a";
-    QTest::newRow("same key after time-out") << "abc" << "" << 200 << "2 22 " << "ab" << "a,a,b";
-    QTest::newRow("space key") << "abc" << "" << 200 << "20 3 " << "a d" << "a,d";
-    QTest::newRow("star cycles") << "abc" << "" << 200 << "*** " << ":" << ".,*,:";
-    QTest::newRow("ABC") << "ABC" << "" << 200 << "7777 " << "S" << "P,Q,R,S";
-    QTest::newRow("2aB") << "2aB" << "" << 200 << "2222 3 " << "c3" << "2,a,b,c,3";
-    QTest::newRow("123 digits commit at once") << "123" << "" << 200 << "2*#0" << "2.#0" << ".";
-    QTest::newRow("123 star") << "123" << "" << 200 << "** " << "*" << ".,*";
+    QTest::newRow("lo") << "abc"
+                        << "" << 200 << "555666 "
+                        << "lo"
+                        << "j,k,l,m,n,o";
+    QTest::newRow("another key commits") << "abc"
+                                         << "" << 200 << "66662 "
+                                         << "ma"
+                                         << "m,n,o,m,a";
+    QTest::newRow("wraps") << "abc"
+                           << "" << 200 << "2222 "
+                           << "a"
+                           << "a,b,c,a";
+    QTest::newRow("same key after time-out") << "abc"
+                                             << "" << 200 << "2 22 "
+                                             << "ab"
+                                             << "a,a,b";
+    QTest::newRow("space key") << "abc"
+                               << "" << 200 << "20 3 "
+                               << "a d"
+                               << "a,d";
+    QTest::newRow("star cycles") << "abc"
+                                 << "" << 200 << "*** "
+                                 << ":"
+                                 << ".,*,:";
+    QTest::newRow("ABC") << "ABC"
+                         << "" << 200 << "7777 "
+                         << "S"
+                         << "P,Q,R,S";
+    QTest::newRow("2aB") << "2aB"
+                         << "" << 200 << "2222 3 "
+                         << "c3"
+                         << "2,a,b,c,3";
+    QTest::newRow("123 digits commit at once") << "123"
+                                               << "" << 200 << "2*#0"
+                                               << "2.#0"
+                                               << ".";
+    QTest::newRow("123 star") << "123"
+                              << "" << 200 << "** "
+                              << "*"
+                              << ".,*";
     // The factory file's number keys: the star, then the plus of international numbers.
-    QTest::newRow("123_Dial star") << "123_Dial" << "" << 200 << "* ** " << "*+" << "*,*,+";
-    QTest::newRow("123_Star_Only_Dial") << "123_Star_Only_Dial" << "" << 200 << "** " << "+" << "*,+";
-    QTest::newRow("123_IP") << "123_IP" << "" << 200 << "1*2 " << "1.2" << ".";
-    QTest::newRow("Hebrew") << "Hebrew" << "" << 200 << "33 " << QString::fromUtf8("ב")
-                            << QString::fromUtf8("א,ב");
-    QTest::newRow("Abc has the lower-case table") << "Abc" << "" << 200 << "44 " << "h" << "g,h";
-    QTest::newRow("empty key commits pending") << "abc" << "" << 200 << "331" << "e" << "d,e";
-    QTest::newRow("empty key alone") << "abc" << "" << 200 << "11 " << "" << "";
-    QTest::newRow("one-character key commits pending first") << "abc" << "" << 200 << "22#" << "b#" << "a,b";
-    QTest::newRow("other key commits") << "abc" << "" << 200 << "2>2 " << "aa" << "a,a";
-    QTest::newRow("back key drops pending") << "abc" << "xy" << 200 << "222<" << "xy" << "a,b,c";
-    QTest::newRow("back key without pending") << "abc" << "xy" << 200 << "<" << "x" << "";
-    QTest::newRow("focus loss keeps pending") << "abc" << "" << 200 << "22|2 " << "ba" << "a,b,a";
+    QTest::newRow("123_Dial star") << "123_Dial"
+                                   << "" << 200 << "* ** "
+                                   << "*+"
+                                   << "*,*,+";
+    QTest::newRow("123_Star_Only_Dial") << "123_Star_Only_Dial"
+                                        << "" << 200 << "** "
+                                        << "+"
+                                        << "*,+";
+    QTest::newRow("123_IP") << "123_IP"
+                            << "" << 200 << "1*2 "
+                            << "1.2"
+                            << ".";
+    QTest::newRow("Hebrew") << "Hebrew"
+                            << "" << 200 << "33 " << QString::fromUtf8("ב") << QString::fromUtf8("א,ב");
+    QTest::newRow("Abc has the lower-case table") << "Abc"
+                                                  << "" << 200 << "44 "
+                                                  << "h"
+                                                  << "g,h";
+    QTest::newRow("empty key commits pending") << "abc"
+                                               << "" << 200 << "331"
+                                               << "e"
+                                               << "d,e";
+    QTest::newRow("empty key alone") << "abc"
+                                     << "" << 200 << "11 "
+                                     << ""
+                                     << "";
+    QTest::newRow("one-character key commits pending first") << "abc"
+                                                             << "" << 200 << "22#"
+                                                             << "b#"
+                                                             << "a,b";
+    QTest::newRow("other key commits") << "abc"
+                                       << "" << 200 << "2>2 "
+                                       << "aa"
+                                       << "a,a";
+    QTest::newRow("back key drops pending") << "abc"
+                                            << "xy" << 200 << "222<"
+                                            << "xy"
+                                            << "a,b,c";
+    QTest::newRow("back key without pending") << "abc"
+                                              << "xy" << 200 << "<"
+                                              << "x"
+                                              << "";
+    QTest::newRow("focus loss keeps pending") << "abc"
+                                              << "" << 200 << "22|2 "
+                                              << "ba"
+                                              << "a,b,a";
     // The last free place: shown, then the next key commits it and shows nothing more.
-    QTest::newRow("limit: other key") << "abc" << "xy" << 3 << "23 " << "xya" << "a";
-    QTest::newRow("limit: same key cycles") << "abc" << "xy" << 3 << "222 " << "xyc" << "a,b,c";
-    QTest::newRow("limit: full") << "abc" << "xyz" << 3 << "2#3 " << "xyz" << "";
-    QTest::newRow("limit: one-character key") << "123" << "x" << 2 << "45" << "x4" << "";
+    QTest::newRow("limit: other key") << "abc"
+                                      << "xy" << 3 << "23 "
+                                      << "xya"
+                                      << "a";
+    QTest::newRow("limit: same key cycles") << "abc"
+                                            << "xy" << 3 << "222 "
+                                            << "xyc"
+                                            << "a,b,c";
+    QTest::newRow("limit: full") << "abc"
+                                 << "xyz" << 3 << "2#3 "
+                                 << "xyz"
+                                 << "";
+    QTest::newRow("limit: one-character key") << "123"
+                                              << "x" << 2 << "45"
+                                              << "x4"
+                                              << "";
 }
 
 void tst_ime_multitap::typing()

@@ -10,8 +10,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     BaseUI_RegisterDlgClass();
-    if (!BaseUI_IsPageNameKnown("call_forward_always_forward") || BaseUI_IsPageNameKnown("no_such_page")
-        || BaseUI_GetPageClassName("call_forward_always_forward") != "CDlgAlwaysForward") {
+    if (!BaseUI_IsPageNameKnown("call_forward_always_forward") || BaseUI_IsPageNameKnown("no_such_page") ||
+        BaseUI_GetPageClassName("call_forward_always_forward") != "CDlgAlwaysForward") {
         std::fprintf(stderr, "the page names are not known\n");
         return 2;
     }

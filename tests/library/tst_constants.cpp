@@ -8,7 +8,8 @@ class TestConstants : public QObject
 private slots:
     void listBoxGridFollowsPhoneType()
     {
-        const int expectedType = qEnvironmentVariableIsSet("EXPECT_PHONE_TYPE") ? qEnvironmentVariableIntValue("EXPECT_PHONE_TYPE") : 28;
+        const int expectedType =
+            qEnvironmentVariableIsSet("EXPECT_PHONE_TYPE") ? qEnvironmentVariableIntValue("EXPECT_PHONE_TYPE") : 28;
         QCOMPARE(CommonAPI_GetPhoneType(), expectedType);
         if (expectedType == 23) {
             QCOMPARE(LIST_BOX_DEFAULT_X, 4);

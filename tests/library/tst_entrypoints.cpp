@@ -12,7 +12,8 @@ private slots:
     void initTestCase()
     {
         SubMenuTestBase::initTestCase();
-        CDialogFactory::RegisterDialog(QStringLiteral("CDlgPlainProbe"), []() -> CBaseDialog* { return new CBaseDialog(); });
+        CDialogFactory::RegisterDialog(QStringLiteral("CDlgPlainProbe"),
+                                       []() -> CBaseDialog* { return new CBaseDialog(); });
     }
 
     // The counters start at 0 when the library loads and never go back: checked in a process of
@@ -46,13 +47,20 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("className");
-        QTest::newRow("language") << "language" << "CDlgLanguage";
-        QTest::newRow("line_key_item_3") << "line_key_item_3" << "CDlgDssKey";
-        QTest::newRow("dss_key_2") << "dss_key_2" << "CDlgDssKey";
-        QTest::newRow("account_2") << "account_2" << "CDlgAccount";
-        QTest::newRow("account_list") << "account_list" << "CDlgStatusAccounts";
-        QTest::newRow("dnd") << "dnd" << "CDlgDoNotDisturb";
-        QTest::newRow("phone") << "phone" << "CDlgDoNotDisturb";
+        QTest::newRow("language") << "language"
+                                  << "CDlgLanguage";
+        QTest::newRow("line_key_item_3") << "line_key_item_3"
+                                         << "CDlgDssKey";
+        QTest::newRow("dss_key_2") << "dss_key_2"
+                                   << "CDlgDssKey";
+        QTest::newRow("account_2") << "account_2"
+                                   << "CDlgAccount";
+        QTest::newRow("account_list") << "account_list"
+                                      << "CDlgStatusAccounts";
+        QTest::newRow("dnd") << "dnd"
+                             << "CDlgDoNotDisturb";
+        QTest::newRow("phone") << "phone"
+                               << "CDlgDoNotDisturb";
     }
     void createPageMakesTheClassOfTheRow()
     {
@@ -221,11 +229,16 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("className");
-        QTest::newRow("hoteling_login") << "hoteling_login" << "CDlgHotelingLogin";
-        QTest::newRow("disposition_code") << "disposition_code" << "CDlgACDDispositionCode";
-        QTest::newRow("emergency_escalation") << "emergency_escalation" << "CDlgACDEscalateTo";
-        QTest::newRow("unavailable_reason") << "unavailable_reason" << "CDlgACDUnavailableReason";
-        QTest::newRow("autop_code_authorized") << "autop_code_authorized" << "CDlgAutoPCodeAuthorized";
+        QTest::newRow("hoteling_login") << "hoteling_login"
+                                        << "CDlgHotelingLogin";
+        QTest::newRow("disposition_code") << "disposition_code"
+                                          << "CDlgACDDispositionCode";
+        QTest::newRow("emergency_escalation") << "emergency_escalation"
+                                              << "CDlgACDEscalateTo";
+        QTest::newRow("unavailable_reason") << "unavailable_reason"
+                                            << "CDlgACDUnavailableReason";
+        QTest::newRow("autop_code_authorized") << "autop_code_authorized"
+                                               << "CDlgAutoPCodeAuthorized";
     }
     void registrationAddsDialogsAndNames()
     {
@@ -249,7 +262,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, index);
         QFETCH(int, type);
-        QVERIFY(BaseUI_CreateSubMenu(SubMenuData(index, nullptr, nullptr, PAGE_MODE(mode), "OpenMenu(sub_settings.xml)"), -1));
+        QVERIFY(BaseUI_CreateSubMenu(
+            SubMenuData(index, nullptr, nullptr, PAGE_MODE(mode), "OpenMenu(sub_settings.xml)"), -1));
         CDlgSubMenu* menu = TopSubMenu();
         QVERIFY(menu);
         QCOMPARE(menu->m_iType, type);
@@ -276,16 +290,18 @@ private slots:
     {
         QTest::addColumn<QString>("menuAction");
         QTest::addColumn<QString>("pageAction");
-        QTest::newRow("no menu") << "" << "OpenSubPage(language)";
-        QTest::newRow("no page") << "OpenMenu(sub_settings.xml)" << "";
+        QTest::newRow("no menu") << ""
+                                 << "OpenSubPage(language)";
+        QTest::newRow("no page") << "OpenMenu(sub_settings.xml)"
+                                 << "";
     }
     void withSubPageRefusesEmptyActions()
     {
         QFETCH(QString, menuAction);
         QFETCH(QString, pageAction);
-        QVERIFY(!BaseUI_CreateSubMenuWithSubPage(SubMenuData(0, nullptr, nullptr, PAGE_MODE_NORMAL, menuAction.toStdString()),
-                                                 SubMenuData(0, nullptr, nullptr, PAGE_MODE_NORMAL, pageAction.toStdString()),
-                                                 false, std::string()));
+        QVERIFY(!BaseUI_CreateSubMenuWithSubPage(
+            SubMenuData(0, nullptr, nullptr, PAGE_MODE_NORMAL, menuAction.toStdString()),
+            SubMenuData(0, nullptr, nullptr, PAGE_MODE_NORMAL, pageAction.toStdString()), false, std::string()));
         QVERIFY(UIManager_GetDialogStack().empty());
     }
 
@@ -309,7 +325,8 @@ private slots:
         CAppPage* page = CurrentAppPage(menu);
         QVERIFY(page);
         QCOMPARE(QString::fromStdString(page->m_strClass), QStringLiteral("CDlgLanguage"));
-        QCOMPARE(PageEvents(), QStringList() << "create CDlgLanguage" << "load CDlgLanguage");
+        QCOMPARE(PageEvents(), QStringList() << "create CDlgLanguage"
+                                             << "load CDlgLanguage");
         // The menu list still switches pages afterwards.
         QVERIFY(ClickMenuRow(menu, 1));
         QCOMPARE(QString::fromStdString(CurrentAppPage(menu)->m_strClass), QStringLiteral("CDlgAccount"));
@@ -317,9 +334,9 @@ private slots:
 
     void withSubPageTrueWhateverThePage()
     {
-        QVERIFY(BaseUI_CreateSubMenuWithSubPage(SubMenuData(0, nullptr, nullptr, PAGE_MODE_NORMAL, "OpenMenu(sub_settings.xml)"),
-                                                SubMenuData(0, nullptr, nullptr, PAGE_MODE_NORMAL, "OpenSubPage(nothing)"),
-                                                false, std::string()));
+        QVERIFY(BaseUI_CreateSubMenuWithSubPage(
+            SubMenuData(0, nullptr, nullptr, PAGE_MODE_NORMAL, "OpenMenu(sub_settings.xml)"),
+            SubMenuData(0, nullptr, nullptr, PAGE_MODE_NORMAL, "OpenSubPage(nothing)"), false, std::string()));
         QVERIFY(TopSubMenu());
         QVERIFY(!TopSubMenu()->GetCurrentSubPage());
     }

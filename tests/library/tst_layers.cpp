@@ -134,7 +134,8 @@ void tst_layers::patternSeesLibraryIncludes()
              QStringLiteral("FrameListBase.h from lists/"));
     QVERIFY(includeRunningUp(QStringLiteral("lists"), box + QStringLiteral("#include \"ConfigParser.h\"")).isEmpty());
     QVERIFY(includeRunningUp(QStringLiteral("directory"), QStringLiteral("#include \"TaskAction.h\"")).isEmpty());
-    QVERIFY(includeRunningUp(QStringLiteral("core"), QStringLiteral("// MsgBox.h pops it up\n#include \"x.moc\"")).isEmpty());
+    QVERIFY(includeRunningUp(QStringLiteral("core"), QStringLiteral("// MsgBox.h pops it up\n#include \"x.moc\""))
+                .isEmpty());
 }
 
 void tst_layers::hostIncludesNoLibraryHeader_data()
@@ -162,7 +163,8 @@ void tst_layers::hostRoomsIncludeOnlyFloorsBelow_data()
     // Every file of the host stands in a room: a file left at the top would escape the check.
     QDirIterator top(QStringLiteral(BASEUI_SOURCE_DIR "/host"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
                      QDir::Files);
-    QVERIFY2(!top.hasNext(), qPrintable(QStringLiteral("outside the rooms: ") + (top.hasNext() ? top.next() : QString())));
+    QVERIFY2(!top.hasNext(),
+             qPrintable(QStringLiteral("outside the rooms: ") + (top.hasNext() ? top.next() : QString())));
     QVERIFY(hostHeaderRooms().size() > 30);
     for (const QString& room : s_hostRooms)
         for (const QString& f : sourceFiles(QStringLiteral("host/") + room))
@@ -191,7 +193,8 @@ void tst_layers::sourcesListed_data()
     for (const Dir& d : {Dir{"host", "host"}, Dir{"BaseUI", "BaseUI"}, Dir{"UICommon", "UICommon"},
                          Dir{"TalkUI", "TalkUI"}, Dir{"sim", "sim"}}) {
         const QString base = QStringLiteral(BASEUI_SOURCE_DIR "/") + QLatin1String(d.dir) + QLatin1Char('/');
-        const QString list = QStringLiteral(BASEUI_SOURCE_DIR "/") + QLatin1String(d.list) + QStringLiteral("/CMakeLists.txt");
+        const QString list =
+            QStringLiteral(BASEUI_SOURCE_DIR "/") + QLatin1String(d.list) + QStringLiteral("/CMakeLists.txt");
         for (const QString& f : sourceFiles(QLatin1String(d.dir))) {
             const QString entry = f.mid(base.size());
             QTest::newRow(qPrintable(QLatin1String(d.dir) + QLatin1Char('/') + entry)) << list << entry;
@@ -242,9 +245,9 @@ void tst_layers::libraryClassesExported()
     QVERIFY2(!mark.isEmpty(), "not marked BASEUI_EXPORT or BASEUI_TEST_EXPORT");
     const QString& symbols = exportedSymbols();
     QVERIFY2(!symbols.isEmpty(), "nm could not read the library");
-    const QRegularExpression own(QStringLiteral("(\\b%1::|typeinfo for %1$|vtable for %1$)")
-                                     .arg(QRegularExpression::escape(className)),
-                                 QRegularExpression::MultilineOption);
+    const QRegularExpression own(
+        QStringLiteral("(\\b%1::|typeinfo for %1$|vtable for %1$)").arg(QRegularExpression::escape(className)),
+        QRegularExpression::MultilineOption);
     QVERIFY2(own.match(symbols).hasMatch(), "nothing of the class is exported");
 }
 
@@ -252,17 +255,51 @@ void tst_layers::entryPointsExported_data()
 {
     QTest::addColumn<QString>("name");
     for (const char* name :
-         {"BaseUI_RegisterDlgClass()", "BaseUI_CreateSubMenu(SubMenuData const&, int)",
+         {"BaseUI_RegisterDlgClass()",
+          "BaseUI_CreateSubMenu(SubMenuData const&, int)",
           "BaseUI_CreateSubMenu(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >, int)",
-          "BaseUI_CreateSubMenuWithSubPage(", "BaseUI_CreateSubPage(SubMenuData const&)", "BaseUI_CreatePageMenu(",
-          "BaseUI_CreatePage(", "BaseUI_OpenSubPage(", "AddPageNameMap(", "CreatePage(", "BaseUI_CreateMenu(",
-          "BaseUI_DestroyMenu()", "SetWgtFontColor(", "qInstallIME(", "qUninstallIME(", "qSetCurrentIME(",
-          "qShift2NextIME(", "qGetCurrentIMEName(", "qGetCurrentIMETitle(", "qGetAllIMEName(", "qGetIMEFirstChar(",
-          "qOnIMEButtonClicked(", "qOnBackspaceClicked(", "qReturnEdit(", "InputPreeditContent(", "qIsPreedit(",
-          "qPassEventToEdit(", "qGetQTextEditMaxLength(", "qSetQTextEditMaxLength(", "qSetNameFormat(",
-          "ToNameFormat(", "pImeHighlighting(", "imeSendPreeditContent(", "imeSendCommitContent(",
-          "getInstanceIME()", "InitIMEText()", "freeIMEText()", "pwText_123", "pwText_abc", "pwText_Abc",
-          "pwText_ABC", "pwText_2aB", "pwText_123_Dial", "pwText_123_IP", "pwText_hebrew"})
+          "BaseUI_CreateSubMenuWithSubPage(",
+          "BaseUI_CreateSubPage(SubMenuData const&)",
+          "BaseUI_CreatePageMenu(",
+          "BaseUI_CreatePage(",
+          "BaseUI_OpenSubPage(",
+          "AddPageNameMap(",
+          "CreatePage(",
+          "BaseUI_CreateMenu(",
+          "BaseUI_DestroyMenu()",
+          "SetWgtFontColor(",
+          "qInstallIME(",
+          "qUninstallIME(",
+          "qSetCurrentIME(",
+          "qShift2NextIME(",
+          "qGetCurrentIMEName(",
+          "qGetCurrentIMETitle(",
+          "qGetAllIMEName(",
+          "qGetIMEFirstChar(",
+          "qOnIMEButtonClicked(",
+          "qOnBackspaceClicked(",
+          "qReturnEdit(",
+          "InputPreeditContent(",
+          "qIsPreedit(",
+          "qPassEventToEdit(",
+          "qGetQTextEditMaxLength(",
+          "qSetQTextEditMaxLength(",
+          "qSetNameFormat(",
+          "ToNameFormat(",
+          "pImeHighlighting(",
+          "imeSendPreeditContent(",
+          "imeSendCommitContent(",
+          "getInstanceIME()",
+          "InitIMEText()",
+          "freeIMEText()",
+          "pwText_123",
+          "pwText_abc",
+          "pwText_Abc",
+          "pwText_ABC",
+          "pwText_2aB",
+          "pwText_123_Dial",
+          "pwText_123_IP",
+          "pwText_hebrew"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -128,9 +128,9 @@ const TableCase kTable[] = {
     {"my_device_information", "CDlgBluetoothDetail", 92},
     {"autop_code_authorized", "CDlgAutoPCodeAuthorized", 93},
     // The order of the substring rows decides.
-    {"account_dss_key", "CDlgDssKey", 39},          // row 39 before row 47
-    {"account_line_key_item_1", "CDlgDssKey", 44},  // row 44 before row 47
-    {"my_account_list", "CDlgAccount", 47},         // not the exact name of row 45
+    {"account_dss_key", "CDlgDssKey", 39},         // row 39 before row 47
+    {"account_line_key_item_1", "CDlgDssKey", 44}, // row 44 before row 47
+    {"my_account_list", "CDlgAccount", 47},        // not the exact name of row 45
     {"status_account_x", "CDlgAccount", 47},
     {"x_anonymous_call_line", "CDlgAnonymousCall", 32},
     // Exact rows do not match longer names; nothing matches these.
@@ -157,7 +157,8 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<int>("row");
         for (const TableCase& c : kTable)
-            QTest::newRow(*c.page ? c.page : "(empty)") << QString::fromLatin1(c.page) << QString::fromLatin1(c.className) << c.row;
+            QTest::newRow(*c.page ? c.page : "(empty)")
+                << QString::fromLatin1(c.page) << QString::fromLatin1(c.className) << c.row;
     }
     void pageNameTable()
     {

@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(list.GetPaintClickBg(0), std::string(TOP));
 
         list.SetFrameListTitle(new CFrameTipTitle(&list));
-        QCOMPARE(list.GetClickBg(0), std::string(TOP)); // the rows' answer keeps the top
+        QCOMPARE(list.GetClickBg(0), std::string(TOP));      // the rows' answer keeps the top
         QCOMPARE(list.GetPaintClickBg(0), std::string(MID)); // the list's painting does not
 
         list.SetItemClickBG(nullptr);

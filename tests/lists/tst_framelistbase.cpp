@@ -21,8 +21,16 @@ class CDemandSource : public IFrameListDelegate, public IListItemAction
 public:
     explicit CDemandSource(int nTotal) : m_nTotal(nTotal) {}
 
-    bool OnLastPage() override { ++m_nLastHits; return m_bTakeLast; }
-    bool OnFirstPage() override { ++m_nFirstHits; return m_bTakeFirst; }
+    bool OnLastPage() override
+    {
+        ++m_nLastHits;
+        return m_bTakeLast;
+    }
+    bool OnFirstPage() override
+    {
+        ++m_nFirstHits;
+        return m_bTakeFirst;
+    }
     void OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount) override
     {
         ++m_nLoads;
@@ -39,7 +47,11 @@ public:
             pList->SelectByIndex(m_nSelectOnLoad);
     }
     bool IsFrameListAttach(CFrameListBase* pList) override { return pList == m_pList; }
-    void OnFrameListDetach(CFrameListBase* pList) override { if (pList == m_pList) m_pList = nullptr; }
+    void OnFrameListDetach(CFrameListBase* pList) override
+    {
+        if (pList == m_pList)
+            m_pList = nullptr;
+    }
     void OnFrameListAttach(CFrameListBase* pList) override { m_pList = pList; }
 
     void OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction) override
@@ -49,7 +61,11 @@ public:
             pList->RefreshData(pList->GetPageDataIndex()); // releases the clicked row
     }
 
-    struct Action { CFrameListBase* list; int dataIndex; int action; };
+    struct Action {
+        CFrameListBase* list;
+        int dataIndex;
+        int action;
+    };
     int m_nTotal;
     CFrameListBase* m_pList = nullptr;
     int m_nLoads = 0, m_nLastHits = 0, m_nFirstHits = 0;
@@ -102,7 +118,8 @@ private slots:
         QTest::newRow("odd start 9 goes back to 2") << 30 << 7 << 9 << 5 << 16 << 2 << 28;
         QTest::newRow("odd start 3 goes back to 0") << 30 << 7 << 3 << 5 << 10 << 0 << 28;
         QTest::newRow("no page size") << 15 << 0 << 0 << 0 << -1 << -1 << 0;
-        QTest::newRow("huge total does not overflow") << INT_MAX << 7 << 0 << INT_MAX / 7 + 1 << 7 << -1 << (INT_MAX - 1) / 7 * 7;
+        QTest::newRow("huge total does not overflow")
+            << INT_MAX << 7 << 0 << INT_MAX / 7 + 1 << 7 << -1 << (INT_MAX - 1) / 7 * 7;
     }
     void pagingArithmetic()
     {

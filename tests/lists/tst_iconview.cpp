@@ -52,7 +52,8 @@ private slots:
                 QCOMPARE(view.isRowHidden(i), i >= 8);
         }
         if (icons == 23)
-            QCOMPARE(static_cast<CSwitchPageListViewItem*>(view.item(22))->GetClickAction(), QStringLiteral("OpenSubPage(page_22)"));
+            QCOMPARE(static_cast<CSwitchPageListViewItem*>(view.item(22))->GetClickAction(),
+                     QStringLiteral("OpenSubPage(page_22)"));
     }
 
     void nullListChangesNothing()
@@ -122,7 +123,8 @@ private slots:
     void captionIsTranslatedAndIconFromTheTheme()
     {
         ScopedPhoneRoot root(false, false);
-        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/common/menu/A.png"), SolidPng(QSize(8, 8), Qt::red));
+        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/common/menu/A.png"),
+                       SolidPng(QSize(8, 8), Qt::red));
         root.writeCatalogue(QStringLiteral("Test"), "Entry 0\tEintrag 0\n");
         GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));
         MenuItemData withIcon;

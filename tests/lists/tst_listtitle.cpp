@@ -123,7 +123,8 @@ private slots:
         QVERIFY(!orphan.DoAction(1));
         QCOMPARE(sink.hits, 0);
 
-        struct CObjectSink : QObject, CTitleSink {};
+        struct CObjectSink : QObject, CTitleSink {
+        };
         CFrameList list;
         auto* objectSink = new CObjectSink;
         CFrameSelectTitle title(&list, objectSink);

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 void setUp(CMenuView& view)
 {
     view.setGeometry(0, 0, 255, 336);
@@ -188,14 +187,18 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QString, picture);
-        QCOMPARE(CMenuView::SelectBgForRow(row, 7, QStringLiteral("top"), QStringLiteral("mid"), QStringLiteral("bottom")), picture);
+        QCOMPARE(
+            CMenuView::SelectBgForRow(row, 7, QStringLiteral("top"), QStringLiteral("mid"), QStringLiteral("bottom")),
+            picture);
     }
 
     void currentRowGetsItsPicture()
     {
         ScopedPhoneRoot root(false, false);
-        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_top.png"), SolidPng(QSize(4, 4), Qt::red));
-        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_middle.png"), SolidPng(QSize(4, 4), Qt::green));
+        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_top.png"),
+                       SolidPng(QSize(4, 4), Qt::red));
+        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_middle.png"),
+                       SolidPng(QSize(4, 4), Qt::green));
         CMenuView view;
         setUp(view);
         view.SetSelectBg(QStringLiteral("/phone/resource/theme/WrenImage/Theme1/setting_list_select_top.png"),
@@ -208,7 +211,8 @@ private slots:
         QCOMPARE(mid.texture().size(), QSize(255, 48));
         QCOMPARE(mid.texture().toImage().pixelColor(10, 10), QColor(Qt::green));
         view.setCurrentRow(7);
-        QCOMPARE(qvariant_cast<QBrush>(view.item(7)->data(Qt::BackgroundRole)).texture().toImage().pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(qvariant_cast<QBrush>(view.item(7)->data(Qt::BackgroundRole)).texture().toImage().pixelColor(1, 1),
+                 QColor(Qt::red));
         // The last row's picture is missing: the chosen row is still marked, in the built-in colour.
         view.setCurrentRow(6);
         const QBrush plain = qvariant_cast<QBrush>(view.item(6)->data(Qt::BackgroundRole));

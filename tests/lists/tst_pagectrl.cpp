@@ -10,8 +10,16 @@
 namespace {
 struct CNotify : IPageCtrlNotify {
     int pre = 0, next = 0;
-    bool OnNotifyPrePage() override { ++pre; return true; }
-    bool OnNotifyNextPage() override { ++next; return true; }
+    bool OnNotifyPrePage() override
+    {
+        ++pre;
+        return true;
+    }
+    bool OnNotifyNextPage() override
+    {
+        ++next;
+        return true;
+    }
 };
 
 // Counts paint events of a widget.
@@ -120,7 +128,8 @@ private slots:
         ctrl.SetRect(0, 0, 48, 200);
         QTest::keyClick(&ctrl, Qt::Key_Down); // nobody to tell: nothing happens
 
-        struct CObjectNotify : QObject, CNotify {};
+        struct CObjectNotify : QObject, CNotify {
+        };
         auto* sink = new CObjectNotify;
         ctrl.SetPageCtrlNotify(sink);
         QTest::keyClick(&ctrl, Qt::Key_Down);

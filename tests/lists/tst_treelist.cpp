@@ -33,7 +33,10 @@ public:
     bool IsFrameListAttach(CFrameListBase* pList) override { return pList == m_pList; }
     void OnFrameListDetach(CFrameListBase*) override { m_pList = nullptr; }
     void OnFrameListAttach(CFrameListBase* pList) override { m_pList = pList; }
-    void OnItemExpand(CTreeList*, CTreeItem* pItem) override { m_calls << QStringLiteral("expand %1").arg(pItem->GetId()); }
+    void OnItemExpand(CTreeList*, CTreeItem* pItem) override
+    {
+        m_calls << QStringLiteral("expand %1").arg(pItem->GetId());
+    }
     void OnItemCurl(CTreeList*, CTreeItem* pItem) override { m_calls << QStringLiteral("curl %1").arg(pItem->GetId()); }
     CFrameListBase* m_pList = nullptr;
     QStringList m_calls;
@@ -329,7 +332,7 @@ private slots:
         w.key(Qt::Key_Down);
         w.key(Qt::Key_Return); // Sales opens: nine sellers, the page is full
         QCOMPARE(w.list->GetTotalDataCount(), 12);
-        const int lastSeller = w.sales + 12; // ids: 1..4 groups/team, sellers 5..13
+        const int lastSeller = w.sales + 12;            // ids: 1..4 groups/team, sellers 5..13
         QCOMPARE(w.list->GetIndexById(lastSeller), -1); // on the second page
         QVERIFY(!w.list->GetItemById(lastSeller));
         QVERIFY(!w.list->DelItemById(lastSeller));
@@ -407,7 +410,8 @@ private slots:
         w.key(Qt::Key_Down);
         w.key(Qt::Key_Down);
         w.key(Qt::Key_Return);
-        QCOMPARE(PageNames(*w.list), (QStringList{"Seller 7", "Seller 8", "Seller 9", "Support", "Team B", "Helpdesk", "Family"}));
+        QCOMPARE(PageNames(*w.list),
+                 (QStringList{"Seller 7", "Seller 8", "Seller 9", "Support", "Team B", "Helpdesk", "Family"}));
         QCOMPARE(w.list->GetPageCtrl()->GetPageText(), QStringLiteral("2/2"));
         // Back to Sales on the first page and closed there with a tap.
         for (int i = 0; i < 4; ++i)

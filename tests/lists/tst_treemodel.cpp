@@ -37,9 +37,9 @@ struct TreeFixture {
 // What a person expects of a tree: the top-level nodes in their order, under an expanded node
 // its children in the order of their ids, each with its own children when it is expanded.
 struct ReferenceTree {
-    std::map<int, int> parent;                 // id -> parent id
-    std::map<int, std::vector<int>> children;  // sorted
-    std::vector<int> roots;                    // display order of the top level
+    std::map<int, int> parent;                // id -> parent id
+    std::map<int, std::vector<int>> children; // sorted
+    std::vector<int> roots;                   // display order of the top level
     std::set<int> expanded;
 
     void add(int id, int p)
@@ -457,10 +457,14 @@ private slots:
             }
             const std::vector<int> want = ref.shownRows();
             if (t.shown != want)
-                QFAIL(qPrintable(QStringLiteral("step %1 on %2: %3 instead of %4").arg(step).arg(id).arg(Ids(t.shown), Ids(want))));
+                QFAIL(qPrintable(
+                    QStringLiteral("step %1 on %2: %3 instead of %4").arg(step).arg(id).arg(Ids(t.shown), Ids(want))));
             for (auto& entry : t.nodes)
                 if (entry.second->IsExpanded() != (ref.expanded.count(entry.first) != 0))
-                    QFAIL(qPrintable(QStringLiteral("step %1: node %2 expanded %3").arg(step).arg(entry.first).arg(entry.second->IsExpanded())));
+                    QFAIL(qPrintable(QStringLiteral("step %1: node %2 expanded %3")
+                                         .arg(step)
+                                         .arg(entry.first)
+                                         .arg(entry.second->IsExpanded())));
         }
     }
 
@@ -522,11 +526,11 @@ private slots:
     void sourceExpandCurlAndWalk()
     {
         CCountingSource source;
-        CTreeDataNode* a = source.add(0, true);     // 1
-        CTreeDataNode* b = source.add(1, false);    // 2
-        CTreeDataNode* c = source.add(2, false);    // 3
-        CTreeDataNode* d = source.add(3, false);    // 4
-        source.add(0, true);                        // 5
+        CTreeDataNode* a = source.add(0, true);  // 1
+        CTreeDataNode* b = source.add(1, false); // 2
+        CTreeDataNode* c = source.add(2, false); // 3
+        CTreeDataNode* d = source.add(3, false); // 4
+        source.add(0, true);                     // 5
         std::vector<int> walk;
         source.GetParentTreeIdSet(walk, d->GetId());
         QCOMPARE(Ids(walk), QStringLiteral("3,2,1"));

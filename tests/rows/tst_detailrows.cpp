@@ -58,10 +58,12 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("German") << "Deutsch" << "Gruppe:";
+        QTest::newRow("German") << "Deutsch"
+                                << "Gruppe:";
         QTest::newRow("French") << "Francais" << QStringLiteral("Groupe\u00a0:");
         QTest::newRow("Hebrew") << "Hebrew" << QString::fromUtf8("\xd7\xa7\xd7\x91\xd7\x95\xd7\xa6\xd7\x94:");
-        QTest::newRow("English") << "English" << "Group:";
+        QTest::newRow("English") << "English"
+                                 << "Group:";
     }
     void titleColonOfTheLanguage()
     {
@@ -108,10 +110,18 @@ private slots:
         QFETCH(int, subType);
         std::unique_ptr<CDetailListItemBase> row;
         switch (kind) {
-        case 0: row = std::make_unique<CDetailListItemBase>(); break;
-        case 1: row = std::make_unique<CDetailListItem>(); break;
-        case 2: row = std::make_unique<CEditListItem>(); break;
-        default: row = std::make_unique<CComboBoxListItem>(); break;
+        case 0:
+            row = std::make_unique<CDetailListItemBase>();
+            break;
+        case 1:
+            row = std::make_unique<CDetailListItem>();
+            break;
+        case 2:
+            row = std::make_unique<CEditListItem>();
+            break;
+        default:
+            row = std::make_unique<CComboBoxListItem>();
+            break;
         }
         QCOMPARE(row->GetType(), word);
         QCOMPARE(row->GetDetailSubType(), subType);
@@ -285,8 +295,8 @@ private slots:
         row->Relayout();
         // Title at the inset, centred in the 60-px row; the value right after it, centred too.
         QCOMPARE(row->GetTitleRect(), QRect(16, (60 - 43) / 2, 102, 43));
-        QCOMPARE(value->geometry(), QRect(16 + 102, (60 - valueAtFirst.height()) / 2, valueAtFirst.width(),
-                                          valueAtFirst.height()));
+        QCOMPARE(value->geometry(),
+                 QRect(16 + 102, (60 - valueAtFirst.height()) / 2, valueAtFirst.width(), valueAtFirst.height()));
         if (editRow)
             QCOMPARE(editRow->GetEditBgRect(), QRect(118, (60 - 36) / 2, 245, 36));
 
@@ -361,8 +371,10 @@ private slots:
         if (expected.isEmpty()) {
             QCOMPARE(QColor(img.pixel(probe)), QColor(Qt::white));
         } else {
-            const QImage pic = GetThemeManager()->GetPixmap(expected.toUtf8().constData()).toImage().scaled(
-                row->GetEditBgRect().size());
+            const QImage pic = GetThemeManager()
+                                   ->GetPixmap(expected.toUtf8().constData())
+                                   .toImage()
+                                   .scaled(row->GetEditBgRect().size());
             QVERIFY(!pic.isNull());
             QCOMPARE(QColor(img.pixel(probe)).rgb(), QColor(pic.pixel(probe - row->GetEditBgRect().topLeft())).rgb());
         }

@@ -165,7 +165,8 @@ private slots:
         const QString def = QString::fromLatin1(CONTACT_ITEM_DEFAULT_PHOTO);
         QTest::newRow("loads") << photo << true << photo;
         QTest::newRow("missing file, default") << QStringLiteral("/config/contacts/photo/none.png") << true << def;
-        QTest::newRow("missing file, no default") << QStringLiteral("/config/contacts/photo/none.png") << false << QString();
+        QTest::newRow("missing file, no default")
+            << QStringLiteral("/config/contacts/photo/none.png") << false << QString();
         QTest::newRow("no icon, default") << QString() << true << def;
         QTest::newRow("no icon, no default") << QString() << false << QString();
     }

@@ -20,11 +20,12 @@ using namespace ScreensFixture;
 namespace {
 const char* const kGerman = "Office headset\tB\xc3\xbcro-Kopfh\xc3\xb6rer mit sehr langem Namen\n"
                             "Connected\tVerbunden\nAuto answer\tAuto-Annahme\n";
-const char* const kHebrew = "Office headset\t\xd7\x90\xd7\x95\xd7\x96\xd7\xa0\xd7\x99\xd7\x95\xd7\xaa "
-                            "\xd7\x94\xd7\x9e\xd7\xa9\xd7\xa8\xd7\x93 \xd7\xa2\xd7\x9d \xd7\xa9\xd7\x9d "
-                            "\xd7\x90\xd7\xa8\xd7\x95\xd7\x9a \xd7\x9e\xd7\x90\xd7\x95\xd7\x93\n"
-                            "Connected\t\xd7\x9e\xd7\x97\xd7\x95\xd7\x91\xd7\xa8\n"
-                            "Auto answer\t\xd7\x9e\xd7\xa2\xd7\xa0\xd7\x94 \xd7\x90\xd7\x95\xd7\x98\xd7\x95\xd7\x9e\xd7\x98\xd7\x99\n";
+const char* const kHebrew =
+    "Office headset\t\xd7\x90\xd7\x95\xd7\x96\xd7\xa0\xd7\x99\xd7\x95\xd7\xaa "
+    "\xd7\x94\xd7\x9e\xd7\xa9\xd7\xa8\xd7\x93 \xd7\xa2\xd7\x9d \xd7\xa9\xd7\x9d "
+    "\xd7\x90\xd7\xa8\xd7\x95\xd7\x9a \xd7\x9e\xd7\x90\xd7\x95\xd7\x93\n"
+    "Connected\t\xd7\x9e\xd7\x97\xd7\x95\xd7\x91\xd7\xa8\n"
+    "Auto answer\t\xd7\x9e\xd7\xa2\xd7\xa0\xd7\x94 \xd7\x90\xd7\x95\xd7\x98\xd7\x95\xd7\x9e\xd7\x98\xd7\x99\n";
 
 // Rows of `area` that hold ink.
 QVector<bool> inkRows(const QImage& img, const QRect& area)
@@ -98,7 +99,8 @@ private slots:
         bool gap = false;
         for (int y = first; y <= last; ++y)
             gap = gap || !rows[y];
-        QVERIFY2(gap, qPrintable(QStringLiteral("title and information line touch (ink rows %1 to %2)").arg(first).arg(last)));
+        QVERIFY2(gap, qPrintable(
+                          QStringLiteral("title and information line touch (ink rows %1 to %2)").arg(first).arg(last)));
 
         // The note stays left of the detail button's area.
         const QRect noteInk = inkBox(img, QRect(QPoint(base.rcNote.left(), 0), QPoint(535, 46)));

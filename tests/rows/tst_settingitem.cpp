@@ -185,8 +185,8 @@ private slots:
         QTest::addColumn<bool>("fullHeight");
         QTest::addColumn<QRect>("label");
         QTest::addColumn<QRect>("widget");
-        QTest::newRow("combo box in a page row")
-            << QSize(536, 47) << true << 30 << false << QRect(QPoint(16, 11), QPoint(194, 34)) << QRect(205, 8, 246, 30);
+        QTest::newRow("combo box in a page row") << QSize(536, 47) << true << 30 << false
+                                                 << QRect(QPoint(16, 11), QPoint(194, 34)) << QRect(205, 8, 246, 30);
         QTest::newRow("edit of odd height") << QSize(536, 47) << true << 25 << false
                                             << QRect(QPoint(16, 11), QPoint(194, 34)) << QRect(205, 11, 246, 25);
         QTest::newRow("check box takes the row's height")

@@ -143,8 +143,8 @@ private slots:
         QTest::newRow("icon, label") << true << false << false << QRect(QPoint(50, 11), QPoint(475, 34)) << QRect();
         QTest::newRow("value") << false << true << false << QRect(QPoint(16, 11), QPoint(194, 34))
                                << QRect(QPoint(205, 9), QPoint(397, 37));
-        QTest::newRow("icon, value right") << true << true << true << QRect(QPoint(50, 11), QPoint(194, 34))
-                                           << QRect(QPoint(274, 9), QPoint(473, 37));
+        QTest::newRow("icon, value right")
+            << true << true << true << QRect(QPoint(50, 11), QPoint(194, 34)) << QRect(QPoint(274, 9), QPoint(473, 37));
     }
     void menuLayoutArithmetic()
     {
@@ -411,8 +411,8 @@ private slots:
                                        << QRect(QPoint(265, 10), QPoint(455, 39));
         QTest::newRow("detail and note") << true << true << true << QRect(56, 0, 201, 25) << QRect(56, 27, 201, 20)
                                          << QRect(QPoint(265, 10), QPoint(455, 39));
-        QTest::newRow("title alone, centred") << false << false << false << QRect(56, 11, 460, 25) << QRect(56, 38, 460, 20)
-                                              << QRect(QPoint(265, 10), QPoint(464, 39));
+        QTest::newRow("title alone, centred") << false << false << false << QRect(56, 11, 460, 25)
+                                              << QRect(56, 38, 460, 20) << QRect(QPoint(265, 10), QPoint(464, 39));
     }
     void bluetoothLayout()
     {
@@ -438,7 +438,8 @@ private slots:
         QCOMPARE(layout.rcNote, noteRect);
         QCOMPARE(layout.rcLabel, QRect(QPoint(56, 11), QPoint(title.right(), 34)));
         if (detail)
-            QVERIFY(layout.rcTitle.right() < layout.rcDetailTouch.left() && layout.rcNote.right() < layout.rcDetailTouch.left());
+            QVERIFY(layout.rcTitle.right() < layout.rcDetailTouch.left() &&
+                    layout.rcNote.right() < layout.rcDetailTouch.left());
         if (note)
             QVERIFY(layout.rcTitle.right() < layout.rcNote.left());
     }
@@ -455,8 +456,8 @@ private slots:
         QTest::newRow("detail button") << true << QPoint(500, 23) << QPoint(500, 23) << detailAction << false;
         QTest::newRow("detail button's wide touch area")
             << true << QPoint(465, 2) << QPoint(530, 44) << detailAction << false;
-        QTest::newRow("detail pressed, released on the row") << true << QPoint(500, 23) << QPoint(100, 23) << none
-                                                           << false;
+        QTest::newRow("detail pressed, released on the row")
+            << true << QPoint(500, 23) << QPoint(100, 23) << none << false;
         QTest::newRow("row with detail button") << true << QPoint(100, 23) << QPoint(100, 23) << click << true;
         QTest::newRow("right edge without detail button")
             << false << QPoint(500, 23) << QPoint(500, 23) << click << true;

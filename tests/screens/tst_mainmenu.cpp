@@ -153,10 +153,11 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, opens);
         QStringList ran;
-        NS_MENU::CMenuController::GetInstance()->SetActionRunner("OpenMenu", [&ran](const std::string& a, const std::string&) {
-            ran << QString::fromStdString(a);
-            return true;
-        });
+        NS_MENU::CMenuController::GetInstance()->SetActionRunner("OpenMenu",
+                                                                 [&ran](const std::string& a, const std::string&) {
+                                                                     ran << QString::fromStdString(a);
+                                                                     return true;
+                                                                 });
         QString askedUser;
         MsgBox_SetResponder([&](const MsgBoxRequest& req, QString* typed) {
             askedUser = req.user;
@@ -222,9 +223,12 @@ private slots:
         QTest::addColumn<int>("rights"); // Right presses from nothing chosen: 1 is the first icon
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("opens"); // the top dialog the icon opens
-        QTest::newRow("sub menu, grid page 2") << 10 << "Advanced" << "CDlgSubMenu";
-        QTest::newRow("icon level, grid page 2") << 9 << "Item I" << "CDlgMenu";
-        QTest::newRow("icon level, grid page 1") << 3 << "Item C" << "CDlgMenu";
+        QTest::newRow("sub menu, grid page 2") << 10 << "Advanced"
+                                               << "CDlgSubMenu";
+        QTest::newRow("icon level, grid page 2") << 9 << "Item I"
+                                                 << "CDlgMenu";
+        QTest::newRow("icon level, grid page 1") << 3 << "Item C"
+                                                 << "CDlgMenu";
     }
 
     void backKeepsTheIconEntered()

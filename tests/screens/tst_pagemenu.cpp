@@ -41,7 +41,8 @@ private slots:
     {
         SubMenuTestBase::init();
         for (const char* icon : {"accounts.png", "account.png", "language.png", "inbox.png", "outbox.png"})
-            m_root->writeFile(QLatin1String(ThemePicture::MENU_ICON_DIR) + QLatin1String(icon), SolidPng(QSize(16, 16), Qt::red));
+            m_root->writeFile(QLatin1String(ThemePicture::MENU_ICON_DIR) + QLatin1String(icon),
+                              SolidPng(QSize(16, 16), Qt::red));
         QVERIFY(ActivateMainWnd());
     }
 
@@ -51,16 +52,21 @@ private slots:
         CDlgPageMenu* page = currentPageMenu(menu);
         QVERIFY(page);
         QCOMPARE(page->parentWidget(), menu);
-        QCOMPARE(rowLabels(page), QStringList() << "1. Accounts" << "2. Account 1" << "3. Sprache");
+        QCOMPARE(rowLabels(page), QStringList() << "1. Accounts"
+                                                << "2. Account 1"
+                                                << "3. Sprache");
         QStringList actions;
         for (CSettingItem* item : page->GetItems())
             actions << item->GetActionText();
-        QCOMPARE(actions, QStringList() << "OpenSubPage(account_list)" << "OpenSubPage(account_1)" << "OpenSubPage(language)");
+        QCOMPARE(actions, QStringList() << "OpenSubPage(account_list)"
+                                        << "OpenSubPage(account_1)"
+                                        << "OpenSubPage(language)");
         QCOMPARE(page->GetFrameList()->GetTotalDataCount(), 3);
         QCOMPARE(menu->m_strWindowTitle, QStringLiteral("Zustand"));
         QCOMPARE(menu->GetPageMode(), PAGE_MODE_NORMAL);
         // The controller's records keep their translation keys.
-        const MenuItemListData list = NS_MENU::CMenuController::GetInstance()->GetMenuListByClickAction("OpenPage(sub_status.xml)");
+        const MenuItemListData list =
+            NS_MENU::CMenuController::GetInstance()->GetMenuListByClickAction("OpenPage(sub_status.xml)");
         QVERIFY(list.m_pMenuItemList);
         QCOMPARE(list.m_pMenuItemList->back()->m_strDisplayName, std::string("Language"));
         QVERIFY(NS_MENU::CMenuController::GetInstance()->FindItem("OpenSubPage(language)", "Language"));
@@ -222,13 +228,16 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(CurrentAppPage(menu));
         QCOMPARE(menu->m_strWindowTitle, QStringLiteral("Sprache"));
-        QVERIFY(m_root->writeCatalogue(QStringLiteral("Other"), "Language\tLangue\nStatus\tStatut\nAccounts\tComptes\n"));
+        QVERIFY(
+            m_root->writeCatalogue(QStringLiteral("Other"), "Language\tLangue\nStatus\tStatut\nAccounts\tComptes\n"));
         QVERIFY(GetLanguageHelper()->SetLanguage(QStringLiteral("Other")));
         QCOMPARE(menu->m_strWindowTitle, QStringLiteral("Langue"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F13);
         FlushDeletes();
         QCOMPARE(menu->GetCurrentSubPage(), page);
-        QCOMPARE(rowLabels(page), QStringList() << "1. Comptes" << "2. Account 1" << "3. Langue");
+        QCOMPARE(rowLabels(page), QStringList() << "1. Comptes"
+                                                << "2. Account 1"
+                                                << "3. Langue");
         QCOMPARE(page->GetEntryTitle("OpenSubPage(language)"), QStringLiteral("Langue"));
         GetLanguageHelper()->SetLanguage(QStringLiteral("Test"));
         QCOMPARE(rowLabels(page).last(), QStringLiteral("3. Sprache"));

@@ -19,7 +19,8 @@ struct Recorder {
     QStringList events;
     explicit Recorder(CPopMenu& menu)
     {
-        QObject::connect(&menu, &CPopMenu::ActionTrigger, [this](const QString& s) { events << QStringLiteral("action:") + s; });
+        QObject::connect(&menu, &CPopMenu::ActionTrigger,
+                         [this](const QString& s) { events << QStringLiteral("action:") + s; });
         QObject::connect(&menu, &CPopMenu::CanceleTriggered, [this] { events << QStringLiteral("cancel"); });
         QObject::connect(&menu, &CPopMenu::MenuHide, [this] { events << QStringLiteral("hide"); });
     }
@@ -168,7 +169,8 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("%1, no active action").arg(QLatin1String(name))))
                 << QString() << QStringList() << true << key;
             QTest::newRow(qPrintable(QStringLiteral("%1, active action").arg(QLatin1String(name))))
-                << QStringLiteral("b") << QStringList{QStringLiteral("hide"), QStringLiteral("action:b")} << false << key;
+                << QStringLiteral("b") << QStringList{QStringLiteral("hide"), QStringLiteral("action:b")} << false
+                << key;
         }
     }
     void returnKey()
@@ -274,8 +276,10 @@ private slots:
         QCOMPARE(keys[3].m_strSlotName, std::string("1OnOkTriggered()"));
         QCOMPARE(keys[3].m_pReceiver, &menu);
         // The slot names are real slots of the menu, in the SLOT form the main window connects.
-        QVERIFY(menu.metaObject()->indexOfSlot(QMetaObject::normalizedSignature(keys[0].m_strSlotName.c_str() + 1)) >= 0);
-        QVERIFY(menu.metaObject()->indexOfSlot(QMetaObject::normalizedSignature(keys[3].m_strSlotName.c_str() + 1)) >= 0);
+        QVERIFY(menu.metaObject()->indexOfSlot(QMetaObject::normalizedSignature(keys[0].m_strSlotName.c_str() + 1)) >=
+                0);
+        QVERIFY(menu.metaObject()->indexOfSlot(QMetaObject::normalizedSignature(keys[3].m_strSlotName.c_str() + 1)) >=
+                0);
     }
 
     void connectReceiver()

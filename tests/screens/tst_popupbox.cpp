@@ -26,7 +26,10 @@ class CTypedDialog : public CBaseDialog
 public:
     explicit CTypedDialog(int type) { m_iType = type; }
 };
-CBaseDialog* makeTyped() { return new CTypedDialog(0); }
+CBaseDialog* makeTyped()
+{
+    return new CTypedDialog(0);
+}
 
 void mouse(QWidget* w, QEvent::Type type, const QPoint& pos)
 {
@@ -179,7 +182,7 @@ private slots:
         QVERIFY(box->isVisible());
         QCOMPARE(box->mapToGlobal(QPoint(0, 0)), mask->mapToGlobal(QPoint(200, 100)));
         QCOMPARE(screen.focusWidget(), static_cast<QWidget*>(box)); // the keys go to the box
-        mouse(mask, QEvent::MouseButtonPress, QPoint(210, 290)); // inside the box, near its bottom
+        mouse(mask, QEvent::MouseButtonPress, QPoint(210, 290));    // inside the box, near its bottom
         mouse(mask, QEvent::MouseButtonRelease, QPoint(210, 290));
         QCOMPARE(box->m_nDeactivated, 0);
         mouse(mask, QEvent::MouseButtonPress, QPoint(210, 330)); // below it
@@ -239,8 +242,13 @@ private slots:
     void buttonTextsClearOfSeparators_data()
     {
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("German forwarding") << QStringList{QStringLiteral("Immer"), QString::fromUtf8("Besch\xc3\xa4""ftigt"), QStringLiteral("Ohne Antw."), QStringLiteral("Abbrechen")};
-        QTest::newRow("two words too wide") << QStringList{QStringLiteral("Ohne Antwort"), QStringLiteral("Weiterleiten"), QStringLiteral("Nicht erreichbar"), QStringLiteral("Abbrechen")};
+        QTest::newRow("German forwarding") << QStringList{QStringLiteral("Immer"),
+                                                          QString::fromUtf8("Besch\xc3\xa4"
+                                                                            "ftigt"),
+                                                          QStringLiteral("Ohne Antw."), QStringLiteral("Abbrechen")};
+        QTest::newRow("two words too wide")
+            << QStringList{QStringLiteral("Ohne Antwort"), QStringLiteral("Weiterleiten"),
+                           QStringLiteral("Nicht erreichbar"), QStringLiteral("Abbrechen")};
     }
 
     // What a person sees: no text pixel within the margin of a separator or the row's ends.
@@ -274,7 +282,8 @@ private slots:
         for (int x : columns) {
             QVERIFY2(x >= margin && x < 400 - margin, qPrintable(QStringLiteral("text at column %1").arg(x)));
             for (int line : {99, 198, 297})
-                QVERIFY2(qAbs(x - line) > margin, qPrintable(QStringLiteral("text at column %1, separator at %2").arg(x).arg(line)));
+                QVERIFY2(qAbs(x - line) > margin,
+                         qPrintable(QStringLiteral("text at column %1, separator at %2").arg(x).arg(line)));
         }
         // Every button shows some of its text.
         for (int i = 0; i < 4; ++i) {

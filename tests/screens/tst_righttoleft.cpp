@@ -40,9 +40,9 @@ QList<QPair<QWidget*, QRect>> placedChildren(QWidget* top)
 {
     QList<QPair<QWidget*, QRect>> out;
     for (QWidget* w : top->findChildren<QWidget*>())
-        if (!w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")) && w->parentWidget()
-            && !(w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0)
-            && w->parentWidget()->metaObject()->className()[0] != 'Q')
+        if (!w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")) && w->parentWidget() &&
+            !(w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0) &&
+            w->parentWidget()->metaObject()->className()[0] != 'Q')
             out << qMakePair(w, CMirrorLayout::LogicalGeometry(w));
     return out;
 }
@@ -116,7 +116,10 @@ private slots:
                      qPrintable(QStringLiteral("%1 in %2 at %3,%4 %5x%6")
                                     .arg(QLatin1String(c.first->metaObject()->className()),
                                          QLatin1String(c.first->parentWidget()->metaObject()->className()))
-                                    .arg(c.first->x()).arg(c.first->y()).arg(c.first->width()).arg(c.first->height())));
+                                    .arg(c.first->x())
+                                    .arg(c.first->y())
+                                    .arg(c.first->width())
+                                    .arg(c.first->height())));
             rows += qobject_cast<CSettingItem*>(c.first) != nullptr;
         }
         QVERIFY(rows >= 2);
@@ -189,12 +192,13 @@ private slots:
     void mainMenuGridOrder()
     {
         QFETCH(bool, hebrew);
-        m_root->writeMenu(QStringLiteral("menu_list.xml"),
-                          "<?xml version=\"1.0\"?>\n<menu title=\"Main Menu\" view=\"icon\">\n"
-                          "  <item id=\"a\" display=\"Settings\" icon=\"Settings.png\" click=\"OpenMenu(sub_settings.xml)\"/>\n"
-                          "  <item id=\"b\" display=\"Status\" icon=\"Status.png\" click=\"OpenMenu(sub_settings.xml)\"/>\n"
-                          "  <item id=\"c\" display=\"Messages\" icon=\"Message.png\" click=\"OpenMenu(sub_settings.xml)\"/>\n"
-                          "</menu>\n");
+        m_root->writeMenu(
+            QStringLiteral("menu_list.xml"),
+            "<?xml version=\"1.0\"?>\n<menu title=\"Main Menu\" view=\"icon\">\n"
+            "  <item id=\"a\" display=\"Settings\" icon=\"Settings.png\" click=\"OpenMenu(sub_settings.xml)\"/>\n"
+            "  <item id=\"b\" display=\"Status\" icon=\"Status.png\" click=\"OpenMenu(sub_settings.xml)\"/>\n"
+            "  <item id=\"c\" display=\"Messages\" icon=\"Message.png\" click=\"OpenMenu(sub_settings.xml)\"/>\n"
+            "</menu>\n");
         if (hebrew)
             useHebrew();
         QVERIFY(BaseUI_CreateMenu("OpenMenu(menu_list.xml)", true));
@@ -372,7 +376,8 @@ private slots:
         const int mid = edit->width() / 2;
         if (value.isEmpty()) {
             const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-            QVERIFY2(atRight ? caret.left() > mid : caret.right() < mid, qPrintable(QStringLiteral("caret at %1 of %2").arg(caret.left()).arg(edit->width())));
+            QVERIFY2(atRight ? caret.left() > mid : caret.right() < mid,
+                     qPrintable(QStringLiteral("caret at %1 of %2").arg(caret.left()).arg(edit->width())));
             return;
         }
         // The ink of the text, inside the field's frame.
@@ -457,7 +462,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&outer));
         QCoreApplication::processEvents();
         QVERIFY2(label->x() > edit->geometry().right() && label->geometry().right() == 800 - 40 - 1,
-                 qPrintable(QStringLiteral("label at %1, field %2..%3").arg(label->x()).arg(edit->x()).arg(edit->geometry().right())));
+                 qPrintable(QStringLiteral("label at %1, field %2..%3")
+                                .arg(label->x())
+                                .arg(edit->x())
+                                .arg(edit->geometry().right())));
         QCOMPARE(edit->x(), 40);
         QVERIFY(!CMirrorLayout::IsMirrored(label) && !CMirrorLayout::IsMirrored(edit));
         // Wider, the layout places them again, still mirrored once.

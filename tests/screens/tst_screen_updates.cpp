@@ -77,7 +77,10 @@ void settle()
 
 QImage onScreen(QWidget* window)
 {
-    return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage paintedAnew(QWidget* window)
@@ -98,7 +101,12 @@ QString differences(const QImage& a, const QImage& b)
                 box |= QRect(x, y, 1, 1);
                 ++n;
             }
-    return QStringLiteral("%1 pixels differ in (%2,%3 %4x%5)").arg(n).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    return QStringLiteral("%1 pixels differ in (%2,%3 %4x%5)")
+        .arg(n)
+        .arg(box.x())
+        .arg(box.y())
+        .arg(box.width())
+        .arg(box.height());
 }
 }
 
@@ -152,11 +160,11 @@ private slots:
 
         // Down through the three pages and back up, a value changed on the way: combo, edit
         // (keypad), check box.
-        const QList<int> keys{Qt::Key_Down, Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,
-                              Qt::Key_2,    Qt::Key_Down,  Qt::Key_Right, Qt::Key_Down,  Qt::Key_Down, Qt::Key_Down,
-                              Qt::Key_Down, Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down, Qt::Key_Down,
-                              Qt::Key_Down, Qt::Key_Up,    Qt::Key_Up,    Qt::Key_Up,    Qt::Key_Up,   Qt::Key_Up,
-                              Qt::Key_Up,   Qt::Key_Up,    Qt::Key_Up,    Qt::Key_Up,    Qt::Key_Left};
+        const QList<int> keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,  Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,
+                              Qt::Key_2,    Qt::Key_Down, Qt::Key_Right, Qt::Key_Down,  Qt::Key_Down, Qt::Key_Down,
+                              Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down, Qt::Key_Down,
+                              Qt::Key_Down, Qt::Key_Up,   Qt::Key_Up,    Qt::Key_Up,    Qt::Key_Up,   Qt::Key_Up,
+                              Qt::Key_Up,   Qt::Key_Up,   Qt::Key_Up,    Qt::Key_Up,    Qt::Key_Left};
         int step = 0;
         for (int key : keys) {
             QWidget* focus = QApplication::focusWidget();
@@ -165,7 +173,10 @@ private slots:
             settle();
             const QImage screen = onScreen(wnd);
             const QImage anew = paintedAnew(wnd);
-            QVERIFY2(screen == anew, qPrintable(QStringLiteral("after key %1 (0x%2): %3").arg(step).arg(key, 0, 16).arg(differences(screen, anew))));
+            QVERIFY2(screen == anew, qPrintable(QStringLiteral("after key %1 (0x%2): %3")
+                                                    .arg(step)
+                                                    .arg(key, 0, 16)
+                                                    .arg(differences(screen, anew))));
             ++step;
         }
     }
@@ -231,8 +242,9 @@ private slots:
         for (int i = 0; i < list->GetTotalItemCount(); ++i) {
             auto* row = qobject_cast<CSettingItem*>(list->GetItemByIndex(i));
             QVERIFY(row);
-            const QString text = row->GetDataIndex() % 4 == 0 ? QStringLiteral("Language")
-                                                              : QStringLiteral("Setting %1").arg(row->GetDataIndex() + 1);
+            const QString text = row->GetDataIndex() % 4 == 0
+                                     ? QStringLiteral("Language")
+                                     : QStringLiteral("Setting %1").arg(row->GetDataIndex() + 1);
             QLabel* label = nullptr;
             for (QLabel* l : row->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
                 if (l != row->GetWidget())

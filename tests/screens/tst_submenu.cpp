@@ -12,7 +12,8 @@ namespace {
 const char kSettings[] = "OpenMenu(sub_settings.xml)";
 const QString kSaved = QStringLiteral("0|1500|Gespeichert!");
 const QString kDiscard = QStringLiteral("2|-1|Aenderung verwerfen?");
-const QString kReboot = QStringLiteral("2|-1|Network configuration has changed, shall become effective after the restart?");
+const QString kReboot =
+    QStringLiteral("2|-1|Network configuration has changed, shall become effective after the restart?");
 }
 
 class TestSubMenu : public SubMenuTestBase
@@ -78,12 +79,14 @@ private slots:
         QCOMPARE(menu->GetCurPageAction(), std::string("OpenSubPage(language)"));
         QCOMPARE(page->GetPageAction(), std::string("OpenSubPage(language)"));
         QCOMPARE(menu->m_strWindowTitle, QStringLiteral("Sprache"));
-        QCOMPARE(PageEvents(), QStringList() << "create CDlgLanguage" << "load CDlgLanguage");
+        QCOMPARE(PageEvents(), QStringList() << "create CDlgLanguage"
+                                             << "load CDlgLanguage");
         const CSoftKeyBarData* save = SoftKey(menu, "SaveData");
         QVERIFY(save);
         QCOMPARE(save->m_strSoftkeyTitle, QStringLiteral("Sichern"));
         QCOMPARE(save->m_strIconPath, QStringLiteral("/phone/resource/theme/WrenImage/common/softkey/save.png"));
-        QCOMPARE(GetMainWndInstance()->SoftButton(int(menu->m_vecSoftkey.size()) - 1)->m_strButtonName, QStringLiteral("SaveData"));
+        QCOMPARE(GetMainWndInstance()->SoftButton(int(menu->m_vecSoftkey.size()) - 1)->m_strButtonName,
+                 QStringLiteral("SaveData"));
     }
 
     void scrollBarFromEightEntries_data()
@@ -346,7 +349,8 @@ private slots:
         const CSoftKeyBarData* next = SoftKey(menu, "NextPage");
         QVERIFY(next);
         QCOMPARE(next->m_strSoftkeyTitle, QStringLiteral("Weiter"));
-        QCOMPARE(next->m_strIconPath, QStringLiteral("/phone/resource/theme/WrenImage/common/softkey/softkey_zero_next.png"));
+        QCOMPARE(next->m_strIconPath,
+                 QStringLiteral("/phone/resource/theme/WrenImage/common/softkey/softkey_zero_next.png"));
 
         // A popup box of the library holds Return back from the stage.
         {
@@ -358,8 +362,9 @@ private slots:
         key(page->m_pEdit, Qt::Key_Return);
         FlushDeletes();
         QCOMPARE(m_stages, QStringList() << "OpenMenu(sub_zero.xml) next");
-        QCOMPARE(PageEvents().filter(QRegularExpression("^(save|completed)")),
-                 QStringList() << "save CDlgLanguage" << "completed CDlgLanguage");
+        QCOMPARE(PageEvents().filter(QRegularExpression("^(save|completed)")), QStringList()
+                                                                                   << "save CDlgLanguage"
+                                                                                   << "completed CDlgLanguage");
         // The stage is over: the cached page went back to the host.
         QVERIFY(!page);
         QVERIFY(menu->GetCachedPages().empty());
@@ -396,7 +401,8 @@ private slots:
         QVERIFY(menu->OnAction(QStringLiteral("NextPage")));
         FlushDeletes();
         QCOMPARE(m_stages, QStringList() << "OpenMenu(sub_zero.xml) next");
-        QCOMPARE(PageEvents().filter(QStringLiteral("save")), QStringList() << "save CDlgAccount" << "save CDlgLanguage");
+        QCOMPARE(PageEvents().filter(QStringLiteral("save")), QStringList() << "save CDlgAccount"
+                                                                            << "save CDlgLanguage");
         QVERIFY(!language);
         QVERIFY(!account);
     }
@@ -722,7 +728,8 @@ private slots:
         QCOMPARE(second->GetMenuView()->count(), 2);
         QCOMPARE(second->GetMenuView()->currentRow(), 0);
         // Other ids leave the lists alone.
-        m_root->writeMenu(QStringLiteral("sub_short.xml"), "<?xml version=\"1.0\"?>\n<menu title=\"Short\" view=\"list\">\n</menu>\n");
+        m_root->writeMenu(QStringLiteral("sub_short.xml"),
+                          "<?xml version=\"1.0\"?>\n<menu title=\"Short\" view=\"list\">\n</menu>\n");
         Host_DispatchMsg(2624);
         QCOMPARE(second->GetMenuView()->count(), 2);
     }
@@ -736,7 +743,8 @@ private slots:
         QFile original(FixturePath(QStringLiteral("menus/sub_settings.xml")));
         QVERIFY(original.open(QIODevice::ReadOnly));
         QByteArray xml = original.readAll();
-        xml.replace("<item id=\"s1\"", "<item id=\"s0\" display=\"Status\" click=\"OpenPage(sub_status.xml)\"/>\n  <item id=\"s1\"");
+        xml.replace("<item id=\"s1\"",
+                    "<item id=\"s0\" display=\"Status\" click=\"OpenPage(sub_status.xml)\"/>\n  <item id=\"s1\"");
         QVERIFY(m_root->writeMenu(QStringLiteral("sub_settings.xml"), xml));
         Host_DispatchMsg(2623);
         CMenuView* view = menu->GetMenuView();

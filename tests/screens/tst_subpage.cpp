@@ -27,7 +27,6 @@ private slots:
     void clearAllContentFromWidgetSignal();
     void destructionDetachesList();
     void isTopPage();
-
 };
 
 void tst_subpage::pureHelpers()
@@ -39,8 +38,8 @@ void tst_subpage::pureHelpers()
     QCOMPARE(SubPage_FindFocusable(f, 3, -1), 1);
     QCOMPARE(SubPage_FindFocusable(f, 0, -1), -1);
     QCOMPARE(SubPage_FindFocusable(f, -1, -1), -1);
-    QCOMPARE(SubPage_FindFocusable(f, -1, 1), 1);   // nothing selected: from the top
-    QCOMPARE(SubPage_FindFocusable(f, 9, -1), 4);   // past the end: from the bottom
+    QCOMPARE(SubPage_FindFocusable(f, -1, 1), 1); // nothing selected: from the top
+    QCOMPARE(SubPage_FindFocusable(f, 9, -1), 4); // past the end: from the bottom
     QCOMPARE(SubPage_FindFocusable({}, 0, 1), -1);
 
     QCOMPARE(SubPage_PageStart(9, 7), 7);
@@ -65,8 +64,8 @@ void tst_subpage::rowsFromRecords_data()
 
     QTest::newRow("twelve combo boxes") << QStringLiteral("cccccccccccc") << 12 << true
                                         << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    QTest::newRow("hidden id: no row, indexes stay consecutive") << QStringLiteral("chccch") << 4 << true
-                                                                 << QList<int>{0, -1, 1, 2, 3, -1};
+    QTest::newRow("hidden id: no row, indexes stay consecutive")
+        << QStringLiteral("chccch") << 4 << true << QList<int>{0, -1, 1, 2, 3, -1};
     QTest::newRow("unknown type: no row, no index") << QStringLiteral("cxc") << 2 << true << QList<int>{0, -1, 1};
     QTest::newRow("one editable field pages") << QStringLiteral("clnd") << 4 << false << QList<int>{0, 1, 2, 3};
     QTest::newRow("read-only combo is no editable field") << QStringLiteral("cr") << 2 << false << QList<int>{0, 1};
@@ -296,9 +295,8 @@ void tst_subpage::clearAllContentFromWidgetSignal()
     CTestSubPage* page = m_shown.page;
     QPointer<QComboBox> combo = page->As<QComboBox>(1);
     QPointer<QWidget> edit = page->W(2);
-    connect(combo.data(), QOverload<int>::of(&QComboBox::currentIndexChanged), page, [page](int) {
-        page->ClearAllContent();
-    });
+    connect(combo.data(), QOverload<int>::of(&QComboBox::currentIndexChanged), page,
+            [page](int) { page->ClearAllContent(); });
     page->SetDefaultIndex(1);
     m_shown.key(Qt::Key_Right); // changes the entry, and so clears the page from the combo's signal
     QVERIFY(page->GetItems().empty());

@@ -26,7 +26,6 @@ private slots:
     void backKeyClosesOpenCombo();
     void returnOnComboStaysInPage();
     void emptyPageLeavesKeys();
-
 };
 
 void tst_subpage_keys::upDown_data()
@@ -50,9 +49,11 @@ void tst_subpage_keys::upDown_data()
     QTest::newRow("skips them going up") << QStringLiteral("cldnlccccccc") << 5 << "u" << 0 << 0;
     QTest::newRow("read-only row is skipped") << QStringLiteral("crcccccccccc") << 0 << "d" << 2 << 0;
     // The previous page ends with labels: Up lands on the last focusable row there.
-    QTest::newRow("up lands on the last focusable row of the page") << QStringLiteral("ccccclleeeee") << 7 << "u" << 4 << 0;
+    QTest::newRow("up lands on the last focusable row of the page")
+        << QStringLiteral("ccccclleeeee") << 7 << "u" << 4 << 0;
     // The next page begins with labels: Down lands on its first focusable row.
-    QTest::newRow("down lands on the first focusable row of the page") << QStringLiteral("cccccccllcce") << 6 << "d" << 9 << 7;
+    QTest::newRow("down lands on the first focusable row of the page")
+        << QStringLiteral("cccccccllcce") << 6 << "d" << 9 << 7;
     // On the second page, the row at position 1 is data index 8, not the label at data index 1.
     QTest::newRow("second page looks at its own rows") << QStringLiteral("clcccccccccc") << 7 << "d" << 8 << 7;
     QTest::newRow("second page going up") << QStringLiteral("clcccccccccc") << 9 << "uu" << 7 << 7;

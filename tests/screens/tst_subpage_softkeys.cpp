@@ -60,7 +60,6 @@ private slots:
     void softKeyPress();
     void focusInMovesCursorAndRefreshes();
     void protocolDefaults();
-
 };
 
 void tst_subpage_softkeys::trimByFocus_data()
@@ -226,7 +225,8 @@ void tst_subpage_softkeys::coveredPageComesBackAsItWas()
 // redraws them as the focus moves; OK saves it and closes it.
 void tst_subpage_softkeys::pageAloneDrawsItsSoftKeys()
 {
-    CDialogFactory::RegisterDialog(QStringLiteral("CTestAlonePage"), []() -> CBaseDialog* { return new CTestSubPage(QStringLiteral("kee")); });
+    CDialogFactory::RegisterDialog(QStringLiteral("CTestAlonePage"),
+                                   []() -> CBaseDialog* { return new CTestSubPage(QStringLiteral("kee")); });
     AddPageNameMap("test_alone", "CTestAlonePage");
     QStringList boxes;
     MsgBox_SetResponder([&boxes](const MsgBoxRequest& req, QString*) {

@@ -52,7 +52,8 @@ private slots:
         QTemporaryDir root;
         QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
         // The pseudo-language lives in the build only; it joins the tree of this run.
-        QVERIFY(QFile::copy(QStringLiteral(BASEUI_PSEUDO_QM), root.path() + QStringLiteral("/phone/resource/lang/Pseudo.qm")));
+        QVERIFY(QFile::copy(QStringLiteral(BASEUI_PSEUDO_QM),
+                            root.path() + QStringLiteral("/phone/resource/lang/Pseudo.qm")));
         const QStringList common{QStringLiteral("--root"), root.path(), QStringLiteral("--lang"), language};
 
         QStringList faults = layoutFaults(QStringList{QStringLiteral("--tour")} + common, QStringLiteral("tour"));
@@ -66,7 +67,8 @@ private slots:
             if (page.isEmpty())
                 continue;
             ++pages;
-            faults << layoutFaults(QStringList{QStringLiteral("--gallery"), page} + common, QStringLiteral("gallery ") + page);
+            faults << layoutFaults(QStringList{QStringLiteral("--gallery"), page} + common,
+                                   QStringLiteral("gallery ") + page);
         }
         QVERIFY(pages >= 5);
 
@@ -77,8 +79,9 @@ private slots:
                 continue; // the tour, checked above
             QTemporaryDir scriptRoot;
             QVERIFY(CopyTree(root.path(), scriptRoot.path()));
-            faults << layoutFaults(QStringList{QStringLiteral("--script"), scripts.filePath(name), QStringLiteral("--root"),
-                                               scriptRoot.path(), QStringLiteral("--lang"), language},
+            faults << layoutFaults(QStringList{QStringLiteral("--script"), scripts.filePath(name),
+                                               QStringLiteral("--root"), scriptRoot.path(), QStringLiteral("--lang"),
+                                               language},
                                    name);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

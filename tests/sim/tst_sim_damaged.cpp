@@ -26,14 +26,13 @@ bool setLanguage(const QString& root, const QByteArray& language)
     return writeBytes(root + QStringLiteral("/config/system.ini"), ini);
 }
 
-const char* const kSettingsRoad =
-    "menu OpenMenu(menu_list.xml)\n"
-    "expect title Main Menu\n"
-    "tap 300 300\n"
-    "expect title Settings\n"
-    "tap 120 65\n"
-    "expect title Language\n"
-    "key right\n";
+const char* const kSettingsRoad = "menu OpenMenu(menu_list.xml)\n"
+                                  "expect title Main Menu\n"
+                                  "tap 300 300\n"
+                                  "expect title Settings\n"
+                                  "tap 120 65\n"
+                                  "expect title Language\n"
+                                  "key right\n";
 
 bool isSelectionBlue(const QColor& c)
 {
@@ -86,7 +85,8 @@ private slots:
         const Run run = play(root.path(), {QStringLiteral("--tour"), QStringLiteral("--screenshot"), shots.path()});
         QVERIFY2(run.exitCode == 0, run.output.constData());
         auto shot = [&](const char* name) {
-            const QStringList match = QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
+            const QStringList match =
+                QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
             return match.isEmpty() ? QImage() : QImage(shots.filePath(match.first()));
         };
         const QImage grid = shot("directory-selected");
@@ -105,7 +105,8 @@ private slots:
     void brokenMainMenuStillReachesTheSettings_data()
     {
         QTest::addColumn<QByteArray>("menu");
-        QTest::newRow("cut") << QByteArray("<?xml version=\"1.0\"?>\n<menu title=\"Main Menu\" view=\"icon\">\n  <item id=\"st");
+        QTest::newRow("cut") << QByteArray(
+            "<?xml version=\"1.0\"?>\n<menu title=\"Main Menu\" view=\"icon\">\n  <item id=\"st");
         QTest::newRow("no entries") << QByteArray("<menu title=\"Main Menu\" view=\"icon\"></menu>\n");
         QTest::newRow("not a menu") << QByteArray("\x89PNG\r\n\x1a\n");
     }
@@ -211,7 +212,8 @@ private slots:
         QFile::remove(ini + QStringLiteral(".bak")); // a tree that was never saved has no good copy
         const QByteArray before = readBytes(ini);
         QVERIFY(writeBytes(ini, before + damage));
-        const Run run = script(root.path(), QByteArray(kSettingsRoad) + "key soft4\nexpect box Erfolgreich gespeichert!\n");
+        const Run run =
+            script(root.path(), QByteArray(kSettingsRoad) + "key soft4\nexpect box Erfolgreich gespeichert!\n");
         QVERIFY2(run.exitCode == 0, run.output.constData());
         const QByteArray after = readBytes(ini);
         QVERIFY2(after.contains("Language=Deutsch\n"), after.constData());

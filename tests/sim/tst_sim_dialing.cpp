@@ -18,8 +18,9 @@ private slots:
         env.insert(QStringLiteral("PHONE_LOG_LEVEL"), QStringLiteral("6"));
         sim.setProcessEnvironment(env);
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--root"), root.path(), QStringLiteral("--script"),
-                                              QStringLiteral(SIM_SCRIPT), QStringLiteral("--screenshot"), shots.path()});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--root"), root.path(), QStringLiteral("--script"), QStringLiteral(SIM_SCRIPT),
+                   QStringLiteral("--screenshot"), shots.path()});
         QVERIFY(sim.waitForFinished(120000));
         const QByteArray out = sim.readAll();
         QVERIFY2(sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0, out.constData());
@@ -28,13 +29,25 @@ private slots:
         QVERIFY(out.contains("SuperSearch: 30"));
 
         auto image = [&](const char* name) {
-            const QStringList match = QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
+            const QStringList match =
+                QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
             return match.isEmpty() ? QImage() : QImage(shots.filePath(match.first()));
         };
-        const char* const names[] = {"dial-recent", "dial-recent-first-row", "dial-recent-page-2", "dial-527",
-                                     "dial-527-page-2", "dial-empty-again", "dial-56", "dial-222", "dial-4225",
-                                     "dial-service-code", "dial-international", "dial-ukrainian", "dial-greek",
-                                     "dial-nothing", "dial-second-number"};
+        const char* const names[] = {"dial-recent",
+                                     "dial-recent-first-row",
+                                     "dial-recent-page-2",
+                                     "dial-527",
+                                     "dial-527-page-2",
+                                     "dial-empty-again",
+                                     "dial-56",
+                                     "dial-222",
+                                     "dial-4225",
+                                     "dial-service-code",
+                                     "dial-international",
+                                     "dial-ukrainian",
+                                     "dial-greek",
+                                     "dial-nothing",
+                                     "dial-second-number"};
         QMap<QString, QImage> img;
         for (const char* name : names) {
             img[name] = image(name);

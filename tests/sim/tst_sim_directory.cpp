@@ -49,10 +49,14 @@ ContactRecord byName(const QString& name)
 void seed()
 {
     const char* const rows[][4] = {
-        {"Alice Archer", "030 1111", "0170 1111", "Friends"}, {"Bob Baker", "030 2222", "", "Work"},
-        {"Carol Clark", "", "0171 3333", "Friends"},          {"Dave Dunn", "030 4444", "", ""},
-        {"Eve Evans", "", "0172 5555", "Work/Sales"},         {"Frank Fox", "030 6666", "", ""},
-        {"Grace Green", "", "0173 7777", ""},                 {"Heidi Hill", "030 8888", "", ""},
+        {"Alice Archer", "030 1111", "0170 1111", "Friends"},
+        {"Bob Baker", "030 2222", "", "Work"},
+        {"Carol Clark", "", "0171 3333", "Friends"},
+        {"Dave Dunn", "030 4444", "", ""},
+        {"Eve Evans", "", "0172 5555", "Work/Sales"},
+        {"Frank Fox", "030 6666", "", ""},
+        {"Grace Green", "", "0173 7777", ""},
+        {"Heidi Hill", "030 8888", "", ""},
         {"Ivan Ives", "", "0174 9999", ""},
     };
     for (const auto& r : rows) {
@@ -112,10 +116,12 @@ int runWriter(const QString& path, qint64 id)
             q.addBindValue(id);
             if (!q.exec() || !q.next())
                 return 4;
-            if (acked > 0 && (q.value(0).toString() != mobile || q.value(1).toInt() != presence || q.value(2).toString() != photo))
+            if (acked > 0 &&
+                (q.value(0).toString() != mobile || q.value(1).toInt() != presence || q.value(2).toString() != photo))
                 ++lost;
             q.finish();
-            const QString m = QStringLiteral("0170 %1").arg(i), p = QStringLiteral("/config/contacts/photo/%1.png").arg(i);
+            const QString m = QStringLiteral("0170 %1").arg(i),
+                          p = QStringLiteral("/config/contacts/photo/%1.png").arg(i);
             q.prepare(QStringLiteral("UPDATE contacts SET mobile = ?, presence = ?, photo = ? WHERE id = ?"));
             q.addBindValue(m);
             q.addBindValue(i % 6);
@@ -245,7 +251,8 @@ private slots:
     {
         EmptyDirectoryRoot root;
         QByteArray out;
-        QVERIFY2(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-unavailable.txt"), &out) == 0, out.constData());
+        QVERIFY2(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-unavailable.txt"), &out) == 0,
+                 out.constData());
         CContactDirectory::GetInstance().Reopen();
         QCOMPARE(directoryNames(), (QStringList{"Alice Archer", "Bob Baker"}));
     }
@@ -254,7 +261,8 @@ private slots:
     void everyScreenInThreeLanguages()
     {
         QMap<QString, QImage> lists;
-        for (const QString& language : {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Hebrew")}) {
+        for (const QString& language :
+             {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Hebrew")}) {
             EmptyDirectoryRoot root;
             seed();
             CContactDirectory::GetInstance().Reopen();
@@ -463,7 +471,9 @@ private slots:
     void otherWriterLosesNothing()
     {
         if (qEnvironmentVariableIsSet("SIM_DIRECTORY_WRITER")) {
-            QCOMPARE(runWriter(qEnvironmentVariable("SIM_DIRECTORY_WRITER"), qEnvironmentVariable("SIM_DIRECTORY_WRITER_ID").toLongLong()), 0);
+            QCOMPARE(runWriter(qEnvironmentVariable("SIM_DIRECTORY_WRITER"),
+                               qEnvironmentVariable("SIM_DIRECTORY_WRITER_ID").toLongLong()),
+                     0);
             return;
         }
         EmptyDirectoryRoot root;
@@ -509,7 +519,8 @@ private slots:
         QVERIFY(writer.waitForFinished(20000));
         out += writer.readAllStandardOutput();
         QCOMPARE(writer.exitCode(), 0);
-        const QRegularExpressionMatch lost = QRegularExpression(QStringLiteral("lost (\\d+) of (\\d+)\nlast (.*)\n")).match(QString::fromUtf8(out));
+        const QRegularExpressionMatch lost =
+            QRegularExpression(QStringLiteral("lost (\\d+) of (\\d+)\nlast (.*)\n")).match(QString::fromUtf8(out));
         QVERIFY2(lost.hasMatch(), out.right(300).constData());
         qInfo("acknowledged writes lost: %s of %s", qPrintable(lost.captured(1)), qPrintable(lost.captured(2)));
         QCOMPARE(lost.captured(2).toInt(), rounds);
@@ -517,7 +528,8 @@ private slots:
         ContactRecord now;
         QVERIFY(CContactDirectory::GetInstance().Get(alice.nId, now));
         QCOMPARE(now.strName.size(), alice.strName.size() + rounds);
-        QCOMPARE(QStringLiteral("%1;%2;%3").arg(now.strMobileNumber).arg(now.nPresence).arg(now.strPhoto), lost.captured(3));
+        QCOMPARE(QStringLiteral("%1;%2;%3").arg(now.strMobileNumber).arg(now.nPresence).arg(now.strPhoto),
+                 lost.captured(3));
         QCOMPARE(lost.captured(1).toInt(), 0);
         QVERIFY(!boxes.contains(QStringLiteral("Save failed!")));
     }
@@ -664,8 +676,11 @@ private slots:
         QCOMPARE(fields.size(), 6);
         for (QWidget* field : fields) {
             const QRect g(field->mapToGlobal(QPoint(0, 0)), field->size());
-            const QString what = QStringLiteral("%1 at %2..%3, list right %4").arg(QLatin1String(field->metaObject()->className()))
-                                     .arg(g.left()).arg(g.right()).arg(listRight);
+            const QString what = QStringLiteral("%1 at %2..%3, list right %4")
+                                     .arg(QLatin1String(field->metaObject()->className()))
+                                     .arg(g.left())
+                                     .arg(g.right())
+                                     .arg(listRight);
             QVERIFY2(g.width() >= 560, qPrintable(what));
             QVERIFY2(listRight - g.right() >= 8 && listRight - g.right() <= 24, qPrintable(what));
         }

@@ -15,19 +15,21 @@ private slots:
         QTemporaryDir shots;
         QProcess sim;
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--root"), root.path(), QStringLiteral("--script"),
-                                              QStringLiteral(SIM_SCRIPT), QStringLiteral("--screenshot"), shots.path()});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--root"), root.path(), QStringLiteral("--script"), QStringLiteral(SIM_SCRIPT),
+                   QStringLiteral("--screenshot"), shots.path()});
         QVERIFY(sim.waitForFinished(120000));
         const QByteArray out = sim.readAll();
         QVERIFY2(sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0, out.constData());
 
         auto image = [&](const char* name) {
-            const QStringList match = QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
+            const QStringList match =
+                QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
             return match.isEmpty() ? QImage() : QImage(shots.filePath(match.first()));
         };
-        const char* const names[] = {"row-language", "row-auto-answer", "row-time-zone", "row-sip-server",
-                                     "row-ring-tone", "row-proxy", "row-ring-tone-again", "row-sip-server-again",
-                                     "time-zone-changed", "auto-answer-on"};
+        const char* const names[] = {
+            "row-language", "row-auto-answer",     "row-time-zone",        "row-sip-server",    "row-ring-tone",
+            "row-proxy",    "row-ring-tone-again", "row-sip-server-again", "time-zone-changed", "auto-answer-on"};
         QList<QImage> images;
         for (const char* name : names) {
             images << image(name);

@@ -29,7 +29,8 @@ private slots:
         // Entering a level and coming back changes the screen, and back again restores it as it was
         // before OK: the icon entered still current.
         auto image = [&](const char* name) {
-            const QStringList match = QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
+            const QStringList match =
+                QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
             return match.isEmpty() ? QImage() : QImage(shots.filePath(match.first()));
         };
         const QImage main = image("main-menu");
@@ -64,7 +65,8 @@ private slots:
         script.close();
         QProcess again;
         again.setProcessChannelMode(QProcess::MergedChannels);
-        again.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName(), QStringLiteral("--root"), root.path()});
+        again.start(QStringLiteral(PHONE_SIM),
+                    {QStringLiteral("--script"), script.fileName(), QStringLiteral("--root"), root.path()});
         QVERIFY(again.waitForFinished(60000));
         QVERIFY2(again.exitCode() == 0, again.readAll().constData());
     }
@@ -111,8 +113,9 @@ private slots:
         env.insert(QStringLiteral("PHONE_UNTRANSLATED_LOG"), log);
         sim.setProcessEnvironment(env);
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/every-screen.txt"),
-                                              QStringLiteral("--root"), root.path(), QStringLiteral("--lang"), language});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/every-screen.txt"),
+                   QStringLiteral("--root"), root.path(), QStringLiteral("--lang"), language});
         QVERIFY(sim.waitForFinished(120000));
         QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
         QFile missing(log);
@@ -130,15 +133,19 @@ private slots:
         QList<QRegularExpression> withNumbers;
         for (const QString& t : qAsConst(translations))
             if (t.contains(QRegularExpression(QStringLiteral("%\\d"))))
-                withNumbers << QRegularExpression(QLatin1Char('^')
-                                                  + QRegularExpression::escape(t).replace(QRegularExpression(QStringLiteral("\\\\?%\\d")), QStringLiteral("\\d+"))
-                                                  + QLatin1Char('$'));
+                withNumbers << QRegularExpression(
+                    QLatin1Char('^') +
+                    QRegularExpression::escape(t).replace(QRegularExpression(QStringLiteral("\\\\?%\\d")),
+                                                          QStringLiteral("\\d+")) +
+                    QLatin1Char('$'));
         QStringList untranslated;
         for (const QString& text : QString::fromUtf8(missing.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            if (!translations.contains(text)
-                && std::none_of(withNumbers.begin(), withNumbers.end(), [&](const QRegularExpression& re) { return re.match(text).hasMatch(); }))
+            if (!translations.contains(text) &&
+                std::none_of(withNumbers.begin(), withNumbers.end(),
+                             [&](const QRegularExpression& re) { return re.match(text).hasMatch(); }))
                 untranslated << text;
-        QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("shown without translation: ") + untranslated.join(QStringLiteral(" | "))));
+        QVERIFY2(untranslated.isEmpty(),
+                 qPrintable(QStringLiteral("shown without translation: ") + untranslated.join(QStringLiteral(" | "))));
     }
 
     // The language changed with the keys (sim/scripts/language-switch.txt up to the change to
@@ -152,16 +159,22 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("lastLine");
         QTest::addColumn<QString>("script");
-        QTest::newRow("to German") << QStringLiteral("Deutsch") << QString::fromUtf8("expect softkeys Zur\xc3\xbc""ck|||Speichern") << QString();
-        QTest::newRow("on to Hebrew") << QStringLiteral("Hebrew") << QStringLiteral("shot hebrew-language") << QString();
+        QTest::newRow("to German") << QStringLiteral("Deutsch")
+                                   << QString::fromUtf8("expect softkeys Zur\xc3\xbc"
+                                                        "ck|||Speichern")
+                                   << QString();
+        QTest::newRow("on to Hebrew") << QStringLiteral("Hebrew") << QStringLiteral("shot hebrew-language")
+                                      << QString();
         // Settings' last entry opens a page menu (added to the tree below) whose first row is
         // the language page.
         const QString pageMenu = QString::fromUtf8(
             "menu OpenMenu(menu_list.xml)\nkey down 2\nkey right\nkey ok\nexpect title Settings\nkey down 8\n"
             "expect selected General\nkey ok\nexpect title General\nexpect selected 1.Language\nkey ok\n"
             "expect title Language\nkey right\nkey soft4\nexpect box Erfolgreich gespeichert!\nwait 200\n"
-            "expect top CDlgSubMenu\nexpect title Allgemein\nexpect selected 1.Sprache\nexpect softkeys Zur\xc3\xbc""ck|||\n"
-            "key down\nexpect selected 2.Datum & Uhrzeit\nkey up\nkey ok\nexpect title Sprache\nkey right 2\nkey soft4\n"
+            "expect top CDlgSubMenu\nexpect title Allgemein\nexpect selected 1.Sprache\nexpect softkeys Zur\xc3\xbc"
+            "ck|||\n"
+            "key down\nexpect selected 2.Datum & Uhrzeit\nkey up\nkey ok\nexpect title Sprache\nkey right 2\nkey "
+            "soft4\n"
             "expect box \xd7\xa0\xd7\xa9\xd7\x9e\xd7\xa8 \xd7\x91\xd7\x94\xd7\xa6\xd7\x9c\xd7\x97\xd7\x94!\nwait 200\n"
             "expect top CDlgSubMenu\nexpect selected 1.\xd7\xa9\xd7\xa4\xd7\x94\nkey down\nwait 100\n");
         QTest::newRow("through a page menu") << QStringLiteral("Hebrew") << QString() << pageMenu;
@@ -180,24 +193,27 @@ private slots:
             const int last = lines.indexOf(lastLine);
             QVERIFY(last > 0);
             // Back to the main menu made before the change, and into the sub menu again.
-            script = lines.mid(0, last + 1).join(QLatin1Char('\n'))
-                     + QStringLiteral("\nkey back\nwait 100\nexpect top CDlgMenu\nkey ok\nwait 100\nkey back\nwait 100\n");
+            script =
+                lines.mid(0, last + 1).join(QLatin1Char('\n')) +
+                QStringLiteral("\nkey back\nwait 100\nexpect top CDlgMenu\nkey ok\nwait 100\nkey back\nwait 100\n");
         } else {
             const QString menus = dir.filePath(QStringLiteral("root/phone/resource/menu/"));
             QFile settings(menus + QStringLiteral("setting_list.xml"));
             QVERIFY(settings.open(QIODevice::ReadOnly));
             QByteArray xml = settings.readAll();
             settings.close();
-            xml.replace("</menu>", "  <item id=\"general\" display=\"General\" click=\"OpenPage(general_list.xml)\"/>\n</menu>");
+            xml.replace("</menu>",
+                        "  <item id=\"general\" display=\"General\" click=\"OpenPage(general_list.xml)\"/>\n</menu>");
             QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
             settings.write(xml);
             settings.close();
             QFile general(menus + QStringLiteral("general_list.xml"));
             QVERIFY(general.open(QIODevice::WriteOnly));
-            general.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu title=\"General\" view=\"list\">\n"
-                          "  <item id=\"language\" display=\"Language\" click=\"OpenSubPage(language)\"/>\n"
-                          "  <item id=\"datetime\" display=\"Time &amp; Date\" click=\"OpenSubPage(date_and_time_general)\"/>\n"
-                          "</menu>\n");
+            general.write(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu title=\"General\" view=\"list\">\n"
+                "  <item id=\"language\" display=\"Language\" click=\"OpenSubPage(language)\"/>\n"
+                "  <item id=\"datetime\" display=\"Time &amp; Date\" click=\"OpenSubPage(date_and_time_general)\"/>\n"
+                "</menu>\n");
         }
         QFile file(dir.filePath(QStringLiteral("switch.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -226,8 +242,8 @@ private slots:
         for (const QString& text : QString::fromUtf8(missing.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             if (!translations.contains(text))
                 stale << text;
-        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("shown after the change, not in ") + language + QStringLiteral(": ")
-                                             + stale.join(QStringLiteral(" | "))));
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("shown after the change, not in ") + language +
+                                             QStringLiteral(": ") + stale.join(QStringLiteral(" | "))));
     }
 
     // The status pages in each language, reached with the keys (Up from the page's first row to
@@ -240,14 +256,22 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("general");
         QTest::addColumn<QString>("phone");
-        QTest::newRow("German") << "Deutsch" << "[*]|*|*|*|IP-Adresse=192.168.1.20|*|Sprache=Deutsch"
+        QTest::newRow("German") << "Deutsch"
+                                << "[*]|*|*|*|IP-Adresse=192.168.1.20|*|Sprache=Deutsch"
                                 << "[*]|*|*|*|Betriebszeit=3 T. 04:17|Sprache=Deutsch";
-        QTest::newRow("French") << "Francais" << QString::fromUtf8("[*]|*|*|*|Adresse IP=192.168.1.20|*|Langue=Fran\xc3\xa7""ais")
-                                << QString::fromUtf8("[*]|*|*|*|Dur\xc3\xa9""e d'activit\xc3\xa9=3 j 04:17|Langue=Fran\xc3\xa7""ais");
+        QTest::newRow("French") << "Francais"
+                                << QString::fromUtf8("[*]|*|*|*|Adresse IP=192.168.1.20|*|Langue=Fran\xc3\xa7"
+                                                     "ais")
+                                << QString::fromUtf8("[*]|*|*|*|Dur\xc3\xa9"
+                                                     "e d'activit\xc3\xa9=3 j 04:17|Langue=Fran\xc3\xa7"
+                                                     "ais");
         const QString hebrew = QString::fromUtf8("\xd7\xa9\xd7\xa4\xd7\x94=\xd7\xa2\xd7\x91\xd7\xa8\xd7\x99\xd7\xaa");
-        QTest::newRow("Hebrew") << "Hebrew" << QString::fromUtf8("[*]|*|*|*|\xd7\x9b\xd7\xaa\xd7\x95\xd7\x91\xd7\xaa IP=192.168.1.20|*|") + hebrew
-                                << QString::fromUtf8("[*]|*|*|*|\xd7\x96\xd7\x9e\xd7\x9f \xd7\xa4\xd7\xa2\xd7\x95\xd7\x9c\xd7\x94=3 "
-                                                     "\xd7\x99\xd7\x9e\xd7\x99\xd7\x9d 04:17|") + hebrew;
+        QTest::newRow("Hebrew")
+            << "Hebrew"
+            << QString::fromUtf8("[*]|*|*|*|\xd7\x9b\xd7\xaa\xd7\x95\xd7\x91\xd7\xaa IP=192.168.1.20|*|") + hebrew
+            << QString::fromUtf8("[*]|*|*|*|\xd7\x96\xd7\x9e\xd7\x9f \xd7\xa4\xd7\xa2\xd7\x95\xd7\x9c\xd7\x94=3 "
+                                 "\xd7\x99\xd7\x9e\xd7\x99\xd7\x9d 04:17|") +
+                   hebrew;
     }
     void statusValuesInTheLanguage()
     {
@@ -257,15 +281,19 @@ private slots:
         QTemporaryDir dir;
         QFile script(dir.filePath(QStringLiteral("status.txt")));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write((QStringLiteral("menu OpenMenu(menu_list.xml)\nkey right\nkey ok\nwait 100\nkey ok\nwait 100\nexpect rows ") + general
-                      + QStringLiteral("\nkey up\nexpect focus CMenuView\nkey down 2\nkey ok\nwait 100\nexpect rows ") + phone
+        script.write((QStringLiteral(
+                          "menu OpenMenu(menu_list.xml)\nkey right\nkey ok\nwait 100\nkey ok\nwait 100\nexpect rows ") +
+                      general +
+                      QStringLiteral("\nkey up\nexpect focus CMenuView\nkey down 2\nkey ok\nwait 100\nexpect rows ") +
+                      phone
                       // The language changed while the page is shown: its values follow.
                       + QStringLiteral("\nlang English\nexpect rows [*]|*|*|*|Uptime=3 d 04:17|Language=English\n"))
                          .toUtf8());
         script.close();
         QProcess sim;
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName(), QStringLiteral("--lang"), language});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--script"), script.fileName(), QStringLiteral("--lang"), language});
         QVERIFY(sim.waitForFinished(60000));
         QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
     }
@@ -278,8 +306,9 @@ private slots:
         QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
         QProcess sim;
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/hebrew-name.txt"),
-                                              QStringLiteral("--root"), root.path()});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/hebrew-name.txt"), QStringLiteral("--root"),
+                   root.path()});
         QVERIFY(sim.waitForFinished(120000));
         QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
         {
@@ -287,8 +316,8 @@ private slots:
             db.setDatabaseName(root.path() + QStringLiteral("/config/contacts/contacts.db"));
             QVERIFY(db.open());
             QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE name = '") + QString::fromUtf8("\xd7\x93\xd7\xa0\xd7\x99")
-                           + QStringLiteral("'")));
+            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE name = '") +
+                           QString::fromUtf8("\xd7\x93\xd7\xa0\xd7\x99") + QStringLiteral("'")));
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toInt(), 1);
         }
@@ -310,8 +339,9 @@ private slots:
         env.insert(QStringLiteral("PHONE_LOOKUP_LOG"), log);
         sim.setProcessEnvironment(env);
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/data-texts.txt"),
-                                              QStringLiteral("--root"), root.path(), QStringLiteral("--screenshot"), out.filePath(QStringLiteral("shots"))});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/data-texts.txt"), QStringLiteral("--root"),
+                   root.path(), QStringLiteral("--screenshot"), out.filePath(QStringLiteral("shots"))});
         QVERIFY(sim.waitForFinished(120000));
         QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
         QFile lookups(log);
@@ -321,7 +351,10 @@ private slots:
         for (const char* name : {"Reception", "Work", "Sales", "Support", "7007001"})
             QVERIFY2(!looked.contains(QLatin1String(name)), name);
         for (const char* shot : {"data-group-list", "data-contact", "data-groups", "data-search", "data-tree"})
-            QVERIFY2(!QDir(out.filePath(QStringLiteral("shots"))).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(shot))}).isEmpty(), shot);
+            QVERIFY2(!QDir(out.filePath(QStringLiteral("shots")))
+                          .entryList({QStringLiteral("*-%1.png").arg(QLatin1String(shot))})
+                          .isEmpty(),
+                     shot);
     }
 
     // "expect translated": the text as the phone shows it in the language shown; the plain form
@@ -360,8 +393,9 @@ private slots:
         QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
         QProcess sim;
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/first-start.txt"),
-                                              QStringLiteral("--root"), root.path()});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/first-start.txt"), QStringLiteral("--root"),
+                   root.path()});
         QVERIFY(sim.waitForFinished(60000));
         QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
         QFile ini(root.path() + QStringLiteral("/config/system.ini"));
@@ -382,8 +416,9 @@ private slots:
         env.insert(QStringLiteral("PHONE_LOG_LEVEL"), QStringLiteral("6"));
         sim.setProcessEnvironment(env);
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/settings-pages.txt"),
-                                              QStringLiteral("--root"), root.path()});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--script"), QStringLiteral(SIM_SCRIPTS "/settings-pages.txt"),
+                   QStringLiteral("--root"), root.path()});
         QVERIFY(sim.waitForFinished(60000));
         const QByteArray out = sim.readAll();
         QVERIFY2(sim.exitCode() == 0, out.constData());
@@ -401,8 +436,9 @@ private slots:
         QTemporaryDir shots;
         QProcess sim;
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--gallery"), QStringLiteral("rows"), QStringLiteral("--lang"),
-                                              QStringLiteral("Hebrew"), QStringLiteral("--screenshot"), shots.path()});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--gallery"), QStringLiteral("rows"), QStringLiteral("--lang"),
+                   QStringLiteral("Hebrew"), QStringLiteral("--screenshot"), shots.path()});
         QVERIFY(sim.waitForFinished(60000));
         QVERIFY2(sim.exitCode() == 0, sim.readAll().constData());
         QVERIFY(!QDir(shots.path()).entryList({QStringLiteral("*-gallery-rows.png")}).isEmpty());
@@ -421,8 +457,8 @@ private slots:
         QVERIFY2(out.contains("line 3: no language 'no-such-language'") && !out.contains("line 1"), out.constData());
 
         QProcess unknown;
-        unknown.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--gallery"), QStringLiteral("rows"), QStringLiteral("--lang"),
-                                                  QStringLiteral("no-such-language")});
+        unknown.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--gallery"), QStringLiteral("rows"),
+                                                  QStringLiteral("--lang"), QStringLiteral("no-such-language")});
         QVERIFY(unknown.waitForFinished(60000));
         QCOMPARE(unknown.exitCode(), 2);
     }
@@ -442,16 +478,20 @@ private slots:
     void scriptsPlay()
     {
         QFETCH(QString, script);
-        static const QStringList touchScripts{QStringLiteral("settings-pages.txt"), QStringLiteral("touch-and-keys.txt"),
-                                              QStringLiteral("tour.txt")};
+        static const QStringList touchScripts{QStringLiteral("settings-pages.txt"),
+                                              QStringLiteral("touch-and-keys.txt"), QStringLiteral("tour.txt")};
         // Played by a test of their own: on a prepared device tree (an empty directory), or with
         // screenshots that it compares (tst_sim_dialing, tst_sim_subpage, tst_sim_tree, the tour
         // above), each to the end with its expectations holding as here. Once is enough.
-        static const QStringList playedElsewhere{QStringLiteral("directory.txt"), QStringLiteral("directory-restart.txt"),
-                                                 QStringLiteral("directory-order.txt"), QStringLiteral("directory-dial.txt"),
+        static const QStringList playedElsewhere{QStringLiteral("directory.txt"),
+                                                 QStringLiteral("directory-restart.txt"),
+                                                 QStringLiteral("directory-order.txt"),
+                                                 QStringLiteral("directory-dial.txt"),
                                                  QStringLiteral("directory-unavailable.txt"),
-                                                 QStringLiteral("directory-look.txt"), QStringLiteral("dialing.txt"),
-                                                 QStringLiteral("subpage-tour.txt"), QStringLiteral("tree-tour.txt"),
+                                                 QStringLiteral("directory-look.txt"),
+                                                 QStringLiteral("dialing.txt"),
+                                                 QStringLiteral("subpage-tour.txt"),
+                                                 QStringLiteral("tree-tour.txt"),
                                                  QStringLiteral("tour.txt")};
         QFile f(script);
         QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -473,7 +513,8 @@ private slots:
         QVERIFY(CopyTree(QStringLiteral(BASEUI_STAGED_SYSROOT), root.path()));
         QProcess sim;
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script, QStringLiteral("--root"), root.path()});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--script"), script, QStringLiteral("--root"), root.path()});
         QVERIFY(sim.waitForFinished(120000));
         const QByteArray out = sim.readAll();
         QVERIFY2(sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0, out.constData());
@@ -492,12 +533,14 @@ private slots:
         script.close();
         QProcess sim;
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--script"), script.fileName(), QStringLiteral("--screenshot"),
-                                              blocker.fileName() + QStringLiteral("/shots")});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--script"), script.fileName(), QStringLiteral("--screenshot"),
+                   blocker.fileName() + QStringLiteral("/shots")});
         QVERIFY(sim.waitForFinished(60000));
         const QByteArray out = sim.readAll();
         QCOMPARE(sim.exitCode(), 1);
-        QVERIFY2(out.contains("line 1: cannot write") && out.contains("line 3: cannot write") && !out.contains("line 2"),
+        QVERIFY2(out.contains("line 1: cannot write") && out.contains("line 3: cannot write") &&
+                     !out.contains("line 2"),
                  out.constData());
     }
 

@@ -15,17 +15,20 @@ private slots:
         QTemporaryDir shots;
         QProcess sim;
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(QStringLiteral(PHONE_SIM), {QStringLiteral("--root"), root.path(), QStringLiteral("--script"),
-                                              QStringLiteral(SIM_SCRIPT), QStringLiteral("--screenshot"), shots.path()});
+        sim.start(QStringLiteral(PHONE_SIM),
+                  {QStringLiteral("--root"), root.path(), QStringLiteral("--script"), QStringLiteral(SIM_SCRIPT),
+                   QStringLiteral("--screenshot"), shots.path()});
         QVERIFY(sim.waitForFinished(120000));
         const QByteArray out = sim.readAll();
         QVERIFY2(sim.exitStatus() == QProcess::NormalExit && sim.exitCode() == 0, out.constData());
 
         auto image = [&](const char* name) {
-            const QStringList match = QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
+            const QStringList match =
+                QDir(shots.path()).entryList({QStringLiteral("*-%1.png").arg(QLatin1String(name))});
             return match.isEmpty() ? QImage() : QImage(shots.filePath(match.first()));
         };
-        const char* const names[] = {"groups", "groups-work", "work-open", "sales-open", "page-2", "page-3", "work-closed", "work-again"};
+        const char* const names[] = {"groups", "groups-work", "work-open",   "sales-open",
+                                     "page-2", "page-3",      "work-closed", "work-again"};
         QList<QImage> images;
         for (const char* name : names) {
             images << image(name);

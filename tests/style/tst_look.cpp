@@ -87,24 +87,36 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("shot");
         QTest::addColumn<QRect>("row");
-        auto gallery = [](const char* page) { return QStringList{QStringLiteral("--gallery"), QString::fromLatin1(page)}; };
-        QTest::newRow("settings page") << gallery("subpage") << QStringLiteral("-gallery-subpage.png") << QRect(262, 48, 190, 38);
-        QTest::newRow("frame list") << gallery("framelist") << QStringLiteral("-gallery-framelist.png") << QRect(10, 102, 700, 36);
+        auto gallery = [](const char* page) {
+            return QStringList{QStringLiteral("--gallery"), QString::fromLatin1(page)};
+        };
+        QTest::newRow("settings page") << gallery("subpage") << QStringLiteral("-gallery-subpage.png")
+                                       << QRect(262, 48, 190, 38);
+        QTest::newRow("frame list") << gallery("framelist") << QStringLiteral("-gallery-framelist.png")
+                                    << QRect(10, 102, 700, 36);
         QTest::newRow("tree") << gallery("tree") << QStringLiteral("-gallery-tree.png") << QRect(64, 54, 700, 36);
         QTest::newRow("radio row") << gallery("rows") << QStringLiteral("-gallery-rows.png") << QRect(44, 284, 690, 34);
-        QTest::newRow("detail row") << gallery("detailrows") << QStringLiteral("-gallery-detailrows.png") << QRect(10, 144, 96, 28);
-        QTest::newRow("info row") << gallery("inforows") << QStringLiteral("-gallery-inforows.png") << QRect(68, 112, 300, 44);
-        QTest::newRow("search table") << gallery("search") << QStringLiteral("-gallery-search.png") << QRect(76, 128, 160, 46);
-        QTest::newRow("combo list") << gallery("controls") << QStringLiteral("-gallery-controls.png") << QRect(14, 220, 236, 34);
-        QTest::newRow("option menu") << gallery("controls") << QStringLiteral("-gallery-controls.png") << QRect(334, 270, 232, 26);
-        QTest::newRow("menu") << gallery("controls") << QStringLiteral("-gallery-controls.png") << QRect(607, 72, 58, 26);
-        QTest::newRow("sub menu list") << QStringList{QStringLiteral("--tour")} << QStringLiteral("-language-page.png") << QRect(2, 46, 196, 40);
+        QTest::newRow("detail row") << gallery("detailrows") << QStringLiteral("-gallery-detailrows.png")
+                                    << QRect(10, 144, 96, 28);
+        QTest::newRow("info row") << gallery("inforows") << QStringLiteral("-gallery-inforows.png")
+                                  << QRect(68, 112, 300, 44);
+        QTest::newRow("search table") << gallery("search") << QStringLiteral("-gallery-search.png")
+                                      << QRect(76, 128, 160, 46);
+        QTest::newRow("combo list") << gallery("controls") << QStringLiteral("-gallery-controls.png")
+                                    << QRect(14, 220, 236, 34);
+        QTest::newRow("option menu") << gallery("controls") << QStringLiteral("-gallery-controls.png")
+                                     << QRect(334, 270, 232, 26);
+        QTest::newRow("menu") << gallery("controls") << QStringLiteral("-gallery-controls.png")
+                              << QRect(607, 72, 58, 26);
+        QTest::newRow("sub menu list") << QStringList{QStringLiteral("--tour")} << QStringLiteral("-language-page.png")
+                                       << QRect(2, 46, 196, 40);
         // Right to left, beside a page column the mirror puts on the left: the same rows mirrored.
         const QStringList hebrew{QStringLiteral("--lang"), QStringLiteral("Hebrew")};
-        QTest::newRow("frame list, right to left") << gallery("framelist") + hebrew << QStringLiteral("-gallery-framelist.png")
-                                                   << QRect(90, 102, 700, 36);
-        QTest::newRow("sub menu list, right to left") << QStringList{QStringLiteral("--tour")} + hebrew
-                                                      << QStringLiteral("-language-page.png") << QRect(602, 46, 196, 40);
+        QTest::newRow("frame list, right to left")
+            << gallery("framelist") + hebrew << QStringLiteral("-gallery-framelist.png") << QRect(90, 102, 700, 36);
+        QTest::newRow("sub menu list, right to left")
+            << QStringList{QStringLiteral("--tour")} + hebrew << QStringLiteral("-language-page.png")
+            << QRect(602, 46, 196, 40);
     }
     void selectionColours()
     {
@@ -114,7 +126,8 @@ private slots:
         const QImage img = simShot(args, shot);
         QVERIFY(!img.isNull());
         const Counts n = count(img, row);
-        const QString what = QStringLiteral("blue %1, white %2, dark %3 of %4").arg(n.blue).arg(n.white).arg(n.dark).arg(n.all);
+        const QString what =
+            QStringLiteral("blue %1, white %2, dark %3 of %4").arg(n.blue).arg(n.white).arg(n.dark).arg(n.all);
         // The row lies on the selection blue, its text is white, nothing is written black on it.
         QVERIFY2(n.blue * 2 >= n.all, qPrintable(what));
         QVERIFY2(n.white >= 20, qPrintable(what));
@@ -128,7 +141,8 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QPoint>("finger");
         QTest::addColumn<QRect>("row");
-        QTest::newRow("sub menu list") << QStringLiteral("menu OpenMenu(menu_list.xml)\nkey down\nkey down\nkey right\nkey ok")
+        QTest::newRow("sub menu list") << QStringLiteral(
+                                              "menu OpenMenu(menu_list.xml)\nkey down\nkey down\nkey right\nkey ok")
                                        << QPoint(100, 113) << QRect(4, 96, 196, 34);
         QTest::newRow("frame list") << QStringLiteral("framelist") << QPoint(300, 212) << QRect(10, 196, 690, 32);
         QTest::newRow("settings row") << QStringLiteral("subpage") << QPoint(400, 160) << QRect(262, 146, 190, 30);
@@ -150,7 +164,11 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             // A gallery page by its name, or the steps that lead to the screen.
             const QString steps = screen.contains(QLatin1Char('\n')) ? screen : QStringLiteral("gallery ") + screen;
-            f.write(QStringLiteral("%1\nwait 300\npress %2 %3\nshot pressed\n").arg(steps).arg(finger.x()).arg(finger.y()).toUtf8());
+            f.write(QStringLiteral("%1\nwait 300\npress %2 %3\nshot pressed\n")
+                        .arg(steps)
+                        .arg(finger.x())
+                        .arg(finger.y())
+                        .toUtf8());
         }
         const QImage img = simShot({QStringLiteral("--script"), script}, QStringLiteral("-pressed.png"));
         QVERIFY(!img.isNull());
@@ -170,9 +188,11 @@ private slots:
         const QColor mean(int(r / n), int(g / n), int(b / n));
         const QColor pressed = qWidgetUtility::kPressed, selected = qWidgetUtility::kSelection;
         const QString what = QStringLiteral("mean %1 (pressed %2, selected %3), %4 white pixels")
-                                 .arg(mean.name(), pressed.name(), selected.name()).arg(white);
+                                 .arg(mean.name(), pressed.name(), selected.name())
+                                 .arg(white);
         const auto near = [](const QColor& a, const QColor& c) {
-            return qAbs(a.red() - c.red()) <= 12 && qAbs(a.green() - c.green()) <= 12 && qAbs(a.blue() - c.blue()) <= 12;
+            return qAbs(a.red() - c.red()) <= 12 && qAbs(a.green() - c.green()) <= 12 &&
+                   qAbs(a.blue() - c.blue()) <= 12;
         };
         QVERIFY2(near(mean, pressed), qPrintable(what));
         QVERIFY2(!near(mean, selected), qPrintable(what));
@@ -226,18 +246,24 @@ private slots:
         const QRectF outline = VireoStyle::CheckBoxOutline(indicator);
         const QColor ring = VireoStyle::CheckFocusColor();
         const auto isRing = [&](QRgb c) {
-            return qAbs(qRed(c) - ring.red()) <= 24 && qAbs(qGreen(c) - ring.green()) <= 24 && qAbs(qBlue(c) - ring.blue()) <= 24;
+            return qAbs(qRed(c) - ring.red()) <= 24 && qAbs(qGreen(c) - ring.green()) <= 24 &&
+                   qAbs(qBlue(c) - ring.blue()) <= 24;
         };
         // Its sides: the ring, one pixel out from the box's edge too.
         const int midY = int(outline.center().y()), midX = int(outline.center().x());
         for (const QPoint& at : {QPoint(int(outline.left()) - 1, midY), QPoint(int(outline.right()), midY),
                                  QPoint(midX, int(outline.top()) - 1), QPoint(midX, int(outline.bottom()))})
-            QVERIFY2(isRing(focused.pixel(at)), qPrintable(QStringLiteral("(%1,%2) %3").arg(at.x()).arg(at.y()).arg(QColor(focused.pixel(at)).name())));
+            QVERIFY2(
+                isRing(focused.pixel(at)),
+                qPrintable(QStringLiteral("(%1,%2) %3").arg(at.x()).arg(at.y()).arg(QColor(focused.pixel(at)).name())));
         // Its corners are round: the square's corners show the page as without the focus.
         for (const QPoint& at : {indicator.topLeft(), QPoint(int(outline.left()) - 1, int(outline.top()) - 1),
                                  QPoint(int(outline.right()), int(outline.bottom()))})
-            QVERIFY2(focused.pixel(at) == plain.pixel(at), qPrintable(QStringLiteral("corner (%1,%2) %3 was %4").arg(at.x()).arg(at.y())
-                                                                           .arg(QColor(focused.pixel(at)).name(), QColor(plain.pixel(at)).name())));
+            QVERIFY2(focused.pixel(at) == plain.pixel(at),
+                     qPrintable(QStringLiteral("corner (%1,%2) %3 was %4")
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(QColor(focused.pixel(at)).name(), QColor(plain.pixel(at)).name())));
         // Nothing black anywhere in the check box.
         const QRect whole(box->pos(), box->size());
         QCOMPARE(count(focused, whole).dark, 0);
@@ -293,7 +319,8 @@ private slots:
         QVERIFY2(!shown.isNull(), "the pre-edit letter has no ink");
         // The caret stands beside the letter taken: only the letter's columns.
         if (sameField) {
-            const QRect letter = ink(taken, QRect(QPoint(shown.left(), field.top()), QPoint(shown.right(), field.bottom())));
+            const QRect letter =
+                ink(taken, QRect(QPoint(shown.left(), field.top()), QPoint(shown.right(), field.bottom())));
             QCOMPARE(shown, letter);
         }
         // Taller than the x-height: the descender is there.
@@ -303,7 +330,8 @@ private slots:
         const bool atLeft = shown.left() - field.left() < field.right() - shown.right();
         for (int i = 0; i < 4; ++i) {
             const int x = atLeft ? field.left() + i : field.right() - i;
-            QVERIFY2(!sameField || pre.pixel(x, y) == taken.pixel(x, y), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+            QVERIFY2(!sameField || pre.pixel(x, y) == taken.pixel(x, y),
+                     qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
             QVERIFY2(!isSelectionBlue(pre.pixel(x, y)), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
         }
         const int gap = atLeft ? shown.left() - field.left() : field.right() - shown.right();
@@ -320,8 +348,10 @@ private slots:
         QTest::addColumn<bool>("field");
         QTest::addColumn<QString>("fault");
         const QString longText = QStringLiteral("Automatische Wahlwiederholung");
-        QTest::newRow("interface text, field beside") << longText << false << true << QStringLiteral("longer than its fixed place of");
-        QTest::newRow("interface text, room beside") << longText << false << false << QStringLiteral("with the room beside it");
+        QTest::newRow("interface text, field beside")
+            << longText << false << true << QStringLiteral("longer than its fixed place of");
+        QTest::newRow("interface text, room beside")
+            << longText << false << false << QStringLiteral("with the room beside it");
         QTest::newRow("a name, field beside") << longText << true << true << QString();
         QTest::newRow("fits") << QStringLiteral("Wahlwiederholung") << false << true << QString();
     }
@@ -467,8 +497,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(wnd));
         const QImage before = wnd->grab().toImage();
         auto* combo = new QComboBox(wnd->DialogArea());
-        combo->addItems({QStringLiteral("None"), QStringLiteral("Family"), QStringLiteral("Friends"), QStringLiteral("Work"),
-                         QStringLiteral("Colleagues")});
+        combo->addItems({QStringLiteral("None"), QStringLiteral("Family"), QStringLiteral("Friends"),
+                         QStringLiteral("Work"), QStringLiteral("Colleagues")});
         combo->setGeometry(170, wnd->DialogArea()->height() - 40, 246, 36);
         combo->show();
         combo->setFocus();
@@ -479,10 +509,14 @@ private slots:
         const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
         const QRect softkeys(wnd->mapToGlobal(QPoint(0, wnd->height() - CMainWnd::kSoftkeyHeight)),
                              QSize(wnd->width(), CMainWnd::kSoftkeyHeight));
-        QVERIFY2(list.bottom() < box.top(), qPrintable(QStringLiteral("list %1,%2 %3x%4").arg(list.x()).arg(list.y()).arg(list.width()).arg(list.height())));
+        QVERIFY2(
+            list.bottom() < box.top(),
+            qPrintable(
+                QStringLiteral("list %1,%2 %3x%4").arg(list.x()).arg(list.y()).arg(list.width()).arg(list.height())));
         QVERIFY(!list.intersects(softkeys));
         // All five entries are shown whole.
-        QCOMPARE(combo->view()->visualRect(combo->model()->index(4, 0)).bottom() < combo->view()->viewport()->height(), true);
+        QCOMPARE(combo->view()->visualRect(combo->model()->index(4, 0)).bottom() < combo->view()->viewport()->height(),
+                 true);
         // The soft keys look as before the list opened.
         QImage screen = wnd->grab().toImage();
         {
@@ -490,7 +524,8 @@ private slots:
             p.drawPixmap(popup->geometry().topLeft() - wnd->geometry().topLeft(), popup->grab());
         }
         const QRect bar(0, wnd->height() - CMainWnd::kSoftkeyHeight, wnd->width(), CMainWnd::kSoftkeyHeight);
-        QCOMPARE(screen.copy(bar).convertToFormat(QImage::Format_RGB32), before.copy(bar).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(screen.copy(bar).convertToFormat(QImage::Format_RGB32),
+                 before.copy(bar).convertToFormat(QImage::Format_RGB32));
         popup->hide();
         delete combo;
         wnd->hide();
@@ -514,7 +549,8 @@ private slots:
         req.type = type;
         const QImage box = MsgBox_RenderBox(req).toImage();
         QVERIFY(!box.isNull());
-        QVERIFY2(qAlpha(box.pixel(0, 0)) < 40 && qAlpha(box.pixel(box.width() - 1, box.height() - 1)) < 40, "square corners");
+        QVERIFY2(qAlpha(box.pixel(0, 0)) < 40 && qAlpha(box.pixel(box.width() - 1, box.height() - 1)) < 40,
+                 "square corners");
         const QRgb middle = box.pixel(box.width() / 2, 30);
         QVERIFY2(qRed(middle) > 220 && qGreen(middle) > 220 && qBlue(middle) > 220, "a light panel");
         QVERIFY(isSelectionBlue(box.pixel(box.width() - 30, box.height() - 12)));

@@ -29,7 +29,8 @@
 using namespace StyleFixture;
 
 namespace {
-QImage paintPrimitive(qVireoStyle& style, QStyle::PrimitiveElement pe, const QStyleOption& opt, const QSize& size = QSize(400, 120))
+QImage paintPrimitive(qVireoStyle& style, QStyle::PrimitiveElement pe, const QStyleOption& opt,
+                      const QSize& size = QSize(400, 120))
 {
     QImage img = canvas(size);
     QPainter p(&img);
@@ -105,7 +106,8 @@ private slots:
         QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin), common.pixelMetric(QStyle::PM_ButtonMargin));
         QCOMPARE(style.pixelMetric(QStyle::PM_SliderThickness), common.pixelMetric(QStyle::PM_SliderThickness));
         QCOMPARE(style.styleHint(QStyle::SH_ComboBox_Popup), 0);
-        QCOMPARE(style.styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick), common.styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick));
+        QCOMPARE(style.styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick),
+                 common.styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick));
     }
 
     void menuItemSize()
@@ -207,8 +209,10 @@ private slots:
         sb.maximum = 10;
         const QRect sub = style.common(QStyle::CC_ScrollBar, &sb, QStyle::SC_ScrollBarSubLine, &bar);
         const QRect add = style.common(QStyle::CC_ScrollBar, &sb, QStyle::SC_ScrollBarAddLine, &bar);
-        QCOMPARE(style.subControlRect(QStyle::CC_ScrollBar, &sb, QStyle::SC_ScrollBarSubLine, &bar), sub.adjusted(0, 0, 0, -23));
-        QCOMPARE(style.subControlRect(QStyle::CC_ScrollBar, &sb, QStyle::SC_ScrollBarAddLine, &bar), add.adjusted(0, 23, 0, 0));
+        QCOMPARE(style.subControlRect(QStyle::CC_ScrollBar, &sb, QStyle::SC_ScrollBarSubLine, &bar),
+                 sub.adjusted(0, 0, 0, -23));
+        QCOMPARE(style.subControlRect(QStyle::CC_ScrollBar, &sb, QStyle::SC_ScrollBarAddLine, &bar),
+                 add.adjusted(0, 23, 0, 0));
 
         QComboBox combo;
         combo.resize(300, 40);
@@ -218,14 +222,16 @@ private slots:
         const QRect myArrow = style.subControlRect(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxArrow, &combo);
         QCOMPARE(myArrow.left(), 300 - 52);
         QCOMPARE(myArrow.right(), arrow.right());
-        QCOMPARE(style.subControlRect(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxArrow, nullptr).left(), arrow.left() - 51);
+        QCOMPARE(style.subControlRect(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxArrow, nullptr).left(),
+                 arrow.left() - 51);
         // The edit field runs up to the arrow.
         const QRect edit = style.common(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxEditField, &combo);
         QRect toArrow = edit;
         toArrow.setRight(myArrow.left() - 1);
         QCOMPARE(style.subControlRect(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxEditField, &combo), toArrow);
         const QRect popup = style.common(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxListBoxPopup, &combo);
-        QCOMPARE(style.subControlRect(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxListBoxPopup, &combo), popup.adjusted(1, 0, -1, 0));
+        QCOMPARE(style.subControlRect(QStyle::CC_ComboBox, &cb, QStyle::SC_ComboBoxListBoxPopup, &combo),
+                 popup.adjusted(1, 0, -1, 0));
     }
 
     void fieldPicture_data()
@@ -253,7 +259,8 @@ private slots:
             for (int x = 0; x < img.width(); ++x) {
                 const bool inside = painted.contains(x, y);
                 if (inside != (QColor(img.pixel(x, y)) == color && qAlpha(img.pixel(x, y)) == 255))
-                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 %3").arg(x).arg(y).arg(inside ? "not painted" : "painted")));
+                    QFAIL(qPrintable(
+                        QStringLiteral("pixel %1,%2 %3").arg(x).arg(y).arg(inside ? "not painted" : "painted")));
             }
     }
 
@@ -269,7 +276,8 @@ private slots:
     {
         QFETCH(int, kind);
         qVireoStyle style;
-        QStyleOptionFrame opt = fieldOption(QRect(0, 0, 246, 36), false, kind == 0 ? WidgetTransparentColor : QColor(Qt::white));
+        QStyleOptionFrame opt =
+            fieldOption(QRect(0, 0, 246, 36), false, kind == 0 ? WidgetTransparentColor : QColor(Qt::white));
         if (kind == 1)
             opt.palette.setBrush(QPalette::Base, QBrush(QPixmap(8, 8)));
         if (kind == 2) {
@@ -345,9 +353,11 @@ private slots:
         const QImage img = button->grab().toImage();
         QStyleOptionButton opt;
         opt.initFrom(button.get());
-        const QRect indicator = style.subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, button.get());
+        const QRect indicator = style.subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, button.get());
         // The radio mark is centred in the indicator rectangle, which is centred in the button.
-        const QRect expected = radio ? VireoStyle::RadioIndicatorRect(indicator, indicator.height()) : VireoStyle::CheckIndicatorRect(indicator);
+        const QRect expected = radio ? VireoStyle::RadioIndicatorRect(indicator, indicator.height())
+                                     : VireoStyle::CheckIndicatorRect(indicator);
         QCOMPARE(expected.size(), radio ? QSize(20, 20) : QSize(28, 30));
         if (radio)
             QCOMPARE(expected.center().y(), indicator.center().y());
@@ -479,7 +489,8 @@ private slots:
         p.setFont(QFont(QStringLiteral("Sans"), 12));
         QPalette pal;
         pal.setColor(QPalette::WindowText, Qt::black);
-        style.drawItemText(&p, QRect(0, 0, 120, 40), Qt::AlignLeft | Qt::AlignVCenter, pal, true, text, QPalette::WindowText);
+        style.drawItemText(&p, QRect(0, 0, 120, 40), Qt::AlignLeft | Qt::AlignVCenter, pal, true, text,
+                           QPalette::WindowText);
         const QFontMetrics fm = p.fontMetrics();
         p.end();
         int rightmost = -1;
@@ -525,7 +536,8 @@ private slots:
         int width = 160;
         const int flags = Qt::AlignLeft | Qt::AlignVCenter;
         auto painted = [&]() {
-            return fit ? VireoStyle::PaintedFitText(text, font, width) : VireoStyle::PaintedItemText(text, flags, font, width);
+            return fit ? VireoStyle::PaintedFitText(text, font, width)
+                       : VireoStyle::PaintedItemText(text, flags, font, width);
         };
         auto measured = [&]() {
             return fit ? VireoStyle::FitText(text, QFontMetrics(font), width)
@@ -599,20 +611,22 @@ private slots:
         };
         QImage shown = canvas(QSize(300, 40));
         if (mark == QLatin1String("flag")) {
-            QCOMPARE(VireoStyle::ItemText(QStringLiteral("Reception"), VireoStyle::TEXT_IS_DATA, QFontMetrics(QFont()), 300),
-                     QStringLiteral("Reception"));
-            QCOMPARE(VireoStyle::DisplayText(QStringLiteral("Reception"), Qt::LayoutDirectionAuto, VireoStyle::TEXT_IS_DATA),
-                     QStringLiteral("Reception"));
+            QCOMPARE(
+                VireoStyle::ItemText(QStringLiteral("Reception"), VireoStyle::TEXT_IS_DATA, QFontMetrics(QFont()), 300),
+                QStringLiteral("Reception"));
+            QCOMPARE(
+                VireoStyle::DisplayText(QStringLiteral("Reception"), Qt::LayoutDirectionAuto, VireoStyle::TEXT_IS_DATA),
+                QStringLiteral("Reception"));
             QCOMPARE(VireoStyle::DisplayText(QStringLiteral("Reception")), QStringLiteral("Empfang"));
             QPainter p(&shown);
-            style.drawItemText(&p, QRect(0, 0, 300, 40), Qt::AlignLeft | Qt::AlignVCenter | VireoStyle::TEXT_IS_DATA, pal, true,
-                               QStringLiteral("Reception"), QPalette::WindowText);
+            style.drawItemText(&p, QRect(0, 0, 300, 40), Qt::AlignLeft | Qt::AlignVCenter | VireoStyle::TEXT_IS_DATA,
+                               pal, true, QStringLiteral("Reception"), QPalette::WindowText);
             p.end();
             QCOMPARE(shown, plainly(QStringLiteral("Reception")));
             shown = canvas(QSize(300, 40));
             QPainter q(&shown);
-            style.drawItemText(&q, QRect(0, 0, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, pal, true, QStringLiteral("Reception"),
-                               QPalette::WindowText);
+            style.drawItemText(&q, QRect(0, 0, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, pal, true,
+                               QStringLiteral("Reception"), QPalette::WindowText);
             q.end();
             QCOMPARE(shown, plainly(QStringLiteral("Empfang")));
         } else if (mark == QLatin1String("property")) {
@@ -663,7 +677,8 @@ private slots:
         QImage plain = canvas(QSize(300, 40));
         {
             QPainter p(&viaStyle);
-            style.drawItemText(&p, QRect(0, 0, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, pal, true, text, QPalette::WindowText);
+            style.drawItemText(&p, QRect(0, 0, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, pal, true, text,
+                               QPalette::WindowText);
         }
         {
             QPainter p(&plain);
@@ -764,8 +779,10 @@ private slots:
         };
         const int whiteLeft = rowInk(1, Qt::white);
         const int blackLeft = rowInk(0, Qt::black);
-        QVERIFY2(whiteLeft >= standardLeft + 15 && whiteLeft < standardLeft + 15 + 6, qPrintable(QString::number(whiteLeft)));
-        QVERIFY2(blackLeft >= standardLeft + 15 && blackLeft < standardLeft + 15 + 6, qPrintable(QString::number(blackLeft)));
+        QVERIFY2(whiteLeft >= standardLeft + 15 && whiteLeft < standardLeft + 15 + 6,
+                 qPrintable(QString::number(whiteLeft)));
+        QVERIFY2(blackLeft >= standardLeft + 15 && blackLeft < standardLeft + 15 + 6,
+                 qPrintable(QString::number(blackLeft)));
         QCOMPARE(rowInk(0, Qt::white), -1);
         QCOMPARE(rowInk(1, Qt::black), -1);
         QCOMPARE(VireoStyle::SwitchPageTextWidth(260, false), 240);

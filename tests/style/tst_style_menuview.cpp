@@ -19,8 +19,14 @@ int countColour(const QImage& img, const QRect& r, const std::function<bool(cons
     return n;
 }
 
-bool isWhite(const QColor& c) { return c.red() > 240 && c.green() > 240 && c.blue() > 240; }
-bool isDark(const QColor& c) { return c.alpha() > 200 && c.red() < 60 && c.green() < 60 && c.blue() < 60; }
+bool isWhite(const QColor& c)
+{
+    return c.red() > 240 && c.green() > 240 && c.blue() > 240;
+}
+bool isDark(const QColor& c)
+{
+    return c.alpha() > 200 && c.red() < 60 && c.green() < 60 && c.blue() < 60;
+}
 }
 
 class TestStyleMenuView : public QObject

@@ -18,7 +18,11 @@
 using namespace StyleFixture;
 
 namespace {
-enum ThemeKind { FixtureTheme, StagedTheme, NoTheme };
+enum ThemeKind {
+    FixtureTheme,
+    StagedTheme,
+    NoTheme
+};
 
 std::unique_ptr<ScopedPhoneRoot> makeRoot(int kind)
 {
@@ -117,8 +121,16 @@ std::vector<QWidget*> sampleWidgets(QWidget* parent)
     combo->addItem(QStringLiteral("One"));
     auto* list = new QListWidget(parent);
     list->addItem(QStringLiteral("Row"));
-    return {nullptr, new QWidget(parent), new QLineEdit(parent), combo, new QScrollBar(parent), new QMenu(parent), list,
-            new QTableWidget(2, 2, parent), combo->view(), combo->view()->parentWidget()};
+    return {nullptr,
+            new QWidget(parent),
+            new QLineEdit(parent),
+            combo,
+            new QScrollBar(parent),
+            new QMenu(parent),
+            list,
+            new QTableWidget(2, 2, parent),
+            combo->view(),
+            combo->view()->parentWidget()};
 }
 }
 
@@ -229,7 +241,8 @@ private slots:
     {
         QTest::addColumn<int>("element");
         QTest::addColumn<bool>("withTheme");
-        const char* names[] = {"line edit", "check box", "radio button", "menu panel", "combo box", "scroll bar", "selected menu item"};
+        const char* names[] = {"line edit", "check box",  "radio button",      "menu panel",
+                               "combo box", "scroll bar", "selected menu item"};
         for (int e = 0; e < 7; ++e) {
             QTest::newRow(qPrintable(QStringLiteral("%1, theme").arg(names[e]))) << e << true;
             QTest::newRow(qPrintable(QStringLiteral("%1, no theme").arg(names[e]))) << e << false;
@@ -318,14 +331,30 @@ private slots:
         QStyleOptionComplex complex;
         complex.rect = plain.rect;
         switch (element) {
-        case 0: style.drawPrimitive(QStyle::PE_PanelLineEdit, &plain, &p); break;
-        case 1: style.drawPrimitive(QStyle::PE_IndicatorCheckBox, &plain, &p); break;
-        case 2: style.drawControl(QStyle::CE_CheckBox, &plain, &p); break;
-        case 3: style.drawControl(QStyle::CE_ItemViewItem, &oldItem, &p, &list); break;
-        case 4: style.drawControl(QStyle::CE_MenuItem, &plain, &p); break;
-        case 5: style.drawControl(QStyle::CE_ComboBoxLabel, &plain, &p); break;
-        case 6: style.drawComplexControl(QStyle::CC_ComboBox, &complex, &p); break;
-        case 7: style.drawComplexControl(QStyle::CC_ScrollBar, &complex, &p, &bar); break;
+        case 0:
+            style.drawPrimitive(QStyle::PE_PanelLineEdit, &plain, &p);
+            break;
+        case 1:
+            style.drawPrimitive(QStyle::PE_IndicatorCheckBox, &plain, &p);
+            break;
+        case 2:
+            style.drawControl(QStyle::CE_CheckBox, &plain, &p);
+            break;
+        case 3:
+            style.drawControl(QStyle::CE_ItemViewItem, &oldItem, &p, &list);
+            break;
+        case 4:
+            style.drawControl(QStyle::CE_MenuItem, &plain, &p);
+            break;
+        case 5:
+            style.drawControl(QStyle::CE_ComboBoxLabel, &plain, &p);
+            break;
+        case 6:
+            style.drawComplexControl(QStyle::CC_ComboBox, &complex, &p);
+            break;
+        case 7:
+            style.drawComplexControl(QStyle::CC_ScrollBar, &complex, &p, &bar);
+            break;
         }
         p.end();
         QVERIFY(untouched(img));

@@ -25,16 +25,19 @@ using namespace StyleFixture;
 using namespace ScreensFixture;
 
 namespace {
-const char* const kGerman = "Back\tZur\xc3\xbc" "ck zum Anfang der Liste\n"
+const char* const kGerman = "Back\tZur\xc3\xbc"
+                            "ck zum Anfang der Liste\n"
                             "Cancel\tAbbrechen und verwerfen\n"
-                            "Paste\tAus der Zwischenablage einf\xc3\xbc" "gen\n";
+                            "Paste\tAus der Zwischenablage einf\xc3\xbc"
+                            "gen\n";
 // "Back", "Cancel", "Paste" in Hebrew, each longer than the English.
-const char* const kHebrew = "Back\t\xd7\x97\xd7\x96\xd7\xa8\xd7\x94 \xd7\x9c\xd7\xaa\xd7\x97\xd7\x99\xd7\x9c\xd7\xaa "
-                            "\xd7\x94\xd7\xa8\xd7\xa9\xd7\x99\xd7\x9e\xd7\x94\n"
-                            "Cancel\t\xd7\x91\xd7\x99\xd7\x98\xd7\x95\xd7\x9c \xd7\x95\xd7\x94\xd7\xa9\xd7\x9c\xd7\x9b\xd7\x94 "
-                            "\xd7\x9c\xd7\x90\xd7\x97\xd7\x95\xd7\xa8\n"
-                            "Paste\t\xd7\x94\xd7\x93\xd7\x91\xd7\xa7\xd7\x94 \xd7\x9e\xd7\x9c\xd7\x95\xd7\x97 "
-                            "\xd7\x94\xd7\x92\xd7\x96\xd7\x99\xd7\xa8\xd7\x99\xd7\x9d\n";
+const char* const kHebrew =
+    "Back\t\xd7\x97\xd7\x96\xd7\xa8\xd7\x94 \xd7\x9c\xd7\xaa\xd7\x97\xd7\x99\xd7\x9c\xd7\xaa "
+    "\xd7\x94\xd7\xa8\xd7\xa9\xd7\x99\xd7\x9e\xd7\x94\n"
+    "Cancel\t\xd7\x91\xd7\x99\xd7\x98\xd7\x95\xd7\x9c \xd7\x95\xd7\x94\xd7\xa9\xd7\x9c\xd7\x9b\xd7\x94 "
+    "\xd7\x9c\xd7\x90\xd7\x97\xd7\x95\xd7\xa8\n"
+    "Paste\t\xd7\x94\xd7\x93\xd7\x91\xd7\xa7\xd7\x94 \xd7\x9e\xd7\x9c\xd7\x95\xd7\x97 "
+    "\xd7\x94\xd7\x92\xd7\x96\xd7\x99\xd7\xa8\xd7\x99\xd7\x9d\n";
 
 QString hebrew(const char* utf8)
 {
@@ -89,7 +92,8 @@ private slots:
         QVERIFY(!ink.isNull());
         const QFontMetrics fm(view->font());
         const int shownWidth = fm.horizontalAdvance(VireoStyle::DisplayText(QStringLiteral("Back")));
-        QVERIFY2(qAbs(ink.width() - shownWidth) <= 4, qPrintable(QStringLiteral("ink %1, text %2").arg(ink.width()).arg(shownWidth)));
+        QVERIFY2(qAbs(ink.width() - shownWidth) <= 4,
+                 qPrintable(QStringLiteral("ink %1, text %2").arg(ink.width()).arg(shownWidth)));
         if (language != QLatin1String("English"))
             QVERIFY(qAbs(shownWidth - fm.horizontalAdvance(QStringLiteral("Back"))) > 20);
         // Beside the text the row shows the popup's picture, not a plain list background.
@@ -145,10 +149,12 @@ private slots:
             QVERIFY2(row.height() >= VireoStyle::COMBO_LIST_ROW_HEIGHT, qPrintable(QString::number(row.height())));
         }
         const int firstHeight = container->height();
-        QVERIFY2(firstHeight >= combo->count() * VireoStyle::COMBO_LIST_ROW_HEIGHT, qPrintable(QString::number(firstHeight)));
+        QVERIFY2(firstHeight >= combo->count() * VireoStyle::COMBO_LIST_ROW_HEIGHT,
+                 qPrintable(QString::number(firstHeight)));
         // The rows lie on the popup's picture.
         const QImage img = container->grab().toImage();
-        const QRect row1 = view->visualRect(view->model()->index(1, 0)).translated(view->viewport()->mapTo(container, QPoint(0, 0)));
+        const QRect row1 =
+            view->visualRect(view->model()->index(1, 0)).translated(view->viewport()->mapTo(container, QPoint(0, 0)));
         const QColor beside(img.pixel(row1.right() - 4, row1.center().y()));
         QVERIFY2(beside == COMBO_MID || beside == COMBO_DOWN || beside == COMBO_UP, qPrintable(beside.name()));
 
@@ -255,7 +261,8 @@ private slots:
         const QRect ink = inkBox(img, QRect(0, 0, arrow.left(), 36));
         // The text reaches the arrow less the 3-pixel allowance and at most one more letter (the
         // field used to end 20 pixels before the arrow).
-        QVERIFY2(ink.right() >= arrow.left() - 18, qPrintable(QStringLiteral("%1 / %2").arg(ink.right()).arg(arrow.left())));
+        QVERIFY2(ink.right() >= arrow.left() - 18,
+                 qPrintable(QStringLiteral("%1 / %2").arg(ink.right()).arg(arrow.left())));
         QVERIFY(ink.right() < arrow.left());
         // The ellipsis closes the text: on the right in German and English, on the left in Hebrew.
         const QString order = shown.startsWith(QChar(0x202D)) ? shown.mid(1) : shown;
@@ -309,9 +316,10 @@ private slots:
     // paragraph, also in a left-to-right widget: the question mark ends up on the left.
     void wrappedHebrewAsQtReadsIt()
     {
-        const QString text = hebrew("\xd7\x94\xd7\xa2\xd7\x91\xd7\xa8\xd7\xaa \xd7\xa9\xd7\x99\xd7\x97\xd7\x95\xd7\xaa "
-                                    "\xd7\xa0\xd7\x9b\xd7\xa0\xd7\xa1\xd7\x95\xd7\xaa 123 \xd7\x9c\xd7\xaa\xd7\x90 "
-                                    "\xd7\x94\xd7\xa7\xd7\x95\xd7\x9c\xd7\x99 Call \xd7\xa2\xd7\x9b\xd7\xa9\xd7\x99\xd7\x95?");
+        const QString text =
+            hebrew("\xd7\x94\xd7\xa2\xd7\x91\xd7\xa8\xd7\xaa \xd7\xa9\xd7\x99\xd7\x97\xd7\x95\xd7\xaa "
+                   "\xd7\xa0\xd7\x9b\xd7\xa0\xd7\xa1\xd7\x95\xd7\xaa 123 \xd7\x9c\xd7\xaa\xd7\x90 "
+                   "\xd7\x94\xd7\xa7\xd7\x95\xd7\x9c\xd7\x99 Call \xd7\xa2\xd7\x9b\xd7\xa9\xd7\x99\xd7\x95?");
         qVireoStyle vireo;
         QCommonStyle common;
         auto draw = [&](QStyle* style, Qt::LayoutDirection dir) {

@@ -39,7 +39,8 @@ inline void writeTheme(const ScopedPhoneRoot& root, const QSize& fieldSize = QSi
     root.writeFile(t + "combo_list_mid_backgroud.png", png(QSize(100, 30), COMBO_MID));
     root.writeFile(t + "combo_list_down_backgroud.png", png(QSize(100, 30), COMBO_DOWN));
     for (int id = 4; id <= 21; ++id)
-        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/common/stock/%1.png").arg(id), png(QSize(20, 20), stockColor(id)));
+        root.writeFile(QStringLiteral("/phone/resource/theme/WrenImage/common/stock/%1.png").arg(id),
+                       png(QSize(20, 20), stockColor(id)));
 }
 
 inline QImage canvas(const QSize& size = QSize(400, 120))

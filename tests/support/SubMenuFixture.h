@@ -32,10 +32,10 @@ inline QStringList& PageEvents()
 
 // How the pages of a class behave; set before the page is made.
 struct AppPageBehaviour {
-    bool bCache = false;     // ShouldBeCache()
-    bool bSaveOk = true;     // SavePageData()
-    bool bCompleted = true;  // SaveCompleted()
-    bool bSaveKey = true;    // keeps the sub menu's fourth soft key
+    bool bCache = false;    // ShouldBeCache()
+    bool bSaveOk = true;    // SavePageData()
+    bool bCompleted = true; // SaveCompleted()
+    bool bSaveKey = true;   // keeps the sub menu's fourth soft key
 };
 inline std::map<std::string, AppPageBehaviour>& PageBehaviour()
 {
@@ -77,7 +77,10 @@ public:
         AddWidget(m_vecWidgetPair);
         return true;
     }
-    bool IsStatusChanged() override { return m_pCombo && (m_pCombo->currentIndex() != 0 || m_pEdit->text() != QLatin1String("value")); }
+    bool IsStatusChanged() override
+    {
+        return m_pCombo && (m_pCombo->currentIndex() != 0 || m_pEdit->text() != QLatin1String("value"));
+    }
     bool IsInputDataValid(InputDataErrorInfo& info) override
     {
         log("validate");
@@ -121,13 +124,16 @@ public:
     std::vector<void*> m_vecAfter;
 
 private:
-    void log(const char* what) { PageEvents() << QStringLiteral("%1 %2").arg(QLatin1String(what), QString::fromStdString(m_strClass)); }
+    void log(const char* what)
+    {
+        PageEvents() << QStringLiteral("%1 %2").arg(QLatin1String(what), QString::fromStdString(m_strClass));
+    }
     static inline std::set<const CAppPage*> s_live;
 };
 
 // The page classes registered by RegisterAppPages.
 inline constexpr const char* kAppPageClasses[] = {
-    "CDlgLanguage", "CDlgAccount",       "CDlgStatusAccounts", "CDlgDssKey",
+    "CDlgLanguage",     "CDlgAccount",        "CDlgStatusAccounts", "CDlgDssKey",
     "CDlgDoNotDisturb", "CDlgNetworkWANPort", "CDlgNetwork_VLAN",   "CDlgHotDeskBase",
 };
 
@@ -148,23 +154,25 @@ inline void RegisterAppPages()
 {
     BaseUI_RegisterDlgClass();
     RegisterAppPagesImpl(std::make_index_sequence<sizeof(kAppPageClasses) / sizeof(kAppPageClasses[0])>());
-    CDialogFactory::RegisterDialog(QStringLiteral("CDlgAutoRedial"), []() -> CBaseDialog* { return new CBaseDialog(); });
+    CDialogFactory::RegisterDialog(QStringLiteral("CDlgAutoRedial"),
+                                   []() -> CBaseDialog* { return new CBaseDialog(); });
 }
 
 // The typical device tree: a main menu whose settings icon opens the sub menu of sub_settings.xml.
 inline const QByteArray kSubMenuTranslations = "Language\tSprache\nSave\tSichern\nSuccess Saved!\tGespeichert!\n"
-                                              "Do you want to discard your change?\tAenderung verwerfen?\n"
-                                              "Bad value\tFalscher Wert\nNext\tWeiter\nSettings\tEinstellungen\n"
-                                              "Status\tZustand\nMessages\tNachrichten\n";
+                                               "Do you want to discard your change?\tAenderung verwerfen?\n"
+                                               "Bad value\tFalscher Wert\nNext\tWeiter\nSettings\tEinstellungen\n"
+                                               "Status\tZustand\nMessages\tNachrichten\n";
 
 inline std::unique_ptr<MenuFixtureRoot> MakeSubMenuRoot()
 {
     auto root = std::make_unique<MenuFixtureRoot>(kSubMenuTranslations);
     // A main menu of its own so that the titles of the settings entries come from sub_settings.xml.
-    root->writeMenu(QStringLiteral("menu_list.xml"),
-                    "<?xml version=\"1.0\"?>\n<menu title=\"Main Menu\" view=\"icon\">\n"
-                    "  <item id=\"set\" display=\"Settings\" icon=\"Settings.png\" click=\"OpenMenu(sub_settings.xml)\"/>\n"
-                    "</menu>\n");
+    root->writeMenu(
+        QStringLiteral("menu_list.xml"),
+        "<?xml version=\"1.0\"?>\n<menu title=\"Main Menu\" view=\"icon\">\n"
+        "  <item id=\"set\" display=\"Settings\" icon=\"Settings.png\" click=\"OpenMenu(sub_settings.xml)\"/>\n"
+        "</menu>\n");
     return root;
 }
 

@@ -108,11 +108,15 @@ public:
     // The value widget of record i (by record, not by row), null when it has none or it is gone.
     QWidget* W(int record) const { return m_widgets.value(record); }
     template <class T>
-    T* As(int record) const { return qobject_cast<T*>(W(record)); }
+    T* As(int record) const
+    {
+        return qobject_cast<T*>(W(record));
+    }
     // The value widget of row (data index) i.
     QWidget* RowWidget(int row) const
     {
-        return row >= 0 && row < static_cast<int>(m_vecItems.size()) ? m_vecItems[static_cast<size_t>(row)]->GetWidget() : nullptr;
+        return row >= 0 && row < static_cast<int>(m_vecItems.size()) ? m_vecItems[static_cast<size_t>(row)]->GetWidget()
+                                                                     : nullptr;
     }
 
     QVector<QWidgetPair>& Pairs() { return m_vecWidgetPair; }

@@ -85,8 +85,9 @@ bool CopyTree(const QString& from, const QString& to, const QStringList& skip)
     while (it.hasNext()) {
         const QString src = it.next();
         const QString rel = src.mid(from.size());
-        if (std::any_of(skip.cbegin(), skip.cend(),
-                        [&rel](const QString& dir) { return rel.startsWith(QLatin1Char('/') + dir + QLatin1Char('/')); }))
+        if (std::any_of(skip.cbegin(), skip.cend(), [&rel](const QString& dir) {
+                return rel.startsWith(QLatin1Char('/') + dir + QLatin1Char('/'));
+            }))
             continue;
         const QString dst = to + rel;
         const QString dir = QFileInfo(dst).absolutePath();
@@ -131,8 +132,7 @@ bool unshare(const QString& dir)
 } // namespace
 
 ScopedPhoneRoot::ScopedPhoneRoot(bool withStagedPhone, bool withStagedConfig, bool withContactPhotos)
-    : m_dir(std::make_unique<QTemporaryDir>())
-    , m_outer(s_currentRoot)
+    : m_dir(std::make_unique<QTemporaryDir>()), m_outer(s_currentRoot)
 {
     s_currentRoot = this;
     const QString root = m_dir->path();
@@ -192,7 +192,6 @@ bool ScopedPhoneRoot::writeFile(const QString& devicePath, const QByteArray& con
     return f.write(content) == content.size();
 }
 
-
 bool ScopedPhoneRoot::writeCatalogue(const QString& language, const QByteArray& lines) const
 {
     // With the staged "/phone", the language folder becomes the test's own.
@@ -242,7 +241,7 @@ bool WriteCatalogue(const QString& qmPath, const QByteArray& lines)
     const QByteArray tsArg = QFile::encodeName(ts), qmArg = QFile::encodeName(qmPath);
     char silent[] = "-silent", qm[] = "-qm";
     char* argv[] = {const_cast<char*>(program.constData()), silent, const_cast<char*>(tsArg.constData()), qm,
-                    const_cast<char*>(qmArg.constData()), nullptr};
+                    const_cast<char*>(qmArg.constData()),   nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, program.constData(), nullptr, nullptr, argv, environ) != 0)
         return false;

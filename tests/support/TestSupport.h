@@ -19,7 +19,7 @@ public:
     explicit ScopedPhoneRoot(bool withStagedPhone = true, bool withStagedConfig = true, bool withContactPhotos = false);
     ~ScopedPhoneRoot();
 
-    QString path() const;                       // the root directory
+    QString path() const;                          // the root directory
     QString file(const QString& devicePath) const; // the real path of a device path
     bool writeFile(const QString& devicePath, const QByteArray& content) const;
     // A translation catalogue "/phone/resource/lang/<language>.qm" made by lrelease from

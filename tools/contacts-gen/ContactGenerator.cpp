@@ -15,32 +15,44 @@ struct Names {
     const char* country; // "+49" and so on
 };
 
-const char16_t* const EN_FIRST[] = {u"James", u"Mary", u"John", u"Patricia", u"Robert", u"Jennifer", u"Michael", u"Linda",
-                                    u"William", u"Elizabeth", u"David", u"Susan", u"Jason", u"Jessica", u"Thomas", u"Sarah",
-                                    u"Charles", u"Karen", u"Daniel", u"Nancy", u"Matthew", u"Lisa", u"Anthony", u"Betty"};
-const char16_t* const EN_LAST[] = {u"Smith", u"Johnson", u"Williams", u"Brown", u"Jones", u"Miller", u"Davis", u"Wilson",
-                                   u"Anderson", u"Taylor", u"Moore", u"Jackson", u"Martin", u"Lee", u"Thompson", u"White",
-                                   u"Harris", u"Clark", u"Lewis", u"Robinson", u"Walker", u"Young", u"Allen", u"King"};
-const char16_t* const DE_FIRST[] = {u"Jürgen", u"Jörg", u"Björn", u"Sören", u"Käthe", u"Uwe", u"Günther", u"Anja", u"Lars",
-                                    u"Mathilde", u"Heinz", u"Brigitte", u"Klaus", u"Ursula", u"Dörte", u"Rüdiger"};
-const char16_t* const DE_LAST[] = {u"Müller", u"Schmidt", u"Schneider", u"Fischer", u"Weiß", u"Schäfer", u"Köhler", u"Größer",
-                                   u"Meyer", u"Wagner", u"Becker", u"Hoffmann", u"Schröder", u"Krüger", u"Strauß", u"Bäcker"};
-const char16_t* const RU_FIRST[] = {u"Иван", u"Ольга", u"Дмитрий", u"Наталья", u"Сергей", u"Елена", u"Алексей", u"Татьяна",
-                                    u"Михаил", u"Анна", u"Юрий", u"Светлана"};
-const char16_t* const RU_LAST[] = {u"Иванов", u"Смирнова", u"Кузнецов", u"Попова", u"Соколов", u"Лебедева", u"Козлов",
-                                   u"Новикова", u"Морозов", u"Петрова", u"Волков", u"Соловьёва"};
-const char16_t* const HE_FIRST[] = {u"דוד", u"שרה", u"יוסף", u"רחל", u"משה", u"לאה", u"אברהם", u"מרים", u"יעקב", u"אסתר"};
-const char16_t* const HE_LAST[] = {u"כהן", u"לוי", u"מזרחי", u"פרץ", u"ביטון", u"דהן", u"אברהמי", u"פרידמן", u"שפירא", u"גולן"};
+const char16_t* const EN_FIRST[] = {u"James",   u"Mary",    u"John",    u"Patricia",  u"Robert",  u"Jennifer",
+                                    u"Michael", u"Linda",   u"William", u"Elizabeth", u"David",   u"Susan",
+                                    u"Jason",   u"Jessica", u"Thomas",  u"Sarah",     u"Charles", u"Karen",
+                                    u"Daniel",  u"Nancy",   u"Matthew", u"Lisa",      u"Anthony", u"Betty"};
+const char16_t* const EN_LAST[] = {u"Smith",  u"Johnson",  u"Williams", u"Brown",  u"Jones",  u"Miller",
+                                   u"Davis",  u"Wilson",   u"Anderson", u"Taylor", u"Moore",  u"Jackson",
+                                   u"Martin", u"Lee",      u"Thompson", u"White",  u"Harris", u"Clark",
+                                   u"Lewis",  u"Robinson", u"Walker",   u"Young",  u"Allen",  u"King"};
+const char16_t* const DE_FIRST[] = {u"Jürgen",  u"Jörg",   u"Björn", u"Sören",    u"Käthe", u"Uwe",
+                                    u"Günther", u"Anja",   u"Lars",  u"Mathilde", u"Heinz", u"Brigitte",
+                                    u"Klaus",   u"Ursula", u"Dörte", u"Rüdiger"};
+const char16_t* const DE_LAST[] = {u"Müller",   u"Schmidt", u"Schneider", u"Fischer", u"Weiß",   u"Schäfer",
+                                   u"Köhler",   u"Größer",  u"Meyer",     u"Wagner",  u"Becker", u"Hoffmann",
+                                   u"Schröder", u"Krüger",  u"Strauß",    u"Bäcker"};
+const char16_t* const RU_FIRST[] = {u"Иван",    u"Ольга",   u"Дмитрий", u"Наталья", u"Сергей", u"Елена",
+                                    u"Алексей", u"Татьяна", u"Михаил",  u"Анна",    u"Юрий",   u"Светлана"};
+const char16_t* const RU_LAST[] = {u"Иванов", u"Смирнова", u"Кузнецов", u"Попова",  u"Соколов", u"Лебедева",
+                                   u"Козлов", u"Новикова", u"Морозов",  u"Петрова", u"Волков",  u"Соловьёва"};
+const char16_t* const HE_FIRST[] = {u"דוד", u"שרה",   u"יוסף", u"רחל",  u"משה",
+                                    u"לאה", u"אברהם", u"מרים", u"יעקב", u"אסתר"};
+const char16_t* const HE_LAST[] = {u"כהן", u"לוי",    u"מזרחי",  u"פרץ",   u"ביטון",
+                                   u"דהן", u"אברהמי", u"פרידמן", u"שפירא", u"גולן"};
 const char16_t* const FR_FIRST[] = {u"Élodie", u"François", u"Hélène", u"Jérôme", u"Cécile", u"Noël", u"Zoë", u"Loïc"};
-const char16_t* const FR_LAST[] = {u"Lefèvre", u"Dubois", u"Moreau", u"Girard", u"Bézier", u"Fournier", u"Rousseau", u"Garçon"};
+const char16_t* const FR_LAST[] = {u"Lefèvre", u"Dubois",   u"Moreau",   u"Girard",
+                                   u"Bézier",  u"Fournier", u"Rousseau", u"Garçon"};
 
-#define NAMES(a, b, c) {a, int(sizeof(a) / sizeof(a[0])), b, int(sizeof(b) / sizeof(b[0])), c}
-const Names SCRIPTS[] = {NAMES(EN_FIRST, EN_LAST, "+1"), NAMES(DE_FIRST, DE_LAST, "+49"), NAMES(RU_FIRST, RU_LAST, "+7"),
-                         NAMES(HE_FIRST, HE_LAST, "+972"), NAMES(FR_FIRST, FR_LAST, "+33")};
+#define NAMES(a, b, c)                                                                                                 \
+    {                                                                                                                  \
+        a, int(sizeof(a) / sizeof(a[0])), b, int(sizeof(b) / sizeof(b[0])), c                                          \
+    }
+const Names SCRIPTS[] = {NAMES(EN_FIRST, EN_LAST, "+1"), NAMES(DE_FIRST, DE_LAST, "+49"),
+                         NAMES(RU_FIRST, RU_LAST, "+7"), NAMES(HE_FIRST, HE_LAST, "+972"),
+                         NAMES(FR_FIRST, FR_LAST, "+33")};
 // Of 20 contacts: 9 English, 5 German, 2 Russian, 2 Hebrew, 2 French.
 const int SCRIPT_OF[20] = {0, 0, 0, 1, 0, 1, 2, 0, 3, 1, 0, 4, 0, 1, 2, 0, 3, 1, 0, 4};
 
-const char* const GROUPS[] = {"", "", "", "Family", "Friends", "Friends/Climbing", "Work", "Work/Sales", "Work/Support", ""};
+const char* const GROUPS[] = {"", "", "", "Family", "Friends", "Friends/Climbing", "Work", "Work/Sales", "Work/Support",
+                              ""};
 
 QString digits(QRandomGenerator& rnd, int n)
 {
@@ -54,8 +66,8 @@ QString number(QRandomGenerator& rnd, const char* country, int style)
 {
     switch (style) {
     case 0: // international with spaces
-        return QString::fromLatin1(country) + QLatin1Char(' ') + digits(rnd, 2) + QLatin1Char(' ') + digits(rnd, 4) + QLatin1Char(' ')
-               + digits(rnd, 4);
+        return QString::fromLatin1(country) + QLatin1Char(' ') + digits(rnd, 2) + QLatin1Char(' ') + digits(rnd, 4) +
+               QLatin1Char(' ') + digits(rnd, 4);
     case 1: // national with a dash
         return QLatin1Char('0') + digits(rnd, 3) + QLatin1Char('-') + digits(rnd, 6);
     case 2: // extension

@@ -19,16 +19,18 @@ namespace {
 void check(const ContactRecord& r)
 {
     const int max = ContactDirectory_MaxFieldLength();
-    if (r.strName.trimmed().isEmpty() && r.strOfficeNumber.isEmpty() && r.strMobileNumber.isEmpty() && r.strOtherNumber.isEmpty())
+    if (r.strName.trimmed().isEmpty() && r.strOfficeNumber.isEmpty() && r.strMobileNumber.isEmpty() &&
+        r.strOtherNumber.isEmpty())
         std::abort();
     for (const QString* s : {&r.strName, &r.strOfficeNumber, &r.strMobileNumber, &r.strOtherNumber, &r.strRingtone})
         if (s->size() > max)
             std::abort();
-    if (r.strGroup != ContactDirectory_NormalGroup(r.strGroup) || r.strGroup.count(QLatin1Char('/')) >= ContactDirectory_MaxGroupDepth())
+    if (r.strGroup != ContactDirectory_NormalGroup(r.strGroup) ||
+        r.strGroup.count(QLatin1Char('/')) >= ContactDirectory_MaxGroupDepth())
         std::abort();
-    if (!r.strPhoto.isEmpty()
-        && (!r.strPhoto.startsWith(QLatin1String("/config/contacts/photo/")) || r.strPhoto.contains(QLatin1String("/../"))
-            || r.strPhoto.endsWith(QLatin1String("/.."))))
+    if (!r.strPhoto.isEmpty() &&
+        (!r.strPhoto.startsWith(QLatin1String("/config/contacts/photo/")) ||
+         r.strPhoto.contains(QLatin1String("/../")) || r.strPhoto.endsWith(QLatin1String("/.."))))
         std::abort();
     if (r.nPresence < 0 || r.nPresence > 6)
         std::abort();
@@ -51,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(cards[i]);
         if (!cards[i].strPhoto.isEmpty()) // a vCard names no photo file; the import stores it
             std::abort();
-        if (!photos[i].isEmpty() && !photos[i].startsWith("\x89PNG") && !photos[i].startsWith("\xFF\xD8\xFF")
-            && !photos[i].startsWith("GIF8") && !photos[i].startsWith("BM"))
+        if (!photos[i].isEmpty() && !photos[i].startsWith("\x89PNG") && !photos[i].startsWith("\xFF\xD8\xFF") &&
+            !photos[i].startsWith("GIF8") && !photos[i].startsWith("BM"))
             std::abort();
     }
     return 0;

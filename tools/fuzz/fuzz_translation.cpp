@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool loaded = catalogue.Load(bytes);
     // Texts of the seed catalogues, and texts cut from the input itself (which can hit what a
     // mutated catalogue holds).
-    QStringList keys{QStringLiteral("Main Menu"), QStringLiteral("Save"), QStringLiteral("Success Saved!"),
-                     QStringLiteral("%1 contacts, %2 groups"), QStringLiteral("Hebrew"), QStringLiteral("")};
+    QStringList keys{QStringLiteral("Main Menu"),      QStringLiteral("Save"),
+                     QStringLiteral("Success Saved!"), QStringLiteral("%1 contacts, %2 groups"),
+                     QStringLiteral("Hebrew"),         QStringLiteral("")};
     for (int at = 0; at + 4 <= bytes.size() && keys.size() < 24; at += 1 + bytes.size() / 16)
         keys << QString::fromUtf8(bytes.mid(at, 4 + (static_cast<unsigned char>(bytes[at]) % 24)));
     for (const QString& key : keys) {

@@ -206,7 +206,8 @@ void speaker(QPainter& p, const QColor& c)
 
 void bluetooth(QPainter& p, const QColor& c)
 {
-    const QPointF pts[] = {QPointF(30, 31), QPointF(68, 66), QPointF(50, 84), QPointF(50, 16), QPointF(68, 34), QPointF(30, 69)};
+    const QPointF pts[] = {QPointF(30, 31), QPointF(68, 66), QPointF(50, 84),
+                           QPointF(50, 16), QPointF(68, 34), QPointF(30, 69)};
     p.save();
     p.setPen(stroke(c, 8));
     p.setBrush(Qt::NoBrush);

@@ -57,10 +57,13 @@ void softkeyPressed(QPainter& p, const QRectF& r)
 template <pictogram::Fn F>
 void softkeyIcon(QPainter& p, const QRectF& r)
 {
-    withShadow(p, r, [&](QPainter& lp) {
-        designSpace(lp, r, 28);
-        F(lp, colour::Glyph);
-    }, 1.0, 120);
+    withShadow(
+        p, r,
+        [&](QPainter& lp) {
+            designSpace(lp, r, 28);
+            F(lp, colour::Glyph);
+        },
+        1.0, 120);
 }
 
 // ---- main menu and sub menu icons ----
@@ -71,17 +74,21 @@ void menuIcon(QPainter& p, const QRectF& r)
 {
     const QRectF tile = r.adjusted(5, 2, -5, -2);
     panel(p, tile, 14, vertical(tile, colour::BgLight, colour::BgMid), QColor(255, 255, 255, 90));
-    withShadow(p, r, [&](QPainter& lp) {
-        designSpace(lp, r, 60);
-        F(lp, colour::Glyph);
-    }, 2.0, 120);
+    withShadow(
+        p, r,
+        [&](QPainter& lp) {
+            designSpace(lp, r, 60);
+            F(lp, colour::Glyph);
+        },
+        2.0, 120);
 }
 
 void menuIconSelect(QPainter& p, const QRectF& r)
 {
     const QRectF box = r.adjusted(1, 1, -1, -1);
     // Strong enough under the white caption of the current icon.
-    panel(p, box, 16, vertical(box, QColor(0x4f, 0x86, 0xc6, 230), QColor(0x2f, 0x5c, 0x96, 230)), QColor(255, 255, 255, 160));
+    panel(p, box, 16, vertical(box, QColor(0x4f, 0x86, 0xc6, 230), QColor(0x2f, 0x5c, 0x96, 230)),
+          QColor(255, 255, 255, 160));
 }
 
 // ---- list rows ----
@@ -123,7 +130,11 @@ void listItemEnter(QPainter& p, const QRectF& r)
 }
 
 // A round badge with a mark on it: the row buttons (info, more) and the Bluetooth icons.
-enum class Disc { Light, Blue, Ring };
+enum class Disc {
+    Light,
+    Blue,
+    Ring
+};
 
 void disc(QPainter& p, const QRectF& r, Disc kind)
 {
@@ -216,9 +227,12 @@ void pageButtonPressed(QPainter& p, const QRectF& r)
 template <Qt::ArrowType Dir>
 void pageArrow(QPainter& p, const QRectF& r)
 {
-    withShadow(p, r, [](QPainter& lp) {
-        triangle(lp, Dir == Qt::UpArrow ? QRectF(2, 4, 12, 8) : QRectF(2, 4.5, 12, 8), Dir, colour::Glyph);
-    }, 1.0, 130);
+    withShadow(
+        p, r,
+        [](QPainter& lp) {
+            triangle(lp, Dir == Qt::UpArrow ? QRectF(2, 4, 12, 8) : QRectF(2, 4.5, 12, 8), Dir, colour::Glyph);
+        },
+        1.0, 130);
 }
 
 // ---- fields and combo boxes ----
@@ -276,7 +290,8 @@ void scrollGroove(QPainter& p, const QRectF& r)
 void scrollSlider(QPainter& p, const QRectF& r)
 {
     const bool tall = r.height() > r.width();
-    QLinearGradient g = tall ? horizontal(r, colour::SelectBottom, colour::SelectTop) : vertical(r, colour::SelectTop, colour::SelectBottom);
+    QLinearGradient g = tall ? horizontal(r, colour::SelectBottom, colour::SelectTop)
+                             : vertical(r, colour::SelectTop, colour::SelectBottom);
     panel(p, r, qMin(r.width(), r.height()) / 2, g);
 }
 
@@ -285,7 +300,8 @@ void scrollButton(QPainter& p, const QRectF& r)
 {
     const bool vert = Dir == Qt::UpArrow || Dir == Qt::DownArrow;
     const QSizeF s = vert ? QSizeF(12, 7) : QSizeF(7, 12);
-    triangle(p, QRectF(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2, s.width(), s.height()), Dir, colour::Ink);
+    triangle(p, QRectF(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2, s.width(), s.height()), Dir,
+             colour::Ink);
 }
 
 // ---- popups, menus, icon view ----
@@ -308,7 +324,8 @@ void menuItemSelected(QPainter& p, const QRectF& r)
 void iconSelectMark(QPainter& p, const QRectF& r)
 {
     const QRectF box = r.adjusted(1, 1, -1, -1);
-    panel(p, box, 12, vertical(box, QColor(255, 255, 255, 46), QColor(255, 255, 255, 12)), QColor(255, 255, 255, 170), 2);
+    panel(p, box, 12, vertical(box, QColor(255, 255, 255, 46), QColor(255, 255, 255, 12)), QColor(255, 255, 255, 170),
+          2);
 }
 
 void buttonRow(QPainter& p, const QRectF& r)
@@ -329,12 +346,18 @@ void contactDefault(QPainter& p, const QRectF& r)
     p.restore();
 }
 
-enum class Presence { Online, Away, Busy, Offline };
+enum class Presence {
+    Online,
+    Away,
+    Busy,
+    Offline
+};
 
 template <Presence Kind>
 void presenceIcon(QPainter& p, const QRectF& r)
 {
-    static const QColor fills[] = {QColor(0x3c, 0xb4, 0x4b), QColor(0xf0, 0xa0, 0x20), QColor(0xd9, 0x36, 0x3e), QColor(0x9a, 0xa3, 0xad)};
+    static const QColor fills[] = {QColor(0x3c, 0xb4, 0x4b), QColor(0xf0, 0xa0, 0x20), QColor(0xd9, 0x36, 0x3e),
+                                   QColor(0x9a, 0xa3, 0xad)};
     const QColor base = fills[static_cast<int>(Kind)];
     const QRectF d = r.adjusted(1, 1, -1, -1);
     p.save();
@@ -520,24 +543,24 @@ const std::vector<CatalogPicture>& ThemePictures()
         {UnderRoot(ThemePicture::TREE_CONTACT), {16, 16}, treeContact},
 
         // Stock pictures of the pixmap cache, by number.
-        {"common/stock/4.png", {52, 36}, comboArrowClosed},            // combo arrow, closed (drawn unscaled)
+        {"common/stock/4.png", {52, 36}, comboArrowClosed},              // combo arrow, closed (drawn unscaled)
         {"common/stock/5.png", {52, 36}, comboArrowOpen<Qt::DownArrow>}, // combo arrow, popup below
         {"common/stock/6.png", {52, 36}, comboArrowOpen<Qt::UpArrow>},   // combo arrow, popup above
-        {"common/stock/7.png", {20, 20}, radioPicture<true>},          // radio button on
-        {"common/stock/8.png", {20, 20}, radioPicture<false>},         // radio button off
-        {"common/stock/9.png", {28, 30}, checkPicture<true>},          // check box on
-        {"common/stock/10.png", {28, 30}, checkPicture<false>},        // check box off
-        {"common/stock/11.png", {2, 64}, scrollGroove},                // vertical groove (scaled 2 wide)
-        {"common/stock/12.png", {48, 24}, scrollButton<Qt::UpArrow>},  // vertical sub-line
-        {"common/stock/13.png", {48, 24}, scrollButton<Qt::DownArrow>}, // vertical add-line
-        {"common/stock/14.png", {4, 64}, scrollSlider},                // vertical slider (scaled 4 wide)
-        {"common/stock/15.png", {64, 2}, scrollGroove},                // horizontal groove
-        {"common/stock/16.png", {24, 48}, scrollButton<Qt::LeftArrow>}, // horizontal sub-line
+        {"common/stock/7.png", {20, 20}, radioPicture<true>},            // radio button on
+        {"common/stock/8.png", {20, 20}, radioPicture<false>},           // radio button off
+        {"common/stock/9.png", {28, 30}, checkPicture<true>},            // check box on
+        {"common/stock/10.png", {28, 30}, checkPicture<false>},          // check box off
+        {"common/stock/11.png", {2, 64}, scrollGroove},                  // vertical groove (scaled 2 wide)
+        {"common/stock/12.png", {48, 24}, scrollButton<Qt::UpArrow>},    // vertical sub-line
+        {"common/stock/13.png", {48, 24}, scrollButton<Qt::DownArrow>},  // vertical add-line
+        {"common/stock/14.png", {4, 64}, scrollSlider},                  // vertical slider (scaled 4 wide)
+        {"common/stock/15.png", {64, 2}, scrollGroove},                  // horizontal groove
+        {"common/stock/16.png", {24, 48}, scrollButton<Qt::LeftArrow>},  // horizontal sub-line
         {"common/stock/17.png", {24, 48}, scrollButton<Qt::RightArrow>}, // horizontal add-line
-        {"common/stock/18.png", {64, 4}, scrollSlider},                // horizontal slider
-        {"common/stock/19.png", {77, 71}, iconSelectMark},             // mark over the selected icon view icon
-        {"common/stock/20.png", {240, 288}, menuPanel},                // menu panel background
-        {"common/stock/21.png", {238, 34}, menuItemSelected},          // selected menu item (a 36 row less 1 a side)
+        {"common/stock/18.png", {64, 4}, scrollSlider},                  // horizontal slider
+        {"common/stock/19.png", {77, 71}, iconSelectMark},               // mark over the selected icon view icon
+        {"common/stock/20.png", {240, 288}, menuPanel},                  // menu panel background
+        {"common/stock/21.png", {238, 34}, menuItemSelected},            // selected menu item (a 36 row less 1 a side)
     };
     return pictures;
 }

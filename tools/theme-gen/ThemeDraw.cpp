@@ -65,7 +65,8 @@ QPainterPath roundedPath(const QRectF& r, qreal radius, int corners)
     return path;
 }
 
-void panel(QPainter& p, const QRectF& r, qreal radius, const QBrush& fill, const QColor& border, qreal borderWidth, int corners)
+void panel(QPainter& p, const QRectF& r, qreal radius, const QBrush& fill, const QColor& border, qreal borderWidth,
+           int corners)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -93,7 +94,8 @@ void selection(QPainter& p, const QRectF& r, qreal radius, int corners, int alph
 
 void lightPanel(QPainter& p, const QRectF& r, qreal radius, int corners, bool border)
 {
-    panel(p, r, radius, vertical(r, colour::PanelTop, colour::PanelBottom), border ? colour::Edge : QColor(), 1.0, corners);
+    panel(p, r, radius, vertical(r, colour::PanelTop, colour::PanelBottom), border ? colour::Edge : QColor(), 1.0,
+          corners);
 }
 
 void field(QPainter& p, const QRectF& r, bool focused)
@@ -176,9 +178,11 @@ void checkBox(QPainter& p, const QRectF& r, bool on)
     const qreal radius = side / 6;
     if (on) {
         panel(p, box, radius, vertical(box, colour::SelectTop, colour::SelectBottom), colour::SelectBottom.darker(120));
-        checkMark(p, box.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2), colour::Glyph, qMax<qreal>(2, side / 8));
+        checkMark(p, box.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2), colour::Glyph,
+                  qMax<qreal>(2, side / 8));
     } else {
-        panel(p, box, radius, vertical(box, colour::FieldFill, QColor(0xe3, 0xe9, 0xf0)), colour::Edge, qMax<qreal>(1, side / 14));
+        panel(p, box, radius, vertical(box, colour::FieldFill, QColor(0xe3, 0xe9, 0xf0)), colour::Edge,
+              qMax<qreal>(1, side / 14));
     }
 }
 

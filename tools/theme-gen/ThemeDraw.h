@@ -32,7 +32,15 @@ const QColor ColumnEdge(0x5a, 0x78, 0xa0);
 const QColor ColumnCentre(0x8a, 0xa4, 0xc4);
 } // namespace colour
 
-enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8, TopCorners = 3, BottomCorners = 12, AllCorners = 15 };
+enum Corner {
+    TopLeft = 1,
+    TopRight = 2,
+    BottomLeft = 4,
+    BottomRight = 8,
+    TopCorners = 3,
+    BottomCorners = 12,
+    AllCorners = 15
+};
 
 QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& bottom);
 QLinearGradient horizontal(const QRectF& r, const QColor& edge, const QColor& centre);
@@ -59,7 +67,8 @@ void radio(QPainter& p, const QRectF& r, bool on);
 void hLine(QPainter& p, const QRectF& r, const QColor& c);
 
 // Draws `glyph` (in white) with a soft dark shadow below it; the glyph sees a painter on a clear layer of r's size.
-void withShadow(QPainter& p, const QRectF& r, const std::function<void(QPainter&)>& glyph, qreal dy = 1.5, int alpha = 110);
+void withShadow(QPainter& p, const QRectF& r, const std::function<void(QPainter&)>& glyph, qreal dy = 1.5,
+                int alpha = 110);
 
 // Maps a 100 by 100 design square centred in r with the given side; pictograms are drawn in that square.
 void designSpace(QPainter& p, const QRectF& r, qreal side);

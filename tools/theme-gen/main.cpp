@@ -19,7 +19,8 @@ bool CheckTable(const std::vector<CatalogPicture>& pictures)
     bool ok = true;
     for (const CatalogPicture& pic : pictures) {
         const QString path = QString::fromUtf8(pic.path ? pic.path : "");
-        if (path.isEmpty() || !path.endsWith(QLatin1String(".png")) || path.startsWith(QLatin1Char('/')) || path.contains(QLatin1String(".."))) {
+        if (path.isEmpty() || !path.endsWith(QLatin1String(".png")) || path.startsWith(QLatin1Char('/')) ||
+            path.contains(QLatin1String(".."))) {
             std::fprintf(stderr, "theme-gen: bad picture path \"%s\"\n", qPrintable(path));
             ok = false;
         } else if (seen.contains(path)) {
@@ -87,7 +88,8 @@ int main(int argc, char** argv)
     if (!CheckTable(pictures))
         return 1;
 
-    const QString base = QDir::cleanPath(QString::fromLocal8Bit(argv[1])) + QStringLiteral("/phone/resource/theme/WrenImage/");
+    const QString base =
+        QDir::cleanPath(QString::fromLocal8Bit(argv[1])) + QStringLiteral("/phone/resource/theme/WrenImage/");
     if (!QDir().mkpath(base)) {
         std::fprintf(stderr, "theme-gen: cannot create %s\n", qPrintable(QDir::toNativeSeparators(base)));
         return 1;
