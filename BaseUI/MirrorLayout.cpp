@@ -97,6 +97,21 @@ QRect CMirrorLayout::LogicalGeometry(const QWidget* widget)
     return r;
 }
 
+namespace {
+bool inLayout(const QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return true;
+        if (const QLayout* nested = item->layout())
+            if (inLayout(nested, widget))
+                return true;
+    }
+    return false;
+}
+}
+
 bool CMirrorLayout::placedByHand(const QWidget* widget)
 {
     const QWidget* parent = widget->parentWidget();
@@ -105,8 +120,8 @@ bool CMirrorLayout::placedByHand(const QWidget* widget)
     // An item view places the widgets on its viewport itself (a table's cell widgets), mirrored.
     if (parent->objectName().startsWith(QLatin1String("qt_")))
         return false;
-    // A layout mirrors its own widgets.
-    if (parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(widget)) >= 0)
+    // A layout mirrors its own widgets, those of the layouts nested in it too (a box's button row).
+    if (parent->layout() && inLayout(parent->layout(), widget))
         return false;
     // The parts of Qt's own composite widgets (a spin box's edit, a combo box's button) are Qt's.
     const char* const cls = parent->metaObject()->className();

@@ -134,16 +134,23 @@ QDialog* makeBox(const QString& text, bool withCancel, QLineEdit** pswEdit)
     box->setFixedSize(420, pswEdit ? 230 : 210);
     box->m_nDivider = box->height() - buttonHeight;
     const QColor blue = qWidgetUtility::kSelection;
+    // Right to left the button row reads from the right: the first button stands at the right,
+    // its divider and rounded corner on the other side (style sheets do not mirror themselves).
+    const bool rtl = GetLanguageHelper()->IsRightToLeft();
+    if (rtl)
+        box->setLayoutDirection(Qt::RightToLeft);
+    const QString start = rtl ? QStringLiteral("right") : QStringLiteral("left");
+    const QString end = rtl ? QStringLiteral("left") : QStringLiteral("right");
     box->setStyleSheet(
         QStringLiteral(
             "QLabel{color:black;}"
-            "QPushButton{background:transparent;color:black;border:none;border-left:1px solid #9aa5b4;}"
-            "QPushButton#first{border-left:none;border-bottom-left-radius:7px;}"
-            "QPushButton#last{border-bottom-right-radius:7px;}"
-            "QPushButton#only{border-left:none;border-bottom-left-radius:7px;border-bottom-right-radius:7px;}"
+            "QPushButton{background:transparent;color:black;border:none;border-%3:1px solid #9aa5b4;}"
+            "QPushButton#first{border-%3:none;border-bottom-%3-radius:7px;}"
+            "QPushButton#last{border-bottom-%4-radius:7px;}"
+            "QPushButton#only{border-%3:none;border-bottom-left-radius:7px;border-bottom-right-radius:7px;}"
             "QPushButton:default{background:%1;color:white;}"
             "QPushButton:pressed{background:%2;color:white;}")
-            .arg(blue.name(), blue.lighter(130).name()));
+            .arg(blue.name(), blue.lighter(130).name(), start, end));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 16, 0, 0);
     layout->setSpacing(0);

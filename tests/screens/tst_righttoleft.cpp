@@ -12,6 +12,7 @@
 #include "UICommon/InputMethod/InputMethod.h"
 #include "BaseUI/qIconView.h"
 #include "LanguageHelper.h"
+#include "MsgBox.h"
 #include "ThemePictures.h"
 #include "ImageManager.h"
 
@@ -139,6 +140,34 @@ private slots:
     }
 
     // The first-start "Next" key's arrow points the way the screen reads; the key stays in place.
+    // A question box's buttons read the language's way: Cancel then OK from the left in English,
+    // from the right in Hebrew. Checked on the box as drawn: where its blue default button is.
+    void boxButtonsReadTheLanguagesWay_data() { subMenuMirrored_data(); }
+    void boxButtonsReadTheLanguagesWay()
+    {
+        QFETCH(bool, hebrew);
+        if (hebrew)
+            useHebrew();
+        MsgBoxRequest req;
+        req.text = QStringLiteral("Sure?");
+        req.type = POPUPBOX_TYPE_QUESTION;
+        const QImage box = MsgBox_RenderBox(req).toImage();
+        QVERIFY(!box.isNull());
+        const int y = box.height() - 20; // inside the button row
+        long blueX = 0;
+        int blue = 0;
+        for (int x = 0; x < box.width(); ++x) {
+            const QColor c = box.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 120) {
+                blueX += x;
+                ++blue;
+            }
+        }
+        QVERIFY2(blue > box.width() / 4, "no default button drawn");
+        const bool okAtLeft = blueX / blue < box.width() / 2;
+        QCOMPARE(okAtLeft, hebrew);
+    }
+
     void nextArrowPointsTheReadingWay_data() { subMenuMirrored_data(); }
     void nextArrowPointsTheReadingWay()
     {
