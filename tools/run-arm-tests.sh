@@ -32,9 +32,9 @@ declare -A STARTS_PROCESSES=(
   [tst_config]="twoWritersInTwoProcesses killedWriterLeavesNoStaleLock readAfterSave lockFileNotWritable"
   [tst_entrypoints]="instanceNamesCountOnAfterClosing"
   [tst_layers]="libraryClassesExported entryPointsExported"
-  [tst_translations]="lupdateFindsEveryTranslatedText"
+  [tst_translations]="lupdateFindsEveryTranslatedText applicationCatalogue"
   [tst_supersearch]="quitRightAfterTheFirstSearch"
-  [tst_look]="selectionColours"
+  [tst_look]="selectionColours pressedRowsAsATintOfTheSelection preeditLetterShownClearly"
 )
 for test in "${!STARTS_PROCESSES[@]}"; do
   functions=()
