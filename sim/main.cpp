@@ -24,6 +24,7 @@
 #include "WidgetUtility.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QFont>
 #include <QCommandLineParser>
 #include <QDir>
@@ -35,8 +36,12 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
+// QPixmapCache's budget on the phone: a full screen is 1500 KB.
+constexpr int kPixmapCacheKb = 4096;
+
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -86,6 +91,12 @@ QString argValue(int argc, char** argv, const char* name)
 
 int main(int argc, char** argv)
 {
+    // The allocator as a phone sets it for a long-running user interface: pictures (a screen is
+    // 1.5 MB) always in blocks of their own, which go back to the system when freed (glibc would
+    // raise that bound to the largest block freed, and keep later pictures in the heap); and two
+    // heaps for all threads (the screenshot writers, the search worker) rather than one a thread.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
     // The device tree and the platform must be chosen before anything loads.
     const QString root = argValue(argc, argv, "--root");
     std::unique_ptr<QTemporaryDir> scratch;
@@ -110,6 +121,9 @@ int main(int argc, char** argv)
     const bool headless = qgetenv("QT_QPA_PLATFORM") == "offscreen" || qgetenv("QT_QPA_PLATFORM") == "minimal";
 
     QApplication app(argc, argv);
+    // Scaled and mirrored pictures are kept within a few screens' worth (Qt's default is 10 MB);
+    // one let go is made again when next drawn.
+    QPixmapCache::setCacheLimit(kPixmapCacheKb);
     // As on the phone: every standard control is painted from the theme.
     QApplication::setStyle(new qVireoStyle);
     // The phone's text size, in pixels as its screen is: the platform's default differs from one
