@@ -19,6 +19,7 @@
 #include "BaseUI/VireoStyle.h"
 #include "HostPaths.h"
 #include "LanguageHelper.h"
+#include "NumberPlan.h"
 #include "SuperSearch.h"
 #include "MainWnd.h"
 #include "WidgetUtility.h"
@@ -165,7 +166,11 @@ int main(int argc, char** argv)
     Sim_InstallHost();
     if (parser.isSet(checkOpt))
         SimLayoutCheck_Enable();
-    // The search index is built while the phone starts, not on the first key.
+    // The search index is built while the phone starts, not on the first key. The numbering plans
+    // it reads numbers by are loaded here first, on this thread: loaded by the search worker while
+    // the screenshot writers started, the leak checker of the sanitizer build lost track of a
+    // thread's data and failed the run.
+    NumberPlan();
     SuperSearch_Prepare();
     // PHONE_UNTRANSLATED_LOG=FILE: every text shown that the language's catalogue does not
     // translate is written to FILE at the end (the tests' check of the catalogues).
