@@ -4,9 +4,11 @@
 // the main menu's grid starts top right, and list rows paint mirrored.
 #include "support/SubMenuFixture.h"
 
+#include "BaseUI/BaseUIDefine.h"
 #include "BaseUI/ContactBaseItem.h"
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/MirrorLayout.h"
+#include "BaseUI/PopMenu.h"
 #include "BaseUI/SettingItem.h"
 #include "BaseUI/VireoStyle.h"
 #include "UICommon/InputMethod/InputMethod.h"
@@ -20,6 +22,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -71,6 +75,7 @@ class TestRightToLeft : public SubMenuTestBase
     }
 
 private slots:
+
     void initTestCase()
     {
         SubMenuTestBase::initTestCase();
@@ -166,6 +171,68 @@ private slots:
         QVERIFY2(blue > box.width() / 4, "no default button drawn");
         const bool okAtLeft = blueX / blue < box.width() / 2;
         QCOMPARE(okAtLeft, hebrew);
+    }
+
+    // An option menu's entries, and a plain menu's, start where the language reads: right to left
+    // at the right of their row, left to right at the left (each a few pixels in from the edge).
+    void menuEntriesStartWhereTheLanguageReads_data()
+    {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<bool>("option");
+        QTest::newRow("option menu, left to right") << false << true;
+        QTest::newRow("option menu, right to left") << true << true;
+        QTest::newRow("menu, left to right") << false << false;
+        QTest::newRow("menu, right to left") << true << false;
+    }
+    void menuEntriesStartWhereTheLanguageReads()
+    {
+        QFETCH(bool, hebrew);
+        QFETCH(bool, option);
+        if (hebrew)
+            useHebrew();
+        QWidget owner;
+        owner.resize(400, 300);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        CPopMenu pop(&owner);
+        QMenu plain(&owner);
+        QMenu* menu = &plain;
+        if (option) {
+            pop.AddAction(QStringLiteral("Call"), QStringLiteral("call"));
+            pop.AddAction(QStringLiteral("Edit"), QStringLiteral("edit"));
+            pop.AddAction(QStringLiteral("Delete"), QStringLiteral("delete"));
+            menu = &pop;
+        } else {
+            for (const char* text : {"Copy", "Paste", "Delete"})
+                plain.addAction(GetLanguageHelper()->TranslateText(text));
+            // As wide as an option menu: room on both sides of each text.
+            plain.setMinimumWidth(240);
+        }
+        menu->popup(owner.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage img = menu->grab().toImage();
+        for (QAction* action : menu->actions()) {
+            const QRect row = menu->actionGeometry(action);
+            int left = row.right(), right = row.left() - 1;
+            for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
+                for (int x = row.left(); x <= row.right(); ++x)
+                    if (qGray(img.pixel(x, y)) < 100) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+            QVERIFY2(right >= left, qPrintable(action->text()));
+            const QString where = QStringLiteral("'%1' inked %2..%3 in a row %4..%5")
+                                      .arg(action->text())
+                                      .arg(left)
+                                      .arg(right)
+                                      .arg(row.left())
+                                      .arg(row.right());
+            if (hebrew)
+                QVERIFY2(row.right() - right <= 16 && left > row.center().x(), qPrintable(where));
+            else
+                QVERIFY2(left - row.left() <= 16 && right < row.center().x(), qPrintable(where));
+        }
+        menu->hide();
     }
 
     void nextArrowPointsTheReadingWay_data() { subMenuMirrored_data(); }
