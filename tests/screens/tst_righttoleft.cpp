@@ -304,17 +304,17 @@ private slots:
         edit->setReadOnly(true);
         const QVector<QPoint> focused = inkRuns(edit->grab().toImage(), inside);
         edit->setReadOnly(false);
-        QVERIFY2(sameRuns(focused, expected), qPrintable(QStringLiteral("with the focus %1, read as %2 (turned: %3)")
-                                                             .arg(runsText(focused), runsText(expected),
-                                                                  runsText(reversed))));
+        QVERIFY2(sameRuns(focused, expected),
+                 qPrintable(QStringLiteral("with the focus %1, read as %2 (turned: %3)")
+                                .arg(runsText(focused), runsText(expected), runsText(reversed))));
         // The keys take the focus to the next field.
         QTest::keyClick(edit, Qt::Key_Tab);
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(other));
         const QVector<QPoint> left = inkRuns(edit->grab().toImage(), inside);
-        QVERIFY2(sameRuns(left, expected), qPrintable(QStringLiteral("without the focus %1, read as %2 (turned: %3)")
-                                                          .arg(runsText(left), runsText(expected),
-                                                               runsText(reversed))));
+        QVERIFY2(sameRuns(left, expected),
+                 qPrintable(QStringLiteral("without the focus %1, read as %2 (turned: %3)")
+                                .arg(runsText(left), runsText(expected), runsText(reversed))));
     }
 
     void menuEntriesStartWhereTheLanguageReads_data()

@@ -325,8 +325,7 @@ private slots:
         const bool atLeft = shown.left() - field.left() < field.right() - shown.right();
         for (int i = 0; i < 4; ++i) {
             const int x = atLeft ? field.left() + i : field.right() - i;
-            QVERIFY2(pre.pixel(x, y) == taken.pixel(x, y),
-                     qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+            QVERIFY2(pre.pixel(x, y) == taken.pixel(x, y), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
             QVERIFY2(!isSelectionBlue(pre.pixel(x, y)), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
         }
         const int gap = atLeft ? shown.left() - field.left() : field.right() - shown.right();
