@@ -72,8 +72,8 @@ bool ParseMenuFile(const QByteArray& xml, MenuFileData& out, std::string& error)
             continue;
         }
         if (!MenuFile_IsWellFormedAction(click)) {
-            out.problems.push_back(MenuFileProblem{
-                line, "entry \"" + display + "\" has the malformed click action \"" + click + "\"; left out"});
+            out.problems.push_back(MenuFileProblem{line, "entry \"" + display + "\" has the malformed click action \"" +
+                                                             click + "\"; left out"});
             continue;
         }
         MenuItemData rec;

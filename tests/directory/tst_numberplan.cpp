@@ -31,7 +31,8 @@ bool loaded(const char* name)
 
 QStringList forms(const CNumberForms::Forms& f)
 {
-    return {QString::fromStdString(f.dial), QString::fromStdString(f.national), QString::fromStdString(f.international)};
+    return {QString::fromStdString(f.dial), QString::fromStdString(f.national),
+            QString::fromStdString(f.international)};
 }
 }
 
@@ -76,10 +77,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("missing") << "/nonexistent/libPhoneHostNumbers.so" << "not loaded";
+        QTest::newRow("missing") << "/nonexistent/libPhoneHostNumbers.so"
+                                 << "not loaded";
         QTest::newRow("not a library") << QFINDTESTDATA("tst_numberplan.cpp") << "not loaded";
         // A library without the entry point (the host library itself).
-        QTest::newRow("foreign") << "host" << "is not of this version";
+        QTest::newRow("foreign") << "host"
+                                 << "is not of this version";
     }
     void unusableModule()
     {
@@ -104,15 +107,17 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("numberForms");
         QTest::addColumn<bool>("held");
-        QTest::newRow("national, digits") << "030 1234567" << "0301" << QStringList({"0301234567", "", ""}) << true;
-        QTest::newRow("international, digits") << "+49 30 1234567" << "301234" << QStringList({"+49301234567", "", ""})
-                                                << true;
-        QTest::newRow("international, by +") << "+49 30 1234567" << "+4930" << QStringList({"+49301234567", "", ""})
-                                             << true;
+        QTest::newRow("national, digits") << "030 1234567"
+                                          << "0301" << QStringList({"0301234567", "", ""}) << true;
+        QTest::newRow("international, digits") << "+49 30 1234567"
+                                               << "301234" << QStringList({"+49301234567", "", ""}) << true;
+        QTest::newRow("international, by +") << "+49 30 1234567"
+                                             << "+4930" << QStringList({"+49301234567", "", ""}) << true;
         // The national form needs the plan: not found by it.
-        QTest::newRow("international, national key") << "+49 30 1234567" << "0301" << QStringList({"+49301234567", "", ""})
-                                                      << false;
-        QTest::newRow("service code") << "*21*030#" << "*21" << QStringList({"*21*030#", "", ""}) << true;
+        QTest::newRow("international, national key") << "+49 30 1234567"
+                                                     << "0301" << QStringList({"+49301234567", "", ""}) << false;
+        QTest::newRow("service code") << "*21*030#"
+                                      << "*21" << QStringList({"*21*030#", "", ""}) << true;
     }
     void withoutPlansNumbersAsWritten()
     {

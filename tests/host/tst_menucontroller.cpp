@@ -121,25 +121,29 @@ private slots:
         QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<QStringList>("kept");
         const QByteArray item = "<item display=\"A\" click=\"OpenMenu(a.xml)\"/>";
-        QTest::newRow("entries in order") << QByteArray("<menu>" + item + "<item display=\"B\" click=\"Run(b)\"/></menu>")
-                                          << QStringList({"OpenMenu(a.xml)", "Run(b)"});
+        QTest::newRow("entries in order")
+            << QByteArray("<menu>" + item + "<item display=\"B\" click=\"Run(b)\"/></menu>")
+            << QStringList({"OpenMenu(a.xml)", "Run(b)"});
         QTest::newRow("an item inside another element is no entry")
-            << QByteArray("<menu><group>" + item + "</group><item display=\"B\" click=\"Run(b)\"><item "
+            << QByteArray("<menu><group>" + item +
+                          "</group><item display=\"B\" click=\"Run(b)\"><item "
                           "display=\"C\" click=\"Run(c)\"/></item></menu>")
             << QStringList({"Run(b)"});
         QTest::newRow("entities and character references")
-            << QByteArray("<!DOCTYPE menu [<!ENTITY v \"Run\">]><menu><item display=\"&amp;\" click=\"&v;(&#x61;)\"/></menu>")
+            << QByteArray(
+                   "<!DOCTYPE menu [<!ENTITY v \"Run\">]><menu><item display=\"&amp;\" click=\"&v;(&#x61;)\"/></menu>")
             << QStringList({"Run(a)"});
-        QTest::newRow("comments and instructions around") << QByteArray("<?xml version=\"1.0\"?><!-- c --><menu>" + item +
-                                                                        "</menu><!-- end -->\n")
-                                                          << QStringList({"OpenMenu(a.xml)"});
-        QTest::newRow("a prefixed root is not <menu>") << QByteArray("<x:menu xmlns:x=\"urn:x\">" + item + "</x:menu>")
-                                                       << QStringList({"refused"});
+        QTest::newRow("comments and instructions around")
+            << QByteArray("<?xml version=\"1.0\"?><!-- c --><menu>" + item + "</menu><!-- end -->\n")
+            << QStringList({"OpenMenu(a.xml)"});
+        QTest::newRow("a prefixed root is not <menu>")
+            << QByteArray("<x:menu xmlns:x=\"urn:x\">" + item + "</x:menu>") << QStringList({"refused"});
         QTest::newRow("another root") << QByteArray("<menus>" + item + "</menus>") << QStringList({"refused"});
-        QTest::newRow("content after the root") << QByteArray("<menu>" + item + "</menu><menu/>") << QStringList({"refused"});
+        QTest::newRow("content after the root")
+            << QByteArray("<menu>" + item + "</menu><menu/>") << QStringList({"refused"});
         QTest::newRow("cut short") << QByteArray("<menu>" + item) << QStringList({"refused"});
-        QTest::newRow("a repeated attribute") << QByteArray("<menu><item click=\"Run(a)\" click=\"Run(b)\"/></menu>")
-                                              << QStringList({"refused"});
+        QTest::newRow("a repeated attribute")
+            << QByteArray("<menu><item click=\"Run(a)\" click=\"Run(b)\"/></menu>") << QStringList({"refused"});
         QTest::newRow("empty") << QByteArray() << QStringList({"refused"});
     }
     void menuFileStructure()
