@@ -40,6 +40,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QMap>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -951,6 +952,39 @@ Case keypadCase()
     return c;
 }
 
+// A screen of row texts (a settings page's labels and values, in English, German and Hebrew) drawn
+// through the style's drawItemText; the peer draws the same texts through Fusion's (QPainter::drawText).
+Case itemTextCase(QStyle* plainStyle)
+{
+    Case c{"item-text", 400, {}, {}};
+    auto image = std::make_shared<QImage>(QSize(536, 340), QImage::Format_ARGB32_Premultiplied);
+    static const char* const kTexts[] = {
+        "Language",          "English",         "Time format",     "24 hours",       "Ring tone volume",
+        "5",                 "Größe ändern",    "Straße 12",       "Paramètres réseau", "Ecran de veille",
+        "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d",
+        "\xd7\x93\xd7\xa0\xd7\x99 2", "A setting whose name is far too long for its row", "2/15"};
+    auto draw = [image](const QStyle* style) {
+        image->fill(QColor(230, 236, 244));
+        QPainter p(image.get());
+        QFont font = p.font();
+        font.setPixelSize(22);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        QPalette pal;
+        int y = 0;
+        for (const char* t : kTexts) {
+            style->drawItemText(&p, QRect(16, y, 240, 24), Qt::AlignLeft | Qt::AlignVCenter, pal, true,
+                                QString::fromUtf8(t));
+            y += 24;
+        }
+    };
+    c.base.run = [draw]() { draw(QApplication::style()); };
+    c.plain.run = [draw, plainStyle]() { draw(plainStyle); };
+    c.peer = "the same 14 texts drawn into the same picture through Fusion's drawItemText (QPainter::drawText)";
+    c.label = "draw a screen of 14 row texts (labels and values) through the style";
+    return c;
+}
+
 // The IME text file (ime1) `times` over.
 Case imeCase(const QByteArray& ime1, const char* name, int times, int runs)
 {
@@ -1172,6 +1206,7 @@ int main(int argc, char** argv)
         repaintCase("repaint-fusion", fusion.get()),
         mainMenuCase(),
         keypadCase(),
+        itemTextCase(fusion.get()),
         imeCase(ime1, "ime-x1", 1, 2000),
         imeCase(ime1, "ime-x10", 10, 500),
         imeCase(ime1, "ime-x100", 100, 100),
