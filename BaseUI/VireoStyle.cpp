@@ -1063,9 +1063,12 @@ const LaidOut* laidOutText(QPainter* painter, const QString& text, Qt::LayoutDir
     return laid;
 }
 
-// QPainter::drawText(rect, flags, text), with a one-line text's layout kept.
-void drawTextLine(QPainter* painter, const QRect& rect, int flags, const QString& text)
+} // namespace
+
+void VireoStyle::DrawTextLine(QPainter* painter, const QRect& rect, int flags, const QString& text)
 {
+    if (!painter)
+        return;
     if (!painter->isActive() || text.isEmpty() || painter->pen().style() == Qt::NoPen)
         return;
     const Qt::LayoutDirection dir = (flags & Qt::TextForceLeftToRight)   ? Qt::LeftToRight
@@ -1109,7 +1112,8 @@ void drawTextLine(QPainter* painter, const QRect& rect, int flags, const QString
         painter->restore();
 }
 
-// QStyle::drawItemText with the text drawn by drawTextLine.
+namespace {
+// QStyle::drawItemText with the text drawn by DrawTextLine.
 void drawShownText(const QStyle* style, QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
                    bool enabled, const QString& text, QPalette::ColorRole textRole)
 {
@@ -1128,10 +1132,10 @@ void drawShownText(const QStyle* style, QPainter* painter, const QRect& rect, in
     if (!enabled && style->styleHint(QStyle::SH_EtchDisabledText)) {
         const QPen pen = painter->pen();
         painter->setPen(pal.light().color());
-        drawTextLine(painter, rect.adjusted(1, 1, 1, 1), flags, text);
+        DrawTextLine(painter, rect.adjusted(1, 1, 1, 1), flags, text);
         painter->setPen(pen);
     }
-    drawTextLine(painter, rect, flags, text);
+    DrawTextLine(painter, rect, flags, text);
     if (textRole != QPalette::NoRole)
         painter->setPen(savedPen);
 }

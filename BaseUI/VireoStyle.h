@@ -128,6 +128,9 @@ BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection 
 // translated and left to Qt's layout to order line by line, a right-to-left one embedded as such.
 BASEUI_TEST_EXPORT QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
                                     Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+// QPainter::drawText(rect, flags, text) as Qt draws it, with the layout of a one-line text kept for
+// the next paint of that text in an equal font and direction (the style's every text goes here).
+BASEUI_TEST_EXPORT void DrawTextLine(QPainter* painter, const QRect& rect, int flags, const QString& text);
 // ItemText with the metrics of `font` (a painter's font measures as the painter does), as a paint
 // shows it: kept for the next paint of that text in an equal font, width, flags and direction (a new
 // language or Hebrew switch is a new text).

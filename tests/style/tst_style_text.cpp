@@ -175,6 +175,48 @@ private slots:
         QCOMPARE(again, asQt);
     }
 
+    // The style's own item views and combo boxes hand their shown texts to DrawTextLine in place of
+    // QPainter::drawText: the same pixels.
+    void drawTextLineAsDrawText_data() { drawsAsQtDoes_data(); }
+    void drawTextLineAsDrawText()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(int, flags);
+        QFETCH(int, width);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QColor, ink);
+        QFETCH(QColor, background);
+        QFETCH(int, pixelSize);
+        configParser_SetConfigInt("EnableHebrew", language == QLatin1String("Hebrew") ? 1 : 0);
+        QVERIFY(GetLanguageHelper()->SetLanguage(language));
+        flags &= ~VireoStyle::TEXT_IS_DATA;
+        QFont font;
+        font.setPixelSize(pixelSize);
+        auto paint = [&](bool viaQt) {
+            QImage img = canvas(QSize(width + 40, 140));
+            img.fill(background);
+            QPainter p(&img);
+            p.setFont(font);
+            p.setPen(ink);
+            p.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            const QString shown = VireoStyle::ForPainter(&p, VireoStyle::DisplayText(text));
+            for (const QPoint& at : {QPoint(4, 2), QPoint(31, 47), QPoint(4, 92)}) {
+                const QRect rect(at, QSize(width, 40));
+                if (viaQt)
+                    p.drawText(rect, flags, shown);
+                else
+                    VireoStyle::DrawTextLine(&p, rect, flags, shown);
+            }
+            return img;
+        };
+        const QImage viaQt = paint(true);
+        for (int round = 0; round < 2; ++round) {
+            const QImage drawn = paint(false);
+            QVERIFY2(drawn == viaQt, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(differences(drawn, viaQt))));
+        }
+    }
+
     // The same texts in other fonts, directions and inks are other layouts: nothing drawn takes
     // another's look.
     void keptLayoutsKeepTheirFontAndDirection()
