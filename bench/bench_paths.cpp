@@ -327,10 +327,13 @@ public:
             m_index = (m_index + 1) % set.size();
         }
         m_preedit = set.at(m_index);
-        // The pending letter is marked, as an input method shows it, and the cursor after it.
+        // The pending letter is marked as the library marks it (the field's ink on a pale tint of the
+        // highlight), and the cursor after it.
         QTextCharFormat format;
-        format.setBackground(m_edit->palette().brush(QPalette::Highlight));
-        format.setForeground(m_edit->palette().brush(QPalette::HighlightedText));
+        QColor tint = m_edit->palette().color(QPalette::Highlight);
+        tint.setAlphaF(0.3);
+        format.setBackground(tint);
+        format.setForeground(m_edit->palette().brush(QPalette::Text));
         QInputMethodEvent ev(m_preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, 1, format),
                                          QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 1, 0, QVariant())});
         QCoreApplication::sendEvent(m_edit, &ev);
@@ -907,7 +910,8 @@ Case keypadCase()
     Case c{"keypad", 400, {}, {}};
     c.group = 50;
     c.peer = "a multi-tap event filter on a QLineEdit: the key's next letter as a QInputMethodEvent pre-edit marked "
-             "with the palette's highlight (as the library marks it), a QTimer of 800 ms commits";
+             "as the library marks it (Text ink on the highlight at 30 % alpha), sent at once; a QTimer of 800 ms "
+             "commits";
     auto edit = std::make_shared<std::unique_ptr<QLineEdit>>();
     auto tap = std::make_shared<std::unique_ptr<PlainMultiTap>>();
     auto count = std::make_shared<int>(0);
