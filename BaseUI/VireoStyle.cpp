@@ -1096,7 +1096,8 @@ void VireoStyle::DrawTextLine(QPainter* painter, const QRect& rect, int flags, c
     else if (align & Qt::AlignHCenter)
         xoff = (r.width() - laid->width) / 2;
     // Clipped to the rectangle only when it runs outside, as drawText does.
-    const bool clip = !(flags & Qt::TextDontClip) && !r.contains(QRectF(r.x() + xoff, r.y() + yoff, laid->width, laid->height));
+    const bool clip =
+        !(flags & Qt::TextDontClip) && !r.contains(QRectF(r.x() + xoff, r.y() + yoff, laid->width, laid->height));
     if (clip) {
         painter->save();
         painter->setClipRect(r, Qt::IntersectClip);

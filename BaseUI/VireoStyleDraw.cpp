@@ -255,7 +255,8 @@ bool qVireoStyle::myDrawComboBoxLabel(const QStyleOption* opt, QPainter* p, cons
     p->save();
     if (!(cb->state & State_Enabled))
         p->setPen(Qt::darkGray);
-    DrawTextLine(p, r, int(QStyle::visualAlignment(cb->direction, Qt::AlignLeft | Qt::AlignVCenter)), ForPainter(p, text));
+    DrawTextLine(p, r, int(QStyle::visualAlignment(cb->direction, Qt::AlignLeft | Qt::AlignVCenter)),
+                 ForPainter(p, text));
     p->restore();
     return true;
 }

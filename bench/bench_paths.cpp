@@ -962,11 +962,20 @@ Case itemTextCase(QStyle* plainStyle)
 {
     Case c{"item-text", 400, {}, {}};
     auto image = std::make_shared<QImage>(QSize(536, 340), QImage::Format_ARGB32_Premultiplied);
-    static const char* const kTexts[] = {
-        "Language",          "English",         "Time format",     "24 hours",       "Ring tone volume",
-        "5",                 "Größe ändern",    "Straße 12",       "Paramètres réseau", "Ecran de veille",
-        "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d",
-        "\xd7\x93\xd7\xa0\xd7\x99 2", "A setting whose name is far too long for its row", "2/15"};
+    static const char* const kTexts[] = {"Language",
+                                         "English",
+                                         "Time format",
+                                         "24 hours",
+                                         "Ring tone volume",
+                                         "5",
+                                         "Größe ändern",
+                                         "Straße 12",
+                                         "Paramètres réseau",
+                                         "Ecran de veille",
+                                         "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d",
+                                         "\xd7\x93\xd7\xa0\xd7\x99 2",
+                                         "A setting whose name is far too long for its row",
+                                         "2/15"};
     auto draw = [image](const QStyle* style) {
         image->fill(QColor(230, 236, 244));
         QPainter p(image.get());

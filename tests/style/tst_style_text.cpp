@@ -21,9 +21,9 @@ public:
     {
         const bool data = flags & VireoStyle::TEXT_IS_DATA;
         flags &= ~VireoStyle::TEXT_IS_DATA;
-        const QString shown = VireoStyle::ForPainter(
-            p, VireoStyle::PaintedItemText(text, data ? flags | VireoStyle::TEXT_IS_DATA : flags, p->font(),
-                                           rect.width()));
+        const QString shown =
+            VireoStyle::ForPainter(p, VireoStyle::PaintedItemText(text, data ? flags | VireoStyle::TEXT_IS_DATA : flags,
+                                                                  p->font(), rect.width()));
         QStyle::drawItemText(p, rect, flags, pal, enabled, shown, role);
     }
 };
@@ -54,10 +54,7 @@ class TestStyleText : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_root = std::make_unique<ScopedPhoneRoot>();
-    }
+    void init() { m_root = std::make_unique<ScopedPhoneRoot>(); }
     void cleanup()
     {
         GetLanguageHelper()->SetLanguage(QStringLiteral("None"));
@@ -168,7 +165,8 @@ private slots:
         // The first paint lays the texts out, the second draws from what was kept.
         for (int round = 0; round < 2; ++round) {
             const QImage drawn = paint(false);
-            QVERIFY2(drawn == asQt, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(differences(drawn, asQt))));
+            QVERIFY2(drawn == asQt,
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(differences(drawn, asQt))));
         }
         // The pen and the palette's ink are applied when drawing, not kept with the text.
         const QImage again = paint(false);
@@ -213,7 +211,8 @@ private slots:
         const QImage viaQt = paint(true);
         for (int round = 0; round < 2; ++round) {
             const QImage drawn = paint(false);
-            QVERIFY2(drawn == viaQt, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(differences(drawn, viaQt))));
+            QVERIFY2(drawn == viaQt,
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(differences(drawn, viaQt))));
         }
     }
 
@@ -232,8 +231,9 @@ private slots:
             bool rightToLeft;
             QColor ink;
         };
-        const QList<Look> looks{{22, false, true, Qt::black},  {22, true, true, Qt::black}, {18, false, true, Qt::black},
-                                {22, false, false, Qt::black}, {22, false, true, Qt::red},  {18, true, false, Qt::white}};
+        const QList<Look> looks{{22, false, true, Qt::black}, {22, true, true, Qt::black},
+                                {18, false, true, Qt::black}, {22, false, false, Qt::black},
+                                {22, false, true, Qt::red},   {18, true, false, Qt::white}};
         auto paint = [&](bool asQt) {
             QImage img = canvas(QSize(300, 60 * looks.size()));
             QPainter p(&img);
