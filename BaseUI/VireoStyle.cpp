@@ -88,12 +88,25 @@ bool IsDataText(const QWidget* widget)
 {
     if (!widget)
         return false;
-    if (widget->property(DATA_TEXT_PROPERTY).toBool())
+    if (HasDynamicFlag(widget, DATA_TEXT_PROPERTY))
         return true;
     // A combo box's popup list (a view in a container in the combo box) shows the box's entries.
     const QWidget* container = widget->parentWidget();
     const QWidget* combo = container ? container->parentWidget() : nullptr;
-    return combo && combo->inherits("QComboBox") && combo->property(DATA_TEXT_PROPERTY).toBool();
+    return combo && combo->inherits("QComboBox") && HasDynamicFlag(combo, DATA_TEXT_PROPERTY);
+}
+
+bool HasDynamicFlag(const QObject* object, const char* name)
+{
+    // QObject::property() searches the class's declared properties by name first, a string compare
+    // with each of a widget's some sixty: asked on every text paint, that cost more than the text.
+    if (!object)
+        return false;
+    const QList<QByteArray> names = object->dynamicPropertyNames();
+    for (const QByteArray& n : names)
+        if (n == name)
+            return object->property(name).toBool();
+    return false;
 }
 
 namespace {
@@ -1162,7 +1175,7 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
         ForPainter(painter, PaintedItemText(text, data ? flags | TEXT_IS_DATA : flags, painter->font(), rect.width()));
     VireoStyle::NoteCut(painter, rect, text, shown, nullptr, data);
     // A row painting mirrored: the text goes to the mirrored place, written the right way round.
-    if (widget && widget->property(qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY).toBool()) {
+    if (widget && HasDynamicFlag(widget, qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY)) {
         const QTransform mirror(-1, 0, 0, 1, widget->width(), 0);
         painter->save();
         painter->setWorldTransform(mirror * painter->worldTransform());

@@ -109,6 +109,8 @@ constexpr int DATA_TEXT_ROLE = Qt::UserRole + 0x4454; // the host's HOST_DATA_TE
 BASEUI_EXPORT void SetDataText(QWidget* widget, bool data = true);
 // True when the widget's texts are data (the widget or, for a combo box's list, its combo box).
 BASEUI_EXPORT bool IsDataText(const QWidget* widget);
+// The value of a flag set with setProperty() (a dynamic property, not a declared one), as a bool.
+BASEUI_TEST_EXPORT bool HasDynamicFlag(const QObject* object, const char* name);
 
 // The style's own value of a metric; false for metrics left to QCommonStyle.
 BASEUI_TEST_EXPORT bool PixelMetricValue(QStyle::PixelMetric metric, int& value);
