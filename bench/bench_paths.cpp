@@ -525,6 +525,7 @@ const CaseText kCaseTexts[] = {
     {"ime-x100", "reading the IME text file x100", "the same reader"},
     {"heap", "heap per settings row (1000-row page)", "QFormLayout rows of the same fields in a scroll area"},
     {"startup-rss", "RSS at the first painted main menu", nullptr},
+    {"text-cache", "heap per text the style keeps laid out (256 kept at most)", nullptr},
 };
 
 void printCaseText(const char* name, const QByteArray& label, const QByteArray& peer)
@@ -1167,6 +1168,29 @@ void measureHeap()
     std::printf("HEAP\theap\tp\t%.0f\n", double(plain) / rows);
 }
 
+// Heap the style's kept texts take a text (its layout, and the shown text before it): the fonts and
+// glyphs warmed by ten texts, then 256 more (the layout cache's size) drawn once each.
+void measureTextCacheHeap()
+{
+    QImage image(QSize(400, 40), QImage::Format_ARGB32_Premultiplied);
+    auto drawAll = [&image](int from, int count) {
+        QPainter p(&image);
+        QFont font = p.font();
+        font.setPixelSize(22);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        for (int i = from; i < from + count; ++i)
+            QApplication::style()->drawItemText(&p, QRect(0, 0, 400, 40), Qt::AlignLeft | Qt::AlignVCenter, QPalette(),
+                                                true, QStringLiteral("Setting number %1 of the page").arg(i));
+    };
+    drawAll(0, 10);
+    const size_t before = heapInUse();
+    drawAll(1000, 256); // 246 more kept: the ten first go as the cache fills
+    const size_t after = heapInUse();
+    printCaseText("text-cache", QByteArray(), QByteArray());
+    std::printf("HEAP\ttext-cache\tb\t%.0f\n", double(after > before ? after - before : 0) / 246);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1235,5 +1259,7 @@ int main(int argc, char** argv)
     }
     if (!RUNNING_ON_VALGRIND && (!only || !std::strcmp(only, "heap")))
         measureHeap();
+    if (!RUNNING_ON_VALGRIND && (!only || !std::strcmp(only, "text-cache")))
+        measureTextCacheHeap();
     return 0;
 }
