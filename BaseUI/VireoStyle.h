@@ -131,7 +131,8 @@ BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection 
 BASEUI_TEST_EXPORT QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
                                     Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
 // QPainter::drawText(rect, flags, text) as Qt draws it, with the layout of a one-line text kept for
-// the next paint of that text in an equal font and direction (the style's every text goes here).
+// the next paint of that text in an equal font and direction (the style draws its item texts, rows
+// and combo box labels with it).
 BASEUI_TEST_EXPORT void DrawTextLine(QPainter* painter, const QRect& rect, int flags, const QString& text);
 // ItemText with the metrics of `font` (a painter's font measures as the painter does), as a paint
 // shows it: kept for the next paint of that text in an equal font, width, flags and direction (a new
