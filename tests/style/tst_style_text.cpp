@@ -102,6 +102,8 @@ private slots:
         QTest::newRow("star code, Hebrew")    << "Hebrew" << "*97" << (left | data) << 300 << true << black << none << noRole << true << 22;
         QTest::newRow("number, Hebrew")       << "Hebrew" << "+1 555 0100" << (left | data) << 300 << true << black << none << noRole << true << 22;
         QTest::newRow("Latin, Hebrew paint")  << "Hebrew" << "Bluetooth" << int(Qt::AlignRight | Qt::AlignVCenter) << 300 << true << black << none << noRole << true << 22;
+        QTest::newRow("forced right to left") << "Hebrew" << hebrew << int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceRightToLeft) << 300 << false << black << none << noRole << true << 22;
+        QTest::newRow("forced left to right") << "Hebrew" << dani2 << int(Qt::AlignRight | Qt::AlignVCenter | Qt::TextForceLeftToRight | data) << 300 << true << black << none << noRole << true << 22;
         QTest::newRow("elided Latin")         << "English" << "A setting whose name is far too long for its row" << left << 140 << false << black << none << noRole << true << 22;
         QTest::newRow("elided Latin, right")  << "English" << "A setting whose name is far too long for its row" << int(Qt::AlignRight | Qt::AlignVCenter) << 140 << false << black << none << noRole << true << 22;
         QTest::newRow("elided Hebrew")        << "Hebrew" << longHebrew << left << 140 << true << black << none << noRole << true << 22;
