@@ -23,7 +23,45 @@ class CContactDirectory::ListQueries : public QObject
 public:
     using QObject::QObject;
     QHash<QString, QSqlQuery> queries;
-    QSqlQuery dataVersion;
+};
+
+// The statements of one read under one lock of the file. Each statement on its own (autocommit)
+// looks for a hot journal and a WAL file, takes the file lock and drops it again: a page of a
+// list was four of those. When BEGIN fails (a transaction already open on the connection) the
+// statements run as before, each on its own.
+class CContactDirectory::ReadScope
+{
+public:
+    explicit ReadScope(const CContactDirectory& dir) : m_dir(dir)
+    {
+        QSqlQuery* begin = dir.prepared(QStringLiteral("BEGIN"));
+        m_bOpen = begin && begin->exec();
+        if (begin)
+            begin->finish();
+    }
+    ~ReadScope()
+    {
+        if (!m_bOpen)
+            return;
+        QSqlQuery* commit = m_dir.prepared(QStringLiteral("COMMIT"));
+        if (commit && commit->exec()) {
+            commit->finish();
+            return;
+        }
+        // The lock must not stay behind: a writer would wait for it.
+        HOST_LOG(Search, Warning, "ContactDirectory: a read did not end: %s",
+                 commit ? commit->lastError().text().toUtf8().constData() : "");
+        if (QSqlQuery* rollback = m_dir.prepared(QStringLiteral("ROLLBACK"))) {
+            rollback->exec();
+            rollback->finish();
+        }
+    }
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+private:
+    const CContactDirectory& m_dir;
+    bool m_bOpen = false;
 };
 
 namespace {
@@ -435,22 +473,34 @@ bool CContactDirectory::openFile() const
     return true;
 }
 
+QSqlQuery* CContactDirectory::prepared(const QString& sql) const
+{
+    if (!m_pListQueries)
+        m_pListQueries = new ListQueries(QCoreApplication::instance());
+    QHash<QString, QSqlQuery>& queries = m_pListQueries->queries;
+    auto found = queries.find(sql);
+    if (found == queries.end()) {
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) {
+            logError("prepare a statement", q.lastError());
+            return nullptr;
+        }
+        found = queries.insert(sql, q);
+    }
+    return &found.value();
+}
+
 // The count and the sort keys at page edges hold while nothing changed: no change through this
 // process (the revision) and none by another connection (SQLite's data version).
 bool CContactDirectory::CacheFresh() const
 {
-    if (!m_pListQueries)
-        m_pListQueries = new ListQueries(QCoreApplication::instance());
-    QSqlQuery& q = m_pListQueries->dataVersion;
-    if (!q.isValid() && q.lastQuery().isEmpty()) {
-        q = QSqlQuery(QSqlDatabase::database(m_strConnection, false));
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("PRAGMA data_version"));
-    }
+    QSqlQuery* q = prepared(QStringLiteral("PRAGMA data_version"));
     qint64 dataVersion = -1;
-    if (q.exec() && q.next())
-        dataVersion = q.value(0).toLongLong();
-    q.finish();
+    if (q && q->exec() && q->next())
+        dataVersion = q->value(0).toLongLong();
+    if (q)
+        q->finish();
     const quint64 revision = s_revision.load();
     if (dataVersion >= 0 && revision == m_nCacheRevision && dataVersion == m_nCacheDataVersion)
         return true;
@@ -461,33 +511,57 @@ bool CContactDirectory::CacheFresh() const
     return false;
 }
 
+int CContactDirectory::countRead() const
+{
+    if (m_nCount >= 0)
+        return m_nCount;
+    QSqlQuery* q = prepared(QStringLiteral("SELECT COUNT(*) FROM contacts"));
+    if (!q)
+        return -1;
+    if (!q->exec() || !q->next()) {
+        logError("count", q->lastError());
+        q->finish();
+        return -1;
+    }
+    m_nCount = q->value(0).toInt();
+    q->finish();
+    return m_nCount;
+}
+
 int CContactDirectory::Count() const
 {
     if (!Open())
         return done(false), 0;
-    if (CacheFresh() && m_nCount >= 0)
-        return done(true), m_nCount;
-    QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM contacts")) || !q.next()) {
-        logError("count", q.lastError());
-        return done(false), 0;
-    }
-    done(true);
-    m_nCount = q.value(0).toInt();
-    return m_nCount;
+    ReadScope read(*this);
+    CacheFresh();
+    const int total = countRead();
+    done(total >= 0);
+    return qMax(0, total);
 }
 
 // A page is read from the nearest place whose sort position is known (a row at the edge of a
 // page read before), the start or the end of the directory: turning a page skips one row instead
 // of walking the index from the first contact, whatever the size.
-QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
+QList<ContactRecord> CContactDirectory::List(int nStart, int nCount, int* pTotal) const
 {
     QList<ContactRecord> out;
+    if (pTotal)
+        *pTotal = 0;
     if (!Open())
         return done(false), out;
-    if (nStart < 0 || nCount <= 0)
+    if ((nStart < 0 || nCount <= 0) && !pTotal)
         return done(true), out;
+    ReadScope read(*this);
     CacheFresh();
+    int total = -1;
+    if (pTotal) {
+        total = countRead();
+        if (total < 0)
+            return done(false), out;
+        *pTotal = total;
+    }
+    if (nStart < 0 || nCount <= 0 || (total >= 0 && nStart >= total))
+        return done(true), out;
     const int last = nStart + nCount - 1;
     enum {
         FROM_START,
@@ -514,7 +588,10 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
     }
     // The end needs the count; it is worth it only far from everything known.
     if (skip > 2 * nCount) {
-        const int total = Count();
+        if (total < 0)
+            total = countRead();
+        if (total < 0)
+            return done(false), out;
         if (total - 1 - last < skip) {
             from = FROM_END;
             skip = qMax(0, total - 1 - last);
@@ -530,24 +607,16 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
         sql += where.arg(skip == 0 ? QStringLiteral("<=") : QStringLiteral("<"));
     if (from == AFTER || from == BEFORE)
         skip = qMax<qint64>(0, skip - 1);
-    if (from == FROM_END && Count() <= last)
-        limit = qMax(0, Count() - nStart);
+    if (from == FROM_END && total <= last)
+        limit = qMax(0, total - nStart);
     if (limit <= 0)
         return done(true), out;
     sql += QLatin1String(reverse ? ORDER_DESC : ORDER) + QStringLiteral(" LIMIT :count OFFSET :skip");
     // The few forms of the page query are prepared once per connection.
-    QHash<QString, QSqlQuery>& queries = m_pListQueries->queries;
-    auto found = queries.find(sql);
-    if (found == queries.end()) {
-        QSqlQuery prepared(QSqlDatabase::database(m_strConnection, false));
-        prepared.setForwardOnly(true);
-        if (!prepared.prepare(sql)) {
-            logError("prepare a page", prepared.lastError());
-            return done(false), out;
-        }
-        found = queries.insert(sql, prepared);
-    }
-    QSqlQuery& q = found.value();
+    QSqlQuery* pq = prepared(sql);
+    if (!pq)
+        return done(false), out;
+    QSqlQuery& q = *pq;
     if (edge) {
         q.bindValue(QStringLiteral(":key"), edge->strKey);
         q.bindValue(QStringLiteral(":name"), edge->strName);
@@ -557,6 +626,7 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
     q.bindValue(QStringLiteral(":skip"), skip);
     if (!q.exec()) {
         logError("list", q.lastError());
+        q.finish();
         return done(false), out;
     }
     QList<SortEdge> keys;

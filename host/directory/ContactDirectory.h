@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QtGlobal>
 
+class QSqlQuery;
+
 // What tells one file from another on the disk: a file renamed over the directory's has another
 // inode; one written behind SQLite's back another size or time.
 struct ContactFileStamp {
@@ -42,8 +44,10 @@ class CContactDirectory
 public:
     static CContactDirectory& GetInstance(); // opens the database on first use
     int Count() const;                       // kept until the directory changes
-    // Named contacts by name, then those whose name has no letter (bare numbers).
-    QList<ContactRecord> List(int nStart, int nCount) const;
+    // Named contacts by name, then those whose name has no letter (bare numbers). With pTotal it
+    // also gives the count of all contacts (as Count()), both read at once: what a list's page
+    // needs, under one lock of the file.
+    QList<ContactRecord> List(int nStart, int nCount, int* pTotal = nullptr) const;
     QList<ContactRecord> ListGroup(const QString& strGroup) const; // members of exactly that group, by name
     QStringList Groups() const;                                    // every group path, sorted (parents included)
     bool Get(qint64 nId, ContactRecord& rec) const;
@@ -110,6 +114,11 @@ private:
         qint64 nId = -1;
     };
     bool CacheFresh() const;
+    // Inside a read: the count kept, or counted when the directory changed; -1 on failure (logged).
+    int countRead() const;
+    // A statement of the connection, prepared on first use; null (logged) when it cannot be.
+    QSqlQuery* prepared(const QString& sql) const;
+    class ReadScope;
     mutable quint64 m_nCacheRevision = 0;
     mutable qint64 m_nCacheDataVersion = -1;
     mutable int m_nCount = -1;

@@ -66,8 +66,15 @@ public:
     void OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount) override;
     void OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction) override;
     void OnTitleAction(QObject* pList, CFrameListTitle* pTitle, int nAction) override;
+    // Past either end the list wraps by the count of its last load; the directory may have grown
+    // or shrunk since (another program, an import): they read it again first.
+    bool OnLastPage() override;
+    bool OnFirstPage() override;
 
 private:
+    // Shows the contact in the row (a row of this page or one taken from the spares).
+    void Fill(CContactBaseItem* row, const ContactRecord& rec, int nDataIndex);
+
     CDlgSimDirectory* m_pDlg;
     QList<QPointer<CContactBaseItem>> m_spare; // rows off the page, hidden, for the next one
 };
@@ -87,28 +94,26 @@ public:
     }
     ~CDlgSimDirectory() override { m_source.SetFrameList(nullptr); }
 
+    // Another list: it starts on its first page, at its first contact. Read when shown (a list
+    // being made is read once, when it comes on top).
     void SetGroup(const QString& strGroup)
     {
         m_strGroup = strGroup;
         m_setChecked.clear();
-        // Another list: it starts on its first page, at its first contact.
         m_pList->SetSelectedIndex(-1);
-        m_pList->RefreshData(0);
+        m_bFromTop = true;
         m_strWindowTitle = m_strGroup.isEmpty() ? tr_("Local Directory") : m_strGroup;
         SetEdit(false);
     }
 
-    // The records of the list, from nStart; the whole count in nTotal. m_bFailed tells a
-    // directory that could not be read from an empty one.
+    // The records of the list, from nStart; the whole count in nTotal, read with them.
+    // m_bFailed tells a directory that could not be read from an empty one.
     QList<ContactRecord> Records(int nStart, int nCount, int& nTotal) const
     {
         CContactDirectory& dir = CContactDirectory::GetInstance();
         if (m_strGroup.isEmpty()) {
-            nTotal = dir.Count();
+            const QList<ContactRecord> page = dir.List(nStart, nCount, &nTotal);
             m_bFailed = dir.Failed();
-            const QList<ContactRecord> page =
-                nCount > 0 && !m_bFailed ? dir.List(nStart, nCount) : QList<ContactRecord>();
-            m_bFailed = m_bFailed || dir.Failed();
             return page;
         }
         const QList<ContactRecord> all = dir.ListGroup(m_strGroup);
@@ -163,18 +168,24 @@ public:
         UpdateSoftkeys();
     }
 
+    // The count of the list as read with its page.
+    int Total() const { return m_pList->GetTotalDataCount(); }
+
     // The height of a row of the list without a title: seven rows fill the list.
     int RowHeight() const { return qMax(1, m_pList->height() / CONTACTS_PER_PAGE); }
     int PerPage() const { return qMax(1, m_pList->GetMaxPageItemCount()); }
 
-    // Loads the page again (the directory may have changed), keeping the selected place.
+    // Loads the page again (the directory may have changed), keeping the selected place; a page
+    // past the end of a directory grown shorter loads its last page (CContactSource). Not while
+    // hidden: the list is read when it is shown.
     void Reload()
     {
-        const int selected = m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : 0;
-        int total = 0;
-        Records(0, 0, total);
-        const int lastStart = total > 0 ? ((total - 1) / PerPage()) * PerPage() : 0;
-        const int start = qMin(m_pList->GetPageDataIndex(), lastStart);
+        if (!isVisible())
+            return;
+        const int selected =
+            m_bFromTop ? 0 : m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : 0;
+        const int start = m_bFromTop ? 0 : m_pList->GetPageDataIndex();
+        m_bFromTop = false;
         m_pList->RefreshData(start - start % PerPage());
         if (m_pList->GetTotalItemCount() > 0)
             m_pList->SelectByDataIndex(qBound(m_pList->GetPageDataIndex(), selected,
@@ -296,9 +307,7 @@ public:
             return true;
         }
         if (action == QLatin1String("CheckAll")) {
-            int total = 0;
-            Records(0, 0, total);
-            CheckAll(m_setChecked.size() < total);
+            CheckAll(m_setChecked.size() < Total());
             return true;
         }
         if (action == QLatin1String("Delete")) {
@@ -396,9 +405,7 @@ private:
     {
         if (!m_pSelectTitle)
             return;
-        int total = 0;
-        Records(0, 0, total);
-        m_pSelectTitle->SetTotalAmount(total, false);
+        m_pSelectTitle->SetTotalAmount(Total(), false);
         m_pSelectTitle->SetSelectAmount(m_setChecked.size(), true);
     }
 
@@ -408,8 +415,7 @@ private:
         for (CListItem* item : m_pList->GetListItem())
             if (auto* row = qobject_cast<CContactBaseItem*>(item))
                 names << row->GetTitle();
-        int total = 0;
-        Records(0, 0, total);
+        const int total = Total();
         const int pages = qMax(1, (total + PerPage() - 1) / PerPage());
         auto* selected = qobject_cast<CContactBaseItem*>(m_pList->GetSelectItem());
         setProperty("contacts", names.join(QStringLiteral(", ")));
@@ -429,26 +435,68 @@ private:
     QPointer<CFrameSelectTitle> m_pSelectTitle;
     QString m_strGroup;
     bool m_bEdit = false;
+    bool m_bFromTop = true; // the next load starts at the first contact (another list)
     int m_nJumpKey = 0; // the digit pressed last in a row of the same digit
     mutable bool m_bFailed = false;
     QPointer<QObject> m_pRetry; // lives while the directory is read again by a timer
     QSet<qint64> m_setChecked;
 };
 
+void CContactSource::Fill(CContactBaseItem* row, const ContactRecord& rec, int nDataIndex)
+{
+    row->SetTitle(rec.strName);
+    row->SetInfo(firstNumber(rec));
+    row->SetIcon(rec.strPhoto.toStdString());
+    row->SetId(int(rec.nId));
+    row->setProperty("contactId", rec.nId);
+    row->SetEdit(m_pDlg->IsEdit());
+    row->SetDetail(!m_pDlg->IsEdit());
+    row->SetChecked(m_pDlg->IsChecked(rec.nId), false);
+    row->SetDataIndex(nDataIndex);
+    row->setFixedHeight(m_pDlg->RowHeight());
+}
+
 void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount)
 {
     if (!pList)
         return;
-    // The rows of the page before take the new page's contacts: a page turn makes no widgets,
-    // and the list paints once, with the new rows in place.
-    for (CListItem* item : pList->GetListItem())
+    const int start = qMax(0, nDataIndex);
+    int total = 0;
+    const QList<ContactRecord> records = m_pDlg->Records(start, nDataCount, total);
+    // A page past the end (the directory grew shorter): its last page instead, loaded after this.
+    const int lastStart = total > 0 && nDataCount > 0 ? (total - 1) / nDataCount * nDataCount : 0;
+    if (start > lastStart && !m_pDlg->IsFailed()) {
+        pList->RefreshData(lastStart);
+        return;
+    }
+    pList->SetTotalDataCount(total);
+    SetPageDataIndex(start);
+    // A page of as many contacts as the page on screen shows them in the same rows: a page turn
+    // hides, shows and makes no widget, and the list paints once with the new texts. The rows are
+    // a page's and stay the list's; each shows one contact of the page, as before.
+    const QList<CListItem*> onPage = pList->GetListItem();
+    bool same = !records.isEmpty() && onPage.size() == records.size();
+    for (CListItem* item : onPage)
+        same = same && qobject_cast<CContactBaseItem*>(item);
+    if (same) {
+        pList->SetSelectedIndex(-1);
+        for (int i = 0; i < records.size(); ++i) {
+            auto* row = static_cast<CContactBaseItem*>(onPage.at(i));
+            row->ClearContent();
+            Fill(row, records.at(i), start + i);
+        }
+        // As the list's default selection does after a load that made its rows anew.
+        pList->SelectByIndex(0);
+        m_pDlg->ShowLoadState();
+        return;
+    }
+    // Another number of rows (the first page, the last one, an empty list): the rows of the page
+    // before take the new page's contacts, the others wait hidden.
+    for (CListItem* item : onPage)
         if (auto* row = qobject_cast<CContactBaseItem*>(item))
             m_spare.append(row);
     pList->DetachAllItem(false);
-    int total = 0;
-    const QList<ContactRecord> records = m_pDlg->Records(qMax(0, nDataIndex), nDataCount, total);
-    pList->SetTotalDataCount(total);
-    int index = qMax(0, nDataIndex);
+    int index = start;
     for (const ContactRecord& rec : records) {
         CContactBaseItem* row = nullptr;
         while (!row && !m_spare.isEmpty())
@@ -457,21 +505,38 @@ void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nData
             row->ClearContent();
         else
             row = new CContactBaseItem(pList, this);
-        row->SetTitle(rec.strName);
-        row->SetInfo(firstNumber(rec));
-        row->SetIcon(rec.strPhoto.toStdString());
-        row->SetId(int(rec.nId));
-        row->setProperty("contactId", rec.nId);
-        row->SetEdit(m_pDlg->IsEdit());
-        row->SetDetail(!m_pDlg->IsEdit());
-        row->SetChecked(m_pDlg->IsChecked(rec.nId), false);
-        row->SetDataIndex(index++);
-        row->setFixedHeight(m_pDlg->RowHeight());
+        Fill(row, rec, index++);
         if (!pList->AddItem(row, false))
             row->Release();
     }
-    SetPageDataIndex(qMax(0, nDataIndex));
     m_pDlg->ShowLoadState();
+}
+
+bool CContactSource::OnLastPage()
+{
+    CFrameListBase* list = GetAttachedList();
+    if (!list)
+        return false;
+    int total = 0;
+    m_pDlg->Records(0, 0, total);
+    const int next = list->GetPageDataIndex() + list->GetMaxPageItemCount();
+    if (!m_pDlg->IsFailed() && next < total) {
+        // Pages have come after this one: the next of them, its first row selected.
+        list->RefreshData(next);
+        return true;
+    }
+    list->SetTotalDataCount(total);
+    return false;
+}
+
+bool CContactSource::OnFirstPage()
+{
+    if (CFrameListBase* list = GetAttachedList()) {
+        int total = 0;
+        m_pDlg->Records(0, 0, total);
+        list->SetTotalDataCount(total);
+    }
+    return false;
 }
 
 void CContactSource::OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction)
@@ -524,8 +589,9 @@ bool Sim_OpenDirectory(const QString& strGroup)
         HOST_LOG(Menu, Error, "directory: the contact list did not open");
         return false;
     }
-    UIManager_SetTopWindow(dlg);
+    // The group first: the list is read once, when it comes on top (or now, when it is there).
     dlg->SetGroup(strGroup);
+    UIManager_SetTopWindow(dlg);
     UIManager_UpdateWnd(dlg);
     return true;
 }
