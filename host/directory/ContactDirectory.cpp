@@ -118,6 +118,10 @@ void pruneChangeLog(const QSqlDatabase& db)
 }
 
 const char* const COLUMNS = "id, name, office, mobile, other, photo, presence, grp, ringtone";
+// A page's rows: where each stands in the order (sort_key, name, id) first, then what is read.
+const char* const PAGE_RECORD = "sort_key, name, id, office, mobile, other, photo, presence, grp, ringtone";
+const char* const PAGE_ENTRY =
+    "sort_key, name, id, CASE WHEN mobile <> '' THEN mobile WHEN office <> '' THEN office ELSE other END, photo";
 const char* const ORDER = " ORDER BY sort_key, name, id";
 const char* const ORDER_DESC = " ORDER BY sort_key DESC, name DESC, id DESC";
 
@@ -149,6 +153,22 @@ bool isBusy(const QSqlError& err)
 {
     const int code = err.nativeErrorCode().toInt() & 0xff;
     return code == 5 || code == 6;
+}
+
+// A row of PAGE_RECORD.
+ContactRecord readPageRecord(const QSqlQuery& q)
+{
+    ContactRecord r;
+    r.strName = q.value(1).toString();
+    r.nId = q.value(2).toLongLong();
+    r.strOfficeNumber = q.value(3).toString();
+    r.strMobileNumber = q.value(4).toString();
+    r.strOtherNumber = q.value(5).toString();
+    r.strPhoto = q.value(6).toString();
+    r.nPresence = q.value(7).toInt();
+    r.strGroup = q.value(8).toString();
+    r.strRingtone = q.value(9).toString();
+    return r;
 }
 
 ContactRecord readRecord(const QSqlQuery& q)
@@ -542,26 +562,27 @@ int CContactDirectory::Count() const
 // A page is read from the nearest place whose sort position is known (a row at the edge of a
 // page read before), the start or the end of the directory: turning a page skips one row instead
 // of walking the index from the first contact, whatever the size.
-QList<ContactRecord> CContactDirectory::List(int nStart, int nCount, int* pTotal) const
+bool CContactDirectory::readPage(int nStart, int nCount, int* pTotal, const char* columns,
+                                 const std::function<void(const QSqlQuery&)>& take, bool* pReversed) const
 {
-    QList<ContactRecord> out;
+    *pReversed = false;
     if (pTotal)
         *pTotal = 0;
     if (!Open())
-        return done(false), out;
+        return done(false);
     if ((nStart < 0 || nCount <= 0) && !pTotal)
-        return done(true), out;
+        return done(true);
     ReadScope read(*this);
     CacheFresh();
     int total = -1;
     if (pTotal) {
         total = countRead();
         if (total < 0)
-            return done(false), out;
+            return done(false);
         *pTotal = total;
     }
     if (nStart < 0 || nCount <= 0 || (total >= 0 && nStart >= total))
-        return done(true), out;
+        return done(true);
     const int last = nStart + nCount - 1;
     enum {
         FROM_START,
@@ -591,14 +612,14 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount, int* pTotal
         if (total < 0)
             total = countRead();
         if (total < 0)
-            return done(false), out;
+            return done(false);
         if (total - 1 - last < skip) {
             from = FROM_END;
             skip = qMax(0, total - 1 - last);
         }
     }
     const QString where = QStringLiteral(" WHERE (sort_key, name, id) %1 (:key, :name, :id)");
-    QString sql = QStringLiteral("SELECT %1, sort_key FROM contacts").arg(QLatin1String(COLUMNS));
+    QString sql = QStringLiteral("SELECT %1 FROM contacts").arg(QLatin1String(columns));
     const bool reverse = from == FROM_END || from == BEFORE;
     int limit = nCount;
     if (from == AFTER)
@@ -610,12 +631,12 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount, int* pTotal
     if (from == FROM_END && total <= last)
         limit = qMax(0, total - nStart);
     if (limit <= 0)
-        return done(true), out;
+        return done(true);
     sql += QLatin1String(reverse ? ORDER_DESC : ORDER) + QStringLiteral(" LIMIT :count OFFSET :skip");
     // The few forms of the page query are prepared once per connection.
     QSqlQuery* pq = prepared(sql);
     if (!pq)
-        return done(false), out;
+        return done(false);
     QSqlQuery& q = *pq;
     if (edge) {
         q.bindValue(QStringLiteral(":key"), edge->strKey);
@@ -627,24 +648,23 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount, int* pTotal
     if (!q.exec()) {
         logError("list", q.lastError());
         q.finish();
-        return done(false), out;
+        return done(false);
     }
     QList<SortEdge> keys;
     while (q.next()) {
-        out << readRecord(q);
-        keys << SortEdge{q.value(9).toString(), out.last().strName, out.last().nId};
+        take(q);
+        keys << SortEdge{q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()};
     }
     if (q.lastError().isValid()) {
         logError("list", q.lastError());
         q.finish();
-        return done(false), QList<ContactRecord>();
+        return done(false);
     }
     q.finish();
     done(true);
-    if (reverse) {
-        std::reverse(out.begin(), out.end());
+    *pReversed = reverse;
+    if (reverse)
         std::reverse(keys.begin(), keys.end());
-    }
     if (!keys.isEmpty()) {
         // A few hundred places are plenty for paging back and forth; then start over.
         if (m_mapEdges.size() > 512)
@@ -652,6 +672,37 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount, int* pTotal
         m_mapEdges.insert(nStart, keys.first());
         m_mapEdges.insert(nStart + keys.size() - 1, keys.last());
     }
+    return true;
+}
+
+QList<ContactRecord> CContactDirectory::List(int nStart, int nCount, int* pTotal) const
+{
+    QList<ContactRecord> out;
+    bool reversed = false;
+    if (!readPage(
+            nStart, nCount, pTotal, PAGE_RECORD, [&out](const QSqlQuery& q) { out << readPageRecord(q); }, &reversed))
+        return QList<ContactRecord>();
+    if (reversed)
+        std::reverse(out.begin(), out.end());
+    return out;
+}
+
+QList<ContactListEntry> CContactDirectory::ListEntries(int nStart, int nCount, int* pTotal) const
+{
+    QList<ContactListEntry> out;
+    bool reversed = false;
+    auto take = [&out](const QSqlQuery& q) {
+        ContactListEntry e;
+        e.strName = q.value(1).toString();
+        e.nId = q.value(2).toLongLong();
+        e.strNumber = q.value(3).toString();
+        e.strPhoto = q.value(4).toString();
+        out << e;
+    };
+    if (!readPage(nStart, nCount, pTotal, PAGE_ENTRY, take, &reversed))
+        return QList<ContactListEntry>();
+    if (reversed)
+        std::reverse(out.begin(), out.end());
     return out;
 }
 

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QtGlobal>
 
+#include <functional>
+
 class QSqlQuery;
 
 // What tells one file from another on the disk: a file renamed over the directory's has another
@@ -39,6 +41,13 @@ struct ContactRecord {
     QString strRingtone;
 };
 
+// What a row of a contact list shows: the name, the first number (mobile, office, other) and
+// the photo.
+struct ContactListEntry {
+    qint64 nId = -1;
+    QString strName, strNumber, strPhoto;
+};
+
 class CContactDirectory
 {
 public:
@@ -48,6 +57,9 @@ public:
     // also gives the count of all contacts (as Count()), both read at once: what a list's page
     // needs, under one lock of the file.
     QList<ContactRecord> List(int nStart, int nCount, int* pTotal = nullptr) const;
+    // The same page as List() with only what a list's row shows: read and copied for fewer
+    // columns.
+    QList<ContactListEntry> ListEntries(int nStart, int nCount, int* pTotal = nullptr) const;
     QList<ContactRecord> ListGroup(const QString& strGroup) const; // members of exactly that group, by name
     QStringList Groups() const;                                    // every group path, sorted (parents included)
     bool Get(qint64 nId, ContactRecord& rec) const;
@@ -119,6 +131,11 @@ private:
     // A statement of the connection, prepared on first use; null (logged) when it cannot be.
     QSqlQuery* prepared(const QString& sql) const;
     class ReadScope;
+    // A page in the order of the directory, from the nearest place known; `take` gets each row
+    // of `columns` (the first three are sort_key, name and id) in the order of the query, which
+    // is the directory's backwards when *pReversed. False on failure (logged).
+    bool readPage(int nStart, int nCount, int* pTotal, const char* columns,
+                  const std::function<void(const QSqlQuery&)>& take, bool* pReversed) const;
     mutable quint64 m_nCacheRevision = 0;
     mutable qint64 m_nCacheDataVersion = -1;
     mutable int m_nCount = -1;

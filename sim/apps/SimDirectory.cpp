@@ -73,7 +73,7 @@ public:
 
 private:
     // Shows the contact in the row (a row of this page or one taken from the spares).
-    void Fill(CContactBaseItem* row, const ContactRecord& rec, int nDataIndex);
+    void Fill(CContactBaseItem* row, const ContactListEntry& rec, int nDataIndex);
 
     CDlgSimDirectory* m_pDlg;
     QList<QPointer<CContactBaseItem>> m_spare; // rows off the page, hidden, for the next one
@@ -108,18 +108,21 @@ public:
 
     // The records of the list, from nStart; the whole count in nTotal, read with them.
     // m_bFailed tells a directory that could not be read from an empty one.
-    QList<ContactRecord> Records(int nStart, int nCount, int& nTotal) const
+    QList<ContactListEntry> Records(int nStart, int nCount, int& nTotal) const
     {
         CContactDirectory& dir = CContactDirectory::GetInstance();
         if (m_strGroup.isEmpty()) {
-            const QList<ContactRecord> page = dir.List(nStart, nCount, &nTotal);
+            const QList<ContactListEntry> page = dir.ListEntries(nStart, nCount, &nTotal);
             m_bFailed = dir.Failed();
             return page;
         }
         const QList<ContactRecord> all = dir.ListGroup(m_strGroup);
         m_bFailed = dir.Failed();
         nTotal = all.size();
-        return all.mid(nStart, nCount);
+        QList<ContactListEntry> page;
+        for (const ContactRecord& rec : all.mid(nStart, nCount))
+            page << ContactListEntry{rec.nId, rec.strName, firstNumber(rec), rec.strPhoto};
+        return page;
     }
 
     bool IsFailed() const { return m_bFailed; }
@@ -144,7 +147,8 @@ public:
 
     bool IsEdit() const { return m_bEdit; }
     bool IsChecked(qint64 nId) const { return m_setChecked.contains(nId); }
-    qint64 IdOf(CListItem* pRow) const { return pRow ? pRow->property("contactId").toLongLong() : -1; }
+    qint64 IdOf(CListItem* pRow) const { return m_rowIds.value(pRow, -1); }
+    void SetIdOf(CListItem* pRow, qint64 nId) { m_rowIds.insert(pRow, nId); }
 
     void SetEdit(bool bEdit)
     {
@@ -215,7 +219,7 @@ public:
         if (bAll) {
             int total = 0;
             Records(0, 0, total);
-            for (const ContactRecord& rec : Records(0, total, total))
+            for (const ContactListEntry& rec : Records(0, total, total))
                 m_setChecked.insert(rec.nId);
         }
         for (CListItem* item : m_pList->GetListItem())
@@ -337,7 +341,7 @@ public:
         if (letters.isEmpty())
             return;
         int total = 0;
-        const QList<ContactRecord> all = Records(0, INT_MAX / 2, total);
+        const QList<ContactListEntry> all = Records(0, INT_MAX / 2, total);
         if (all.isEmpty())
             return;
         const int from = again && m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : -1;
@@ -440,20 +444,22 @@ private:
     mutable bool m_bFailed = false;
     QPointer<QObject> m_pRetry; // lives while the directory is read again by a timer
     QSet<qint64> m_setChecked;
+    QHash<const CListItem*, qint64> m_rowIds; // the contact each row shows
 };
 
-void CContactSource::Fill(CContactBaseItem* row, const ContactRecord& rec, int nDataIndex)
+void CContactSource::Fill(CContactBaseItem* row, const ContactListEntry& rec, int nDataIndex)
 {
     row->SetTitle(rec.strName);
-    row->SetInfo(firstNumber(rec));
+    row->SetInfo(rec.strNumber);
     row->SetIcon(rec.strPhoto.toStdString());
     row->SetId(int(rec.nId));
-    row->setProperty("contactId", rec.nId);
+    m_pDlg->SetIdOf(row, rec.nId);
     row->SetEdit(m_pDlg->IsEdit());
     row->SetDetail(!m_pDlg->IsEdit());
     row->SetChecked(m_pDlg->IsChecked(rec.nId), false);
     row->SetDataIndex(nDataIndex);
     row->setFixedHeight(m_pDlg->RowHeight());
+    row->update();
 }
 
 void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount)
@@ -462,7 +468,7 @@ void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nData
         return;
     const int start = qMax(0, nDataIndex);
     int total = 0;
-    const QList<ContactRecord> records = m_pDlg->Records(start, nDataCount, total);
+    const QList<ContactListEntry> records = m_pDlg->Records(start, nDataCount, total);
     // A page past the end (the directory grew shorter): its last page instead, loaded after this.
     const int lastStart = total > 0 && nDataCount > 0 ? (total - 1) / nDataCount * nDataCount : 0;
     if (start > lastStart && !m_pDlg->IsFailed()) {
@@ -479,10 +485,11 @@ void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nData
     for (CListItem* item : onPage)
         same = same && qobject_cast<CContactBaseItem*>(item);
     if (same) {
-        pList->SetSelectedIndex(-1);
         for (int i = 0; i < records.size(); ++i) {
             auto* row = static_cast<CContactBaseItem*>(onPage.at(i));
-            row->ClearContent();
+            // Fill sets all a row shows; only a press held over the turn is left to undo.
+            if (row->IsDown() || row->IsDetailDown())
+                row->ClearContent();
             Fill(row, records.at(i), start + i);
         }
         // As the list's default selection does after a load that made its rows anew.
@@ -497,7 +504,7 @@ void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nData
             m_spare.append(row);
     pList->DetachAllItem(false);
     int index = start;
-    for (const ContactRecord& rec : records) {
+    for (const ContactListEntry& rec : records) {
         CContactBaseItem* row = nullptr;
         while (!row && !m_spare.isEmpty())
             row = m_spare.takeFirst();

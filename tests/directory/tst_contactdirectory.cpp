@@ -427,8 +427,17 @@ private slots:
         CContactDirectory::GetInstance().Reopen();
         CContactDirectory& dir = CContactDirectory::GetInstance();
         QList<ContactRecord> many;
-        for (int i = 0; i < 200; ++i)
-            many << contact(i % 9 == 0 ? QString::number(1000 + i) : QStringLiteral("Name %1").arg(i % 37), QString());
+        for (int i = 0; i < 200; ++i) {
+            many << contact(i % 9 == 0 ? QString::number(1000 + i) : QStringLiteral("Name %1").arg(i % 37),
+                            i % 5 == 0 ? QStringLiteral("0170 %1").arg(i) : QString());
+            // Numbers in other fields and photos on some, for the list's first number and photo.
+            if (i % 3 == 1)
+                many.last().strOfficeNumber = QStringLiteral("030 %1").arg(i);
+            if (i % 3 == 2)
+                many.last().strOtherNumber = QStringLiteral("089 %1").arg(i);
+            if (i % 4 == 0)
+                many.last().strPhoto = QStringLiteral("/config/contacts/photo/%1.png").arg(i);
+        }
         QCOMPARE(dir.AddMany(many), 200);
         auto check = [&dir](int total) {
             const QList<ContactRecord> all = dir.List(0, 1000);
@@ -447,7 +456,24 @@ private slots:
                 QCOMPARE(page.size(), qMin(n, total - s));
                 for (int i = 0; i < page.size(); ++i)
                     QCOMPARE(page.at(i).nId, all.at(s + i).nId);
+                // A list's page: the same contacts, their first number, and the count read with it.
+                int count = -1;
+                const QList<ContactListEntry> entries = dir.ListEntries(s, n, &count);
+                QCOMPARE(count, total);
+                QCOMPARE(entries.size(), page.size());
+                for (int i = 0; i < entries.size(); ++i) {
+                    const ContactRecord& rec = all.at(s + i);
+                    QCOMPARE(entries.at(i).nId, rec.nId);
+                    QCOMPARE(entries.at(i).strName, rec.strName);
+                    QCOMPARE(entries.at(i).strNumber, !rec.strMobileNumber.isEmpty()   ? rec.strMobileNumber
+                                                      : !rec.strOfficeNumber.isEmpty() ? rec.strOfficeNumber
+                                                                                       : rec.strOtherNumber);
+                    QCOMPARE(entries.at(i).strPhoto, rec.strPhoto);
+                }
             }
+            int count = -1;
+            QVERIFY(dir.ListEntries(total, n, &count).isEmpty());
+            QCOMPARE(count, total);
         };
         check(200);
         const QList<ContactRecord> first = dir.List(0, 7);

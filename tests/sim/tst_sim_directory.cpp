@@ -517,7 +517,7 @@ private slots:
                 shown << row->GetTitle();
                 QCOMPARE(row->GetInfo(), numbers.value(shown.size() - 1));
                 QCOMPARE(QString::fromStdString(row->GetIcon()), photos.value(shown.size() - 1));
-                QCOMPARE(row->property("contactId").toLongLong(), expected.value(shown.size() - 1).nId);
+                QCOMPARE(qint64(row->GetId()), expected.value(shown.size() - 1).nId);
             }
             QCOMPARE(shown, names);
             QCOMPARE(dirDlg->property("contacts").toString(), names.join(QStringLiteral(", ")));
