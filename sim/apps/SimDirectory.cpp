@@ -422,16 +422,28 @@ private:
         const int total = Total();
         const int pages = qMax(1, (total + PerPage() - 1) / PerPage());
         auto* selected = qobject_cast<CContactBaseItem*>(m_pList->GetSelectItem());
-        setProperty("contacts", names.join(QStringLiteral(", ")));
-        setProperty("page", QStringLiteral("%1/%2").arg(m_pList->GetPageDataIndex() / PerPage() + 1).arg(pages));
-        setProperty("selected", selected ? selected->GetTitle() : QString());
-        setProperty("checked", QString::number(m_setChecked.size()));
-        setProperty("total", QString::number(total));
-        setProperty("mode", m_bEdit ? QStringLiteral("edit") : QStringLiteral("list"));
-        setProperty("state", m_bFailed    ? QStringLiteral("unavailable")
-                             : total == 0 ? QStringLiteral("empty")
-                                          : QStringLiteral("contacts"));
-        setProperty("note", names.isEmpty() ? m_pList->GetNote() : QString());
+        const QString shown[] = {
+            names.join(QStringLiteral(", ")),
+            QStringLiteral("%1/%2").arg(m_pList->GetPageDataIndex() / PerPage() + 1).arg(pages),
+            selected ? selected->GetTitle() : QString(),
+            QString::number(m_setChecked.size()),
+            QString::number(total),
+            m_bEdit ? QStringLiteral("edit") : QStringLiteral("list"),
+            m_bFailed    ? QStringLiteral("unavailable")
+            : total == 0 ? QStringLiteral("empty")
+                         : QStringLiteral("contacts"),
+            names.isEmpty() ? m_pList->GetNote() : QString(),
+        };
+        // Only what changed: each property set looks its name up among all of the dialog's.
+        static const char* const NAMES[] = {"contacts", "page", "selected", "checked", "total", "mode", "state", "note"};
+        static_assert(sizeof(NAMES) / sizeof(NAMES[0]) == sizeof(shown) / sizeof(shown[0]), "one name a value");
+        for (size_t i = 0; i < sizeof(NAMES) / sizeof(NAMES[0]); ++i) {
+            if (m_bStateShown && m_shown[i] == shown[i])
+                continue;
+            m_shown[i] = shown[i];
+            setProperty(NAMES[i], shown[i]);
+        }
+        m_bStateShown = true;
     }
 
     friend class CContactSource;
@@ -445,6 +457,8 @@ private:
     QPointer<QObject> m_pRetry; // lives while the directory is read again by a timer
     QSet<qint64> m_setChecked;
     QHash<const CListItem*, qint64> m_rowIds; // the contact each row shows
+    QString m_shown[8];                        // the properties as last set (updateState)
+    bool m_bStateShown = false;
 };
 
 void CContactSource::Fill(CContactBaseItem* row, const ContactListEntry& rec, int nDataIndex)
@@ -454,6 +468,8 @@ void CContactSource::Fill(CContactBaseItem* row, const ContactListEntry& rec, in
     row->SetIcon(rec.strPhoto.toStdString());
     row->SetId(int(rec.nId));
     m_pDlg->SetIdOf(row, rec.nId);
+    // What the row reads out (and what scripts check of the rows on a page): name and number.
+    row->setAccessibleName(rec.strNumber.isEmpty() ? rec.strName : rec.strName + QStringLiteral(", ") + rec.strNumber);
     row->SetEdit(m_pDlg->IsEdit());
     row->SetDetail(!m_pDlg->IsEdit());
     row->SetChecked(m_pDlg->IsChecked(rec.nId), false);

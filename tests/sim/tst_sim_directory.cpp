@@ -227,6 +227,18 @@ private slots:
         QVERIFY2(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-order.txt"), &out) == 0, out.constData());
     }
 
+    // The list's pages by keys alone, forward and back, and the list after contacts were added
+    // while it was open, deleted in edit mode and renamed on the detail page.
+    void pagesByKeysAlone()
+    {
+        EmptyDirectoryRoot root;
+        QByteArray out;
+        QVERIFY2(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-pages.txt"), &out) == 0, out.constData());
+        CContactDirectory::GetInstance().Reopen();
+        QCOMPARE(directoryNames().size(), 27);
+        QCOMPARE(directoryNames().first(), QStringLiteral("Aa"));
+    }
+
     // The key-only script, then the directory as the script left it, then a new start.
     void keysAloneAndRestart()
     {
