@@ -6,9 +6,10 @@
 // - the search index after another program's commit (one presence change, one rename): the
 //   answer with the index updated by the changed rows, with it built anew (a file without the
 //   change log, as every commit was before), and plain Qt's SQL prefix query on the same file.
-// - a page of the contact list in the middle of the directory, on and back: the directory's read
-//   (keyset from the page before, the count kept, one read transaction) against plain Qt's page by
-//   OFFSET with its COUNT(*), on the same file;
+// - a page of the contact list in the middle of the directory, on and back (pages held, checked
+//   against the data version) and on through pages not read before: the directory's read (keyset
+//   from the page before, the count kept, one read transaction) against plain Qt's page by OFFSET
+//   with its COUNT(*), on the same file;
 // Figures are medians in ms; each size ten times the last, so linear growth is about x10.
 #include "ContactGenerator.h"
 #include "ContactDirectory.h"
@@ -195,6 +196,10 @@ void pageRow(int count, const QList<ContactRecord>& base)
     dir.ListEntries(middle, 7, &total);
     int turn = 0;
     const double ours = median(200, [&]() { dir.ListEntries(middle + (turn++ % 2) * 7, 7, &total); });
+    // On through pages not read before (none of them held).
+    const int from = count / 4 / 7 * 7;
+    turn = 0;
+    const double onward = median(200, [&]() { dir.ListEntries(from + (turn++ % (count / 2 / 7)) * 7, 7, &total); });
     double plain = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain-page"));
@@ -217,8 +222,9 @@ void pageRow(int count, const QList<ContactRecord>& base)
         });
     }
     QSqlDatabase::removeDatabase(QStringLiteral("plain-page"));
-    std::printf("page of 7 in the middle of %7d rows   directory %6.3f ms   plain Qt (OFFSET, COUNT(*)) %6.3f ms\n",
-                count, ours, plain);
+    std::printf("page of 7 in the middle of %7d rows   directory %6.3f ms (on to pages not read before %6.3f)"
+                "   plain Qt (OFFSET, COUNT(*)) %6.3f ms\n",
+                count, ours, onward, plain);
     CContactDirectory::GetInstance().Reopen();
     Host_SetRoot(QString());
 }

@@ -34,6 +34,8 @@ class CContactDirectory::ReadScope
 public:
     explicit ReadScope(const CContactDirectory& dir) : m_dir(dir)
     {
+        if (dir.m_nReadDepth++ > 0)
+            return;
         QSqlQuery* begin = dir.prepared(QStringLiteral("BEGIN"));
         m_bOpen = begin && begin->exec();
         if (begin)
@@ -41,6 +43,7 @@ public:
     }
     ~ReadScope()
     {
+        --m_dir.m_nReadDepth;
         if (!m_bOpen)
             return;
         QSqlQuery* commit = m_dir.prepared(QStringLiteral("COMMIT"));
@@ -528,6 +531,7 @@ bool CContactDirectory::CacheFresh() const
     m_nCacheDataVersion = dataVersion;
     m_nCount = -1;
     m_mapEdges.clear();
+    m_mapPages.clear();
     return false;
 }
 
@@ -568,12 +572,6 @@ bool CContactDirectory::readPage(int nStart, int nCount, int* pTotal, const char
     *pReversed = false;
     if (pTotal)
         *pTotal = 0;
-    if (!Open())
-        return done(false);
-    if ((nStart < 0 || nCount <= 0) && !pTotal)
-        return done(true);
-    ReadScope read(*this);
-    CacheFresh();
     int total = -1;
     if (pTotal) {
         total = countRead();
@@ -678,6 +676,14 @@ bool CContactDirectory::readPage(int nStart, int nCount, int* pTotal, const char
 QList<ContactRecord> CContactDirectory::List(int nStart, int nCount, int* pTotal) const
 {
     QList<ContactRecord> out;
+    if (pTotal)
+        *pTotal = 0;
+    if (!Open())
+        return done(false), out;
+    if ((nStart < 0 || nCount <= 0) && !pTotal)
+        return done(true), out;
+    ReadScope read(*this);
+    CacheFresh();
     bool reversed = false;
     if (!readPage(
             nStart, nCount, pTotal, PAGE_RECORD, [&out](const QSqlQuery& q) { out << readPageRecord(q); }, &reversed))
@@ -690,6 +696,24 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount, int* pTotal
 QList<ContactListEntry> CContactDirectory::ListEntries(int nStart, int nCount, int* pTotal) const
 {
     QList<ContactListEntry> out;
+    if (pTotal)
+        *pTotal = 0;
+    if (!Open())
+        return done(false), out;
+    if ((nStart < 0 || nCount <= 0) && !pTotal)
+        return done(true), out;
+    ReadScope read(*this);
+    // Whether the directory changed is asked under the read's lock: a page held is what a read
+    // would give.
+    CacheFresh();
+    const QPair<int, int> key(nStart, nCount);
+    const auto held = m_mapPages.constFind(key);
+    if (held != m_mapPages.constEnd() && (!pTotal || m_nCount >= 0)) {
+        if (pTotal)
+            *pTotal = m_nCount;
+        done(true);
+        return held.value();
+    }
     bool reversed = false;
     auto take = [&out](const QSqlQuery& q) {
         ContactListEntry e;
@@ -703,6 +727,12 @@ QList<ContactListEntry> CContactDirectory::ListEntries(int nStart, int nCount, i
         return QList<ContactListEntry>();
     if (reversed)
         std::reverse(out.begin(), out.end());
+    if (nStart >= 0 && nCount > 0 && nCount <= 64) {
+        // The pages around the one on screen; a few are enough for turning back and forth.
+        if (m_mapPages.size() >= 8)
+            m_mapPages.clear();
+        m_mapPages.insert(key, out);
+    }
     return out;
 }
 

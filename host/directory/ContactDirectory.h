@@ -4,6 +4,7 @@
 // keeps a connection of its own.
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QPointer>
@@ -133,13 +134,18 @@ private:
     class ReadScope;
     // A page in the order of the directory, from the nearest place known; `take` gets each row
     // of `columns` (the first three are sort_key, name and id) in the order of the query, which
-    // is the directory's backwards when *pReversed. False on failure (logged).
+    // is the directory's backwards when *pReversed. False on failure (logged). Inside a read
+    // whose CacheFresh() has been asked.
     bool readPage(int nStart, int nCount, int* pTotal, const char* columns,
                   const std::function<void(const QSqlQuery&)>& take, bool* pReversed) const;
+    mutable int m_nReadDepth = 0; // ReadScopes open: only the outermost begins and ends the read
     mutable quint64 m_nCacheRevision = 0;
     mutable qint64 m_nCacheDataVersion = -1;
     mutable int m_nCount = -1;
     mutable QMap<int, SortEdge> m_mapEdges; // row index -> its sort position
+    // The list pages read last (start, count), held as long as the count and the edges are:
+    // turning back to one of them reads no rows.
+    mutable QMap<QPair<int, int>, QList<ContactListEntry>> m_mapPages;
     // The prepared page queries of the connection; they go with the application at the latest.
     class ListQueries;
     mutable QPointer<ListQueries> m_pListQueries;

@@ -491,6 +491,24 @@ private slots:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
         check(197);
+        // A page read again right after another program changed it is the page as it is now, not
+        // the one held from before; so is its count.
+        int count = -1;
+        QCOMPARE(dir.ListEntries(0, 7, &count).first().strName, QStringLiteral("AAA first"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            db.setDatabaseName(dir.FilePath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("DELETE FROM contacts WHERE name = 'AAA first'")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        const QList<ContactListEntry> after = dir.ListEntries(0, 7);
+        QCOMPARE(dir.ListEntries(0, 7, &count).size(), 7);
+        QCOMPARE(count, 196);
+        const QList<ContactRecord> now = dir.List(0, 7);
+        QCOMPARE(after.size(), now.size());
+        for (int i = 0; i < now.size(); ++i)
+            QCOMPARE(after.at(i).nId, now.at(i).nId);
     }
 
     void foldedText_data()
