@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 
 #include <sys/stat.h>
@@ -734,6 +735,80 @@ QList<ContactListEntry> CContactDirectory::ListEntries(int nStart, int nCount, i
         m_mapPages.insert(key, out);
     }
     return out;
+}
+
+int CContactDirectory::IndexOfFirst(const QString& initials, const std::function<bool(const QString&)>& matches,
+                                    qint64 nAfterId) const
+{
+    if (!Open())
+        return done(false), -1;
+    ReadScope read(*this);
+    // For each initial, the first match in its range of sort keys (after the contact, then from
+    // the top); the initials' ranges lie in the order of the initials themselves.
+    struct Found {
+        QString strKey, strName;
+        qint64 nId = -1;
+    };
+    auto firstIn = [&](QChar initial, bool bAfter, Found& found) {
+        QSqlQuery* q = prepared(
+            QStringLiteral("SELECT sort_key, name, id FROM contacts WHERE sort_key >= :lo AND sort_key < :hi%1"
+                           " ORDER BY sort_key, name, id")
+                .arg(bAfter ? QStringLiteral(" AND (sort_key, name, id) >"
+                                             " (SELECT sort_key, name, id FROM contacts WHERE id = :after)")
+                            : QString()));
+        if (!q)
+            return false;
+        q->bindValue(QStringLiteral(":lo"), QString(initial));
+        q->bindValue(QStringLiteral(":hi"), QString(QChar(initial.unicode() + 1)));
+        if (bAfter)
+            q->bindValue(QStringLiteral(":after"), nAfterId);
+        if (!q->exec()) {
+            logError("find a name", q->lastError());
+            q->finish();
+            return false;
+        }
+        while (q->next()) {
+            if (matches(q->value(1).toString())) {
+                found = Found{q->value(0).toString(), q->value(1).toString(), q->value(2).toLongLong()};
+                break;
+            }
+        }
+        const bool ok = !q->lastError().isValid();
+        if (!ok)
+            logError("find a name", q->lastError());
+        q->finish();
+        return ok;
+    };
+    QString sorted = initials;
+    std::sort(sorted.begin(), sorted.end());
+    Found found;
+    for (int pass = nAfterId >= 0 ? 0 : 1; pass < 2 && found.nId < 0; ++pass) {
+        for (QChar initial : sorted) {
+            if (initial.unicode() == 0xFFFF || (initial.isSurrogate()))
+                continue;
+            if (!firstIn(initial, pass == 0, found))
+                return done(false), -1;
+            if (found.nId >= 0)
+                break;
+        }
+    }
+    if (found.nId < 0)
+        return done(true), -1;
+    QSqlQuery* q = prepared(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE (sort_key, name, id) < (:key, :name, :id)"));
+    if (!q)
+        return done(false), -1;
+    q->bindValue(QStringLiteral(":key"), found.strKey);
+    q->bindValue(QStringLiteral(":name"), found.strName);
+    q->bindValue(QStringLiteral(":id"), found.nId);
+    if (!q->exec() || !q->next()) {
+        logError("place a name", q->lastError());
+        q->finish();
+        return done(false), -1;
+    }
+    const int index = q->value(0).toInt();
+    q->finish();
+    done(true);
+    return index;
 }
 
 QList<ContactRecord> CContactDirectory::ListGroup(const QString& strGroup) const

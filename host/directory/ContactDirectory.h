@@ -61,6 +61,12 @@ public:
     // The same page as List() with only what a list's row shows: read and copied for fewer
     // columns.
     QList<ContactListEntry> ListEntries(int nStart, int nCount, int* pTotal = nullptr) const;
+    // Where the first contact in the list's order stands whose name `matches`, among those whose
+    // sort key begins with one of `initials` (folded letters, each one UTF-16 unit): after the
+    // contact nAfterId when it is given and one follows it, else from the top. -1 for none (or
+    // on failure, logged). Reads the few candidates, not the list.
+    int IndexOfFirst(const QString& initials, const std::function<bool(const QString& name)>& matches,
+                     qint64 nAfterId = -1) const;
     QList<ContactRecord> ListGroup(const QString& strGroup) const; // members of exactly that group, by name
     QStringList Groups() const;                                    // every group path, sorted (parents included)
     bool Get(qint64 nId, ContactRecord& rec) const;

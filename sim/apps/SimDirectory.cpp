@@ -340,20 +340,33 @@ public:
         const QString letters = KeyLetters(nKey);
         if (letters.isEmpty())
             return;
-        int total = 0;
-        const QList<ContactListEntry> all = Records(0, INT_MAX / 2, total);
-        if (all.isEmpty())
-            return;
-        const int from = again && m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : -1;
-        for (int step = 1; step <= all.size(); ++step) {
-            const int i = (from + step) % all.size();
-            const QString name = all.at(i).strName.normalized(QString::NormalizationForm_D);
-            if (!name.isEmpty() && letters.contains(name.at(0).toLower())) {
-                m_pList->RefreshData(i - i % PerPage());
-                m_pList->SelectByDataIndex(i);
-                updateState();
-                return;
+        auto begins = [&letters](const QString& strName) {
+            const QString name = strName.normalized(QString::NormalizationForm_D);
+            return !name.isEmpty() && letters.contains(name.at(0).toLower());
+        };
+        int found = -1;
+        if (m_strGroup.isEmpty()) {
+            // The whole directory: only the names under the key's initials are read (a name that
+            // begins with a letter has a sort key that begins with it, folded).
+            CContactDirectory& dir = CContactDirectory::GetInstance();
+            const qint64 after = again && m_pList->GetSelectItem() ? IdOf(m_pList->GetSelectItem()) : -1;
+            found = dir.IndexOfFirst(letters, begins, after);
+            m_bFailed = dir.Failed();
+        } else {
+            int total = 0;
+            const QList<ContactListEntry> all = Records(0, INT_MAX / 2, total);
+            const int from = again && m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : -1;
+            for (int step = 1; step <= all.size() && found < 0; ++step) {
+                const int i = (from + step) % all.size();
+                if (begins(all.at(i).strName))
+                    found = i;
             }
+        }
+        if (found >= 0) {
+            m_pList->RefreshData(found - found % PerPage());
+            m_pList->SelectByDataIndex(found);
+            updateState();
+            return;
         }
         HOST_LOG(Menu, Info, "directory: no name begins with the letters of key %c", char(nKey));
     }

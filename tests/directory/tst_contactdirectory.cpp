@@ -511,6 +511,47 @@ private slots:
             QCOMPARE(after.at(i).nId, now.at(i).nId);
     }
 
+    // The first name under a key's letters, from the top and after each contact, is the one a
+    // walk through the whole list finds (names with accents, ligatures, other scripts, leading
+    // blanks, bare numbers, the same name twice).
+    void firstNameUnderInitials()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QList<ContactRecord> people;
+        for (const char* name : {"Émile Roux", "emil", "Zoë", "Ärger", "0301 555", "Straße", "ßabc", "Øle", "Œuvre",
+                                 "İpek", "ıslak", " Anna", "Mark", "maria", "Mark", "Иван", "דוד", "שׁמעון", "(030) 44",
+                                 "Tom", "tina", "Dora", "Ḍev"})
+            people << contact(QString::fromUtf8(name));
+        QCOMPARE(dir.AddMany(people), people.size());
+        const QList<ContactRecord> all = dir.List(0, 1000);
+        for (const char* keyLetters : {"abc", "def", "ghi", "mno", "pqrs", "tuv", "wxyz", "דהו", "שרק", "и"}) {
+            const QString letters = QString::fromUtf8(keyLetters);
+            auto begins = [&letters](const QString& strName) {
+                const QString name = strName.normalized(QString::NormalizationForm_D);
+                return !name.isEmpty() && letters.contains(name.at(0).toLower());
+            };
+            QList<qint64> afters{-1};
+            for (const ContactRecord& r : all)
+                afters << r.nId;
+            for (qint64 after : afters) {
+                int from = -1;
+                for (int i = 0; i < all.size(); ++i)
+                    if (all.at(i).nId == after)
+                        from = i;
+                int expected = -1;
+                for (int step = 1; step <= all.size() && expected < 0; ++step) {
+                    const int i = (from + step) % all.size();
+                    if (begins(all.at(i).strName))
+                        expected = i;
+                }
+                QVERIFY2(dir.IndexOfFirst(letters, begins, after) == expected,
+                         qPrintable(QStringLiteral("%1 after %2").arg(letters).arg(after)));
+            }
+        }
+    }
+
     void foldedText_data()
     {
         QTest::addColumn<QString>("text");
