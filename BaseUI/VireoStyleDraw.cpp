@@ -494,9 +494,14 @@ bool qVireoStyle::myDrawMenuItem(ControlElement, const QStyleOption* opt, QPaint
         // Black texts, but white on the selection blue, as every selected row.
         const bool onMark = enabled && (mi->state & State_Selected) && !stockPicture(STOCK_MENU_ITEM_SELECT).isNull();
         pal.setBrush(QPalette::All, QPalette::WindowText, QColor(onMark ? Qt::white : Qt::black));
-        // Centred in the row's height as well: the row is 36 pixels, the text much less.
-        proxy()->drawItemText(p, r.adjusted(4, 0, 0, 0), Qt::AlignJustify | Qt::AlignVCenter | Qt::TextHideMnemonic,
-                              pal, enabled, mi->text, QPalette::WindowText);
+        // Centred in the row's height as well: the row is 36 pixels, the text much less. Right to
+        // left the entry starts at the right: a turned text comes in display order under a
+        // left-to-right override, which would put a justified line at the left.
+        const bool rightToLeft = mi->direction == Qt::RightToLeft;
+        const QRect textRect = rightToLeft ? r.adjusted(0, 0, -4, 0) : r.adjusted(4, 0, 0, 0);
+        const int align = rightToLeft ? int(Qt::AlignRight | Qt::AlignAbsolute) : int(Qt::AlignJustify);
+        proxy()->drawItemText(p, textRect, align | Qt::AlignVCenter | Qt::TextHideMnemonic, pal, enabled, mi->text,
+                              QPalette::WindowText);
     }
     p->restore();
     return true;
