@@ -207,8 +207,9 @@ void pageRow(int count, const QList<ContactRecord>& base)
         db.open();
         QSqlQuery page(db), counted(db);
         page.setForwardOnly(true);
-        page.prepare(QStringLiteral("SELECT id, name, CASE WHEN mobile <> '' THEN mobile WHEN office <> '' THEN office"
-                                    " ELSE other END, photo FROM contacts ORDER BY sort_key, name, id LIMIT 7 OFFSET ?"));
+        page.prepare(
+            QStringLiteral("SELECT id, name, CASE WHEN mobile <> '' THEN mobile WHEN office <> '' THEN office"
+                           " ELSE other END, photo FROM contacts ORDER BY sort_key, name, id LIMIT 7 OFFSET ?"));
         counted.prepare(QStringLiteral("SELECT COUNT(*) FROM contacts"));
         turn = 0;
         plain = median(200, [&]() {

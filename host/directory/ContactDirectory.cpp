@@ -750,12 +750,12 @@ int CContactDirectory::IndexOfFirst(const QString& initials, const std::function
         qint64 nId = -1;
     };
     auto firstIn = [&](QChar initial, bool bAfter, Found& found) {
-        QSqlQuery* q = prepared(
-            QStringLiteral("SELECT sort_key, name, id FROM contacts WHERE sort_key >= :lo AND sort_key < :hi%1"
-                           " ORDER BY sort_key, name, id")
-                .arg(bAfter ? QStringLiteral(" AND (sort_key, name, id) >"
-                                             " (SELECT sort_key, name, id FROM contacts WHERE id = :after)")
-                            : QString()));
+        QSqlQuery* q =
+            prepared(QStringLiteral("SELECT sort_key, name, id FROM contacts WHERE sort_key >= :lo AND sort_key < :hi%1"
+                                    " ORDER BY sort_key, name, id")
+                         .arg(bAfter ? QStringLiteral(" AND (sort_key, name, id) >"
+                                                      " (SELECT sort_key, name, id FROM contacts WHERE id = :after)")
+                                     : QString()));
         if (!q)
             return false;
         q->bindValue(QStringLiteral(":lo"), QString(initial));
@@ -784,7 +784,7 @@ int CContactDirectory::IndexOfFirst(const QString& initials, const std::function
     Found found;
     for (int pass = nAfterId >= 0 ? 0 : 1; pass < 2 && found.nId < 0; ++pass) {
         for (QChar initial : sorted) {
-            if (initial.unicode() == 0xFFFF || (initial.isSurrogate()))
+            if (initial.unicode() == 0xFFFF || initial.isSurrogate())
                 continue;
             if (!firstIn(initial, pass == 0, found))
                 return done(false), -1;
@@ -794,7 +794,8 @@ int CContactDirectory::IndexOfFirst(const QString& initials, const std::function
     }
     if (found.nId < 0)
         return done(true), -1;
-    QSqlQuery* q = prepared(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE (sort_key, name, id) < (:key, :name, :id)"));
+    QSqlQuery* q =
+        prepared(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE (sort_key, name, id) < (:key, :name, :id)"));
     if (!q)
         return done(false), -1;
     q->bindValue(QStringLiteral(":key"), found.strKey);

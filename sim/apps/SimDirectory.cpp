@@ -186,8 +186,7 @@ public:
     {
         if (!isVisible())
             return;
-        const int selected =
-            m_bFromTop ? 0 : m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : 0;
+        const int selected = m_bFromTop ? 0 : m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : 0;
         const int start = m_bFromTop ? 0 : m_pList->GetPageDataIndex();
         m_bFromTop = false;
         m_pList->RefreshData(start - start % PerPage());
@@ -448,7 +447,8 @@ private:
             names.isEmpty() ? m_pList->GetNote() : QString(),
         };
         // Only what changed: each property set looks its name up among all of the dialog's.
-        static const char* const NAMES[] = {"contacts", "page", "selected", "checked", "total", "mode", "state", "note"};
+        static const char* const NAMES[] = {"contacts", "page", "selected", "checked",
+                                            "total",    "mode", "state",    "note"};
         static_assert(sizeof(NAMES) / sizeof(NAMES[0]) == sizeof(shown) / sizeof(shown[0]), "one name a value");
         for (size_t i = 0; i < sizeof(NAMES) / sizeof(NAMES[0]); ++i) {
             if (m_bStateShown && m_shown[i] == shown[i])
@@ -465,12 +465,12 @@ private:
     QString m_strGroup;
     bool m_bEdit = false;
     bool m_bFromTop = true; // the next load starts at the first contact (another list)
-    int m_nJumpKey = 0; // the digit pressed last in a row of the same digit
+    int m_nJumpKey = 0;     // the digit pressed last in a row of the same digit
     mutable bool m_bFailed = false;
     QPointer<QObject> m_pRetry; // lives while the directory is read again by a timer
     QSet<qint64> m_setChecked;
     QHash<const CListItem*, qint64> m_rowIds; // the contact each row shows
-    QString m_shown[8];                        // the properties as last set (updateState)
+    QString m_shown[8];                       // the properties as last set (updateState)
     bool m_bStateShown = false;
 };
 

@@ -520,9 +520,9 @@ private slots:
         CContactDirectory::GetInstance().Reopen();
         CContactDirectory& dir = CContactDirectory::GetInstance();
         QList<ContactRecord> people;
-        for (const char* name : {"Émile Roux", "emil", "Zoë", "Ärger", "0301 555", "Straße", "ßabc", "Øle", "Œuvre",
-                                 "İpek", "ıslak", " Anna", "Mark", "maria", "Mark", "Иван", "דוד", "שׁמעון", "(030) 44",
-                                 "Tom", "tina", "Dora", "Ḍev"})
+        for (const char* name : {"Émile Roux", "emil",  "Zoë",      "Ärger", "0301 555", "Straße", "ßabc", "Øle",
+                                 "Œuvre",      "İpek",  "ıslak",    " Anna", "Mark",     "maria",  "Mark", "Иван",
+                                 "דוד",        "שׁמעון", "(030) 44", "Tom",   "tina",     "Dora",   "Ḍev"})
             people << contact(QString::fromUtf8(name));
         QCOMPARE(dir.AddMany(people), people.size());
         const QList<ContactRecord> all = dir.List(0, 1000);

@@ -540,8 +540,8 @@ private slots:
                                       .toImage()
                                       .convertToFormat(QImage::Format_RGB32);
             const QImage anew = wnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(screen == anew, qPrintable(QStringLiteral("page %1: the screen is not what a fresh paint shows")
-                                                    .arg(page)));
+            QVERIFY2(screen == anew,
+                     qPrintable(QStringLiteral("page %1: the screen is not what a fresh paint shows").arg(page)));
         };
 #define SHOWS(start, page)                                                                                             \
     do {                                                                                                               \
