@@ -28,22 +28,28 @@ QRect CContactBaseItem::CheckRect(int nLeft)
     return QRect(nLeft, 16, 22, 23);
 }
 
+// A row taking the next contact on a page turn is given the same modes again: only a change
+// repaints.
 void CContactBaseItem::SetEdit(bool bEdit)
 {
+    const bool changed = m_bEdit != bEdit || (bEdit && (m_bDetail || m_btnDetail.IsDown()));
     m_bEdit = bEdit;
     if (m_bEdit) {
         m_bDetail = false;
         m_btnDetail.ResetDown();
     }
-    update();
+    if (changed)
+        update();
 }
 
 void CContactBaseItem::SetDetail(bool bDetail)
 {
+    const bool changed = m_bDetail != bDetail || (!bDetail && m_btnDetail.IsDown());
     m_bDetail = bDetail;
     if (!m_bDetail)
         m_btnDetail.ResetDown();
-    update();
+    if (changed)
+        update();
 }
 
 void CContactBaseItem::SetChecked(bool bChecked, bool bRefresh)

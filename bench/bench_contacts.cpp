@@ -6,6 +6,10 @@
 // - the search index after another program's commit (one presence change, one rename): the
 //   answer with the index updated by the changed rows, with it built anew (a file without the
 //   change log, as every commit was before), and plain Qt's SQL prefix query on the same file.
+// - a page of the contact list in the middle of the directory, on and back (pages held, checked
+//   against the data version) and on through pages not read before: the directory's read (keyset
+//   from the page before, the count kept, one read transaction) against plain Qt's page by OFFSET
+//   with its COUNT(*), on the same file;
 // Figures are medians in ms; each size ten times the last, so linear growth is about x10.
 #include "ContactGenerator.h"
 #include "ContactDirectory.h"
@@ -179,6 +183,53 @@ void groupsRow(int parts)
     Host_SetRoot(QString());
 }
 
+// A page of seven in the middle, on and back, 200 turns: the directory's and plain Qt's.
+void pageRow(int count, const QList<ContactRecord>& base)
+{
+    QTemporaryDir root;
+    Host_SetRoot(root.path());
+    CContactDirectory::GetInstance().Reopen();
+    CContactDirectory& dir = CContactDirectory::GetInstance();
+    dir.AddMany(base.mid(0, count));
+    const int middle = count / 2 / 7 * 7;
+    int total = 0;
+    dir.ListEntries(middle, 7, &total);
+    int turn = 0;
+    const double ours = median(200, [&]() { dir.ListEntries(middle + (turn++ % 2) * 7, 7, &total); });
+    // On through pages not read before (none of them held).
+    const int from = count / 4 / 7 * 7;
+    turn = 0;
+    const double onward = median(200, [&]() { dir.ListEntries(from + (turn++ % (count / 2 / 7)) * 7, 7, &total); });
+    double plain = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain-page"));
+        db.setDatabaseName(dir.FilePath());
+        db.open();
+        QSqlQuery page(db), counted(db);
+        page.setForwardOnly(true);
+        page.prepare(
+            QStringLiteral("SELECT id, name, CASE WHEN mobile <> '' THEN mobile WHEN office <> '' THEN office"
+                           " ELSE other END, photo FROM contacts ORDER BY sort_key, name, id LIMIT 7 OFFSET ?"));
+        counted.prepare(QStringLiteral("SELECT COUNT(*) FROM contacts"));
+        turn = 0;
+        plain = median(200, [&]() {
+            page.addBindValue(middle + (turn++ % 2) * 7);
+            page.exec();
+            while (page.next()) {
+            }
+            counted.exec();
+            counted.next();
+            counted.finish();
+        });
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("plain-page"));
+    std::printf("page of 7 in the middle of %7d rows   directory %6.3f ms (on to pages not read before %6.3f)"
+                "   plain Qt (OFFSET, COUNT(*)) %6.3f ms\n",
+                count, ours, onward, plain);
+    CContactDirectory::GetInstance().Reopen();
+    Host_SetRoot(QString());
+}
+
 void indexRow(int count, const QList<ContactRecord>& base)
 {
     QTemporaryDir root;
@@ -239,6 +290,8 @@ int main(int argc, char** argv)
         pathologicalRow(n);
     for (int n : {400, 4000, 40000})
         groupsRow(n);
+    for (int n : {1000, 10000, 100000})
+        pageRow(n, base);
     for (int n : {1000, 10000, 100000})
         indexRow(n, base);
     return 0;

@@ -56,6 +56,7 @@
 #include <cstring>
 #include <functional>
 #include <malloc.h>
+#include <unistd.h>
 #include <map>
 #include <memory>
 #include <vector>
@@ -641,6 +642,21 @@ struct PlainDirectory {
     }
 };
 
+// BENCH_SYSCALL_MARKS=1: each directory run between two access() calls on "bench-mark:CASE:SIDE:begin"
+// and ":end", for counting its system calls in an strace log (tools/bench-syscalls.sh).
+std::function<void()> markedRun(const char* name, char side, std::function<void()> run)
+{
+    if (!qEnvironmentVariableIsSet("BENCH_SYSCALL_MARKS"))
+        return run;
+    const QByteArray begin = QByteArray("bench-mark:") + name + ':' + side + ":begin";
+    const QByteArray end = QByteArray("bench-mark:") + name + ':' + side + ":end";
+    return [begin, end, run]() {
+        (void)::access(begin.constData(), F_OK);
+        run();
+        (void)::access(end.constData(), F_OK);
+    };
+}
+
 CFrameList* directoryList()
 {
     QWidget* top = UIManager_GetTopWindow();
@@ -1058,6 +1074,8 @@ std::vector<Case> directoryCases()
         open.base.teardown = closeAll;
         open.plain.run = [plainDir]() { plainDir->open(); };
         open.plain.teardown = [plainDir]() { plainDir->close(); };
+        open.base.run = markedRun(open.name, 'b', open.base.run);
+        open.plain.run = markedRun(open.name, 'p', open.plain.run);
         cases.push_back(open);
 
         names.push_back("dir-turn-" + QByteArray::number(count / 1000) + "k");
@@ -1099,6 +1117,8 @@ std::vector<Case> directoryCases()
             if (*step % 20 == 0)
                 plainDir->close();
         };
+        turn.base.run = markedRun(turn.name, 'b', turn.base.run);
+        turn.plain.run = markedRun(turn.name, 'p', turn.plain.run);
         cases.push_back(turn);
     }
     return cases;

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 
 #include <sys/stat.h>
@@ -23,7 +24,48 @@ class CContactDirectory::ListQueries : public QObject
 public:
     using QObject::QObject;
     QHash<QString, QSqlQuery> queries;
-    QSqlQuery dataVersion;
+};
+
+// The statements of one read under one lock of the file. Each statement on its own (autocommit)
+// looks for a hot journal and a WAL file, takes the file lock and drops it again: a page of a
+// list was four of those. When BEGIN fails (a transaction already open on the connection) the
+// statements run as before, each on its own.
+class CContactDirectory::ReadScope
+{
+public:
+    explicit ReadScope(const CContactDirectory& dir) : m_dir(dir)
+    {
+        if (dir.m_nReadDepth++ > 0)
+            return;
+        QSqlQuery* begin = dir.prepared(QStringLiteral("BEGIN"));
+        m_bOpen = begin && begin->exec();
+        if (begin)
+            begin->finish();
+    }
+    ~ReadScope()
+    {
+        --m_dir.m_nReadDepth;
+        if (!m_bOpen)
+            return;
+        QSqlQuery* commit = m_dir.prepared(QStringLiteral("COMMIT"));
+        if (commit && commit->exec()) {
+            commit->finish();
+            return;
+        }
+        // The lock must not stay behind: a writer would wait for it.
+        HOST_LOG(Search, Warning, "ContactDirectory: a read did not end: %s",
+                 commit ? commit->lastError().text().toUtf8().constData() : "");
+        if (QSqlQuery* rollback = m_dir.prepared(QStringLiteral("ROLLBACK"))) {
+            rollback->exec();
+            rollback->finish();
+        }
+    }
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+private:
+    const CContactDirectory& m_dir;
+    bool m_bOpen = false;
 };
 
 namespace {
@@ -80,6 +122,10 @@ void pruneChangeLog(const QSqlDatabase& db)
 }
 
 const char* const COLUMNS = "id, name, office, mobile, other, photo, presence, grp, ringtone";
+// A page's rows: where each stands in the order (sort_key, name, id) first, then what is read.
+const char* const PAGE_RECORD = "sort_key, name, id, office, mobile, other, photo, presence, grp, ringtone";
+const char* const PAGE_ENTRY =
+    "sort_key, name, id, CASE WHEN mobile <> '' THEN mobile WHEN office <> '' THEN office ELSE other END, photo";
 const char* const ORDER = " ORDER BY sort_key, name, id";
 const char* const ORDER_DESC = " ORDER BY sort_key DESC, name DESC, id DESC";
 
@@ -111,6 +157,22 @@ bool isBusy(const QSqlError& err)
 {
     const int code = err.nativeErrorCode().toInt() & 0xff;
     return code == 5 || code == 6;
+}
+
+// A row of PAGE_RECORD.
+ContactRecord readPageRecord(const QSqlQuery& q)
+{
+    ContactRecord r;
+    r.strName = q.value(1).toString();
+    r.nId = q.value(2).toLongLong();
+    r.strOfficeNumber = q.value(3).toString();
+    r.strMobileNumber = q.value(4).toString();
+    r.strOtherNumber = q.value(5).toString();
+    r.strPhoto = q.value(6).toString();
+    r.nPresence = q.value(7).toInt();
+    r.strGroup = q.value(8).toString();
+    r.strRingtone = q.value(9).toString();
+    return r;
 }
 
 ContactRecord readRecord(const QSqlQuery& q)
@@ -435,22 +497,34 @@ bool CContactDirectory::openFile() const
     return true;
 }
 
+QSqlQuery* CContactDirectory::prepared(const QString& sql) const
+{
+    if (!m_pListQueries)
+        m_pListQueries = new ListQueries(QCoreApplication::instance());
+    QHash<QString, QSqlQuery>& queries = m_pListQueries->queries;
+    auto found = queries.find(sql);
+    if (found == queries.end()) {
+        QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) {
+            logError("prepare a statement", q.lastError());
+            return nullptr;
+        }
+        found = queries.insert(sql, q);
+    }
+    return &found.value();
+}
+
 // The count and the sort keys at page edges hold while nothing changed: no change through this
 // process (the revision) and none by another connection (SQLite's data version).
 bool CContactDirectory::CacheFresh() const
 {
-    if (!m_pListQueries)
-        m_pListQueries = new ListQueries(QCoreApplication::instance());
-    QSqlQuery& q = m_pListQueries->dataVersion;
-    if (!q.isValid() && q.lastQuery().isEmpty()) {
-        q = QSqlQuery(QSqlDatabase::database(m_strConnection, false));
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("PRAGMA data_version"));
-    }
+    QSqlQuery* q = prepared(QStringLiteral("PRAGMA data_version"));
     qint64 dataVersion = -1;
-    if (q.exec() && q.next())
-        dataVersion = q.value(0).toLongLong();
-    q.finish();
+    if (q && q->exec() && q->next())
+        dataVersion = q->value(0).toLongLong();
+    if (q)
+        q->finish();
     const quint64 revision = s_revision.load();
     if (dataVersion >= 0 && revision == m_nCacheRevision && dataVersion == m_nCacheDataVersion)
         return true;
@@ -458,36 +532,56 @@ bool CContactDirectory::CacheFresh() const
     m_nCacheDataVersion = dataVersion;
     m_nCount = -1;
     m_mapEdges.clear();
+    m_mapPages.clear();
     return false;
+}
+
+int CContactDirectory::countRead() const
+{
+    if (m_nCount >= 0)
+        return m_nCount;
+    QSqlQuery* q = prepared(QStringLiteral("SELECT COUNT(*) FROM contacts"));
+    if (!q)
+        return -1;
+    if (!q->exec() || !q->next()) {
+        logError("count", q->lastError());
+        q->finish();
+        return -1;
+    }
+    m_nCount = q->value(0).toInt();
+    q->finish();
+    return m_nCount;
 }
 
 int CContactDirectory::Count() const
 {
     if (!Open())
         return done(false), 0;
-    if (CacheFresh() && m_nCount >= 0)
-        return done(true), m_nCount;
-    QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM contacts")) || !q.next()) {
-        logError("count", q.lastError());
-        return done(false), 0;
-    }
-    done(true);
-    m_nCount = q.value(0).toInt();
-    return m_nCount;
+    ReadScope read(*this);
+    CacheFresh();
+    const int total = countRead();
+    done(total >= 0);
+    return qMax(0, total);
 }
 
 // A page is read from the nearest place whose sort position is known (a row at the edge of a
 // page read before), the start or the end of the directory: turning a page skips one row instead
 // of walking the index from the first contact, whatever the size.
-QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
+bool CContactDirectory::readPage(int nStart, int nCount, int* pTotal, const char* columns,
+                                 const std::function<void(const QSqlQuery&)>& take, bool* pReversed) const
 {
-    QList<ContactRecord> out;
-    if (!Open())
-        return done(false), out;
-    if (nStart < 0 || nCount <= 0)
-        return done(true), out;
-    CacheFresh();
+    *pReversed = false;
+    if (pTotal)
+        *pTotal = 0;
+    int total = -1;
+    if (pTotal) {
+        total = countRead();
+        if (total < 0)
+            return done(false);
+        *pTotal = total;
+    }
+    if (nStart < 0 || nCount <= 0 || (total >= 0 && nStart >= total))
+        return done(true);
     const int last = nStart + nCount - 1;
     enum {
         FROM_START,
@@ -514,14 +608,17 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
     }
     // The end needs the count; it is worth it only far from everything known.
     if (skip > 2 * nCount) {
-        const int total = Count();
+        if (total < 0)
+            total = countRead();
+        if (total < 0)
+            return done(false);
         if (total - 1 - last < skip) {
             from = FROM_END;
             skip = qMax(0, total - 1 - last);
         }
     }
     const QString where = QStringLiteral(" WHERE (sort_key, name, id) %1 (:key, :name, :id)");
-    QString sql = QStringLiteral("SELECT %1, sort_key FROM contacts").arg(QLatin1String(COLUMNS));
+    QString sql = QStringLiteral("SELECT %1 FROM contacts").arg(QLatin1String(columns));
     const bool reverse = from == FROM_END || from == BEFORE;
     int limit = nCount;
     if (from == AFTER)
@@ -530,24 +627,16 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
         sql += where.arg(skip == 0 ? QStringLiteral("<=") : QStringLiteral("<"));
     if (from == AFTER || from == BEFORE)
         skip = qMax<qint64>(0, skip - 1);
-    if (from == FROM_END && Count() <= last)
-        limit = qMax(0, Count() - nStart);
+    if (from == FROM_END && total <= last)
+        limit = qMax(0, total - nStart);
     if (limit <= 0)
-        return done(true), out;
+        return done(true);
     sql += QLatin1String(reverse ? ORDER_DESC : ORDER) + QStringLiteral(" LIMIT :count OFFSET :skip");
     // The few forms of the page query are prepared once per connection.
-    QHash<QString, QSqlQuery>& queries = m_pListQueries->queries;
-    auto found = queries.find(sql);
-    if (found == queries.end()) {
-        QSqlQuery prepared(QSqlDatabase::database(m_strConnection, false));
-        prepared.setForwardOnly(true);
-        if (!prepared.prepare(sql)) {
-            logError("prepare a page", prepared.lastError());
-            return done(false), out;
-        }
-        found = queries.insert(sql, prepared);
-    }
-    QSqlQuery& q = found.value();
+    QSqlQuery* pq = prepared(sql);
+    if (!pq)
+        return done(false);
+    QSqlQuery& q = *pq;
     if (edge) {
         q.bindValue(QStringLiteral(":key"), edge->strKey);
         q.bindValue(QStringLiteral(":name"), edge->strName);
@@ -557,24 +646,24 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
     q.bindValue(QStringLiteral(":skip"), skip);
     if (!q.exec()) {
         logError("list", q.lastError());
-        return done(false), out;
+        q.finish();
+        return done(false);
     }
     QList<SortEdge> keys;
     while (q.next()) {
-        out << readRecord(q);
-        keys << SortEdge{q.value(9).toString(), out.last().strName, out.last().nId};
+        take(q);
+        keys << SortEdge{q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()};
     }
     if (q.lastError().isValid()) {
         logError("list", q.lastError());
         q.finish();
-        return done(false), QList<ContactRecord>();
+        return done(false);
     }
     q.finish();
     done(true);
-    if (reverse) {
-        std::reverse(out.begin(), out.end());
+    *pReversed = reverse;
+    if (reverse)
         std::reverse(keys.begin(), keys.end());
-    }
     if (!keys.isEmpty()) {
         // A few hundred places are plenty for paging back and forth; then start over.
         if (m_mapEdges.size() > 512)
@@ -582,7 +671,145 @@ QList<ContactRecord> CContactDirectory::List(int nStart, int nCount) const
         m_mapEdges.insert(nStart, keys.first());
         m_mapEdges.insert(nStart + keys.size() - 1, keys.last());
     }
+    return true;
+}
+
+QList<ContactRecord> CContactDirectory::List(int nStart, int nCount, int* pTotal) const
+{
+    QList<ContactRecord> out;
+    if (pTotal)
+        *pTotal = 0;
+    if (!Open())
+        return done(false), out;
+    if ((nStart < 0 || nCount <= 0) && !pTotal)
+        return done(true), out;
+    ReadScope read(*this);
+    CacheFresh();
+    bool reversed = false;
+    if (!readPage(
+            nStart, nCount, pTotal, PAGE_RECORD, [&out](const QSqlQuery& q) { out << readPageRecord(q); }, &reversed))
+        return QList<ContactRecord>();
+    if (reversed)
+        std::reverse(out.begin(), out.end());
     return out;
+}
+
+QList<ContactListEntry> CContactDirectory::ListEntries(int nStart, int nCount, int* pTotal) const
+{
+    QList<ContactListEntry> out;
+    if (pTotal)
+        *pTotal = 0;
+    if (!Open())
+        return done(false), out;
+    if ((nStart < 0 || nCount <= 0) && !pTotal)
+        return done(true), out;
+    ReadScope read(*this);
+    // Whether the directory changed is asked under the read's lock: a page held is what a read
+    // would give.
+    CacheFresh();
+    const QPair<int, int> key(nStart, nCount);
+    const auto held = m_mapPages.constFind(key);
+    if (held != m_mapPages.constEnd() && (!pTotal || m_nCount >= 0)) {
+        if (pTotal)
+            *pTotal = m_nCount;
+        done(true);
+        return held.value();
+    }
+    bool reversed = false;
+    auto take = [&out](const QSqlQuery& q) {
+        ContactListEntry e;
+        e.strName = q.value(1).toString();
+        e.nId = q.value(2).toLongLong();
+        e.strNumber = q.value(3).toString();
+        e.strPhoto = q.value(4).toString();
+        out << e;
+    };
+    if (!readPage(nStart, nCount, pTotal, PAGE_ENTRY, take, &reversed))
+        return QList<ContactListEntry>();
+    if (reversed)
+        std::reverse(out.begin(), out.end());
+    if (nStart >= 0 && nCount > 0 && nCount <= 64) {
+        // The pages around the one on screen; a few are enough for turning back and forth.
+        if (m_mapPages.size() >= 8)
+            m_mapPages.clear();
+        m_mapPages.insert(key, out);
+    }
+    return out;
+}
+
+int CContactDirectory::IndexOfFirst(const QString& initials, const std::function<bool(const QString&)>& matches,
+                                    qint64 nAfterId) const
+{
+    if (!Open())
+        return done(false), -1;
+    ReadScope read(*this);
+    // For each initial, the first match in its range of sort keys (after the contact, then from
+    // the top); the initials' ranges lie in the order of the initials themselves.
+    struct Found {
+        QString strKey, strName;
+        qint64 nId = -1;
+    };
+    auto firstIn = [&](QChar initial, bool bAfter, Found& found) {
+        QSqlQuery* q =
+            prepared(QStringLiteral("SELECT sort_key, name, id FROM contacts WHERE sort_key >= :lo AND sort_key < :hi%1"
+                                    " ORDER BY sort_key, name, id")
+                         .arg(bAfter ? QStringLiteral(" AND (sort_key, name, id) >"
+                                                      " (SELECT sort_key, name, id FROM contacts WHERE id = :after)")
+                                     : QString()));
+        if (!q)
+            return false;
+        q->bindValue(QStringLiteral(":lo"), QString(initial));
+        q->bindValue(QStringLiteral(":hi"), QString(QChar(initial.unicode() + 1)));
+        if (bAfter)
+            q->bindValue(QStringLiteral(":after"), nAfterId);
+        if (!q->exec()) {
+            logError("find a name", q->lastError());
+            q->finish();
+            return false;
+        }
+        while (q->next()) {
+            if (matches(q->value(1).toString())) {
+                found = Found{q->value(0).toString(), q->value(1).toString(), q->value(2).toLongLong()};
+                break;
+            }
+        }
+        const bool ok = !q->lastError().isValid();
+        if (!ok)
+            logError("find a name", q->lastError());
+        q->finish();
+        return ok;
+    };
+    QString sorted = initials;
+    std::sort(sorted.begin(), sorted.end());
+    Found found;
+    for (int pass = nAfterId >= 0 ? 0 : 1; pass < 2 && found.nId < 0; ++pass) {
+        for (QChar initial : sorted) {
+            if (initial.unicode() == 0xFFFF || initial.isSurrogate())
+                continue;
+            if (!firstIn(initial, pass == 0, found))
+                return done(false), -1;
+            if (found.nId >= 0)
+                break;
+        }
+    }
+    if (found.nId < 0)
+        return done(true), -1;
+    QSqlQuery* q =
+        prepared(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE (sort_key, name, id) < (:key, :name, :id)"));
+    if (!q)
+        return done(false), -1;
+    q->bindValue(QStringLiteral(":key"), found.strKey);
+    q->bindValue(QStringLiteral(":name"), found.strName);
+    q->bindValue(QStringLiteral(":id"), found.nId);
+    if (!q->exec() || !q->next()) {
+        logError("place a name", q->lastError());
+        q->finish();
+        return done(false), -1;
+    }
+    const int index = q->value(0).toInt();
+    q->finish();
+    done(true);
+    return index;
 }
 
 QList<ContactRecord> CContactDirectory::ListGroup(const QString& strGroup) const

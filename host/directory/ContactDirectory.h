@@ -4,10 +4,15 @@
 // keeps a connection of its own.
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QPointer>
 #include <QtGlobal>
+
+#include <functional>
+
+class QSqlQuery;
 
 // What tells one file from another on the disk: a file renamed over the directory's has another
 // inode; one written behind SQLite's back another size or time.
@@ -37,13 +42,31 @@ struct ContactRecord {
     QString strRingtone;
 };
 
+// What a row of a contact list shows: the name, the first number (mobile, office, other) and
+// the photo.
+struct ContactListEntry {
+    qint64 nId = -1;
+    QString strName, strNumber, strPhoto;
+};
+
 class CContactDirectory
 {
 public:
     static CContactDirectory& GetInstance(); // opens the database on first use
     int Count() const;                       // kept until the directory changes
-    // Named contacts by name, then those whose name has no letter (bare numbers).
-    QList<ContactRecord> List(int nStart, int nCount) const;
+    // Named contacts by name, then those whose name has no letter (bare numbers). With pTotal it
+    // also gives the count of all contacts (as Count()), both read at once: what a list's page
+    // needs, under one lock of the file.
+    QList<ContactRecord> List(int nStart, int nCount, int* pTotal = nullptr) const;
+    // The same page as List() with only what a list's row shows: read and copied for fewer
+    // columns.
+    QList<ContactListEntry> ListEntries(int nStart, int nCount, int* pTotal = nullptr) const;
+    // Where the first contact in the list's order stands whose name `matches`, among those whose
+    // sort key begins with one of `initials` (folded letters, each one UTF-16 unit): after the
+    // contact nAfterId when it is given and one follows it, else from the top. -1 for none (or
+    // on failure, logged). Reads the few candidates, not the list.
+    int IndexOfFirst(const QString& initials, const std::function<bool(const QString& name)>& matches,
+                     qint64 nAfterId = -1) const;
     QList<ContactRecord> ListGroup(const QString& strGroup) const; // members of exactly that group, by name
     QStringList Groups() const;                                    // every group path, sorted (parents included)
     bool Get(qint64 nId, ContactRecord& rec) const;
@@ -110,10 +133,25 @@ private:
         qint64 nId = -1;
     };
     bool CacheFresh() const;
+    // Inside a read: the count kept, or counted when the directory changed; -1 on failure (logged).
+    int countRead() const;
+    // A statement of the connection, prepared on first use; null (logged) when it cannot be.
+    QSqlQuery* prepared(const QString& sql) const;
+    class ReadScope;
+    // A page in the order of the directory, from the nearest place known; `take` gets each row
+    // of `columns` (the first three are sort_key, name and id) in the order of the query, which
+    // is the directory's backwards when *pReversed. False on failure (logged). Inside a read
+    // whose CacheFresh() has been asked.
+    bool readPage(int nStart, int nCount, int* pTotal, const char* columns,
+                  const std::function<void(const QSqlQuery&)>& take, bool* pReversed) const;
+    mutable int m_nReadDepth = 0; // ReadScopes open: only the outermost begins and ends the read
     mutable quint64 m_nCacheRevision = 0;
     mutable qint64 m_nCacheDataVersion = -1;
     mutable int m_nCount = -1;
     mutable QMap<int, SortEdge> m_mapEdges; // row index -> its sort position
+    // The list pages read last (start, count), held as long as the count and the edges are:
+    // turning back to one of them reads no rows.
+    mutable QMap<QPair<int, int>, QList<ContactListEntry>> m_mapPages;
     // The prepared page queries of the connection; they go with the application at the latest.
     class ListQueries;
     mutable QPointer<ListQueries> m_pListQueries;

@@ -66,8 +66,15 @@ public:
     void OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount) override;
     void OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction) override;
     void OnTitleAction(QObject* pList, CFrameListTitle* pTitle, int nAction) override;
+    // Past either end the list wraps by the count of its last load; the directory may have grown
+    // or shrunk since (another program, an import): they read it again first.
+    bool OnLastPage() override;
+    bool OnFirstPage() override;
 
 private:
+    // Shows the contact in the row (a row of this page or one taken from the spares).
+    void Fill(CContactBaseItem* row, const ContactListEntry& rec, int nDataIndex);
+
     CDlgSimDirectory* m_pDlg;
     QList<QPointer<CContactBaseItem>> m_spare; // rows off the page, hidden, for the next one
 };
@@ -87,34 +94,35 @@ public:
     }
     ~CDlgSimDirectory() override { m_source.SetFrameList(nullptr); }
 
+    // Another list: it starts on its first page, at its first contact. Read when shown (a list
+    // being made is read once, when it comes on top).
     void SetGroup(const QString& strGroup)
     {
         m_strGroup = strGroup;
         m_setChecked.clear();
-        // Another list: it starts on its first page, at its first contact.
         m_pList->SetSelectedIndex(-1);
-        m_pList->RefreshData(0);
+        m_bFromTop = true;
         m_strWindowTitle = m_strGroup.isEmpty() ? tr_("Local Directory") : m_strGroup;
         SetEdit(false);
     }
 
-    // The records of the list, from nStart; the whole count in nTotal. m_bFailed tells a
-    // directory that could not be read from an empty one.
-    QList<ContactRecord> Records(int nStart, int nCount, int& nTotal) const
+    // The records of the list, from nStart; the whole count in nTotal, read with them.
+    // m_bFailed tells a directory that could not be read from an empty one.
+    QList<ContactListEntry> Records(int nStart, int nCount, int& nTotal) const
     {
         CContactDirectory& dir = CContactDirectory::GetInstance();
         if (m_strGroup.isEmpty()) {
-            nTotal = dir.Count();
+            const QList<ContactListEntry> page = dir.ListEntries(nStart, nCount, &nTotal);
             m_bFailed = dir.Failed();
-            const QList<ContactRecord> page =
-                nCount > 0 && !m_bFailed ? dir.List(nStart, nCount) : QList<ContactRecord>();
-            m_bFailed = m_bFailed || dir.Failed();
             return page;
         }
         const QList<ContactRecord> all = dir.ListGroup(m_strGroup);
         m_bFailed = dir.Failed();
         nTotal = all.size();
-        return all.mid(nStart, nCount);
+        QList<ContactListEntry> page;
+        for (const ContactRecord& rec : all.mid(nStart, nCount))
+            page << ContactListEntry{rec.nId, rec.strName, firstNumber(rec), rec.strPhoto};
+        return page;
     }
 
     bool IsFailed() const { return m_bFailed; }
@@ -139,7 +147,8 @@ public:
 
     bool IsEdit() const { return m_bEdit; }
     bool IsChecked(qint64 nId) const { return m_setChecked.contains(nId); }
-    qint64 IdOf(CListItem* pRow) const { return pRow ? pRow->property("contactId").toLongLong() : -1; }
+    qint64 IdOf(CListItem* pRow) const { return m_rowIds.value(pRow, -1); }
+    void SetIdOf(CListItem* pRow, qint64 nId) { m_rowIds.insert(pRow, nId); }
 
     void SetEdit(bool bEdit)
     {
@@ -163,18 +172,23 @@ public:
         UpdateSoftkeys();
     }
 
+    // The count of the list as read with its page.
+    int Total() const { return m_pList->GetTotalDataCount(); }
+
     // The height of a row of the list without a title: seven rows fill the list.
     int RowHeight() const { return qMax(1, m_pList->height() / CONTACTS_PER_PAGE); }
     int PerPage() const { return qMax(1, m_pList->GetMaxPageItemCount()); }
 
-    // Loads the page again (the directory may have changed), keeping the selected place.
+    // Loads the page again (the directory may have changed), keeping the selected place; a page
+    // past the end of a directory grown shorter loads its last page (CContactSource). Not while
+    // hidden: the list is read when it is shown.
     void Reload()
     {
-        const int selected = m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : 0;
-        int total = 0;
-        Records(0, 0, total);
-        const int lastStart = total > 0 ? ((total - 1) / PerPage()) * PerPage() : 0;
-        const int start = qMin(m_pList->GetPageDataIndex(), lastStart);
+        if (!isVisible())
+            return;
+        const int selected = m_bFromTop ? 0 : m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : 0;
+        const int start = m_bFromTop ? 0 : m_pList->GetPageDataIndex();
+        m_bFromTop = false;
         m_pList->RefreshData(start - start % PerPage());
         if (m_pList->GetTotalItemCount() > 0)
             m_pList->SelectByDataIndex(qBound(m_pList->GetPageDataIndex(), selected,
@@ -204,7 +218,7 @@ public:
         if (bAll) {
             int total = 0;
             Records(0, 0, total);
-            for (const ContactRecord& rec : Records(0, total, total))
+            for (const ContactListEntry& rec : Records(0, total, total))
                 m_setChecked.insert(rec.nId);
         }
         for (CListItem* item : m_pList->GetListItem())
@@ -296,9 +310,7 @@ public:
             return true;
         }
         if (action == QLatin1String("CheckAll")) {
-            int total = 0;
-            Records(0, 0, total);
-            CheckAll(m_setChecked.size() < total);
+            CheckAll(m_setChecked.size() < Total());
             return true;
         }
         if (action == QLatin1String("Delete")) {
@@ -327,20 +339,33 @@ public:
         const QString letters = KeyLetters(nKey);
         if (letters.isEmpty())
             return;
-        int total = 0;
-        const QList<ContactRecord> all = Records(0, INT_MAX / 2, total);
-        if (all.isEmpty())
-            return;
-        const int from = again && m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : -1;
-        for (int step = 1; step <= all.size(); ++step) {
-            const int i = (from + step) % all.size();
-            const QString name = all.at(i).strName.normalized(QString::NormalizationForm_D);
-            if (!name.isEmpty() && letters.contains(name.at(0).toLower())) {
-                m_pList->RefreshData(i - i % PerPage());
-                m_pList->SelectByDataIndex(i);
-                updateState();
-                return;
+        auto begins = [&letters](const QString& strName) {
+            const QString name = strName.normalized(QString::NormalizationForm_D);
+            return !name.isEmpty() && letters.contains(name.at(0).toLower());
+        };
+        int found = -1;
+        if (m_strGroup.isEmpty()) {
+            // The whole directory: only the names under the key's initials are read (a name that
+            // begins with a letter has a sort key that begins with it, folded).
+            CContactDirectory& dir = CContactDirectory::GetInstance();
+            const qint64 after = again && m_pList->GetSelectItem() ? IdOf(m_pList->GetSelectItem()) : -1;
+            found = dir.IndexOfFirst(letters, begins, after);
+            m_bFailed = dir.Failed();
+        } else {
+            int total = 0;
+            const QList<ContactListEntry> all = Records(0, INT_MAX / 2, total);
+            const int from = again && m_pList->GetSelectItem() ? m_pList->GetSelectItem()->GetDataIndex() : -1;
+            for (int step = 1; step <= all.size() && found < 0; ++step) {
+                const int i = (from + step) % all.size();
+                if (begins(all.at(i).strName))
+                    found = i;
             }
+        }
+        if (found >= 0) {
+            m_pList->RefreshData(found - found % PerPage());
+            m_pList->SelectByDataIndex(found);
+            updateState();
+            return;
         }
         HOST_LOG(Menu, Info, "directory: no name begins with the letters of key %c", char(nKey));
     }
@@ -396,9 +421,7 @@ private:
     {
         if (!m_pSelectTitle)
             return;
-        int total = 0;
-        Records(0, 0, total);
-        m_pSelectTitle->SetTotalAmount(total, false);
+        m_pSelectTitle->SetTotalAmount(Total(), false);
         m_pSelectTitle->SetSelectAmount(m_setChecked.size(), true);
     }
 
@@ -408,20 +431,32 @@ private:
         for (CListItem* item : m_pList->GetListItem())
             if (auto* row = qobject_cast<CContactBaseItem*>(item))
                 names << row->GetTitle();
-        int total = 0;
-        Records(0, 0, total);
+        const int total = Total();
         const int pages = qMax(1, (total + PerPage() - 1) / PerPage());
         auto* selected = qobject_cast<CContactBaseItem*>(m_pList->GetSelectItem());
-        setProperty("contacts", names.join(QStringLiteral(", ")));
-        setProperty("page", QStringLiteral("%1/%2").arg(m_pList->GetPageDataIndex() / PerPage() + 1).arg(pages));
-        setProperty("selected", selected ? selected->GetTitle() : QString());
-        setProperty("checked", QString::number(m_setChecked.size()));
-        setProperty("total", QString::number(total));
-        setProperty("mode", m_bEdit ? QStringLiteral("edit") : QStringLiteral("list"));
-        setProperty("state", m_bFailed    ? QStringLiteral("unavailable")
-                             : total == 0 ? QStringLiteral("empty")
-                                          : QStringLiteral("contacts"));
-        setProperty("note", names.isEmpty() ? m_pList->GetNote() : QString());
+        const QString shown[] = {
+            names.join(QStringLiteral(", ")),
+            QStringLiteral("%1/%2").arg(m_pList->GetPageDataIndex() / PerPage() + 1).arg(pages),
+            selected ? selected->GetTitle() : QString(),
+            QString::number(m_setChecked.size()),
+            QString::number(total),
+            m_bEdit ? QStringLiteral("edit") : QStringLiteral("list"),
+            m_bFailed    ? QStringLiteral("unavailable")
+            : total == 0 ? QStringLiteral("empty")
+                         : QStringLiteral("contacts"),
+            names.isEmpty() ? m_pList->GetNote() : QString(),
+        };
+        // Only what changed: each property set looks its name up among all of the dialog's.
+        static const char* const NAMES[] = {"contacts", "page", "selected", "checked",
+                                            "total",    "mode", "state",    "note"};
+        static_assert(sizeof(NAMES) / sizeof(NAMES[0]) == sizeof(shown) / sizeof(shown[0]), "one name a value");
+        for (size_t i = 0; i < sizeof(NAMES) / sizeof(NAMES[0]); ++i) {
+            if (m_bStateShown && m_shown[i] == shown[i])
+                continue;
+            m_shown[i] = shown[i];
+            setProperty(NAMES[i], shown[i]);
+        }
+        m_bStateShown = true;
     }
 
     friend class CContactSource;
@@ -429,27 +464,76 @@ private:
     QPointer<CFrameSelectTitle> m_pSelectTitle;
     QString m_strGroup;
     bool m_bEdit = false;
-    int m_nJumpKey = 0; // the digit pressed last in a row of the same digit
+    bool m_bFromTop = true; // the next load starts at the first contact (another list)
+    int m_nJumpKey = 0;     // the digit pressed last in a row of the same digit
     mutable bool m_bFailed = false;
     QPointer<QObject> m_pRetry; // lives while the directory is read again by a timer
     QSet<qint64> m_setChecked;
+    QHash<const CListItem*, qint64> m_rowIds; // the contact each row shows
+    QString m_shown[8];                       // the properties as last set (updateState)
+    bool m_bStateShown = false;
 };
+
+void CContactSource::Fill(CContactBaseItem* row, const ContactListEntry& rec, int nDataIndex)
+{
+    row->SetTitle(rec.strName);
+    row->SetInfo(rec.strNumber);
+    row->SetIcon(rec.strPhoto.toStdString());
+    row->SetId(int(rec.nId));
+    m_pDlg->SetIdOf(row, rec.nId);
+    // What the row reads out (and what scripts check of the rows on a page): name and number.
+    row->setAccessibleName(rec.strNumber.isEmpty() ? rec.strName : rec.strName + QStringLiteral(", ") + rec.strNumber);
+    row->SetEdit(m_pDlg->IsEdit());
+    row->SetDetail(!m_pDlg->IsEdit());
+    row->SetChecked(m_pDlg->IsChecked(rec.nId), false);
+    row->SetDataIndex(nDataIndex);
+    row->setFixedHeight(m_pDlg->RowHeight());
+    row->update();
+}
 
 void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nDataCount)
 {
     if (!pList)
         return;
-    // The rows of the page before take the new page's contacts: a page turn makes no widgets,
-    // and the list paints once, with the new rows in place.
-    for (CListItem* item : pList->GetListItem())
+    const int start = qMax(0, nDataIndex);
+    int total = 0;
+    const QList<ContactListEntry> records = m_pDlg->Records(start, nDataCount, total);
+    // A page past the end (the directory grew shorter): its last page instead, loaded after this.
+    const int lastStart = total > 0 && nDataCount > 0 ? (total - 1) / nDataCount * nDataCount : 0;
+    if (start > lastStart && !m_pDlg->IsFailed()) {
+        pList->RefreshData(lastStart);
+        return;
+    }
+    pList->SetTotalDataCount(total);
+    SetPageDataIndex(start);
+    // A page of as many contacts as the page on screen shows them in the same rows: a page turn
+    // hides, shows and makes no widget, and the list paints once with the new texts. The rows are
+    // a page's and stay the list's; each shows one contact of the page, as before.
+    const QList<CListItem*> onPage = pList->GetListItem();
+    bool same = !records.isEmpty() && onPage.size() == records.size();
+    for (CListItem* item : onPage)
+        same = same && qobject_cast<CContactBaseItem*>(item);
+    if (same) {
+        for (int i = 0; i < records.size(); ++i) {
+            auto* row = static_cast<CContactBaseItem*>(onPage.at(i));
+            // Fill sets all a row shows; only a press held over the turn is left to undo.
+            if (row->IsDown() || row->IsDetailDown())
+                row->ClearContent();
+            Fill(row, records.at(i), start + i);
+        }
+        // As the list's default selection does after a load that made its rows anew.
+        pList->SelectByIndex(0);
+        m_pDlg->ShowLoadState();
+        return;
+    }
+    // Another number of rows (the first page, the last one, an empty list): the rows of the page
+    // before take the new page's contacts, the others wait hidden.
+    for (CListItem* item : onPage)
         if (auto* row = qobject_cast<CContactBaseItem*>(item))
             m_spare.append(row);
     pList->DetachAllItem(false);
-    int total = 0;
-    const QList<ContactRecord> records = m_pDlg->Records(qMax(0, nDataIndex), nDataCount, total);
-    pList->SetTotalDataCount(total);
-    int index = qMax(0, nDataIndex);
-    for (const ContactRecord& rec : records) {
+    int index = start;
+    for (const ContactListEntry& rec : records) {
         CContactBaseItem* row = nullptr;
         while (!row && !m_spare.isEmpty())
             row = m_spare.takeFirst();
@@ -457,21 +541,38 @@ void CContactSource::OnLoadData(CFrameListBase* pList, int nDataIndex, int nData
             row->ClearContent();
         else
             row = new CContactBaseItem(pList, this);
-        row->SetTitle(rec.strName);
-        row->SetInfo(firstNumber(rec));
-        row->SetIcon(rec.strPhoto.toStdString());
-        row->SetId(int(rec.nId));
-        row->setProperty("contactId", rec.nId);
-        row->SetEdit(m_pDlg->IsEdit());
-        row->SetDetail(!m_pDlg->IsEdit());
-        row->SetChecked(m_pDlg->IsChecked(rec.nId), false);
-        row->SetDataIndex(index++);
-        row->setFixedHeight(m_pDlg->RowHeight());
+        Fill(row, rec, index++);
         if (!pList->AddItem(row, false))
             row->Release();
     }
-    SetPageDataIndex(qMax(0, nDataIndex));
     m_pDlg->ShowLoadState();
+}
+
+bool CContactSource::OnLastPage()
+{
+    CFrameListBase* list = GetAttachedList();
+    if (!list)
+        return false;
+    int total = 0;
+    m_pDlg->Records(0, 0, total);
+    const int next = list->GetPageDataIndex() + list->GetMaxPageItemCount();
+    if (!m_pDlg->IsFailed() && next < total) {
+        // Pages have come after this one: the next of them, its first row selected.
+        list->RefreshData(next);
+        return true;
+    }
+    list->SetTotalDataCount(total);
+    return false;
+}
+
+bool CContactSource::OnFirstPage()
+{
+    if (CFrameListBase* list = GetAttachedList()) {
+        int total = 0;
+        m_pDlg->Records(0, 0, total);
+        list->SetTotalDataCount(total);
+    }
+    return false;
 }
 
 void CContactSource::OnItemAction(CFrameListBase* pList, CListItem* pItem, int nAction)
@@ -524,8 +625,9 @@ bool Sim_OpenDirectory(const QString& strGroup)
         HOST_LOG(Menu, Error, "directory: the contact list did not open");
         return false;
     }
-    UIManager_SetTopWindow(dlg);
+    // The group first: the list is read once, when it comes on top (or now, when it is there).
     dlg->SetGroup(strGroup);
+    UIManager_SetTopWindow(dlg);
     UIManager_UpdateWnd(dlg);
     return true;
 }

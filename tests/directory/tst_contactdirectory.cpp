@@ -427,8 +427,17 @@ private slots:
         CContactDirectory::GetInstance().Reopen();
         CContactDirectory& dir = CContactDirectory::GetInstance();
         QList<ContactRecord> many;
-        for (int i = 0; i < 200; ++i)
-            many << contact(i % 9 == 0 ? QString::number(1000 + i) : QStringLiteral("Name %1").arg(i % 37), QString());
+        for (int i = 0; i < 200; ++i) {
+            many << contact(i % 9 == 0 ? QString::number(1000 + i) : QStringLiteral("Name %1").arg(i % 37),
+                            i % 5 == 0 ? QStringLiteral("0170 %1").arg(i) : QString());
+            // Numbers in other fields and photos on some, for the list's first number and photo.
+            if (i % 3 == 1)
+                many.last().strOfficeNumber = QStringLiteral("030 %1").arg(i);
+            if (i % 3 == 2)
+                many.last().strOtherNumber = QStringLiteral("089 %1").arg(i);
+            if (i % 4 == 0)
+                many.last().strPhoto = QStringLiteral("/config/contacts/photo/%1.png").arg(i);
+        }
         QCOMPARE(dir.AddMany(many), 200);
         auto check = [&dir](int total) {
             const QList<ContactRecord> all = dir.List(0, 1000);
@@ -447,7 +456,24 @@ private slots:
                 QCOMPARE(page.size(), qMin(n, total - s));
                 for (int i = 0; i < page.size(); ++i)
                     QCOMPARE(page.at(i).nId, all.at(s + i).nId);
+                // A list's page: the same contacts, their first number, and the count read with it.
+                int count = -1;
+                const QList<ContactListEntry> entries = dir.ListEntries(s, n, &count);
+                QCOMPARE(count, total);
+                QCOMPARE(entries.size(), page.size());
+                for (int i = 0; i < entries.size(); ++i) {
+                    const ContactRecord& rec = all.at(s + i);
+                    QCOMPARE(entries.at(i).nId, rec.nId);
+                    QCOMPARE(entries.at(i).strName, rec.strName);
+                    QCOMPARE(entries.at(i).strNumber, !rec.strMobileNumber.isEmpty()   ? rec.strMobileNumber
+                                                      : !rec.strOfficeNumber.isEmpty() ? rec.strOfficeNumber
+                                                                                       : rec.strOtherNumber);
+                    QCOMPARE(entries.at(i).strPhoto, rec.strPhoto);
+                }
             }
+            int count = -1;
+            QVERIFY(dir.ListEntries(total, n, &count).isEmpty());
+            QCOMPARE(count, total);
         };
         check(200);
         const QList<ContactRecord> first = dir.List(0, 7);
@@ -465,6 +491,65 @@ private slots:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
         check(197);
+        // A page read again right after another program changed it is the page as it is now, not
+        // the one held from before; so is its count.
+        int count = -1;
+        QCOMPARE(dir.ListEntries(0, 7, &count).first().strName, QStringLiteral("AAA first"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            db.setDatabaseName(dir.FilePath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("DELETE FROM contacts WHERE name = 'AAA first'")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        const QList<ContactListEntry> after = dir.ListEntries(0, 7);
+        QCOMPARE(dir.ListEntries(0, 7, &count).size(), 7);
+        QCOMPARE(count, 196);
+        const QList<ContactRecord> now = dir.List(0, 7);
+        QCOMPARE(after.size(), now.size());
+        for (int i = 0; i < now.size(); ++i)
+            QCOMPARE(after.at(i).nId, now.at(i).nId);
+    }
+
+    // The first name under a key's letters, from the top and after each contact, is the one a
+    // walk through the whole list finds (names with accents, ligatures, other scripts, leading
+    // blanks, bare numbers, the same name twice).
+    void firstNameUnderInitials()
+    {
+        ScopedPhoneRoot root(false, false);
+        CContactDirectory::GetInstance().Reopen();
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QList<ContactRecord> people;
+        for (const char* name : {"Émile Roux", "emil",  "Zoë",      "Ärger", "0301 555", "Straße", "ßabc", "Øle",
+                                 "Œuvre",      "İpek",  "ıslak",    " Anna", "Mark",     "maria",  "Mark", "Иван",
+                                 "דוד",        "שׁמעון", "(030) 44", "Tom",   "tina",     "Dora",   "Ḍev"})
+            people << contact(QString::fromUtf8(name));
+        QCOMPARE(dir.AddMany(people), people.size());
+        const QList<ContactRecord> all = dir.List(0, 1000);
+        for (const char* keyLetters : {"abc", "def", "ghi", "mno", "pqrs", "tuv", "wxyz", "דהו", "שרק", "и"}) {
+            const QString letters = QString::fromUtf8(keyLetters);
+            auto begins = [&letters](const QString& strName) {
+                const QString name = strName.normalized(QString::NormalizationForm_D);
+                return !name.isEmpty() && letters.contains(name.at(0).toLower());
+            };
+            QList<qint64> afters{-1};
+            for (const ContactRecord& r : all)
+                afters << r.nId;
+            for (qint64 after : afters) {
+                int from = -1;
+                for (int i = 0; i < all.size(); ++i)
+                    if (all.at(i).nId == after)
+                        from = i;
+                int expected = -1;
+                for (int step = 1; step <= all.size() && expected < 0; ++step) {
+                    const int i = (from + step) % all.size();
+                    if (begins(all.at(i).strName))
+                        expected = i;
+                }
+                QVERIFY2(dir.IndexOfFirst(letters, begins, after) == expected,
+                         qPrintable(QStringLiteral("%1 after %2").arg(letters).arg(after)));
+            }
+        }
     }
 
     void foldedText_data()

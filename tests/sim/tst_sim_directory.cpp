@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -224,6 +225,18 @@ private slots:
         EmptyDirectoryRoot root;
         QByteArray out;
         QVERIFY2(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-order.txt"), &out) == 0, out.constData());
+    }
+
+    // The list's pages by keys alone, forward and back, and the list after contacts were added
+    // while it was open, deleted in edit mode and renamed on the detail page.
+    void pagesByKeysAlone()
+    {
+        EmptyDirectoryRoot root;
+        QByteArray out;
+        QVERIFY2(runSim(root.path(), QStringLiteral(SIM_SCRIPTS "/directory-pages.txt"), &out) == 0, out.constData());
+        CContactDirectory::GetInstance().Reopen();
+        QCOMPARE(directoryNames().size(), 27);
+        QCOMPARE(directoryNames().first(), QStringLiteral("Aa"));
     }
 
     // The key-only script, then the directory as the script left it, then a new start.
@@ -462,6 +475,134 @@ private slots:
         tapSoftkey(0); // Cancel
         QCOMPARE(list->GetTotalItemCount(), 7);
         QCOMPARE(list->GetItemByIndex(0)->height(), height);
+    }
+
+    // Right through four pages and Left back, Down across a page and Up back, with the keys: each
+    // page shows its seven contacts (names, numbers, photos) and its number, and the screen is what
+    // a fresh paint of the window shows. Then the directory changes while the list is open (added
+    // and removed by another program, added through the directory in this one): the next key
+    // shows the list and its count as they are now, the last page included.
+    void pagesByKeysForwardAndBack()
+    {
+        EmptyDirectoryRoot root;
+        const QColor colours[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(root.writeFile(QStringLiteral("/config/contacts/photo/p%1.png").arg(i),
+                                   SolidPng(QSize(41, 41), colours[i])));
+        QList<ContactRecord> people;
+        for (int i = 1; i <= 26; ++i) {
+            ContactRecord rec;
+            rec.strName = QStringLiteral("Person %1").arg(i, 2, 10, QLatin1Char('0'));
+            rec.strMobileNumber = QStringLiteral("0170 %1").arg(i * 111);
+            // Photos on some rows only: a row that showed one shows the next contact's, or none.
+            if (i % 3 == 0)
+                rec.strPhoto = QStringLiteral("/config/contacts/photo/p%1.png").arg(i % 4);
+            people << rec;
+        }
+        CContactDirectory& dir = CContactDirectory::GetInstance();
+        QCOMPARE(dir.AddMany(people), 26);
+        QVERIFY(ActivateMainWnd());
+        QVERIFY(Sim_OpenDirectory());
+        CBaseDialog* dirDlg = UIManager_GetTopWindow();
+        auto* list = dirDlg->findChild<CFrameList*>();
+        QVERIFY(list);
+        CMainWnd* wnd = GetMainWndInstance();
+        auto settle = []() {
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+        };
+        // What the person sees: the page of the directory that begins at `start`.
+        auto shows = [&](int start, const QString& page) {
+            settle();
+            const QList<ContactRecord> expected = dir.List(start, 7);
+            QStringList names, numbers, photos, shown;
+            for (const ContactRecord& rec : expected) {
+                names << rec.strName;
+                numbers << (rec.strMobileNumber.isEmpty() ? rec.strOfficeNumber : rec.strMobileNumber);
+                photos << rec.strPhoto;
+            }
+            for (CListItem* item : list->GetListItem()) {
+                auto* row = qobject_cast<CContactBaseItem*>(item);
+                QVERIFY(row && row->isVisible());
+                shown << row->GetTitle();
+                QCOMPARE(row->GetInfo(), numbers.value(shown.size() - 1));
+                QCOMPARE(QString::fromStdString(row->GetIcon()), photos.value(shown.size() - 1));
+                QCOMPARE(qint64(row->GetId()), expected.value(shown.size() - 1).nId);
+            }
+            QCOMPARE(shown, names);
+            QCOMPARE(dirDlg->property("contacts").toString(), names.join(QStringLiteral(", ")));
+            QCOMPARE(dirDlg->property("page").toString(), page);
+            QCOMPARE(dirDlg->property("total").toInt(), dir.Count());
+            const QImage screen = QGuiApplication::primaryScreen()
+                                      ->grabWindow(wnd->winId())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+            const QImage anew = wnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(screen == anew,
+                     qPrintable(QStringLiteral("page %1: the screen is not what a fresh paint shows").arg(page)));
+        };
+#define SHOWS(start, page)                                                                                             \
+    do {                                                                                                               \
+        shows(start, page);                                                                                            \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (0)
+        shows(0, QStringLiteral("1/4"));
+        QCOMPARE(dirDlg->property("selected").toString(), QStringLiteral("Person 01"));
+        for (int p = 1; p < 4; ++p) {
+            PressPhoneKey(Qt::Key_Right);
+            SHOWS(p * 7, QStringLiteral("%1/4").arg(p + 1));
+        }
+        for (int p = 2; p >= 0; --p) {
+            PressPhoneKey(Qt::Key_Left);
+            SHOWS(p * 7, QStringLiteral("%1/4").arg(p + 1));
+        }
+        // Down past the last row turns to the next page and selects its first row; Up back.
+        PressPhoneKey(Qt::Key_Down, 7);
+        SHOWS(7, QStringLiteral("2/4"));
+        QCOMPARE(dirDlg->property("selected").toString(), QStringLiteral("Person 08"));
+        PressPhoneKey(Qt::Key_Up);
+        SHOWS(0, QStringLiteral("1/4"));
+        QCOMPARE(dirDlg->property("selected").toString(), QStringLiteral("Person 07"));
+
+        // Another program adds three contacts at the end: Left from the first page wraps to the
+        // last page, a fifth one now (a count kept from before would show the fourth).
+        auto otherProgram = [&dir](const QString& sql) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+                db.setDatabaseName(dir.FilePath());
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        };
+        otherProgram(QStringLiteral("INSERT INTO contacts (name, sort_key, mobile) VALUES ('Zack Zorn', 'zack zorn', "
+                                    "'1'), ('Zeno Zorn', 'zeno zorn', '2'), ('Zoe Zorn', 'zoe zorn', '3')"));
+        PressPhoneKey(Qt::Key_Left);
+        SHOWS(28, QStringLiteral("5/5"));
+        QCOMPARE(dirDlg->property("contacts").toString(), QStringLiteral("Zoe Zorn"));
+        // One more through the directory of this process (as an import adds).
+        ContactRecord zyta;
+        zyta.strName = QStringLiteral("Zyta Zorn");
+        zyta.strOfficeNumber = QStringLiteral("030 4");
+        QVERIFY(dir.Add(zyta) >= 0);
+        PressPhoneKey(Qt::Key_Right);
+        SHOWS(0, QStringLiteral("1/5"));
+        PressPhoneKey(Qt::Key_Left);
+        SHOWS(28, QStringLiteral("5/5"));
+        QCOMPARE(dirDlg->property("contacts").toString(), QStringLiteral("Zoe Zorn, Zyta Zorn"));
+        // Another program removes twelve: the page on screen is past the end now; the next turn
+        // back shows the last page there is, and on from it the first.
+        otherProgram(QStringLiteral("DELETE FROM contacts WHERE name >= 'Person 19'"));
+        QCOMPARE(dir.Count(), 18);
+        PressPhoneKey(Qt::Key_Left);
+        SHOWS(14, QStringLiteral("3/3"));
+        PressPhoneKey(Qt::Key_Right);
+        SHOWS(0, QStringLiteral("1/3"));
+#undef SHOWS
     }
 
     // Another program writes the contact's mobile, presence and photo while the detail page is

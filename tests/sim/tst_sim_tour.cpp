@@ -486,6 +486,7 @@ private slots:
         static const QStringList playedElsewhere{QStringLiteral("directory.txt"),
                                                  QStringLiteral("directory-restart.txt"),
                                                  QStringLiteral("directory-order.txt"),
+                                                 QStringLiteral("directory-pages.txt"),
                                                  QStringLiteral("directory-dial.txt"),
                                                  QStringLiteral("directory-unavailable.txt"),
                                                  QStringLiteral("directory-look.txt"),
