@@ -77,6 +77,9 @@ public:
     int GetShownNumber() const { return m_nShownNumber; }
     // Shows the contact's next number (after the last, the first again); false with fewer than two.
     bool ShowNextNumber();
+    // Repaints the parts whose values changed: the photo (and presence), the name's line, the
+    // number's line (with its kind).
+    void UpdateParts(bool bPhoto, bool bName, bool bNumber);
     // The colour of matched text on a row that is not the current one, and on the current one.
     static QColor MatchColor(bool bCurrent);
 
@@ -105,6 +108,7 @@ private:
     void drawLine(QPainter& painter, int nLine, const QRect& rc, Qt::LayoutDirection dir, const QString& text,
                   const std::vector<SuperSearchSpan>& spans, const QColor& mark, bool bCentred = false);
     QPixmap photo();
+    QRect partRect(int nPart) const;
 };
 
 enum SEARCH_SELECT_ITEM {

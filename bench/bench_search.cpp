@@ -321,9 +321,15 @@ int main(int argc, char** argv)
         "case-insensitive, in a QListView 285x336 with uniformItemSizes. All typed the same letter keys as the "
         "table's letter row. After each key every side paints what it invalidated (the event loop's own paint, "
         "no forced repaint of the whole window); 'paints' counts the paint events of a key.\n");
-    const QList<ContactRecord> base = ContactGen_Make(100000, 0, QString());
-    for (int count : {1000, 10000, 100000}) {
+    // Sizes to run: the arguments (e.g. "10000"), else all three.
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        if (const int n = QByteArray(argv[i]).toInt(); n > 0)
+            counts << qMin(n, 100000);
+    if (counts.isEmpty())
+        counts = {1000, 10000, 100000};
+    const QList<ContactRecord> base = ContactGen_Make(*std::max_element(counts.begin(), counts.end()), 0, QString());
+    for (int count : counts)
         run(count, base, photoDir);
-    }
     return 0;
 }
