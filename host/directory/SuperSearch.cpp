@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <chrono>
 #include <condition_variable>
@@ -636,8 +637,10 @@ public:
         m_idle.notify_all();
         lock.unlock();
         NS_TA::TaskAction_Deliver(r.nCallbackId, new NS_SS::CSuperSearchCBData(std::move(data)));
+        ++m_nAnsweredHere;
         return true;
     }
+    int AnsweredHere() const { return m_nAnsweredHere.load(); }
 
     bool WaitIdle(int nTimeoutMs)
     {
@@ -688,6 +691,7 @@ private:
         m_idle.notify_all();
     }
 
+    std::atomic<int> m_nAnsweredHere{0};
     std::mutex m_mutex;
     // The worker's engine while it runs; used by another thread only while m_bBusy is its.
     CSearchEngine* m_pEngine = nullptr;
@@ -788,6 +792,11 @@ std::string SuperSearch_Region()
 void SuperSearch_SetHandler(SuperSearchHandler h)
 {
     handler() = std::move(h);
+}
+
+int SuperSearch_AnsweredHere()
+{
+    return CSuperSearchWorker::Instance().AnsweredHere();
 }
 
 bool SuperSearch_WaitIdle(int nTimeoutMs)
