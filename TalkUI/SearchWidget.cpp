@@ -923,10 +923,11 @@ void CSearchTable::LoadTableData(const SuperSearchListData& data)
     if (m_nPageIndex < m_nPageCount) {
         HOST_LOG(Search, Info, "SetPageInfo\n");
         // The same pages as shown (another key with as many pages): nothing to repaint.
+        // Another count or page: only its text (the column's pictures stay as they are).
         const bool same = m_pPageCtrl->GetPageCount() == m_nPageCount && m_pPageCtrl->GetPageNo() == m_nPageIndex;
         m_pPageCtrl->SetPageInfo(m_nPageCount, m_nPageIndex);
         if (!same)
-            m_pPageCtrl->update();
+            m_pPageCtrl->UpdatePageArea();
     } else {
         // The result shrank under the page asked for (contacts removed meanwhile): the last page
         // that exists instead of an empty one.

@@ -507,7 +507,9 @@ private:
     void readPage(const CSuperSearchIndex::Page& page, const QString& key, SuperSearchListData& out) const
     {
         static const char* const NUMBER_NAMES[] = {"Office", "Mobile", "Other"};
-        const CNumberForms::Forms numberKey = m_forms.Key(key);
+        // The index's forms: it has just read this key.
+        const CNumberForms& forms = m_index.Forms();
+        const CNumberForms::Forms numberKey = forms.Key(key);
         CShownRows::Row row;
         const CShownRows::Row* const it = &row;
         for (size_t i = 0; i < page.ids.size(); ++i) {
@@ -518,7 +520,7 @@ private:
             int pick = -1;
             if (page.matches[i] == SSM_NUMBER) {
                 for (int c = 0; c < 3 && pick < 0; ++c)
-                    if (!it->numbers[c].isEmpty() && CNumberForms::Holds(m_forms.Number(it->numbers[c]), numberKey))
+                    if (!it->numbers[c].isEmpty() && CNumberForms::Holds(forms.Number(it->numbers[c]), numberKey))
                         pick = c;
             }
             SuperSearchItemData item;
@@ -534,7 +536,7 @@ private:
                 item.strNum = it->numbers[pick].toStdString();
                 item.strNumName = NUMBER_NAMES[pick];
                 if (page.matches[i] == SSM_NUMBER)
-                    for (const auto& span : m_forms.Spans(it->numbers[pick], numberKey))
+                    for (const auto& span : forms.Spans(it->numbers[pick], numberKey))
                         item.vecNumMatch.push_back({span.first, span.second});
             }
             const bool named = !it->name.trimmed().isEmpty();
