@@ -152,7 +152,8 @@ bool sameSpans(const std::vector<SuperSearchSpan>& a, const std::vector<SuperSea
 QString kindLabelShown(const QString& label, const QFont& font, int maxWidth, int* pWidth)
 {
     static QHash<QString, QPair<QString, int>> s_shown;
-    const QString key = label + QLatin1Char('\n') + QChar(ushort(fontSerial(font))) + QChar(ushort(qBound(0, maxWidth, 0xffff)));
+    const QString key =
+        label + QLatin1Char('\n') + QChar(ushort(fontSerial(font))) + QChar(ushort(qBound(0, maxWidth, 0xffff)));
     auto it = s_shown.find(key);
     if (it == s_shown.end()) {
         if (s_shown.size() > 64)
@@ -375,8 +376,9 @@ void CSearchResultFrame::SetDrawShading(bool bDraw)
 // line and the number's line (each to the cell's end).
 QRect CSearchResultFrame::partRect(int nPart) const
 {
-    QRect rc = nPart == 0 ? QRect(0, 0, 58, height()) : nPart == 1 ? QRect(58, 0, width() - 58, 29)
-                                                                    : QRect(58, 29, width() - 58, height() - 29);
+    QRect rc = nPart == 0   ? QRect(0, 0, 58, height())
+               : nPart == 1 ? QRect(58, 0, width() - 58, 29)
+                            : QRect(58, 29, width() - 58, height() - 29);
     if (layoutDirection() == Qt::RightToLeft)
         rc.moveLeft(width() - rc.left() - rc.width());
     return rc;
@@ -994,11 +996,11 @@ int CSearchTable::LoadSearchData(const SuperSearchListData& data, int& nRow, int
         // The same contact shown as before (a key that keeps the first rows): nothing to repaint;
         // the same contact with other marks: only the line whose marks moved.
         const bool photoChanged = frame->GetContactPic() != pic || frame->GetPresencePic() != presence;
-        const bool nameChanged = frame->GetDisplayName() != name || !sameSpans(frame->GetNameMatches(), it->vecNameMatch);
-        const bool numberChanged = frame->GetNumber() != number ||
-                                   !sameSpans(frame->GetNumberMatches(), it->vecNumMatch) ||
-                                   !sameNumbers(frame->GetNumbers(), numbers) ||
-                                   frame->GetShownNumber() != (numbers.empty() ? -1 : shown);
+        const bool nameChanged =
+            frame->GetDisplayName() != name || !sameSpans(frame->GetNameMatches(), it->vecNameMatch);
+        const bool numberChanged =
+            frame->GetNumber() != number || !sameSpans(frame->GetNumberMatches(), it->vecNumMatch) ||
+            !sameNumbers(frame->GetNumbers(), numbers) || frame->GetShownNumber() != (numbers.empty() ? -1 : shown);
         // A row whose name is its number draws one line over both halves.
         const bool oneLine = frame->GetDisplayName() == frame->GetNumber() || name == number;
         if (frame->GetData() != data)

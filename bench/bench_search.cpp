@@ -327,7 +327,8 @@ int main(int argc, char** argv)
         "(a) MatchContains on the unsorted names, (b) prefix on the names sorted case-insensitively "
         "(CaseInsensitivelySortedModel); (c) QSortFilterProxyModel over the sorted names, setFilterFixedString, "
         "case-insensitive, in a QListView 285x336 with uniformItemSizes. All typed the same letter keys as the "
-        "table's letter row. The directory is not written during the keys (a quiet directory). After each key every side paints what it invalidated (the event loop's own paint, "
+        "table's letter row. The directory is not written during the keys (a quiet directory). "
+        "After each key every side paints what it invalidated (the event loop's own paint, "
         "no forced repaint of the whole window); 'paints' counts the paint events of a key.\n");
     // Sizes to run: the arguments (e.g. "10000"), else all three.
     QList<int> counts;

@@ -65,8 +65,9 @@ public:
             m_blob += '\0';
         }
         const int presence = q.value(6).toInt();
-        m_blob += char(presence >= _PRESENCE_TYPE_ONLINE && presence <= _PRESENCE_TYPE_UNKNOWN ? presence
-                                                                                              : _PRESENCE_TYPE_UNKNOWN);
+        m_blob +=
+            char(presence >= _PRESENCE_TYPE_ONLINE && presence <= _PRESENCE_TYPE_UNKNOWN ? presence
+                                                                                         : _PRESENCE_TYPE_UNKNOWN);
     }
     // Takes over the rows of another store (of contacts not in this one).
     void Merge(CShownRows&& other)
@@ -81,7 +82,8 @@ public:
     {
         std::stable_sort(m_at.begin(), m_at.end(), [](const Slot& a, const Slot& b) { return a.first < b.first; });
         // An id read twice (not in a file SQLite wrote): the last holds.
-        auto last = std::unique(m_at.rbegin(), m_at.rend(), [](const Slot& a, const Slot& b) { return a.first == b.first; });
+        auto last =
+            std::unique(m_at.rbegin(), m_at.rend(), [](const Slot& a, const Slot& b) { return a.first == b.first; });
         m_at.erase(m_at.begin(), last.base());
     }
     // Takes out these contacts (changed or removed); the changed ones come back by Add and Sorted.
@@ -480,9 +482,8 @@ private:
         m_nChangeSeq = changeLogEnd();
         m_nChangeSeqId = m_nChangeSeq >= 0 ? changeLogId(m_nChangeSeq) : -1;
         QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-        if (!q.exec(QStringLiteral(
-                "SELECT id, name, office, mobile, other, photo, presence, sort_key FROM contacts ORDER BY sort_key, name, "
-                "id")))
+        if (!q.exec(QStringLiteral("SELECT id, name, office, mobile, other, photo, presence, sort_key FROM contacts "
+                                   "ORDER BY sort_key, name, id")))
             return fail("read the directory", q.lastError());
         std::vector<SuperSearchEntry> entries;
         m_shown.Clear();

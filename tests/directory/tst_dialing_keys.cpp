@@ -339,19 +339,27 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("digits extended") << QStringList({"5", "5", "6"}) << QStringList({"Bravo"});
-        QTest::newRow("backspace shortens") << QStringList({"5", "5", "6", "<"}) << QStringList({"Alpha", "Bravo"});
-        QTest::newRow("a number") << QStringList({"5", "5", "5", "0"}) << QStringList({"Alpha"});
-        QTest::newRow("nothing, then again") << QStringList({"5", "9", "<"}) << QStringList({"Alpha", "Bravo"});
-        QTest::newRow("next number")
-            << QStringList({"2", "7", "v", ">"}) << QStringList({"Bravo"});
+        QTest::addColumn<QString>("language");
+        QTest::newRow("digits extended") << QStringList({"5", "5", "6"}) << QStringList({"Bravo"}) << QString();
+        // Right to left the parts stand mirrored.
+        QTest::newRow("Hebrew, backspace and a number")
+            << QStringList({"5", "5", "6", "<", "5"}) << QStringList({"Alpha"}) << QStringLiteral("Hebrew");
+        QTest::newRow("backspace shortens")
+            << QStringList({"5", "5", "6", "<"}) << QStringList({"Alpha", "Bravo"}) << QString();
+        QTest::newRow("a number") << QStringList({"5", "5", "5", "0"}) << QStringList({"Alpha"}) << QString();
+        QTest::newRow("nothing, then again")
+            << QStringList({"5", "9", "<"}) << QStringList({"Alpha", "Bravo"}) << QString();
+        QTest::newRow("next number") << QStringList({"2", "7", "v", ">"}) << QStringList({"Bravo"}) << QString();
         QTest::newRow("directory changed meanwhile")
-            << QStringList({"5", "+Alma=5599 000", "5"}) << QStringList({"Alma", "Alpha", "Bravo"});
+            << QStringList({"5", "+Alma=5599 000", "5"}) << QStringList({"Alma", "Alpha", "Bravo"}) << QString();
     }
     void screenShowsWhatAFreshPaintShows()
     {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, names);
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            QVERIFY(GetLanguageHelper()->SetLanguage(language));
         DialRoot root;
         {
             ContactRecord two;
@@ -379,8 +387,11 @@ private slots:
             QVERIFY(answered(table));
             QCoreApplication::processEvents();
             const QRect area(table->mapTo(window, QPoint(0, 0)), table->size());
-            const QImage onScreen =
-                window->screen()->grabWindow(window->winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+            const QImage onScreen = window->screen()
+                                        ->grabWindow(window->winId())
+                                        .toImage()
+                                        .copy(area)
+                                        .convertToFormat(QImage::Format_RGB32);
             const QImage fresh = window->grab().toImage().copy(area).convertToFormat(QImage::Format_RGB32);
             QVERIFY2(onScreen == fresh, qPrintable(QStringLiteral("after [%1] of %2").arg(step, steps.join(' '))));
         }

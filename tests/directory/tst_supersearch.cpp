@@ -879,8 +879,9 @@ private slots:
         QCOMPARE(SuperSearch_AnsweredHere(), quiet + 1);
         {
             RawDb other(path, QStringLiteral("other"));
-            QVERIFY(other.exec(QStringLiteral("UPDATE contacts SET presence = 2, photo = '/config/contacts/photo/j.png' "
-                                              "WHERE name = 'Jason Gray'")));
+            QVERIFY(
+                other.exec(QStringLiteral("UPDATE contacts SET presence = 2, photo = '/config/contacts/photo/j.png' "
+                                          "WHERE name = 'Jason Gray'")));
             QVERIFY(other.exec(QStringLiteral("DELETE FROM contacts WHERE name = 'Lars Ek'")));
         }
         const SuperSearchListData seen = search(QStringLiteral("jason"));
