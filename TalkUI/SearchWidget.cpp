@@ -52,6 +52,9 @@ struct ShapedLine {
     QTextLayout layout;
     int nKept = 0; // characters of the text still shown before the ellipsis
     bool bValid = false;
+    // Its glyph runs unmarked (most lines: numbers and kinds), made on first use.
+    QList<QGlyphRun> whole;
+    bool bWhole = false;
 };
 
 struct ShapedKey {
@@ -106,11 +109,11 @@ void shape(QTextLayout& layout, const QString& text, const QFont& font, int widt
     layout.endLayout();
 }
 
-const ShapedLine* shapedLine(const ShapedKey& key, const QFont& font)
+ShapedLine* shapedLine(const ShapedKey& key, const QFont& font)
 {
     // Six cells of three lines, and the rows of the key before: a page or two of texts.
     static QCache<ShapedKey, ShapedLine> s_lines(96);
-    if (const ShapedLine* known = s_lines.object(key))
+    if (ShapedLine* known = s_lines.object(key))
         return known;
     auto* l = new ShapedLine;
     const Qt::LayoutDirection textDir = key.bRtl ? Qt::RightToLeft : Qt::LeftToRight;
@@ -256,7 +259,7 @@ void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc,
         l.key = key;
         l.spans = spans;
         l.runs.clear();
-        const ShapedLine* shaped = shapedLine(key, font);
+        ShapedLine* shaped = shapedLine(key, font);
         l.bValid = shaped->bValid;
         if (l.bValid) {
             const QTextLine line = shaped->layout.lineAt(0);
@@ -271,7 +274,15 @@ void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc,
                     marks.push_back({from, to});
             }
             std::sort(marks.begin(), marks.end());
-            const int length = shaped->layout.text().size();
+            if (marks.empty()) {
+                if (!shaped->bWhole) {
+                    shaped->whole = shaped->layout.glyphRuns();
+                    shaped->bWhole = true;
+                }
+                for (const QGlyphRun& run : shaped->whole)
+                    l.runs.push_back({run, false});
+            }
+            const int length = marks.empty() ? 0 : shaped->layout.text().size();
             int at = 0;
             auto add = [&](int from, int to, bool marked) {
                 if (to <= from)
