@@ -383,21 +383,45 @@ void CSearchResultFrame::SetDrawShading(bool bDraw)
     update();
 }
 
+// The kind of the number shown as drawn at the number line's end (with an arrow when there are
+// more numbers), and its width; empty when none is drawn.
+QString CSearchResultFrame::ShownKind(int* pWidth) const
+{
+    *pWidth = 0;
+    const QString kind = GetNumberKind();
+    if (kind.isEmpty() || (m_strDisplayName == m_strNumber && m_vecNumbers.size() < 2))
+        return QString();
+    // Right to left the line is laid out mirrored, and so is its arrow: U+2039 shows as "›",
+    // pointing to the Right key in both directions (the Dial screen takes Left for deleting a
+    // digit).
+    QString label = numberKindText(kind);
+    if (m_vecNumbers.size() > 1)
+        label += layoutDirection() == Qt::RightToLeft ? QStringLiteral(" \u2039") : QStringLiteral(" \u203A");
+    const QFont small = qWidgetUtility::PhoneFont(
+        qWidgetUtility::PhoneFont(QFrame::font(), qWidgetUtility::TextSize::FirstLine, true), 10);
+    return kindLabelShown(label, small, (m_nTextRight + 1 - 58) / 2, pWidth);
+}
+
 // The parts of a cell as written for left to right: the photo with its presence icon, the name's
-// line and the number's line (each to the cell's end).
+// line, the number's line (each to the cell's end), and of the number's line the number alone
+// (up to its kind).
 QRect CSearchResultFrame::partRect(int nPart) const
 {
+    int w = 0;
+    if (nPart == 3)
+        ShownKind(&w);
     QRect rc = nPart == 0   ? QRect(0, 0, 58, height())
                : nPart == 1 ? QRect(58, 0, width() - 58, 29)
-                            : QRect(58, 29, width() - 58, height() - 29);
+               : nPart == 2 || w == 0 ? QRect(58, 29, width() - 58, height() - 29)
+                                      : QRect(58, 29, m_nTextRight + 1 - w - 58, height() - 29);
     if (layoutDirection() == Qt::RightToLeft)
         rc.moveLeft(width() - rc.left() - rc.width());
     return rc;
 }
 
-void CSearchResultFrame::UpdateParts(bool bPhoto, bool bName, bool bNumber)
+void CSearchResultFrame::UpdateParts(bool bPhoto, bool bName, bool bNumber, bool bKind)
 {
-    if (bPhoto && bName && bNumber) {
+    if (bPhoto && bName && bNumber && bKind) {
         update();
         return;
     }
@@ -405,8 +429,10 @@ void CSearchResultFrame::UpdateParts(bool bPhoto, bool bName, bool bNumber)
         update(partRect(0));
     if (bName)
         update(partRect(1));
-    if (bNumber)
+    if (bKind)
         update(partRect(2));
+    else if (bNumber)
+        update(partRect(3));
 }
 
 void CSearchResultFrame::paintEvent(QPaintEvent* pEvent)
@@ -459,30 +485,24 @@ void CSearchResultFrame::paintEvent(QPaintEvent* pEvent)
             drawLine(painter, 0, at(QRect(QPoint(58, 9), QPoint(m_nTextRight, 28))), dir, m_strDisplayName,
                      m_vecNameMatch, mark);
         QRect numberRect = at(QRect(QPoint(58, 29), QPoint(m_nTextRight, 48)));
-        const QString kind = bNumber ? GetNumberKind() : QString();
-        if (!kind.isEmpty()) {
+        int w = 0;
+        const QString shownLabel = bNumber ? ShownKind(&w) : QString();
+        if (!shownLabel.isEmpty()) {
             // The kind at the line's end, smaller; with more numbers an arrow: Right shows the next.
-            // Right to left the line is laid out mirrored, and so is its arrow: U+2039 shows as
-            // "›", pointing to the Right key in both directions (the Dial screen takes Left for
-            // deleting a digit).
-            QString label = numberKindText(kind);
-            if (m_vecNumbers.size() > 1)
-                label += dir == Qt::RightToLeft ? QStringLiteral(" \u2039") : QStringLiteral(" \u203A");
-            const QFont small = qWidgetUtility::PhoneFont(f, 10);
-            painter.setFont(small);
-            int w = 0;
-            const QString shownLabel = kindLabelShown(label, small, numberRect.width() / 2, &w);
             const QRect kindRect = dir == Qt::RightToLeft
                                        ? QRect(numberRect.left(), numberRect.top(), w, numberRect.height())
                                        : QRect(numberRect.right() + 1 - w, numberRect.top(), w, numberRect.height());
-            drawLine(painter, 2, kindRect, dir, shownLabel, {}, QColor(), true);
+            if (dirty.intersects(kindRect)) {
+                painter.setFont(qWidgetUtility::PhoneFont(f, 10));
+                drawLine(painter, 2, kindRect, dir, shownLabel, {}, QColor(), true);
+            }
             if (dir == Qt::RightToLeft)
                 numberRect.setLeft(kindRect.right() + 5);
             else
                 numberRect.setRight(kindRect.left() - 5);
         }
         // The number a size smaller, still bold.
-        if (bNumber) {
+        if (bNumber && dirty.intersects(numberRect)) {
             f = qWidgetUtility::PhoneFont(f, qWidgetUtility::TextSize::SecondLine, true);
             painter.setFont(f);
             drawLine(painter, 1, numberRect, dir, m_strNumber, m_vecNumMatch, mark);
@@ -1010,14 +1030,17 @@ int CSearchTable::LoadSearchData(const SuperSearchListData& data, int& nRow, int
         const bool nameChanged =
             frame->GetDisplayName() != name || !sameSpans(frame->GetNameMatches(), it->vecNameMatch);
         const bool numberChanged =
-            frame->GetNumber() != number || !sameSpans(frame->GetNumberMatches(), it->vecNumMatch) ||
-            !sameNumbers(frame->GetNumbers(), numbers) || frame->GetShownNumber() != (numbers.empty() ? -1 : shown);
+            frame->GetNumber() != number || !sameSpans(frame->GetNumberMatches(), it->vecNumMatch);
+        const bool numbersChanged = numberChanged || !sameNumbers(frame->GetNumbers(), numbers) ||
+                                    frame->GetShownNumber() != (numbers.empty() ? -1 : shown);
         // A row whose name is its number draws one line over both halves.
         const bool oneLine = frame->GetDisplayName() == frame->GetNumber() || name == number;
         if (frame->GetData() != data)
             frame->SetData(data);
-        if (!photoChanged && !nameChanged && !numberChanged)
+        if (!photoChanged && !nameChanged && !numbersChanged)
             continue;
+        int oldWidth = 0;
+        const QString oldKind = frame->ShownKind(&oldWidth);
         frame->SetDisplayName(name);
         frame->SetNumber(number);
         frame->SetContactPic(pic);
@@ -1025,8 +1048,11 @@ int CSearchTable::LoadSearchData(const SuperSearchListData& data, int& nRow, int
         frame->SetNameMatches(it->vecNameMatch);
         frame->SetNumberMatches(it->vecNumMatch);
         frame->SetNumbers(numbers, shown);
-        const bool lines = oneLine && (nameChanged || numberChanged);
-        frame->UpdateParts(photoChanged, nameChanged || lines, numberChanged || lines);
+        // The kind as drawn: another one (or another width) moves the number's end too.
+        int newWidth = 0;
+        const bool kindChanged = frame->ShownKind(&newWidth) != oldKind || newWidth != oldWidth;
+        const bool lines = oneLine && (nameChanged || numbersChanged);
+        frame->UpdateParts(photoChanged, nameChanged || lines, numbersChanged || lines, kindChanged || lines);
     }
     for (; nRow < nMaxRow; ++nRow)
         setRowHidden(nRow, true);

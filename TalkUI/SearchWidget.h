@@ -78,8 +78,10 @@ public:
     // Shows the contact's next number (after the last, the first again); false with fewer than two.
     bool ShowNextNumber();
     // Repaints the parts whose values changed: the photo (and presence), the name's line, the
-    // number's line (with its kind).
-    void UpdateParts(bool bPhoto, bool bName, bool bNumber);
+    // number, and the kind drawn after it (with the number: its end moves with the kind).
+    void UpdateParts(bool bPhoto, bool bName, bool bNumber, bool bKind);
+    // The kind of the number shown as drawn after it ("Office ›"), and its width; empty for none.
+    QString ShownKind(int* pWidth) const;
     // The colour of matched text on a row that is not the current one, and on the current one.
     static QColor MatchColor(bool bCurrent);
 
