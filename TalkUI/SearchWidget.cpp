@@ -410,8 +410,8 @@ QRect CSearchResultFrame::partRect(int nPart) const
     int w = 0;
     if (nPart == 3)
         ShownKind(&w);
-    QRect rc = nPart == 0   ? QRect(0, 0, 58, height())
-               : nPart == 1 ? QRect(58, 0, width() - 58, 29)
+    QRect rc = nPart == 0             ? QRect(0, 0, 58, height())
+               : nPart == 1           ? QRect(58, 0, width() - 58, 29)
                : nPart == 2 || w == 0 ? QRect(58, 29, width() - 58, height() - 29)
                                       : QRect(58, 29, m_nTextRight + 1 - w - 58, height() - 29);
     if (layoutDirection() == Qt::RightToLeft)
