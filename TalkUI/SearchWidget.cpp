@@ -391,29 +391,51 @@ QString CSearchResultFrame::ShownKind(int* pWidth) const
     const QString kind = GetNumberKind();
     if (kind.isEmpty() || (m_strDisplayName == m_strNumber && m_vecNumbers.size() < 2))
         return QString();
+    // Asked by the load, the repaint and the paint of every changed row: made once for what it
+    // depends on (the kind, an arrow or none, the direction, the room, the language, the font).
+    KindMemo& m = m_kindMemo;
+    const bool multi = m_vecNumbers.size() > 1, rtl = layoutDirection() == Qt::RightToLeft;
+    const QString language = GetLanguageHelper()->GetLanguage();
+    if (m.bValid && m.bMulti == multi && m.bRtl == rtl && m.nRight == m_nTextRight && m.kind == kind &&
+        m.language == language && m.font == QFrame::font()) {
+        *pWidth = m.nWidth;
+        return m.shown;
+    }
     // Right to left the line is laid out mirrored, and so is its arrow: U+2039 shows as "›",
     // pointing to the Right key in both directions (the Dial screen takes Left for deleting a
     // digit).
     QString label = numberKindText(kind);
-    if (m_vecNumbers.size() > 1)
-        label += layoutDirection() == Qt::RightToLeft ? QStringLiteral(" \u2039") : QStringLiteral(" \u203A");
+    if (multi)
+        label += rtl ? QStringLiteral(" \u2039") : QStringLiteral(" \u203A");
     const QFont small = qWidgetUtility::PhoneFont(
         qWidgetUtility::PhoneFont(QFrame::font(), qWidgetUtility::TextSize::FirstLine, true), 10);
-    return kindLabelShown(label, small, (m_nTextRight + 1 - 58) / 2, pWidth);
+    m.shown = kindLabelShown(label, small, (m_nTextRight + 1 - 58) / 2, pWidth);
+    m.nWidth = *pWidth;
+    m.kind = kind;
+    m.language = language;
+    m.font = QFrame::font();
+    m.bMulti = multi;
+    m.bRtl = rtl;
+    m.nRight = m_nTextRight;
+    m.bValid = true;
+    return m.shown;
 }
 
 // The parts of a cell as written for left to right: the photo with its presence icon, the name's
-// line, the number's line (each to the cell's end), and of the number's line the number alone
+// line, the number's line (each to where the texts end), and of the number's line the number alone
 // (up to its kind).
 QRect CSearchResultFrame::partRect(int nPart) const
 {
     int w = 0;
     if (nPart == 3)
         ShownKind(&w);
+    // The texts end at m_nTextRight: the cell is wider than the view, and what lies past them
+    // (the page control over the table) is not asked to repaint.
+    const int textWidth = m_nTextRight + 1 - 58;
     QRect rc = nPart == 0             ? QRect(0, 0, 58, height())
-               : nPart == 1           ? QRect(58, 0, width() - 58, 29)
-               : nPart == 2 || w == 0 ? QRect(58, 29, width() - 58, height() - 29)
-                                      : QRect(58, 29, m_nTextRight + 1 - w - 58, height() - 29);
+               : nPart == 1           ? QRect(58, 0, textWidth, 29)
+               : nPart == 2 || w == 0 ? QRect(58, 29, textWidth, height() - 29)
+                                      : QRect(58, 29, textWidth - w, height() - 29);
     if (layoutDirection() == Qt::RightToLeft)
         rc.moveLeft(width() - rc.left() - rc.width());
     return rc;

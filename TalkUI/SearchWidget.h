@@ -13,6 +13,7 @@
 #include "SuperSearch.h"
 #include "TaskAction.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QPixmap>
 #include <QString>
@@ -103,6 +104,13 @@ private:
     // same values lays out and scales nothing.
     struct TextLine;
     std::unique_ptr<TextLine> m_pLines[3];
+    struct KindMemo {
+        QString kind, language, shown;
+        QFont font;
+        bool bMulti = false, bRtl = false, bValid = false;
+        int nRight = 0, nWidth = 0;
+    };
+    mutable KindMemo m_kindMemo;
     QPixmap m_pixPhoto;
     qint64 m_nPhotoSource = 0;
     QString m_strPhotoPath;
