@@ -206,9 +206,9 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     // The first query builds the service's index.
     Cost first;
     keystroke(table, window, QStringLiteral("5"), first);
-    // A person types into a directory written a while ago: past the service's quiet time (100 ms
+    // A person types into a directory written a while ago: past the service's quiet time (2.5 s
     // without a write), its keys are answered from memory without the worker.
-    QThread::msleep(150);
+    QThread::msleep(2600);
     const int here = SuperSearch_AnsweredHere();
     Cost digits, letters;
     for (int round = 0; round < 3; ++round) {
@@ -327,7 +327,7 @@ int main(int argc, char** argv)
         "(a) MatchContains on the unsorted names, (b) prefix on the names sorted case-insensitively "
         "(CaseInsensitivelySortedModel); (c) QSortFilterProxyModel over the sorted names, setFilterFixedString, "
         "case-insensitive, in a QListView 285x336 with uniformItemSizes. All typed the same letter keys as the "
-        "table's letter row. The directory is not written during the keys (a quiet directory). "
+        "table's letter row. The directory was last written 2.6 s before the table's keys (a quiet directory). "
         "After each key every side paints what it invalidated (the event loop's own paint, "
         "no forced repaint of the whole window); 'paints' counts the paint events of a key.\n");
     // Sizes to run: the arguments (e.g. "10000"), else all three.

@@ -177,8 +177,9 @@ public:
     // Whether the index is known to be the directory's as it is, without asking the file: the
     // same file, unchanged since data_version was last read, and quiet for a while before that
     // read. A commit writes the file, and a commit after that read sets its modification time
-    // past the one kept (the time moves in coarse steps, far shorter than the quiet time). In
-    // WAL mode commits go to the -wal file instead: never known so.
+    // past the one kept: file times move in steps (a jiffy on ext4, a second on JFFS2, two on
+    // FAT), all shorter than the quiet time. In WAL mode commits go to the -wal file instead:
+    // never known so.
     bool KnownCurrent(const Request& r) const
     {
         if (!m_bOpen || !m_bIndexed || !r.bAnswer || r.strDbPath != m_strPath || r.strRegion != m_forms.Region() ||
@@ -201,7 +202,7 @@ public:
     }
 
 private:
-    static constexpr qint64 QUIET_NS = 100 * 1000 * 1000;
+    static constexpr qint64 QUIET_NS = qint64(2500) * 1000 * 1000;
 
     static qint64 nowNs()
     {
