@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QCache>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include <QPixmapCache>
 #include <QStyledItemDelegate>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
@@ -86,12 +88,25 @@ bool IsDataText(const QWidget* widget)
 {
     if (!widget)
         return false;
-    if (widget->property(DATA_TEXT_PROPERTY).toBool())
+    if (HasDynamicFlag(widget, DATA_TEXT_PROPERTY))
         return true;
     // A combo box's popup list (a view in a container in the combo box) shows the box's entries.
     const QWidget* container = widget->parentWidget();
     const QWidget* combo = container ? container->parentWidget() : nullptr;
-    return combo && combo->inherits("QComboBox") && combo->property(DATA_TEXT_PROPERTY).toBool();
+    return combo && combo->inherits("QComboBox") && HasDynamicFlag(combo, DATA_TEXT_PROPERTY);
+}
+
+bool HasDynamicFlag(const QObject* object, const char* name)
+{
+    // QObject::property() searches the class's declared properties by name first, a string compare
+    // with each of a widget's some sixty: asked on every text paint, that cost more than the text.
+    if (!object)
+        return false;
+    const QList<QByteArray> names = object->dynamicPropertyNames();
+    for (const QByteArray& n : names)
+        if (n == name)
+            return object->property(name).toBool();
+    return false;
 }
 
 namespace {
@@ -951,6 +966,195 @@ QRect qVireoStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* 
     return common;
 }
 
+namespace {
+
+// A shown text laid out once: Qt lays a text out again (itemising, bidi, shaping) on every
+// drawText, which is most of a row's paint, and rows repaint the same texts on every selection
+// move and page turn. A one-line text's layout depends on the text, the font and the paragraph
+// direction alone; where it goes in the rectangle and the pen are applied when it is drawn.
+struct LaidOutKey {
+    QString text;
+    QFont font;
+    int pixelSize; // the size the font takes on its device
+    Qt::LayoutDirection dir;
+    bool justify;
+    bool operator==(const LaidOutKey& o) const
+    {
+        return pixelSize == o.pixelSize && dir == o.dir && justify == o.justify && text == o.text && font == o.font;
+    }
+};
+
+uint qHash(const LaidOutKey& k, uint seed = 0)
+{
+    return ::qHash(k.text, seed) ^ (uint(k.pixelSize) * 17u + uint(k.dir) * 3u + uint(k.justify));
+}
+
+struct LaidOut {
+    QTextLayout layout;
+    qreal width = 0;  // the line's natural width
+    qreal height = 0; // ascent and descent, unrounded
+    LaidOut(const QString& text, const QFont& font) : layout(text, font) {}
+};
+
+// A screen shows some tens of texts; the least recently drawn go first.
+constexpr int kLaidOutCacheSize = 256;
+
+QCache<LaidOutKey, LaidOut>* laidOutCache()
+{
+    // The GUI thread's paints only; the layouts (and the fonts they hold) go before the font system.
+    static QCache<LaidOutKey, LaidOut>* s_cache = nullptr;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return nullptr;
+    if (!s_cache) {
+        s_cache = new QCache<LaidOutKey, LaidOut>(kLaidOutCacheSize);
+        qAddPostRoutine([]() {
+            delete s_cache;
+            s_cache = nullptr;
+        });
+    }
+    return s_cache;
+}
+
+// True when drawText would make one line of `text` as given: no wrapping, line breaks, tabs,
+// mnemonics, length variants or decorations, and no white space at the ends (which Qt's own
+// layout counts differently at a right-to-left line's start).
+bool laysOutAsOneLine(const QString& text, int flags, const QFont& font)
+{
+    constexpr int kLayoutFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextJustificationForced |
+                                 Qt::TextDontPrint | Qt::TextLongestVariant;
+    if (flags & kLayoutFlags)
+        return false;
+    if (font.underline() || font.overline() || font.strikeOut())
+        return false;
+    const bool mnemonics = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '\n' || u == '\r' || u == '\t' || u == 0x9c || u == 0x2028 || u == 0x2029 || (mnemonics && u == '&'))
+            return false;
+    }
+    int first = 0, last = text.size() - 1;
+    while (first <= last && text.at(first).category() == QChar::Other_Format)
+        ++first;
+    while (last >= first && text.at(last).category() == QChar::Other_Format)
+        --last;
+    return first <= last && !text.at(first).isSpace() && !text.at(last).isSpace();
+}
+
+const LaidOut* laidOutText(QPainter* painter, const QString& text, Qt::LayoutDirection dir, bool justify)
+{
+    QCache<LaidOutKey, LaidOut>* cache = laidOutCache();
+    if (!cache)
+        return nullptr;
+    const QFont& font = painter->font();
+    LaidOutKey key{text, font, QFontInfo(font).pixelSize(), dir, justify};
+    if (const LaidOut* hit = cache->object(key))
+        return hit;
+    // As drawText lays a line out: left aligned in an unbounded width (the rectangle's alignment is
+    // applied when drawing), cached shaping.
+    auto* laid = new LaidOut(text, font);
+    QTextOption option;
+    option.setTextDirection(dir);
+    option.setAlignment(justify ? Qt::AlignJustify : Qt::AlignLeft);
+    laid->layout.setTextOption(option);
+    laid->layout.setCacheEnabled(true);
+    laid->layout.beginLayout();
+    QTextLine line = laid->layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        laid->width = line.naturalTextWidth();
+        laid->height = line.ascent() + line.descent();
+    }
+    const bool oneLine = line.isValid() && !laid->layout.createLine().isValid();
+    laid->layout.endLayout();
+    if (!oneLine) {
+        delete laid;
+        return nullptr;
+    }
+    cache->insert(std::move(key), laid);
+    return laid;
+}
+
+} // namespace
+
+void VireoStyle::DrawTextLine(QPainter* painter, const QRect& rect, int flags, const QString& text)
+{
+    if (!painter)
+        return;
+    if (!painter->isActive() || text.isEmpty() || painter->pen().style() == Qt::NoPen)
+        return;
+    const Qt::LayoutDirection dir = (flags & Qt::TextForceLeftToRight)   ? Qt::LeftToRight
+                                    : (flags & Qt::TextForceRightToLeft) ? Qt::RightToLeft
+                                                                         : painter->layoutDirection();
+    const int align = int(QStyle::visualAlignment(dir, Qt::Alignment(flags & Qt::AlignHorizontal_Mask))) |
+                      (flags & Qt::AlignVertical_Mask);
+    const LaidOut* laid = laysOutAsOneLine(text, flags, painter->font())
+                              ? laidOutText(painter, text, dir, align & Qt::AlignJustify)
+                              : nullptr;
+    if (!laid) {
+        painter->drawText(rect, flags, text);
+        return;
+    }
+    const QRectF r(rect);
+    const QTextLine line = laid->layout.lineAt(0);
+    qreal yoff = 0;
+    if (align & Qt::AlignBottom)
+        yoff = r.height() - laid->height;
+    else if (align & Qt::AlignVCenter)
+        yoff = (r.height() - laid->height) / 2;
+    qreal xoff = 0;
+    if (align & Qt::AlignRight)
+        xoff = r.width() - laid->width;
+    else if (align & Qt::AlignHCenter)
+        xoff = (r.width() - laid->width) / 2;
+    // Clipped to the rectangle only when it runs outside, as drawText does.
+    const bool clip =
+        !(flags & Qt::TextDontClip) && !r.contains(QRectF(r.x() + xoff, r.y() + yoff, laid->width, laid->height));
+    if (clip) {
+        painter->save();
+        painter->setClipRect(r, Qt::IntersectClip);
+    }
+    const qreal advance = line.horizontalAdvance();
+    xoff = 0;
+    if (align & Qt::AlignRight)
+        xoff = r.width() - advance;
+    else if (align & Qt::AlignHCenter)
+        xoff = (r.width() - advance) / 2;
+    line.draw(painter, QPointF(r.x() + xoff, r.y() + yoff));
+    if (clip)
+        painter->restore();
+}
+
+namespace {
+// QStyle::drawItemText with the text drawn by DrawTextLine.
+void drawShownText(const QStyle* style, QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
+                   bool enabled, const QString& text, QPalette::ColorRole textRole)
+{
+    if (text.isEmpty())
+        return;
+    // A dithered disabled text needs drawText's bounding rectangle: Qt's own path.
+    if (!enabled && style->styleHint(QStyle::SH_DitherDisabledText)) {
+        style->QStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+        return;
+    }
+    QPen savedPen;
+    if (textRole != QPalette::NoRole) {
+        savedPen = painter->pen();
+        painter->setPen(QPen(pal.brush(textRole), savedPen.widthF()));
+    }
+    if (!enabled && style->styleHint(QStyle::SH_EtchDisabledText)) {
+        const QPen pen = painter->pen();
+        painter->setPen(pal.light().color());
+        DrawTextLine(painter, rect.adjusted(1, 1, 1, 1), flags, text);
+        painter->setPen(pen);
+    }
+    DrawTextLine(painter, rect, flags, text);
+    if (textRole != QPalette::NoRole)
+        painter->setPen(savedPen);
+}
+} // namespace
+
 void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                                const QString& text, QPalette::ColorRole textRole) const
 {
@@ -971,15 +1175,15 @@ void qVireoStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, 
         ForPainter(painter, PaintedItemText(text, data ? flags | TEXT_IS_DATA : flags, painter->font(), rect.width()));
     VireoStyle::NoteCut(painter, rect, text, shown, nullptr, data);
     // A row painting mirrored: the text goes to the mirrored place, written the right way round.
-    if (widget && widget->property(qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY).toBool()) {
+    if (widget && HasDynamicFlag(widget, qWidgetUtility::HOST_PAINT_MIRRORED_PROPERTY)) {
         const QTransform mirror(-1, 0, 0, 1, widget->width(), 0);
         painter->save();
         painter->setWorldTransform(mirror * painter->worldTransform());
-        QStyle::drawItemText(painter, mirror.mapRect(rect), flags, pal, enabled, shown, textRole);
+        drawShownText(proxy(), painter, mirror.mapRect(rect), flags, pal, enabled, shown, textRole);
         painter->restore();
         return;
     }
-    QStyle::drawItemText(painter, rect, flags, pal, enabled, shown, textRole);
+    drawShownText(proxy(), painter, rect, flags, pal, enabled, shown, textRole);
 }
 
 QColor qVireoStyle::myGetStateColor(QStyle::State state) const

@@ -109,6 +109,8 @@ constexpr int DATA_TEXT_ROLE = Qt::UserRole + 0x4454; // the host's HOST_DATA_TE
 BASEUI_EXPORT void SetDataText(QWidget* widget, bool data = true);
 // True when the widget's texts are data (the widget or, for a combo box's list, its combo box).
 BASEUI_EXPORT bool IsDataText(const QWidget* widget);
+// The value of a flag set with setProperty() (a dynamic property, not a declared one), as a bool.
+BASEUI_TEST_EXPORT bool HasDynamicFlag(const QObject* object, const char* name);
 
 // The style's own value of a metric; false for metrics left to QCommonStyle.
 BASEUI_TEST_EXPORT bool PixelMetricValue(QStyle::PixelMetric metric, int& value);
@@ -128,6 +130,10 @@ BASEUI_TEST_EXPORT QString DisplayText(const QString& text, Qt::LayoutDirection 
 // translated and left to Qt's layout to order line by line, a right-to-left one embedded as such.
 BASEUI_TEST_EXPORT QString ItemText(const QString& text, int flags, const QFontMetrics& fm, int width,
                                     Qt::LayoutDirection dir = Qt::LayoutDirectionAuto);
+// QPainter::drawText(rect, flags, text) as Qt draws it, with the layout of a one-line text kept for
+// the next paint of that text in an equal font and direction (the style draws its item texts, rows
+// and combo box labels with it).
+BASEUI_TEST_EXPORT void DrawTextLine(QPainter* painter, const QRect& rect, int flags, const QString& text);
 // ItemText with the metrics of `font` (a painter's font measures as the painter does), as a paint
 // shows it: kept for the next paint of that text in an equal font, width, flags and direction (a new
 // language or Hebrew switch is a new text).

@@ -255,7 +255,8 @@ bool qVireoStyle::myDrawComboBoxLabel(const QStyleOption* opt, QPainter* p, cons
     p->save();
     if (!(cb->state & State_Enabled))
         p->setPen(Qt::darkGray);
-    p->drawText(r, int(QStyle::visualAlignment(cb->direction, Qt::AlignLeft | Qt::AlignVCenter)), ForPainter(p, text));
+    DrawTextLine(p, r, int(QStyle::visualAlignment(cb->direction, Qt::AlignLeft | Qt::AlignVCenter)),
+                 ForPainter(p, text));
     p->restore();
     return true;
 }
@@ -305,8 +306,8 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         p->setPen(item->palette.color(cg, selected ? QPalette::HighlightedText : QPalette::Text));
         const QString text = PaintedItemText(item->text, data, item->font, textRect.width());
         NoteCut(p, textRect, item->text, text, w, data);
-        p->drawText(textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)),
-                    ForPainter(p, text));
+        DrawTextLine(p, textRect, int(QStyle::visualAlignment(item->direction, Qt::AlignLeft | Qt::AlignVCenter)),
+                     ForPainter(p, text));
         p->restore();
         return true;
     }
@@ -316,8 +317,8 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         copy.text.clear();
         QCommonStyle::drawControl(CE_ItemViewItem, &copy, p, w);
         const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, w);
-        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                    ForPainter(p, DisplayText(item->text, Qt::LayoutDirectionAuto, data)));
+        DrawTextLine(p, textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                     ForPainter(p, DisplayText(item->text, Qt::LayoutDirectionAuto, data)));
         return true;
     }
 
@@ -336,7 +337,7 @@ bool qVireoStyle::myDrawItemViewItem(const QStyleOption* opt, QPainter* p, const
         NoteCut(p, QRect(textRect.topLeft(), QSize(SwitchPageTextWidth(list->width(), alwaysOn), textRect.height())),
                 item->text, text, w, data);
         p->setPen(item->index.row() == list->GetCurrentItemIndex() ? Qt::white : Qt::black);
-        p->drawText(textRect, 0, ForPainter(p, text));
+        DrawTextLine(p, textRect, 0, ForPainter(p, text));
         p->restore();
         return true;
     }
@@ -494,9 +495,14 @@ bool qVireoStyle::myDrawMenuItem(ControlElement, const QStyleOption* opt, QPaint
         // Black texts, but white on the selection blue, as every selected row.
         const bool onMark = enabled && (mi->state & State_Selected) && !stockPicture(STOCK_MENU_ITEM_SELECT).isNull();
         pal.setBrush(QPalette::All, QPalette::WindowText, QColor(onMark ? Qt::white : Qt::black));
-        // Centred in the row's height as well: the row is 36 pixels, the text much less.
-        proxy()->drawItemText(p, r.adjusted(4, 0, 0, 0), Qt::AlignJustify | Qt::AlignVCenter | Qt::TextHideMnemonic,
-                              pal, enabled, mi->text, QPalette::WindowText);
+        // Centred in the row's height as well: the row is 36 pixels, the text much less. Right to
+        // left the entry starts at the right: a turned text comes in display order under a
+        // left-to-right override, which would put a justified line at the left.
+        const bool rightToLeft = mi->direction == Qt::RightToLeft;
+        const QRect textRect = rightToLeft ? r.adjusted(0, 0, -4, 0) : r.adjusted(4, 0, 0, 0);
+        const int align = rightToLeft ? int(Qt::AlignRight | Qt::AlignAbsolute) : int(Qt::AlignJustify);
+        proxy()->drawItemText(p, textRect, align | Qt::AlignVCenter | Qt::TextHideMnemonic, pal, enabled, mi->text,
+                              QPalette::WindowText);
     }
     p->restore();
     return true;

@@ -40,6 +40,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QMap>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -326,10 +327,13 @@ public:
             m_index = (m_index + 1) % set.size();
         }
         m_preedit = set.at(m_index);
-        // The pending letter is marked, as an input method shows it, and the cursor after it.
+        // The pending letter is marked as the library marks it (the field's ink on a pale tint of the
+        // highlight), and the cursor after it.
         QTextCharFormat format;
-        format.setBackground(m_edit->palette().brush(QPalette::Highlight));
-        format.setForeground(m_edit->palette().brush(QPalette::HighlightedText));
+        QColor tint = m_edit->palette().color(QPalette::Highlight);
+        tint.setAlphaF(0.3);
+        format.setBackground(tint);
+        format.setForeground(m_edit->palette().brush(QPalette::Text));
         QInputMethodEvent ev(m_preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, 1, format),
                                          QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 1, 0, QVariant())});
         QCoreApplication::sendEvent(m_edit, &ev);
@@ -521,6 +525,7 @@ const CaseText kCaseTexts[] = {
     {"ime-x100", "reading the IME text file x100", "the same reader"},
     {"heap", "heap per settings row (1000-row page)", "QFormLayout rows of the same fields in a scroll area"},
     {"startup-rss", "RSS at the first painted main menu", nullptr},
+    {"text-cache", "heap per text the style keeps laid out (256 kept at most)", nullptr},
 };
 
 void printCaseText(const char* name, const QByteArray& label, const QByteArray& peer)
@@ -906,7 +911,8 @@ Case keypadCase()
     Case c{"keypad", 400, {}, {}};
     c.group = 50;
     c.peer = "a multi-tap event filter on a QLineEdit: the key's next letter as a QInputMethodEvent pre-edit marked "
-             "with the palette's highlight (as the library marks it), a QTimer of 800 ms commits";
+             "as the library marks it (Text ink on the highlight at 30 % alpha), sent at once; a QTimer of 800 ms "
+             "commits";
     auto edit = std::make_shared<std::unique_ptr<QLineEdit>>();
     auto tap = std::make_shared<std::unique_ptr<PlainMultiTap>>();
     auto count = std::make_shared<int>(0);
@@ -948,6 +954,48 @@ Case keypadCase()
         tap->reset();
         edit->reset();
     };
+    return c;
+}
+
+// A screen of row texts (a settings page's labels and values, in English, German and Hebrew) drawn
+// through the style's drawItemText; the peer draws the same texts through Fusion's (QPainter::drawText).
+Case itemTextCase(QStyle* plainStyle)
+{
+    Case c{"item-text", 400, {}, {}};
+    auto image = std::make_shared<QImage>(QSize(536, 340), QImage::Format_ARGB32_Premultiplied);
+    static const char* const kTexts[] = {"Language",
+                                         "English",
+                                         "Time format",
+                                         "24 hours",
+                                         "Ring tone volume",
+                                         "5",
+                                         "Größe ändern",
+                                         "Straße 12",
+                                         "Paramètres réseau",
+                                         "Ecran de veille",
+                                         "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d",
+                                         "\xd7\x93\xd7\xa0\xd7\x99 2",
+                                         "A setting whose name is far too long for its row",
+                                         "2/15"};
+    auto draw = [image](const QStyle* style) {
+        image->fill(QColor(230, 236, 244));
+        QPainter p(image.get());
+        QFont font = p.font();
+        font.setPixelSize(22);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        QPalette pal;
+        int y = 0;
+        for (const char* t : kTexts) {
+            style->drawItemText(&p, QRect(16, y, 240, 24), Qt::AlignLeft | Qt::AlignVCenter, pal, true,
+                                QString::fromUtf8(t));
+            y += 24;
+        }
+    };
+    c.base.run = [draw]() { draw(QApplication::style()); };
+    c.plain.run = [draw, plainStyle]() { draw(plainStyle); };
+    c.peer = "the same 14 texts drawn into the same picture through Fusion's drawItemText (QPainter::drawText)";
+    c.label = "draw a screen of 14 row texts (labels and values) through the style";
     return c;
 }
 
@@ -1120,6 +1168,29 @@ void measureHeap()
     std::printf("HEAP\theap\tp\t%.0f\n", double(plain) / rows);
 }
 
+// Heap the style's kept texts take a text (its layout, and the shown text before it): the fonts and
+// glyphs warmed by ten texts, then 256 more (the layout cache's size) drawn once each.
+void measureTextCacheHeap()
+{
+    QImage image(QSize(400, 40), QImage::Format_ARGB32_Premultiplied);
+    auto drawAll = [&image](int from, int count) {
+        QPainter p(&image);
+        QFont font = p.font();
+        font.setPixelSize(22);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        for (int i = from; i < from + count; ++i)
+            QApplication::style()->drawItemText(&p, QRect(0, 0, 400, 40), Qt::AlignLeft | Qt::AlignVCenter, QPalette(),
+                                                true, QStringLiteral("Setting number %1 of the page").arg(i));
+    };
+    drawAll(0, 10);
+    const size_t before = heapInUse();
+    drawAll(1000, 256); // 246 more kept: the ten first go as the cache fills
+    const size_t after = heapInUse();
+    printCaseText("text-cache", QByteArray(), QByteArray());
+    std::printf("HEAP\ttext-cache\tb\t%.0f\n", double(after > before ? after - before : 0) / 246);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1172,6 +1243,7 @@ int main(int argc, char** argv)
         repaintCase("repaint-fusion", fusion.get()),
         mainMenuCase(),
         keypadCase(),
+        itemTextCase(fusion.get()),
         imeCase(ime1, "ime-x1", 1, 2000),
         imeCase(ime1, "ime-x10", 10, 500),
         imeCase(ime1, "ime-x100", 100, 100),
@@ -1187,5 +1259,7 @@ int main(int argc, char** argv)
     }
     if (!RUNNING_ON_VALGRIND && (!only || !std::strcmp(only, "heap")))
         measureHeap();
+    if (!RUNNING_ON_VALGRIND && (!only || !std::strcmp(only, "text-cache")))
+        measureTextCacheHeap();
     return 0;
 }

@@ -1,4 +1,5 @@
-// Gallery page "ime": edits with the keypad input method; the IME soft key shows the current IME.
+// Gallery page "ime": edits with the keypad input method; the IME soft key shows the current IME,
+// Up and Down go from field to field.
 #include "BaseUI/VireoStyle.h"
 #include "sim/gallery/Gallery.h"
 
@@ -9,10 +10,12 @@
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTextCursor>
 #include <QTimer>
 
 namespace {
@@ -47,6 +50,44 @@ QLabel* shown(const char* text, QWidget* page, bool translate = true)
     VireoStyle::SetDataText(label);
     return label;
 }
+
+// Up and Down go from field to field, in the form's order; in the multi-line field they move the
+// caret first and leave the field from its first or last line.
+class FieldKeys : public QObject
+{
+public:
+    FieldKeys(QList<QWidget*> fields, QObject* parent) : QObject(parent), m_fields(std::move(fields))
+    {
+        for (QWidget* field : m_fields)
+            field->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down)
+            return false;
+        const int at = m_fields.indexOf(static_cast<QWidget*>(watched));
+        if (at < 0)
+            return false;
+        if (auto* text = qobject_cast<QTextEdit*>(watched)) {
+            QTextCursor cursor = text->textCursor();
+            if (cursor.movePosition(key == Qt::Key_Up ? QTextCursor::Up : QTextCursor::Down)) {
+                text->setTextCursor(cursor);
+                return true;
+            }
+        }
+        const int next = at + (key == Qt::Key_Up ? -1 : 1);
+        if (next >= 0 && next < m_fields.size())
+            m_fields.at(next)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    QList<QWidget*> m_fields;
+};
 
 QWidget* makePage(QWidget* parent)
 {
@@ -92,6 +133,8 @@ QWidget* makePage(QWidget* parent)
         QT_TRANSLATE_NOOP("BaseUI", "Keys 0-9, * and # type; the left soft key changes the input, Delete erases."),
         page);
     form->addRow(hint);
+    form->addRow(shown(QT_TRANSLATE_NOOP("BaseUI", "Up, Down: field to field"), page));
+    new FieldKeys({abc, name, number, psw, hebrew, text}, page);
 
     // The edits unbind themselves when the page goes; the soft keys are taken after the dialog
     // has drawn its own.

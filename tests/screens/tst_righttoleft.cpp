@@ -7,6 +7,7 @@
 #include "BaseUI/ContactBaseItem.h"
 #include "BaseUI/DlgMenu.h"
 #include "BaseUI/MirrorLayout.h"
+#include "BaseUI/PopMenu.h"
 #include "BaseUI/SettingItem.h"
 #include "BaseUI/VireoStyle.h"
 #include "UICommon/InputMethod/InputMethod.h"
@@ -20,10 +21,15 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 const char kSettings[] = "OpenMenu(sub_settings.xml)";
@@ -46,6 +52,73 @@ QList<QPair<QWidget*, QRect>> placedChildren(QWidget* top)
             w->parentWidget()->metaObject()->className()[0] != 'Q')
             out << qMakePair(w, CMirrorLayout::LogicalGeometry(w));
     return out;
+}
+
+// The ink of a one-line text as runs of dark columns, left to right: each run's width and how far
+// its lowest ink stands above the text's lowest (an asterisk's is high, a digit's on the line).
+QVector<QPoint> inkRuns(const QImage& img, const QRect& area)
+{
+    QVector<QPoint> runs;
+    QVector<int> bottoms;
+    int start = -1, bottom = -1;
+    for (int x = area.left(); x <= area.right() + 1; ++x) {
+        int low = -1;
+        if (x <= area.right())
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (qGray(img.pixel(x, y)) < 100)
+                    low = y;
+        if (low >= 0) {
+            if (start < 0)
+                start = x;
+            bottom = qMax(bottom, low);
+        } else if (start >= 0) {
+            runs << QPoint(x - start, 0);
+            bottoms << bottom;
+            start = bottom = -1;
+        }
+    }
+    const int line = bottoms.isEmpty() ? 0 : *std::max_element(bottoms.begin(), bottoms.end());
+    for (int i = 0; i < runs.size(); ++i)
+        runs[i].setY(line - bottoms.at(i));
+    return runs;
+}
+
+// The same runs of a reference: the text laid out by Qt alone in a paragraph of `direction`.
+QVector<QPoint> referenceRuns(const QString& text, const QFont& font, Qt::LayoutDirection direction)
+{
+    QImage img(400, 40, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(380);
+    layout.endLayout();
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    layout.draw(&p, QPointF(10, 5));
+    p.end();
+    return inkRuns(img, img.rect());
+}
+
+bool sameRuns(const QVector<QPoint>& a, const QVector<QPoint>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (qAbs(a.at(i).x() - b.at(i).x()) > 1 || qAbs(a.at(i).y() - b.at(i).y()) > 1)
+            return false;
+    return true;
+}
+
+QString runsText(const QVector<QPoint>& runs)
+{
+    QStringList out;
+    for (const QPoint& r : runs)
+        out << QStringLiteral("%1^%2").arg(r.x()).arg(r.y());
+    return out.join(QLatin1Char(' '));
 }
 }
 
@@ -71,6 +144,7 @@ class TestRightToLeft : public SubMenuTestBase
     }
 
 private slots:
+
     void initTestCase()
     {
         SubMenuTestBase::initTestCase();
@@ -166,6 +240,141 @@ private slots:
         QVERIFY2(blue > box.width() / 4, "no default button drawn");
         const bool okAtLeft = blueX / blue < box.width() / 2;
         QCOMPARE(okAtLeft, hebrew);
+    }
+
+    // An option menu's entries, and a plain menu's, start where the language reads: right to left
+    // at the right of their row, left to right at the left (each a few pixels in from the edge).
+    // A field's text reads in the order of its own script, with or without the focus, on the
+    // field picture at its natural size or stretched: a Hebrew text with numbers right to left
+    // ("246 by 36" with 246 at the right), a dial code or number left to right ("*97" with the
+    // asterisk first). Each field's ink is compared with Qt's own layout of the text.
+    void fieldTextReadsInItsOwnOrder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QSize>("size");
+        const struct {
+            const char* name;
+            const char* text;
+            bool rightToLeft;
+        } texts[] = {
+            {"hebrew and numbers", "246 \xd7\xa2\xd7\x9c 36", true},
+            {"digit and name", "2 \xd7\x93\xd7\xa0\xd7\x99", true},
+            {"dial code", "*97", false},
+            {"number", "+1 555 0100", false},
+        };
+        for (const auto& t : texts) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, natural size").arg(QLatin1String(t.name))))
+                << QString::fromUtf8(t.text) << t.rightToLeft << QSize(246, 36);
+            QTest::newRow(qPrintable(QStringLiteral("%1, stretched").arg(QLatin1String(t.name))))
+                << QString::fromUtf8(t.text) << t.rightToLeft << QSize(300, 40);
+        }
+    }
+    void fieldTextReadsInItsOwnOrder()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QSize, size);
+        useHebrew();
+        // The fields on the phone's own pictures.
+        for (const char* pic : {ThemePicture::EDIT_FIELD, ThemePicture::EDIT_FIELD_FOCUS}) {
+            QFile staged(QStringLiteral(BASEUI_STAGED_SYSROOT) + QString::fromUtf8(pic));
+            QVERIFY(staged.open(QIODevice::ReadOnly));
+            QVERIFY(m_root->writeFile(QString::fromUtf8(pic), staged.readAll()));
+        }
+        GetThemeManager()->Clear();
+        QWidget window;
+        window.resize(400, 120);
+        auto* edit = new QLineEdit(text, &window);
+        edit->setGeometry(QRect(QPoint(20, 10), size));
+        auto* other = new QLineEdit(&window);
+        other->setGeometry(20, 70, 246, 36);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+
+        const QVector<QPoint> expected =
+            referenceRuns(text, edit->font(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const QVector<QPoint> reversed =
+            referenceRuns(text, edit->font(), rightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+        const QRect inside = QRect(QPoint(0, 0), size).adjusted(6, 6, -6, -6);
+        // Read-only for the shot: the field keeps the focus and its look, without a caret among the letters.
+        edit->setReadOnly(true);
+        const QVector<QPoint> focused = inkRuns(edit->grab().toImage(), inside);
+        edit->setReadOnly(false);
+        QVERIFY2(sameRuns(focused, expected),
+                 qPrintable(QStringLiteral("with the focus %1, read as %2 (turned: %3)")
+                                .arg(runsText(focused), runsText(expected), runsText(reversed))));
+        // The keys take the focus to the next field.
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(other));
+        const QVector<QPoint> left = inkRuns(edit->grab().toImage(), inside);
+        QVERIFY2(sameRuns(left, expected),
+                 qPrintable(QStringLiteral("without the focus %1, read as %2 (turned: %3)")
+                                .arg(runsText(left), runsText(expected), runsText(reversed))));
+    }
+
+    void menuEntriesStartWhereTheLanguageReads_data()
+    {
+        QTest::addColumn<bool>("hebrew");
+        QTest::addColumn<bool>("option");
+        QTest::newRow("option menu, left to right") << false << true;
+        QTest::newRow("option menu, right to left") << true << true;
+        QTest::newRow("menu, left to right") << false << false;
+        QTest::newRow("menu, right to left") << true << false;
+    }
+    void menuEntriesStartWhereTheLanguageReads()
+    {
+        QFETCH(bool, hebrew);
+        QFETCH(bool, option);
+        if (hebrew)
+            useHebrew();
+        QWidget owner;
+        owner.resize(400, 300);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        CPopMenu pop(&owner);
+        QMenu plain(&owner);
+        QMenu* menu = &plain;
+        if (option) {
+            pop.AddAction(QStringLiteral("Call"), QStringLiteral("call"));
+            pop.AddAction(QStringLiteral("Edit"), QStringLiteral("edit"));
+            pop.AddAction(QStringLiteral("Delete"), QStringLiteral("delete"));
+            menu = &pop;
+        } else {
+            for (const char* text : {"Copy", "Paste", "Delete"})
+                plain.addAction(GetLanguageHelper()->TranslateText(text));
+            // As wide as an option menu: room on both sides of each text.
+            plain.setMinimumWidth(240);
+        }
+        menu->popup(owner.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage img = menu->grab().toImage();
+        for (QAction* action : menu->actions()) {
+            const QRect row = menu->actionGeometry(action);
+            int left = row.right(), right = row.left() - 1;
+            for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
+                for (int x = row.left(); x <= row.right(); ++x)
+                    if (qGray(img.pixel(x, y)) < 100) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+            QVERIFY2(right >= left, qPrintable(action->text()));
+            const QString where = QStringLiteral("'%1' inked %2..%3 in a row %4..%5")
+                                      .arg(action->text())
+                                      .arg(left)
+                                      .arg(right)
+                                      .arg(row.left())
+                                      .arg(row.right());
+            if (hebrew)
+                QVERIFY2(row.right() - right <= 16 && left > row.center().x(), qPrintable(where));
+            else
+                QVERIFY2(left - row.left() <= 16 && right < row.center().x(), qPrintable(where));
+        }
+        menu->hide();
     }
 
     void nextArrowPointsTheReadingWay_data() { subMenuMirrored_data(); }

@@ -1,7 +1,7 @@
 // What the screen shows after each key, where only the parts that changed are repainted (the two rows
 // of a selection change, the soft keys that changed, the page number): the same as the whole screen
-// painted anew. Checked on the screen itself (the window's backing store), in English, German and
-// Hebrew, on a settings page of three pages in the phone's style and theme.
+// painted anew. Checked on the screen itself (the window's backing store), in English, German,
+// Hebrew and French, on a settings page of three pages in the phone's style and theme.
 #include "BaseUI/CDlgBaseSubPage.h"
 #include "BaseUI/DlgSubMenu.h"
 #include "BaseUI/FrameList.h"
@@ -138,6 +138,7 @@ private slots:
         QTest::newRow("English") << QStringLiteral("English");
         QTest::newRow("German") << QStringLiteral("Deutsch");
         QTest::newRow("Hebrew") << QStringLiteral("Hebrew");
+        QTest::newRow("French") << QStringLiteral("Francais");
     }
     void screenAsPaintedAnew()
     {

@@ -275,17 +275,14 @@ private slots:
     void preeditLetterShownClearly_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("sameField");
-        QTest::newRow("English") << QStringLiteral("English") << true;
-        QTest::newRow("Deutsch") << QStringLiteral("Deutsch") << true;
-        // Right to left the gallery's first field moves over its label once the letter is taken
-        // (a layout matter of its own): only the pre-edit shot is looked at.
-        QTest::newRow("Hebrew") << QStringLiteral("Hebrew") << false;
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("Deutsch") << QStringLiteral("Deutsch");
+        // Right to left the letter stands at the right of the field and stays there once taken.
+        QTest::newRow("Hebrew") << QStringLiteral("Hebrew");
     }
     void preeditLetterShownClearly()
     {
         QFETCH(QString, language);
-        QFETCH(bool, sameField);
         QTemporaryDir dir;
         const QString script = dir.filePath(QStringLiteral("preedit.txt"));
         {
@@ -318,11 +315,9 @@ private slots:
         const QRect shown = ink(pre, field);
         QVERIFY2(!shown.isNull(), "the pre-edit letter has no ink");
         // The caret stands beside the letter taken: only the letter's columns.
-        if (sameField) {
-            const QRect letter =
-                ink(taken, QRect(QPoint(shown.left(), field.top()), QPoint(shown.right(), field.bottom())));
-            QCOMPARE(shown, letter);
-        }
+        const QRect letter =
+            ink(taken, QRect(QPoint(shown.left(), field.top()), QPoint(shown.right(), field.bottom())));
+        QCOMPARE(shown, letter);
         // Taller than the x-height: the descender is there.
         QVERIFY2(shown.height() >= 11, qPrintable(QStringLiteral("ink %1 px high").arg(shown.height())));
         // Between the field's edge and the letter the field shows as it does once the letter is taken.
@@ -330,8 +325,7 @@ private slots:
         const bool atLeft = shown.left() - field.left() < field.right() - shown.right();
         for (int i = 0; i < 4; ++i) {
             const int x = atLeft ? field.left() + i : field.right() - i;
-            QVERIFY2(!sameField || pre.pixel(x, y) == taken.pixel(x, y),
-                     qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+            QVERIFY2(pre.pixel(x, y) == taken.pixel(x, y), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
             QVERIFY2(!isSelectionBlue(pre.pixel(x, y)), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
         }
         const int gap = atLeft ? shown.left() - field.left() : field.right() - shown.right();
