@@ -19,7 +19,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QCache>
+#include <QGlyphRun>
 #include <QTextLayout>
 #include <QTimerEvent>
 #include <QtMath>
@@ -42,36 +45,90 @@ QByteArray utf8(const QString& s)
     return s.toUtf8();
 }
 
-// Lays out one line of `text` with the marks; its natural width is the text's whole width.
-void layOut(QTextLayout& layout, const QString& text, int nKept, const std::vector<SuperSearchSpan>& spans,
-            const QColor& mark, int width, Qt::LayoutDirection textDir)
-{
-    QVector<QTextLayout::FormatRange> formats;
-    for (const SuperSearchSpan& span : spans) {
-        const int start = qBound(0, span.nStart, nKept);
-        const int end = qBound(0, span.nStart + span.nLength, nKept);
-        if (end <= start)
-            continue;
-        QTextLayout::FormatRange range;
-        range.start = start;
-        range.length = end - start;
-        range.format.setForeground(mark);
-        formats.push_back(range);
+// One line of text as shaped for a font, a width and a direction, cut with "…" at its logical end
+// when too wide. Shared by the six cells: a contact that moves to another row, or comes back on
+// the next key, is not shaped again. The marks are not part of it (drawn by colour per glyph run).
+struct ShapedLine {
+    QTextLayout layout;
+    int nKept = 0; // characters of the text still shown before the ellipsis
+    bool bValid = false;
+    // Its glyph runs unmarked (most lines: numbers and kinds), made on first use.
+    QList<QGlyphRun> whole;
+    bool bWhole = false;
+};
+
+struct ShapedKey {
+    QString text;
+    int nFont = 0; // the font's place in fontSerial()
+    int nWidth = 0;
+    bool bRtl = false;
+    bool bCut = true; // false: the kind's label, which comes cut already
+    bool operator==(const ShapedKey& o) const
+    {
+        return nFont == o.nFont && nWidth == o.nWidth && bRtl == o.bRtl && bCut == o.bCut && text == o.text;
     }
-    // Kept shaped for the paint: without it endLayout drops the glyphs and the first draw shapes
-    // the text a second time.
+};
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+size_t qHash(const ShapedKey& k, size_t seed = 0)
+#else
+uint qHash(const ShapedKey& k, uint seed = 0)
+#endif
+{
+    return ::qHash(k.text, seed) ^ ::qHash(k.nFont * 131 + k.nWidth * 2 + (k.bRtl ? 1 : 0) + (k.bCut ? 7919 : 0), seed);
+}
+
+// A small number for each font the cells draw with (three a look): a key without QFont::key().
+int fontSerial(const QFont& font)
+{
+    static std::vector<QFont> s_fonts;
+    for (size_t i = 0; i < s_fonts.size(); ++i)
+        if (s_fonts[i] == font)
+            return int(i);
+    if (s_fonts.size() > 32)
+        s_fonts.clear(); // fonts changed many times (looks, languages): the lines go with them
+    s_fonts.push_back(font);
+    return int(s_fonts.size()) - 1;
+}
+
+void shape(QTextLayout& layout, const QString& text, const QFont& font, int width, Qt::LayoutDirection textDir)
+{
+    // Kept shaped for the paint: without it endLayout drops the glyphs and the glyph runs are
+    // shaped a second time.
     layout.setCacheEnabled(true);
+    layout.setFont(font);
     layout.setText(text);
     QTextOption option;
     option.setTextDirection(textDir);
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
-    layout.setFormats(formats);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid())
         line.setLineWidth(width);
     layout.endLayout();
+}
+
+ShapedLine* shapedLine(const ShapedKey& key, const QFont& font)
+{
+    // Six cells of three lines, and the rows of the key before: a page or two of texts.
+    static QCache<ShapedKey, ShapedLine> s_lines(96);
+    if (ShapedLine* known = s_lines.object(key))
+        return known;
+    auto* l = new ShapedLine;
+    const Qt::LayoutDirection textDir = key.bRtl ? Qt::RightToLeft : Qt::LeftToRight;
+    shape(l->layout, key.text, font, key.nWidth, textDir);
+    l->nKept = key.text.size();
+    l->bValid = l->layout.lineCount() > 0;
+    if (l->bValid && key.bCut && l->layout.lineAt(0).naturalTextWidth() > key.nWidth) {
+        const QString shown = QFontMetrics(font).elidedText(key.text, Qt::ElideRight, key.nWidth);
+        shape(l->layout, shown, font, key.nWidth, textDir);
+        // Only what is still shown of the text can be marked, not the ellipsis.
+        l->nKept = qMax(0, shown.size() - 1);
+        l->bValid = l->layout.lineCount() > 0;
+    }
+    s_lines.insert(key, l);
+    return l;
 }
 
 bool sameNumbers(const std::vector<SuperSearchNumber>& a, const std::vector<SuperSearchNumber>& b)
@@ -98,7 +155,8 @@ bool sameSpans(const std::vector<SuperSearchSpan>& a, const std::vector<SuperSea
 QString kindLabelShown(const QString& label, const QFont& font, int maxWidth, int* pWidth)
 {
     static QHash<QString, QPair<QString, int>> s_shown;
-    const QString key = label + QLatin1Char('\n') + font.key() + QLatin1Char('\n') + QString::number(maxWidth);
+    const QString key =
+        label + QLatin1Char('\n') + QChar(ushort(fontSerial(font))) + QChar(ushort(qBound(0, maxWidth, 0xffff)));
     auto it = s_shown.find(key);
     if (it == s_shown.end()) {
         if (s_shown.size() > 64)
@@ -160,15 +218,14 @@ bool LoadQpixmap(QPixmap& pixmap, QString strPath)
     return false;
 }
 
-// A line as the last paint laid it out, and what it was laid out from.
+// A line as the last paint drew it: its glyph runs, each marked or not, and what they were made
+// from. A new key with the same text only splits the runs anew.
 struct CSearchResultFrame::TextLine {
-    QString text;
+    ShapedKey key;
     std::vector<SuperSearchSpan> spans;
-    QColor mark;
-    QFont font;
-    int nWidth = -1;
-    Qt::LayoutDirection textDir = Qt::LeftToRight;
-    QTextLayout layout;
+    std::vector<std::pair<QGlyphRun, bool>> runs;
+    QRectF ink;
+    qreal height = 0;
     bool bValid = false;
 };
 
@@ -178,7 +235,7 @@ CSearchResultFrame::~CSearchResultFrame() = default;
 
 // A contact's name or number: data, drawn as it is (never through the translation of interface
 // texts), cut with "…" at its logical end, the matched characters in `mark`. Qt's own layout puts
-// right-to-left text in display order. Laid out again only when what it shows changed.
+// right-to-left text in display order. Shaped only when the text is new to the cells.
 void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc, Qt::LayoutDirection dir,
                                   const QString& text, const std::vector<SuperSearchSpan>& spans, const QColor& mark,
                                   bool bCentred)
@@ -190,41 +247,77 @@ void CSearchResultFrame::drawLine(QPainter& painter, int nLine, const QRect& rc,
         cache.reset(new TextLine);
     TextLine& l = *cache;
     const QFont& font = painter.font();
-    const bool marked = !spans.empty();
+    ShapedKey key;
+    key.text = text;
+    key.nFont = fontSerial(font);
+    key.nWidth = rc.width();
     // Each text runs in its own direction, whatever the screen's: a Latin name or a number reads
     // left to right in a right-to-left screen ("+1 39 2387" is not turned into "2387 39 1+").
-    const Qt::LayoutDirection textDir = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    if (l.nWidth != rc.width() || l.text != text || !sameSpans(l.spans, spans) || (marked && l.mark != mark) ||
-        l.font != font || l.textDir != textDir) {
-        l.textDir = textDir;
-        l.text = text;
+    key.bRtl = text.isRightToLeft();
+    key.bCut = !bCentred;
+    if (!(l.key == key) || !sameSpans(l.spans, spans)) {
+        l.key = key;
         l.spans = spans;
-        l.mark = mark;
-        l.font = font;
-        l.nWidth = rc.width();
-        l.layout.setFont(font);
-        layOut(l.layout, text, text.size(), spans, mark, rc.width(), textDir);
-        l.bValid = l.layout.lineCount() > 0;
-        // The kind's label comes cut already (measured by the font's metrics, which a layout's
-        // width may exceed by a fraction).
-        if (l.bValid && !bCentred && l.layout.lineAt(0).naturalTextWidth() > rc.width()) {
-            const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, rc.width());
-            // Cut before the ellipsis: only what is still shown of the text can be marked.
-            layOut(l.layout, shown, qMax(0, shown.size() - 1), spans, mark, rc.width(), textDir);
-            l.bValid = l.layout.lineCount() > 0;
+        l.runs.clear();
+        ShapedLine* shaped = shapedLine(key, font);
+        l.bValid = shaped->bValid;
+        if (l.bValid) {
+            const QTextLine line = shaped->layout.lineAt(0);
+            l.ink = line.naturalTextRect();
+            l.height = line.height();
+            // The runs in logical order: unmarked, marked, unmarked ... (marks cut at what is shown).
+            std::vector<std::pair<int, int>> marks;
+            for (const SuperSearchSpan& span : spans) {
+                const int from = qBound(0, span.nStart, shaped->nKept);
+                const int to = qBound(0, span.nStart + span.nLength, shaped->nKept);
+                if (to > from)
+                    marks.push_back({from, to});
+            }
+            std::sort(marks.begin(), marks.end());
+            if (marks.empty()) {
+                if (!shaped->bWhole) {
+                    shaped->whole = shaped->layout.glyphRuns();
+                    shaped->bWhole = true;
+                }
+                for (const QGlyphRun& run : shaped->whole)
+                    l.runs.push_back({run, false});
+            }
+            const int length = marks.empty() ? 0 : shaped->layout.text().size();
+            int at = 0;
+            auto add = [&](int from, int to, bool marked) {
+                if (to <= from)
+                    return;
+                for (const QGlyphRun& run : shaped->layout.glyphRuns(from, to - from))
+                    l.runs.push_back({run, marked});
+            };
+            for (const auto& m : marks) {
+                const int from = qMax(at, m.first);
+                add(at, from, false);
+                add(from, m.second, true);
+                at = qMax(at, m.second);
+            }
+            add(at, length, false);
         }
     }
     if (!l.bValid)
         return;
-    const QTextLine line = l.layout.lineAt(0);
-    // Where the line put the text (a right-to-left one at the line's right end).
-    const QRectF ink = line.naturalTextRect();
     // Left in a left-to-right screen, right in a right-to-left one (the style's visual alignment).
-    const qreal x = bCentred                 ? rc.left() + (rc.width() - ink.width()) / 2.0
-                    : dir == Qt::RightToLeft ? rc.right() + 1 - ink.width()
+    const qreal x = bCentred                 ? rc.left() + (rc.width() - l.ink.width()) / 2.0
+                    : dir == Qt::RightToLeft ? rc.right() + 1 - l.ink.width()
                                              : rc.left();
-    const qreal y = rc.top() + (rc.height() - line.height()) / 2.0;
-    l.layout.draw(&painter, QPointF(x - ink.left(), y));
+    const qreal y = rc.top() + (rc.height() - l.height) / 2.0;
+    const QPointF origin(x - l.ink.left(), y);
+    const QPen pen = painter.pen();
+    bool marked = false;
+    for (const auto& run : l.runs) {
+        if (run.second != marked) {
+            marked = run.second;
+            painter.setPen(marked ? QPen(mark) : pen);
+        }
+        painter.drawGlyphRun(origin, run.first);
+    }
+    if (marked)
+        painter.setPen(pen);
 }
 
 // The photo as drawn, 39 by 39: scaled once for each picture it is made from.
@@ -290,8 +383,84 @@ void CSearchResultFrame::SetDrawShading(bool bDraw)
     update();
 }
 
-void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
+// The kind of the number shown as drawn at the number line's end (with an arrow when there are
+// more numbers), and its width; empty when none is drawn.
+QString CSearchResultFrame::ShownKind(int* pWidth) const
 {
+    *pWidth = 0;
+    const QString kind = GetNumberKind();
+    if (kind.isEmpty() || (m_strDisplayName == m_strNumber && m_vecNumbers.size() < 2))
+        return QString();
+    // Asked by the load, the repaint and the paint of every changed row: made once for what it
+    // depends on (the kind, an arrow or none, the direction, the room, the language, the font).
+    KindMemo& m = m_kindMemo;
+    const bool multi = m_vecNumbers.size() > 1, rtl = layoutDirection() == Qt::RightToLeft;
+    const QString language = GetLanguageHelper()->GetLanguage();
+    if (m.bValid && m.bMulti == multi && m.bRtl == rtl && m.nRight == m_nTextRight && m.kind == kind &&
+        m.language == language && m.font == QFrame::font()) {
+        *pWidth = m.nWidth;
+        return m.shown;
+    }
+    // Right to left the line is laid out mirrored, and so is its arrow: U+2039 shows as "›",
+    // pointing to the Right key in both directions (the Dial screen takes Left for deleting a
+    // digit).
+    QString label = numberKindText(kind);
+    if (multi)
+        label += rtl ? QStringLiteral(" \u2039") : QStringLiteral(" \u203A");
+    const QFont small = qWidgetUtility::PhoneFont(
+        qWidgetUtility::PhoneFont(QFrame::font(), qWidgetUtility::TextSize::FirstLine, true), 10);
+    m.shown = kindLabelShown(label, small, (m_nTextRight + 1 - 58) / 2, pWidth);
+    m.nWidth = *pWidth;
+    m.kind = kind;
+    m.language = language;
+    m.font = QFrame::font();
+    m.bMulti = multi;
+    m.bRtl = rtl;
+    m.nRight = m_nTextRight;
+    m.bValid = true;
+    return m.shown;
+}
+
+// The parts of a cell as written for left to right: the photo with its presence icon, the name's
+// line, the number's line (each to where the texts end), and of the number's line the number alone
+// (up to its kind).
+QRect CSearchResultFrame::partRect(int nPart) const
+{
+    int w = 0;
+    if (nPart == 3)
+        ShownKind(&w);
+    // The texts end at m_nTextRight: the cell is wider than the view, and what lies past them
+    // (the page control over the table) is not asked to repaint.
+    const int textWidth = m_nTextRight + 1 - 58;
+    QRect rc = nPart == 0             ? QRect(0, 0, 58, height())
+               : nPart == 1           ? QRect(58, 0, textWidth, 29)
+               : nPart == 2 || w == 0 ? QRect(58, 29, textWidth, height() - 29)
+                                      : QRect(58, 29, textWidth - w, height() - 29);
+    if (layoutDirection() == Qt::RightToLeft)
+        rc.moveLeft(width() - rc.left() - rc.width());
+    return rc;
+}
+
+void CSearchResultFrame::UpdateParts(bool bPhoto, bool bName, bool bNumber, bool bKind)
+{
+    if (bPhoto && bName && bNumber && bKind) {
+        update();
+        return;
+    }
+    if (bPhoto)
+        update(partRect(0));
+    if (bName)
+        update(partRect(1));
+    if (bKind)
+        update(partRect(2));
+    else if (bNumber)
+        update(partRect(3));
+}
+
+void CSearchResultFrame::paintEvent(QPaintEvent* pEvent)
+{
+    // Only the parts asked for: a key that changed only the marks of a name redraws that line.
+    const QRect dirty = pEvent ? pEvent->rect() : rect();
     QStylePainter painter(this);
     // A painter takes the application's direction, not the cell's: the texts' paragraphs follow
     // the cell ("+7 495 5550" is not turned round in a right-to-left interface).
@@ -308,13 +477,16 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
         return rc;
     };
 
-    const QPixmap pic = photo();
-    if (pic.isNull())
-        HOST_LOG(Search, Warning, "ContactPic path is error[%s]\n", utf8(m_strContactPic).constData());
-    else
-        painter.drawPixmap(at(QRect(QPoint(6, 7), pic.size())).topLeft(), pic);
+    const bool bPhoto = dirty.intersects(partRect(0));
+    if (bPhoto) {
+        const QPixmap pic = photo();
+        if (pic.isNull())
+            HOST_LOG(Search, Warning, "ContactPic path is error[%s]\n", utf8(m_strContactPic).constData());
+        else
+            painter.drawPixmap(at(QRect(QPoint(6, 7), pic.size())).topLeft(), pic);
+    }
 
-    if (!m_strPresencePic.isEmpty()) {
+    if (bPhoto && !m_strPresencePic.isEmpty()) {
         const QPixmap presence = GetThemeManager()->GetPixmap(m_strPresencePic);
         if (presence.isNull())
             HOST_LOG(Search, Warning, "PresencePic path is error[%s]\n", utf8(m_strPresencePic).constData());
@@ -325,45 +497,45 @@ void CSearchResultFrame::paintEvent(QPaintEvent* /*pEvent*/)
     QFont f = qWidgetUtility::PhoneFont(QFrame::font(), qWidgetUtility::TextSize::FirstLine, true);
     painter.setFont(f);
     const QColor mark = MatchColor(palette().color(QPalette::Active, QPalette::WindowText) == QColor(Qt::white));
+    const bool bName = dirty.intersects(partRect(1)), bNumber = dirty.intersects(partRect(2));
     if (m_strDisplayName == m_strNumber && m_vecNumbers.size() < 2) {
-        drawLine(painter, 0, at(QRect(QPoint(58, 0), QPoint(m_nTextRight, 49))), dir, m_strNumber,
-                 m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
-    } else {
-        drawLine(painter, 0, at(QRect(QPoint(58, 9), QPoint(m_nTextRight, 28))), dir, m_strDisplayName, m_vecNameMatch,
-                 mark);
+        if (bName || bNumber)
+            drawLine(painter, 0, at(QRect(QPoint(58, 0), QPoint(m_nTextRight, 49))), dir, m_strNumber,
+                     m_vecNumMatch.empty() ? m_vecNameMatch : m_vecNumMatch, mark);
+    } else if (bName || bNumber) {
+        if (bName)
+            drawLine(painter, 0, at(QRect(QPoint(58, 9), QPoint(m_nTextRight, 28))), dir, m_strDisplayName,
+                     m_vecNameMatch, mark);
         QRect numberRect = at(QRect(QPoint(58, 29), QPoint(m_nTextRight, 48)));
-        const QString kind = GetNumberKind();
-        if (!kind.isEmpty()) {
+        int w = 0;
+        const QString shownLabel = bNumber ? ShownKind(&w) : QString();
+        if (!shownLabel.isEmpty()) {
             // The kind at the line's end, smaller; with more numbers an arrow: Right shows the next.
-            // Right to left the line is laid out mirrored, and so is its arrow: U+2039 shows as
-            // "›", pointing to the Right key in both directions (the Dial screen takes Left for
-            // deleting a digit).
-            QString label = numberKindText(kind);
-            if (m_vecNumbers.size() > 1)
-                label += dir == Qt::RightToLeft ? QStringLiteral(" \u2039") : QStringLiteral(" \u203A");
-            const QFont small = qWidgetUtility::PhoneFont(f, 10);
-            painter.setFont(small);
-            int w = 0;
-            const QString shownLabel = kindLabelShown(label, small, numberRect.width() / 2, &w);
             const QRect kindRect = dir == Qt::RightToLeft
                                        ? QRect(numberRect.left(), numberRect.top(), w, numberRect.height())
                                        : QRect(numberRect.right() + 1 - w, numberRect.top(), w, numberRect.height());
-            drawLine(painter, 2, kindRect, dir, shownLabel, {}, QColor(), true);
+            if (dirty.intersects(kindRect)) {
+                painter.setFont(qWidgetUtility::PhoneFont(f, 10));
+                drawLine(painter, 2, kindRect, dir, shownLabel, {}, QColor(), true);
+            }
             if (dir == Qt::RightToLeft)
                 numberRect.setLeft(kindRect.right() + 5);
             else
                 numberRect.setRight(kindRect.left() - 5);
         }
         // The number a size smaller, still bold.
-        f = qWidgetUtility::PhoneFont(f, qWidgetUtility::TextSize::SecondLine, true);
-        painter.setFont(f);
-        drawLine(painter, 1, numberRect, dir, m_strNumber, m_vecNumMatch, mark);
+        if (bNumber && dirty.intersects(numberRect)) {
+            f = qWidgetUtility::PhoneFont(f, qWidgetUtility::TextSize::SecondLine, true);
+            painter.setFont(f);
+            drawLine(painter, 1, numberRect, dir, m_strNumber, m_vecNumMatch, mark);
+        }
     }
 
-    if (m_bDrawShading) {
+    const QRect separator = at(QRect(5, height() - 2, m_nTextRight + 43, 1));
+    if (m_bDrawShading && dirty.intersects(separator)) {
         const QPixmap line = GetThemeManager()->GetPixmap(PIC_SEPARATOR);
         if (!line.isNull())
-            painter.drawPixmap(at(QRect(5, height() - 2, m_nTextRight + 43, 1)), line);
+            painter.drawPixmap(separator, line);
     }
 }
 
@@ -400,6 +572,17 @@ QColor CSearchResultFrame::MatchColor(bool bCurrent)
 {
     // Black text on the light rows: a deep orange; white text on the blue current row: amber.
     return bCurrent ? QColor(0xff, 0xd5, 0x4f) : QColor(0xd8, 0x4a, 0x00);
+}
+
+namespace {
+// The table's items are empty: each row is drawn by its cell widget. Qt's delegate would draw an
+// empty item under every cell on every repaint.
+class CNoItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const override {}
+};
 }
 
 // A single-shot wait of its own object: the clock's timer ids are its own and must not meet the
@@ -487,6 +670,7 @@ void CSearchTable::InitWidget()
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
+    setItemDelegate(new CNoItemDelegate(this));
 
     m_pPageCtrl = new CPageCtrl(this, this);
     m_pPageCtrl->SetRect(225, 1, 50, 335);
@@ -794,10 +978,11 @@ void CSearchTable::LoadTableData(const SuperSearchListData& data)
     if (m_nPageIndex < m_nPageCount) {
         HOST_LOG(Search, Info, "SetPageInfo\n");
         // The same pages as shown (another key with as many pages): nothing to repaint.
+        // Another count or page: only its text (the column's pictures stay as they are).
         const bool same = m_pPageCtrl->GetPageCount() == m_nPageCount && m_pPageCtrl->GetPageNo() == m_nPageIndex;
         m_pPageCtrl->SetPageInfo(m_nPageCount, m_nPageIndex);
         if (!same)
-            m_pPageCtrl->update();
+            m_pPageCtrl->UpdatePageArea();
     } else {
         // The result shrank under the page asked for (contacts removed meanwhile): the last page
         // that exists instead of an empty one.
@@ -861,24 +1046,35 @@ int CSearchTable::LoadSearchData(const SuperSearchListData& data, int& nRow, int
         std::vector<SuperSearchNumber> numbers = it->vecNumbers;
         if (numbers.empty() && !it->strNumName.empty())
             numbers.push_back({it->strNum, it->strNumName});
-        // The same contact shown as before (a key that keeps the first rows): nothing to repaint.
-        const bool changed = frame->GetDisplayName() != name || frame->GetNumber() != number ||
-                             frame->GetContactPic() != pic || frame->GetPresencePic() != presence ||
-                             frame->GetData() != data || !sameSpans(frame->GetNameMatches(), it->vecNameMatch) ||
-                             !sameSpans(frame->GetNumberMatches(), it->vecNumMatch) ||
-                             !sameNumbers(frame->GetNumbers(), numbers) ||
-                             frame->GetShownNumber() != (numbers.empty() ? -1 : shown);
-        if (!changed)
+        // The same contact shown as before (a key that keeps the first rows): nothing to repaint;
+        // the same contact with other marks: only the line whose marks moved.
+        const bool photoChanged = frame->GetContactPic() != pic || frame->GetPresencePic() != presence;
+        const bool nameChanged =
+            frame->GetDisplayName() != name || !sameSpans(frame->GetNameMatches(), it->vecNameMatch);
+        const bool numberChanged =
+            frame->GetNumber() != number || !sameSpans(frame->GetNumberMatches(), it->vecNumMatch);
+        const bool numbersChanged = numberChanged || !sameNumbers(frame->GetNumbers(), numbers) ||
+                                    frame->GetShownNumber() != (numbers.empty() ? -1 : shown);
+        // A row whose name is its number draws one line over both halves.
+        const bool oneLine = frame->GetDisplayName() == frame->GetNumber() || name == number;
+        if (frame->GetData() != data)
+            frame->SetData(data);
+        if (!photoChanged && !nameChanged && !numbersChanged)
             continue;
+        int oldWidth = 0;
+        const QString oldKind = frame->ShownKind(&oldWidth);
         frame->SetDisplayName(name);
         frame->SetNumber(number);
         frame->SetContactPic(pic);
         frame->SetPresencePic(presence);
-        frame->SetData(data);
         frame->SetNameMatches(it->vecNameMatch);
         frame->SetNumberMatches(it->vecNumMatch);
         frame->SetNumbers(numbers, shown);
-        frame->update();
+        // The kind as drawn: another one (or another width) moves the number's end too.
+        int newWidth = 0;
+        const bool kindChanged = frame->ShownKind(&newWidth) != oldKind || newWidth != oldWidth;
+        const bool lines = oneLine && (nameChanged || numbersChanged);
+        frame->UpdateParts(photoChanged, nameChanged || lines, numbersChanged || lines, kindChanged || lines);
     }
     for (; nRow < nMaxRow; ++nRow)
         setRowHidden(nRow, true);

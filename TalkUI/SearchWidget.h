@@ -13,6 +13,7 @@
 #include "SuperSearch.h"
 #include "TaskAction.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QPixmap>
 #include <QString>
@@ -77,6 +78,11 @@ public:
     int GetShownNumber() const { return m_nShownNumber; }
     // Shows the contact's next number (after the last, the first again); false with fewer than two.
     bool ShowNextNumber();
+    // Repaints the parts whose values changed: the photo (and presence), the name's line, the
+    // number, and the kind drawn after it (with the number: its end moves with the kind).
+    void UpdateParts(bool bPhoto, bool bName, bool bNumber, bool bKind);
+    // The kind of the number shown as drawn after it ("Office ›"), and its width; empty for none.
+    QString ShownKind(int* pWidth) const;
     // The colour of matched text on a row that is not the current one, and on the current one.
     static QColor MatchColor(bool bCurrent);
 
@@ -98,6 +104,13 @@ private:
     // same values lays out and scales nothing.
     struct TextLine;
     std::unique_ptr<TextLine> m_pLines[3];
+    struct KindMemo {
+        QString kind, language, shown;
+        QFont font;
+        bool bMulti = false, bRtl = false, bValid = false;
+        int nRight = 0, nWidth = 0;
+    };
+    mutable KindMemo m_kindMemo;
     QPixmap m_pixPhoto;
     qint64 m_nPhotoSource = 0;
     QString m_strPhotoPath;
@@ -105,6 +118,7 @@ private:
     void drawLine(QPainter& painter, int nLine, const QRect& rc, Qt::LayoutDirection dir, const QString& text,
                   const std::vector<SuperSearchSpan>& spans, const QColor& mark, bool bCentred = false);
     QPixmap photo();
+    QRect partRect(int nPart) const;
 };
 
 enum SEARCH_SELECT_ITEM {

@@ -23,6 +23,7 @@
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -205,6 +206,10 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     // The first query builds the service's index.
     Cost first;
     keystroke(table, window, QStringLiteral("5"), first);
+    // A person types into a directory written a while ago: past the service's quiet time (2.5 s
+    // without a write), its keys are answered from memory without the worker.
+    QThread::msleep(2600);
+    const int here = SuperSearch_AnsweredHere();
     Cost digits, letters;
     for (int round = 0; round < 3; ++round) {
         int n = digits.n;
@@ -221,6 +226,7 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
         dumpKeys(count, "table-letters", letters.n - n);
     }
     SuperSearch_WaitIdle();
+    const int answeredHere = SuperSearch_AnsweredHere() - here;
 
     // Plain Qt over the same names.
     QStringList names;
@@ -281,6 +287,8 @@ void run(int count, const QList<ContactRecord>& base, const QString& photoDir)
     auto line = [](const char* what, const Cost& c) {
         std::printf("  %-52s %7.3f ms %7.3f ms %7.3f ms %8.1f\n", what, c.g(), c.t(), c.w(), c.p());
     };
+    std::printf("  (%d of %d table keys answered from memory, the others by the worker)\n", answeredHere,
+                digits.n + letters.n);
     line("search table, digit keys (names, initials, numbers)", digits);
     line("search table, letter keys", letters);
     line("QCompleter, substring, with popup", subCost);
@@ -319,11 +327,18 @@ int main(int argc, char** argv)
         "(a) MatchContains on the unsorted names, (b) prefix on the names sorted case-insensitively "
         "(CaseInsensitivelySortedModel); (c) QSortFilterProxyModel over the sorted names, setFilterFixedString, "
         "case-insensitive, in a QListView 285x336 with uniformItemSizes. All typed the same letter keys as the "
-        "table's letter row. After each key every side paints what it invalidated (the event loop's own paint, "
+        "table's letter row. The directory was last written 2.6 s before the table's keys (a quiet directory). "
+        "After each key every side paints what it invalidated (the event loop's own paint, "
         "no forced repaint of the whole window); 'paints' counts the paint events of a key.\n");
-    const QList<ContactRecord> base = ContactGen_Make(100000, 0, QString());
-    for (int count : {1000, 10000, 100000}) {
+    // Sizes to run: the arguments (e.g. "10000"), else all three.
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        if (const int n = QByteArray(argv[i]).toInt(); n > 0)
+            counts << qMin(n, 100000);
+    if (counts.isEmpty())
+        counts = {1000, 10000, 100000};
+    const QList<ContactRecord> base = ContactGen_Make(*std::max_element(counts.begin(), counts.end()), 0, QString());
+    for (int count : counts)
         run(count, base, photoDir);
-    }
     return 0;
 }

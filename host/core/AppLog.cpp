@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 
 namespace {
@@ -13,7 +14,8 @@ constexpr size_t kMaxKeptLines = 4000;
 struct LogState {
     int printLevel = -1;
     bool printPlace = false;
-    std::deque<QString> lines;
+    // "<module>:<level>:<text>" in UTF-8: read as text only when a test asks for them.
+    std::deque<QByteArray> lines;
     HostLogPlace lastPlace;
 };
 
@@ -36,10 +38,10 @@ LogState& state()
     return s;
 }
 
-void keep(const QString& line)
+void keep(QByteArray&& line)
 {
     LogState& s = state();
-    s.lines.push_back(line);
+    s.lines.push_back(std::move(line));
     while (s.lines.size() > kMaxKeptLines)
         s.lines.pop_front();
 }
@@ -48,27 +50,37 @@ void write(int module, int level, const HostLogPlace& place, const char* format,
 {
     if (!format)
         return;
+    // Formatted once, behind the "<module>:<level>:" the kept line begins with; most lines fit
+    // the buffer on the stack.
+    char buffer[512];
+    const int head = std::snprintf(buffer, sizeof(buffer), "%d:%d:", module, level);
     va_list copy;
     va_copy(copy, args);
-    const int needed = std::vsnprintf(nullptr, 0, format, copy);
+    const int needed = std::vsnprintf(buffer + head, sizeof(buffer) - size_t(head), format, copy);
     va_end(copy);
-    QByteArray text;
-    if (needed > 0) {
-        text.resize(needed);
-        std::vsnprintf(text.data(), static_cast<size_t>(needed) + 1, format, args);
+    QByteArray line;
+    if (needed < 0) {
+        line = QByteArray(buffer, head);
+    } else if (size_t(head + needed) < sizeof(buffer)) {
+        line = QByteArray(buffer, head + needed);
+    } else {
+        line.resize(head + needed);
+        std::memcpy(line.data(), buffer, size_t(head));
+        std::vsnprintf(line.data() + head, size_t(needed) + 1, format, args);
     }
-    while (text.endsWith('\n'))
-        text.chop(1);
+    while (line.endsWith('\n'))
+        line.chop(1);
+    const char* const text = line.constData() + head;
     QMutexLocker guard(&lock());
-    keep(QStringLiteral("%1:%2:%3").arg(module).arg(level).arg(QString::fromUtf8(text)));
     state().lastPlace = place;
-    if (level > state().printLevel)
-        return;
-    if (place.file && state().printPlace)
-        std::fprintf(stderr, "[%d:%d] %s (%s:%d %s)\n", module, level, text.constData(), place.file, place.line,
-                     place.function ? place.function : "?");
-    else
-        std::fprintf(stderr, "[%d:%d] %s\n", module, level, text.constData());
+    if (level <= state().printLevel) {
+        if (place.file && state().printPlace)
+            std::fprintf(stderr, "[%d:%d] %s (%s:%d %s)\n", module, level, text, place.file, place.line,
+                         place.function ? place.function : "?");
+        else
+            std::fprintf(stderr, "[%d:%d] %s\n", module, level, text);
+    }
+    keep(std::move(line));
 }
 }
 
@@ -110,8 +122,8 @@ QStringList HostLog_Lines()
 {
     QMutexLocker guard(&lock());
     QStringList out;
-    for (const QString& l : state().lines)
-        out << l;
+    for (const QByteArray& l : state().lines)
+        out << QString::fromUtf8(l);
     return out;
 }
 
@@ -124,8 +136,8 @@ void HostLog_Clear()
 bool HostLog_Contains(const QString& text)
 {
     QMutexLocker guard(&lock());
-    for (const QString& l : state().lines)
-        if (l.contains(text))
+    for (const QByteArray& l : state().lines)
+        if (QString::fromUtf8(l).contains(text))
             return true;
     return false;
 }

@@ -15,6 +15,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -35,6 +37,115 @@ struct Request {
     std::string strRegion;
     std::vector<std::string> vecCalls; // newest last; empty when the order by use is off
     bool bAnswer = true;               // false: only build the index (at start)
+};
+
+// What a page shows of each contact (name, numbers, photo, presence), kept with the index and
+// changed with it: a key reads its page from memory, not from the file. By contact id, packed
+// (about 60 bytes a contact): the texts in UTF-8, each ended by a zero byte, then the presence.
+class CShownRows
+{
+public:
+    struct Row {
+        QString name, numbers[3], photo;
+        int presence = _PRESENCE_TYPE_UNKNOWN;
+    };
+
+    void Clear()
+    {
+        m_at.clear();
+        m_blob.clear();
+        m_nGarbage = 0;
+    }
+    // Adds a contact; Sorted() once after the last.
+    void Add(qint64 id, const QSqlQuery& q)
+    {
+        m_at.push_back({id, quint32(m_blob.size())});
+        for (int c : {1, 2, 3, 4, 5}) {
+            m_blob += q.value(c).toString().toUtf8().toStdString();
+            m_blob += '\0';
+        }
+        const int presence = q.value(6).toInt();
+        m_blob +=
+            char(presence >= _PRESENCE_TYPE_ONLINE && presence <= _PRESENCE_TYPE_UNKNOWN ? presence
+                                                                                         : _PRESENCE_TYPE_UNKNOWN);
+    }
+    // Takes over the rows of another store (of contacts not in this one).
+    void Merge(CShownRows&& other)
+    {
+        const quint32 base = quint32(m_blob.size());
+        for (const Slot& s : other.m_at)
+            m_at.push_back({s.first, s.second + base});
+        m_blob += other.m_blob;
+        Sorted();
+    }
+    void Sorted()
+    {
+        std::stable_sort(m_at.begin(), m_at.end(), [](const Slot& a, const Slot& b) { return a.first < b.first; });
+        // An id read twice (not in a file SQLite wrote): the last holds.
+        auto last =
+            std::unique(m_at.rbegin(), m_at.rend(), [](const Slot& a, const Slot& b) { return a.first == b.first; });
+        m_at.erase(m_at.begin(), last.base());
+    }
+    // Takes out these contacts (changed or removed); the changed ones come back by Add and Sorted.
+    void Remove(const std::vector<qint64>& ids)
+    {
+        std::vector<qint64> gone(ids);
+        std::sort(gone.begin(), gone.end());
+        const size_t before = m_blob.size();
+        m_at.erase(std::remove_if(m_at.begin(), m_at.end(),
+                                  [&](const Slot& s) {
+                                      if (!std::binary_search(gone.begin(), gone.end(), s.first))
+                                          return false;
+                                      m_nGarbage += rowSize(s.second);
+                                      return true;
+                                  }),
+                   m_at.end());
+        // Mostly rows no longer shown: packed anew.
+        if (m_nGarbage > before / 2 && m_nGarbage > 4096)
+            compact();
+    }
+    bool Get(qint64 id, Row& row) const
+    {
+        const auto it = std::lower_bound(m_at.begin(), m_at.end(), Slot(id, 0));
+        if (it == m_at.end() || it->first != id)
+            return false;
+        const char* p = m_blob.data() + it->second;
+        QString* texts[] = {&row.name, &row.numbers[0], &row.numbers[1], &row.numbers[2], &row.photo};
+        for (QString* t : texts) {
+            const size_t n = std::strlen(p);
+            *t = QString::fromUtf8(p, int(n));
+            p += n + 1;
+        }
+        row.presence = *p;
+        return true;
+    }
+
+private:
+    using Slot = std::pair<qint64, quint32>;
+    size_t rowSize(quint32 at) const
+    {
+        const char* p = m_blob.data() + at;
+        const char* const start = p;
+        for (int i = 0; i < 5; ++i)
+            p += std::strlen(p) + 1;
+        return size_t(p - start) + 1;
+    }
+    void compact()
+    {
+        std::string blob;
+        blob.reserve(m_blob.size() - m_nGarbage);
+        for (Slot& s : m_at) {
+            const size_t n = rowSize(s.second);
+            const quint32 at = quint32(blob.size());
+            blob.append(m_blob, s.second, n);
+            s.second = at;
+        }
+        m_blob.swap(blob);
+        m_nGarbage = 0;
+    }
+    std::vector<Slot> m_at; // by id
+    std::string m_blob;
+    size_t m_nGarbage = 0;
 };
 
 // The search on one thread: its own connection, its own index, rebuilt when the file changes.
@@ -59,24 +170,59 @@ public:
         }
         if (bEmpty || !r.bAnswer)
             return out;
-        const QString key = QString::fromUtf8(r.strKey.c_str());
-        const CSuperSearchIndex::Page page = m_index.Search(key, r.nStart, r.nCount, useRank(r.vecCalls));
-        out.nTotal = page.nTotal;
-        if (page.ids.empty())
-            return out;
-        if (!readPage(page, key, out)) {
-            closeDb();
-            out.listItems.clear();
-            out.nTotal = 0;
-            out.bFailed = true;
-        }
+        answer(r, out);
+        return out;
+    }
+
+    // Whether the index is known to be the directory's as it is, without asking the file: the
+    // same file, unchanged since data_version was last read, and quiet for a while before that
+    // read. A commit writes the file, and a commit after that read sets its modification time
+    // past the one kept: file times move in steps (a jiffy on ext4, a second on JFFS2, two on
+    // FAT), all shorter than the quiet time. In WAL mode commits go to the -wal file instead:
+    // never known so.
+    bool KnownCurrent(const Request& r) const
+    {
+        if (!m_bOpen || !m_bIndexed || !r.bAnswer || r.strDbPath != m_strPath || r.strRegion != m_forms.Region() ||
+            CContactDirectory::Revision() != m_nCheckedRevision)
+            return false;
+        if (m_stamp.nModifiedNs > m_nCheckedNs - QUIET_NS || ContactDirectory_FileStamp(r.strDbPath) != m_stamp)
+            return false;
+        return !ContactDirectory_FileStamp(r.strDbPath + QStringLiteral("-wal")).bExists;
+    }
+
+    // The answer from the index and the rows kept with it (KnownCurrent).
+    SuperSearchListData Answer(const Request& r) const
+    {
+        SuperSearchListData out;
+        out.strKey = r.strKey;
+        out.nStart = r.nStart;
+        out.nCount = r.nCount;
+        answer(r, out);
         return out;
     }
 
 private:
+    static constexpr qint64 QUIET_NS = qint64(2500) * 1000 * 1000;
+
+    static qint64 nowNs()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+
+    void answer(const Request& r, SuperSearchListData& out) const
+    {
+        const QString key = QString::fromUtf8(r.strKey.c_str());
+        const CSuperSearchIndex::Page page = m_index.Search(key, r.nStart, r.nCount, useRank(r.vecCalls));
+        out.nTotal = page.nTotal;
+        if (!page.ids.empty())
+            readPage(page, key, out);
+    }
+
     // Contacts by the calls made to their numbers: each call counts, the newer the more. Kept
     // while the calls and the index stay the same (every key of a search asks for it).
-    const QHash<qint64, int>& useRank(const std::vector<std::string>& calls)
+    const QHash<qint64, int>& useRank(const std::vector<std::string>& calls) const
     {
         if (m_bRankKnown && m_nRankGeneration == m_index.Generation() && m_vecRankCalls == calls)
             return m_rank;
@@ -103,7 +249,6 @@ private:
     {
         if (!m_bOpen)
             return;
-        m_pPageQuery.reset();
         m_pVersionQuery.reset();
         {
             QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
@@ -170,6 +315,8 @@ private:
     bool ensureIndex(const Request& r, bool& bEmpty)
     {
         bEmpty = false;
+        const qint64 checkedNs = nowNs();
+        const quint64 revision = CContactDirectory::Revision();
         const ContactFileStamp stamp = ContactDirectory_FileStamp(r.strDbPath);
         if (!stamp.bExists) {
             // Not made yet (it is on the directory's first use): nothing there, not a failure.
@@ -193,8 +340,11 @@ private:
         if (m_bIndexed && r.strRegion != m_forms.Region())
             m_bIndexed = false; // numbers are read by another region now
         if (m_bIndexed && version == m_nDataVersion) {
-            if (stamp == m_stamp)
+            if (stamp == m_stamp) {
+                m_nCheckedNs = checkedNs;
+                m_nCheckedRevision = revision;
                 return true;
+            }
             // Changed, but not through SQLite: its page cache may hold what the file no longer
             // has. Read it through a new connection.
             HOST_LOG(Search, Info, "SuperSearch: %s changed outside SQLite; opened anew",
@@ -215,6 +365,8 @@ private:
         m_nDataVersion = version;
         m_stamp = stamp;
         m_bIndexed = true;
+        m_nCheckedNs = checkedNs;
+        m_nCheckedRevision = revision;
         return true;
     }
 
@@ -228,7 +380,7 @@ private:
             if (!n.isEmpty())
                 e.listNumbers << n;
         }
-        const QString key = q.value(5).toString();
+        const QString key = q.value(7).toString();
         e.strSortKey = key.isNull() ? QString(QLatin1String("")) : key;
         return e;
     }
@@ -285,6 +437,7 @@ private:
         if (ids.size() > std::max<size_t>(256, size_t(m_index.Size()) / 8))
             return 0;
         std::vector<SuperSearchEntry> changed;
+        CShownRows shown;
         for (size_t at = 0; at < ids.size(); at += 500) {
             QStringList marks;
             const size_t end = std::min(ids.size(), at + 500);
@@ -292,19 +445,24 @@ private:
                 marks << QStringLiteral("?");
             QSqlQuery rows(QSqlDatabase::database(m_strConnection, false));
             rows.prepare(
-                QStringLiteral("SELECT id, name, office, mobile, other, sort_key FROM contacts WHERE id IN (%1)")
+                QStringLiteral(
+                    "SELECT id, name, office, mobile, other, photo, presence, sort_key FROM contacts WHERE id IN (%1)")
                     .arg(marks.join(QLatin1Char(','))));
             for (size_t i = at; i < end; ++i)
                 rows.addBindValue(ids[i]);
             if (!rows.exec())
                 return fail("read changed contacts", rows.lastError()), -1;
-            while (rows.next())
+            while (rows.next()) {
                 changed.push_back(readEntry(rows));
+                shown.Add(changed.back().nId, rows);
+            }
             if (rows.lastError().isValid())
                 return fail("read changed contacts", rows.lastError()), -1;
         }
         if (!m_index.Update(ids, std::move(changed), m_keypad))
             return 0;
+        m_shown.Remove(ids);
+        m_shown.Merge(std::move(shown));
         m_nChangeSeq = last;
         m_nChangeSeqId = changeLogId(last);
         HOST_LOG(Search, Debug, "SuperSearch: index updated by %d changed contacts", int(ids.size()));
@@ -325,12 +483,16 @@ private:
         m_nChangeSeq = changeLogEnd();
         m_nChangeSeqId = m_nChangeSeq >= 0 ? changeLogId(m_nChangeSeq) : -1;
         QSqlQuery q(QSqlDatabase::database(m_strConnection, false));
-        if (!q.exec(QStringLiteral(
-                "SELECT id, name, office, mobile, other, sort_key FROM contacts ORDER BY sort_key, name, id")))
+        if (!q.exec(QStringLiteral("SELECT id, name, office, mobile, other, photo, presence, sort_key FROM contacts "
+                                   "ORDER BY sort_key, name, id")))
             return fail("read the directory", q.lastError());
         std::vector<SuperSearchEntry> entries;
-        while (q.next())
+        m_shown.Clear();
+        while (q.next()) {
             entries.push_back(readEntry(q));
+            m_shown.Add(entries.back().nId, q);
+        }
+        m_shown.Sorted();
         if (q.lastError().isValid())
             return fail("read the directory", q.lastError());
         m_keypad = CKeypadMap();
@@ -343,65 +505,24 @@ private:
         return true;
     }
 
-    bool readPage(const CSuperSearchIndex::Page& page, const QString& key, SuperSearchListData& out)
+    // The page's rows as kept with the index (of the same read of the directory).
+    void readPage(const CSuperSearchIndex::Page& page, const QString& key, SuperSearchListData& out) const
     {
-        // A page of up to six rows (every key asks one) by a query prepared once for the
-        // connection, the ids it does not need bound to -1; a longer page by one of its own.
-        const bool usual = page.ids.size() <= PAGE_QUERY_IDS;
-        const size_t nSlots = usual ? PAGE_QUERY_IDS : page.ids.size();
-        std::unique_ptr<QSqlQuery> own;
-        if (!usual || !m_pPageQuery) {
-            QStringList marks;
-            for (size_t i = 0; i < nSlots; ++i)
-                marks << QStringLiteral("?");
-            auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_strConnection, false));
-            if (!query->prepare(
-                    QStringLiteral(
-                        "SELECT id, name, office, mobile, other, photo, presence FROM contacts WHERE id IN (%1)")
-                        .arg(marks.join(QLatin1Char(','))))) {
-                HOST_LOG(Search, Error, "SuperSearch read a page: %s", query->lastError().text().toUtf8().constData());
-                return false;
-            }
-            (usual ? m_pPageQuery : own) = std::move(query);
-        }
-        QSqlQuery& q = usual ? *m_pPageQuery : *own;
-        for (size_t i = 0; i < nSlots; ++i)
-            q.bindValue(int(i), i < page.ids.size() ? page.ids[i] : qint64(-1));
-        if (!q.exec()) {
-            HOST_LOG(Search, Error, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
-            q.finish();
-            return false;
-        }
-        struct Row {
-            QString name, numbers[3], photo;
-            int presence = _PRESENCE_TYPE_UNKNOWN;
-        };
-        QHash<qint64, Row> rows;
-        while (q.next()) {
-            Row row;
-            row.name = q.value(1).toString();
-            for (int c = 0; c < 3; ++c)
-                row.numbers[c] = q.value(2 + c).toString();
-            row.photo = q.value(5).toString();
-            row.presence = q.value(6).toInt();
-            rows.insert(q.value(0).toLongLong(), row);
-        }
-        const bool failed = q.lastError().isValid();
-        if (failed)
-            HOST_LOG(Search, Error, "SuperSearch read a page: %s", q.lastError().text().toUtf8().constData());
-        q.finish(); // no read left open between keys
-        if (failed)
-            return false;
         static const char* const NUMBER_NAMES[] = {"Office", "Mobile", "Other"};
-        const CNumberForms::Forms numberKey = m_forms.Key(key);
+        // The index's forms: it has just read this key.
+        const CNumberForms& forms = m_index.Forms();
+        const CNumberForms::Forms numberKey = forms.Key(key);
+        CShownRows::Row row;
+        const CShownRows::Row* const it = &row;
         for (size_t i = 0; i < page.ids.size(); ++i) {
-            const auto it = rows.constFind(page.ids[i]);
-            if (it == rows.constEnd())
-                continue; // removed meanwhile
+            if (!m_shown.Get(page.ids[i], row)) {
+                HOST_LOG(Search, Error, "SuperSearch: contact %lld indexed but not kept", page.ids[i]);
+                continue;
+            }
             int pick = -1;
             if (page.matches[i] == SSM_NUMBER) {
                 for (int c = 0; c < 3 && pick < 0; ++c)
-                    if (!it->numbers[c].isEmpty() && CNumberForms::Holds(m_forms.Number(it->numbers[c]), numberKey))
+                    if (!it->numbers[c].isEmpty() && CNumberForms::Holds(forms.Number(it->numbers[c]), numberKey))
                         pick = c;
             }
             SuperSearchItemData item;
@@ -417,7 +538,7 @@ private:
                 item.strNum = it->numbers[pick].toStdString();
                 item.strNumName = NUMBER_NAMES[pick];
                 if (page.matches[i] == SSM_NUMBER)
-                    for (const auto& span : m_forms.Spans(it->numbers[pick], numberKey))
+                    for (const auto& span : forms.Spans(it->numbers[pick], numberKey))
                         item.vecNumMatch.push_back({span.first, span.second});
             }
             const bool named = !it->name.trimmed().isEmpty();
@@ -431,13 +552,11 @@ private:
             item.ePresence = (it->presence >= _PRESENCE_TYPE_ONLINE && it->presence <= _PRESENCE_TYPE_UNKNOWN)
                                  ? static_cast<_PRESENCE_TYPE>(it->presence)
                                  : _PRESENCE_TYPE_UNKNOWN;
-            out.listItems.push_back(item);
+            out.listItems.push_back(std::move(item));
         }
-        return true;
     }
 
-    static constexpr size_t PAGE_QUERY_IDS = 6;
-    std::unique_ptr<QSqlQuery> m_pPageQuery, m_pVersionQuery;
+    std::unique_ptr<QSqlQuery> m_pVersionQuery;
     QString m_strConnection;
     QString m_strPath;
     bool m_bOpen = false;
@@ -447,10 +566,15 @@ private:
     qint64 m_nChangeSeq = -1;   // the change log's end the index holds, -1 for none
     qint64 m_nChangeSeqId = -1; // and the contact of that entry
     CSuperSearchIndex m_index;
-    QHash<qint64, int> m_rank;
-    std::vector<std::string> m_vecRankCalls;
-    quint64 m_nRankGeneration = 0;
-    bool m_bRankKnown = false;
+    CShownRows m_shown;
+    mutable QHash<qint64, int> m_rank;
+    mutable std::vector<std::string> m_vecRankCalls;
+    mutable quint64 m_nRankGeneration = 0;
+    mutable bool m_bRankKnown = false;
+    // When data_version was last read and found the index current (before the read), and the
+    // directory's revision in this process then.
+    qint64 m_nCheckedNs = 0;
+    quint64 m_nCheckedRevision = 0;
     CKeypadMap m_keypad;
     CNumberForms m_forms;
 };
@@ -495,6 +619,33 @@ public:
         m_cv.notify_all();
     }
 
+    // Answers on the calling thread when the index is known current and the worker has nothing
+    // to do: no hand-over to the worker and back for a key typed into a quiet directory. The
+    // answer still comes through the callback later. False: post the query instead.
+    bool AnswerHere(const Request& r)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_pEngine || m_bBusy || !m_queue.empty() || m_bStop)
+            return false;
+        if (!m_pEngine->KnownCurrent(r))
+            return false;
+        // Busy meanwhile: the worker takes nothing posted until the answer is made.
+        m_bBusy = true;
+        lock.unlock();
+        SuperSearchListData data = m_pEngine->Answer(r);
+        lock.lock();
+        m_bBusy = false;
+        // The worker sleeps through an answer made here unless something waits for it.
+        if (!m_queue.empty() || m_bStop)
+            m_cv.notify_all();
+        m_idle.notify_all();
+        lock.unlock();
+        NS_TA::TaskAction_Deliver(r.nCallbackId, new NS_SS::CSuperSearchCBData(std::move(data)));
+        ++m_nAnsweredHere;
+        return true;
+    }
+    int AnsweredHere() const { return m_nAnsweredHere.load(); }
+
     bool WaitIdle(int nTimeoutMs)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -521,8 +672,9 @@ private:
     {
         CSearchEngine engine(QStringLiteral("SuperSearchWorker"));
         std::unique_lock<std::mutex> lock(m_mutex);
+        m_pEngine = &engine;
         for (;;) {
-            m_cv.wait(lock, [this]() { return m_bStop || !m_queue.empty(); });
+            m_cv.wait(lock, [this]() { return m_bStop || (!m_queue.empty() && !m_bBusy); });
             if (m_bStop)
                 break;
             Request r = std::move(m_queue.front());
@@ -537,11 +689,16 @@ private:
             if (m_queue.empty())
                 m_idle.notify_all();
         }
-        m_bBusy = false;
+        // An answer being made on another thread still uses the engine.
+        m_cv.wait(lock, [this]() { return !m_bBusy; });
+        m_pEngine = nullptr;
         m_idle.notify_all();
     }
 
+    std::atomic<int> m_nAnsweredHere{0};
     std::mutex m_mutex;
+    // The worker's engine while it runs; used by another thread only while m_bBusy is its.
+    CSearchEngine* m_pEngine = nullptr;
     std::condition_variable m_cv;
     std::condition_variable m_idle;
     std::deque<Request> m_queue;
@@ -602,7 +759,8 @@ bool SuperSearch_SearchUnion(const std::string& key, int nStart, int nCount, NS_
     r.nStart = nStart;
     r.nCount = nCount;
     r.nCallbackId = callback->GetCallbackId();
-    CSuperSearchWorker::Instance().Post(std::move(r));
+    if (!CSuperSearchWorker::Instance().AnswerHere(r))
+        CSuperSearchWorker::Instance().Post(std::move(r));
     return true;
 }
 
@@ -638,6 +796,11 @@ std::string SuperSearch_Region()
 void SuperSearch_SetHandler(SuperSearchHandler h)
 {
     handler() = std::move(h);
+}
+
+int SuperSearch_AnsweredHere()
+{
+    return CSuperSearchWorker::Instance().AnsweredHere();
 }
 
 bool SuperSearch_WaitIdle(int nTimeoutMs)

@@ -3,7 +3,8 @@
 // SuperSearch_SearchUnion returns at once; the query runs on the service's worker thread (with a
 // database connection of its own) and the answer, a CSuperSearchCBData (action type 7), reaches
 // the callback on the GUI thread. A query overtaken by a newer one of the same callback may be
-// skipped without an answer.
+// skipped without an answer. While the directory is known unchanged and the worker is idle, the
+// query is answered from memory on the calling thread instead, still through the callback later.
 #include "TaskAction.h"
 
 #include <QString>
@@ -99,6 +100,10 @@ void SuperSearch_ClearCalls();
 
 // The region numbers are read by (setting "Search/Region", an ISO 3166 code; "DE" when not set).
 std::string SuperSearch_Region();
+
+// How many queries were answered on the calling thread from the kept index, without the worker
+// (the directory known unchanged and quiet); for tests and benchmarks.
+int SuperSearch_AnsweredHere();
 
 // Waits (up to nTimeoutMs) until the worker has no query left; true when it is idle.
 bool SuperSearch_WaitIdle(int nTimeoutMs = 5000);

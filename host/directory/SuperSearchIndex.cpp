@@ -1145,7 +1145,13 @@ std::vector<std::pair<int, int>> CSuperSearchIndex::NameSpans(const QString& nam
     std::vector<std::pair<int, int>> spans;
     if (nMatch < SSM_FULL_NAME || nMatch > SSM_INITIALS || !IsNameKey(key))
         return spans;
-    const QString letters = foldedWords(key).join(QLatin1Char(' '));
+    // The rows of a page are marked for one key: folded once.
+    thread_local QString t_key, t_letters;
+    if (t_key != key || t_key.isNull()) {
+        t_letters = foldedWords(key).join(QLatin1Char(' '));
+        t_key = key;
+    }
+    const QString& letters = t_letters;
     if (letters.isEmpty())
         return spans;
     const bool digits = isDigits(letters);
@@ -1166,11 +1172,16 @@ std::vector<std::pair<int, int>> CSuperSearchIndex::NameSpans(const QString& nam
         auto add = [&](QChar f) {
             if (!f.isLetterOrNumber())
                 return;
-            if (digits)
-                form += (f >= QLatin1Char('0') && f <= QLatin1Char('9')) ? std::string(1, char(f.unicode()))
-                                                                         : keypad.Digits(f);
-            else
+            if (digits) {
+                if (f >= QLatin1Char('0') && f <= QLatin1Char('9'))
+                    form += char(f.unicode());
+                else
+                    form += keypad.Digits(f);
+            } else if (f.unicode() < 0x80) {
+                form += char(f.unicode());
+            } else {
                 form += QString(f).toStdString();
+            }
         };
         if (c.unicode() < 0x80) // ASCII folds to its lower case (what the full fold gives it)
             add(QChar(c.unicode() >= 'A' && c.unicode() <= 'Z' ? c.unicode() + 32 : c.unicode()));

@@ -135,6 +135,8 @@ public:
     void Build(const std::vector<SuperSearchEntry>& entries, const CKeypadMap& keypad,
                const CNumberForms& forms = CNumberForms());
     int Size() const { return static_cast<int>(m_ids.size()); }
+    // The number forms it reads by (its last key read is kept: asked again, it is not parsed again).
+    const CNumberForms& Forms() const { return m_forms; }
     // Moves on with every Build and Update: what is derived from the index is known to be stale.
     quint64 Generation() const { return m_nGeneration; }
     // Replaces the entries of these ids by `changed` (in any order; an id not in it is removed)

@@ -18,6 +18,7 @@
 #include "sim/apps/SimDialing.h"
 #include "support/TestSupport.h"
 
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -328,6 +329,73 @@ private slots:
         PressPhoneKey(Qt::Key_5);
         QVERIFY(answered(table));
         QCOMPARE(shown(table), QStringList({"Alpha", "Bravo"}));
+    }
+
+    // What the screen shows after each key is what a fresh paint of the whole window shows: the
+    // cells repaint only the parts whose values changed, and no part is left stale. Steps are
+    // keys ("5" a digit, "<" Left deleting one, ">" Right for the next number, "v" Down) or
+    // "+Name=number" adding a contact while typing.
+    void screenShowsWhatAFreshPaintShows_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("digits extended") << QStringList({"5", "5", "6"}) << QStringList({"Bravo"}) << QString();
+        // Right to left the parts stand mirrored.
+        QTest::newRow("Hebrew, backspace and a number")
+            << QStringList({"5", "5", "6", "<", "5"}) << QStringList({"Alpha"}) << QStringLiteral("Hebrew");
+        QTest::newRow("backspace shortens")
+            << QStringList({"5", "5", "6", "<"}) << QStringList({"Alpha", "Bravo"}) << QString();
+        QTest::newRow("a number") << QStringList({"5", "5", "5", "0"}) << QStringList({"Alpha"}) << QString();
+        QTest::newRow("nothing, then again")
+            << QStringList({"5", "9", "<"}) << QStringList({"Alpha", "Bravo"}) << QString();
+        QTest::newRow("next number") << QStringList({"2", "7", "v", ">"}) << QStringList({"Bravo"}) << QString();
+        QTest::newRow("directory changed meanwhile")
+            << QStringList({"5", "+Alma=5599 000", "5"}) << QStringList({"Alma", "Alpha", "Bravo"}) << QString();
+    }
+    void screenShowsWhatAFreshPaintShows()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, names);
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            QVERIFY(GetLanguageHelper()->SetLanguage(language));
+        DialRoot root;
+        {
+            ContactRecord two;
+            QVERIFY(CContactDirectory::GetInstance().Get(root.ids[1], two));
+            two.strMobileNumber = QStringLiteral("0171 2727");
+            QVERIFY(CContactDirectory::GetInstance().Update(two));
+        }
+        QVERIFY(NS_MENU::CMenuController::GetInstance()->DoAction("OpenDialing(dial)"));
+        CSearchTable* table = dialTable();
+        QVERIFY(table);
+        QWidget* window = table->window();
+        for (const QString& step : steps) {
+            if (step.startsWith(QLatin1Char('+'))) {
+                ContactRecord r;
+                r.strName = step.mid(1).section(QLatin1Char('='), 0, 0);
+                r.strOfficeNumber = step.section(QLatin1Char('='), 1);
+                QVERIFY(CContactDirectory::GetInstance().Add(r) >= 0);
+                continue;
+            }
+            const QChar c = step.at(0);
+            PressPhoneKey(c == QLatin1Char('<')   ? int(Qt::Key_Left)
+                          : c == QLatin1Char('>') ? int(Qt::Key_Right)
+                          : c == QLatin1Char('v') ? int(Qt::Key_Down)
+                                                  : Qt::Key_0 + c.digitValue());
+            QVERIFY(answered(table));
+            QCoreApplication::processEvents();
+            const QRect area(table->mapTo(window, QPoint(0, 0)), table->size());
+            const QImage onScreen = window->screen()
+                                        ->grabWindow(window->winId())
+                                        .toImage()
+                                        .copy(area)
+                                        .convertToFormat(QImage::Format_RGB32);
+            const QImage fresh = window->grab().toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(onScreen == fresh, qPrintable(QStringLiteral("after [%1] of %2").arg(step, steps.join(' '))));
+        }
+        QCOMPARE(shown(table), names);
     }
 
     void keyThatFindsNothingSaysSo()

@@ -40,6 +40,37 @@ SuperSearchListData search(const QString& key, int nStart = 0, int nCount = 6)
     return r.got.empty() ? SuperSearchListData() : r.got.back();
 }
 
+// The directory's file as if last written `seconds` ago: after a minute the service may answer
+// from memory; just written, it may not.
+void ageFile(const QString& path, int seconds = 60)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+
+// Everything an answer shows, one line a row.
+QStringList shown(const SuperSearchListData& d)
+{
+    QStringList out{QStringLiteral("total %1 failed %2").arg(d.nTotal).arg(d.bFailed)};
+    for (const SuperSearchItemData& i : d.listItems) {
+        QStringList numbers;
+        for (const SuperSearchNumber& n : i.vecNumbers)
+            numbers << QString::fromStdString(n.strNumName + ":" + n.strNum);
+        QStringList marks;
+        for (const auto* spans : {&i.vecNameMatch, &i.vecNumMatch})
+            for (const SuperSearchSpan& s : *spans)
+                marks << QStringLiteral("%1+%2").arg(s.nStart).arg(s.nLength);
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                   .arg(i.nContactId)
+                   .arg(QString::fromStdString(i.strName), QString::fromStdString(i.strNum),
+                        QString::fromStdString(i.strNumName), QString::fromStdString(i.strPic))
+                   .arg(int(i.ePresence))
+                   .arg(numbers.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    }
+    return out;
+}
+
 QStringList names(const SuperSearchListData& d)
 {
     QStringList out;
@@ -773,6 +804,90 @@ private slots:
         }
         QCOMPARE(names(search(QStringLiteral("jas"))), QStringList({"Jasmin Gray", "Jaspar Ant"}));
         HostLog_SetPrintLevel(level);
+    }
+
+    // Keys typed into a directory that has been quiet for a while are answered from memory on
+    // this thread: each shows what the worker's answer shows, row by row, and each row is the
+    // directory's record. A change, in this process or by another program, is seen at once.
+    void quietDirectoryAnswersFromMemory_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("keypad digits, extended") << QStringList({"5", "52", "527", "5276"});
+        QTest::newRow("initials") << QStringList({"5", "56", "564"});
+        QTest::newRow("numbers") << QStringList({"2", "20", "200", "2001", "0301", "+49", "0049 30"});
+        QTest::newRow("letters, then backspace") << QStringList({"j", "ja", "jas", "ja", "j", "jm"});
+        QTest::newRow("no result") << QStringList({"zz", "zzz", "99999", "*99"});
+        QTest::newRow("pages") << QStringList({"2", "20"});
+    }
+    void quietDirectoryAnswersFromMemory()
+    {
+        QFETCH(QStringList, keys);
+        DirectoryRoot root(forms());
+        const QString path = root.file(QStringLiteral("/config/contacts/contacts.db"));
+        for (const QString& key : keys) {
+            // The worker's answer: just written, the file is not known quiet.
+            ageFile(path, 0);
+            const int before = SuperSearch_AnsweredHere();
+            const SuperSearchListData worker = search(key, 0, 6);
+            const SuperSearchListData worker2 = search(key, 6, 6);
+            QCOMPARE(SuperSearch_AnsweredHere(), before);
+            ageFile(path);
+            search(key); // the worker reads the file's new time: quiet since
+            const int quiet = SuperSearch_AnsweredHere();
+            const SuperSearchListData here = search(key, 0, 6);
+            const SuperSearchListData here2 = search(key, 6, 6);
+            QCOMPARE(SuperSearch_AnsweredHere(), quiet + 2);
+            QCOMPARE(shown(here), shown(worker));
+            QCOMPARE(shown(here2), shown(worker2));
+            for (const SuperSearchItemData& i : here.listItems) {
+                ContactRecord rec;
+                QVERIFY(CContactDirectory::GetInstance().Get(i.nContactId, rec));
+                const QString name = QString::fromStdString(i.strName);
+                QVERIFY2(name == rec.strName || (rec.strName.trimmed().isEmpty() && i.strName == i.strNum),
+                         qPrintable(name));
+                QCOMPARE(QString::fromStdString(i.strPic), rec.strPhoto);
+                QCOMPARE(int(i.ePresence), rec.nPresence);
+                QStringList numbers;
+                for (const SuperSearchNumber& n : i.vecNumbers)
+                    numbers << QString::fromStdString(n.strNum);
+                QStringList kept;
+                for (const QString& n : {rec.strOfficeNumber, rec.strMobileNumber, rec.strOtherNumber})
+                    if (!n.isEmpty())
+                        kept << n;
+                QCOMPARE(numbers, kept);
+            }
+        }
+        // Changed by this process: seen at once, then quiet again.
+        ageFile(path);
+        search(QStringLiteral("j"));
+        ContactRecord jason;
+        const SuperSearchListData before = search(QStringLiteral("jason"));
+        QCOMPARE(before.listItems.size(), size_t(1));
+        QVERIFY(CContactDirectory::GetInstance().Get(before.listItems.front().nContactId, jason));
+        jason.nPresence = _PRESENCE_TYPE_OFFLINE;
+        jason.strMobileNumber = QStringLiteral("0171 555");
+        QVERIFY(CContactDirectory::GetInstance().Update(jason));
+        const SuperSearchListData after = search(QStringLiteral("jason"));
+        QCOMPARE(after.listItems.front().ePresence, _PRESENCE_TYPE_OFFLINE);
+        QCOMPARE(after.listItems.front().vecNumbers.size(), size_t(2));
+        QCOMPARE(search(QStringLiteral("0171")).nTotal, 1);
+        // Changed by another program while the directory was quiet.
+        ageFile(path);
+        search(QStringLiteral("j"));
+        const int quiet = SuperSearch_AnsweredHere();
+        QCOMPARE(search(QStringLiteral("jason")).listItems.front().ePresence, _PRESENCE_TYPE_OFFLINE);
+        QCOMPARE(SuperSearch_AnsweredHere(), quiet + 1);
+        {
+            RawDb other(path, QStringLiteral("other"));
+            QVERIFY(
+                other.exec(QStringLiteral("UPDATE contacts SET presence = 2, photo = '/config/contacts/photo/j.png' "
+                                          "WHERE name = 'Jason Gray'")));
+            QVERIFY(other.exec(QStringLiteral("DELETE FROM contacts WHERE name = 'Lars Ek'")));
+        }
+        const SuperSearchListData seen = search(QStringLiteral("jason"));
+        QCOMPARE(seen.listItems.front().ePresence, _PRESENCE_TYPE_AWAY);
+        QCOMPARE(seen.listItems.front().strPic, std::string("/config/contacts/photo/j.png"));
+        QCOMPARE(search(QStringLiteral("lars")).nTotal, 0);
     }
 
     void overtakenQueriesMaySkipButTheLastIsAnswered()

@@ -81,6 +81,9 @@ int childMain(const QString& role, const QStringList& args)
     if (role == QLatin1String("writer")) {
         const std::string prefix = args.value(0).toStdString();
         const int count = args.value(1).toInt();
+        // The test is about what is kept, not the wait bound: a loaded machine may starve a
+        // writer past the phone's 2 s.
+        configParser_SetLockWait(60000);
         for (int i = 0; i < count; ++i)
             if (!configParser_SetConfigInt((prefix + "/" + std::to_string(i)).c_str(), i))
                 return 2;
@@ -517,8 +520,10 @@ private slots:
         std::unique_ptr<QProcess> b(
             startChild(root, {QStringLiteral("writer"), QStringLiteral("B"), QString::number(count)}));
         // And this process saves in between.
+        configParser_SetLockWait(60000);
         for (int i = 0; i < count; ++i)
             QVERIFY(configParser_SetConfigInt(("C/" + std::to_string(i)).c_str(), i));
+        configParser_SetLockWait(-1);
         QVERIFY(a->waitForFinished(60000) && b->waitForFinished(60000));
         QCOMPARE(a->exitCode(), 0);
         QCOMPARE(b->exitCode(), 0);
