@@ -16,9 +16,29 @@ CIconViewItem::CIconViewItem(MenuItemData* pData)
     SetShowName(pData->m_strDisplayName.c_str());
     setData(Qt::DisplayRole, GetLanguageHelper()->TranslateText(pData->m_strDisplayName.c_str()));
     setData(Qt::ForegroundRole, QColor(Qt::white));
-    const std::string path = std::string(ThemePicture::MENU_ICON_DIR) + pData->m_strIconName;
-    const QPixmap px = GetThemeManager()->GetPixmap(path.c_str());
-    setData(Qt::DecorationRole, px.isNull() ? QIcon() : QIcon(px));
+    m_strIconPath = QString::fromStdString(std::string(ThemePicture::MENU_ICON_DIR) + pData->m_strIconName);
+}
+
+QVariant CIconViewItem::data(int role) const
+{
+    if (role != Qt::DecorationRole || m_strIconPath.isEmpty())
+        return CSwitchPageListViewItem::data(role);
+    // Kept here, not stored through setData: that would tell the view of a change while it paints.
+    if (!m_bIconRead) {
+        m_bIconRead = true;
+        const QPixmap px = GetThemeManager()->GetPixmap(m_strIconPath);
+        m_icon = px.isNull() ? QIcon() : QIcon(px);
+    }
+    return m_icon;
+}
+
+void CIconViewItem::setData(int role, const QVariant& value)
+{
+    if (role == Qt::DecorationRole) {
+        m_strIconPath.clear();
+        m_icon.clear();
+    }
+    CSwitchPageListViewItem::setData(role, value);
 }
 
 CIconView::CIconView(QWidget* parent) : CSwitchPageListView(parent)

@@ -10,6 +10,16 @@ class BASEUI_EXPORT CIconViewItem : public CSwitchPageListViewItem
 public:
     CIconViewItem();
     explicit CIconViewItem(MenuItemData* pData);
+
+    // The icon's picture is read when the icon is first asked for (painted): the icons of a page
+    // not shown yet cost nothing at start.
+    QVariant data(int role) const override;
+    void setData(int role, const QVariant& value) override;
+
+private:
+    QString m_strIconPath; // empty once an icon is set
+    mutable QVariant m_icon;
+    mutable bool m_bIconRead = false;
 };
 
 class BASEUI_EXPORT CIconView : public CSwitchPageListView

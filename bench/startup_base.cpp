@@ -1,5 +1,5 @@
 // Start-up of an application on the library, to its first painted main menu: what phone-sim does
-// before its menu shows (root, style, text size, dialog classes, main window, menu). Prints
+// before its menu shows (root, style, fonts, dialog classes, main window, menu). Prints
 // "PAINTED <rss kB>" on stdout at the first paint and quits; the time of each phase on stderr.
 // Under callgrind each phase is a dump of its own ("phase|NAME").
 #include "BaseUI/VireoStyle.h"
@@ -35,10 +35,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     phases.mark("application");
     QApplication::setStyle(new qVireoStyle);
+    phases.mark("style");
+    // The first font asked for reads fontconfig's configuration: the same on both sides.
     QFont font = QApplication::font();
     font.setPixelSize(17);
     QApplication::setFont(font);
-    phases.mark("style");
+    phases.mark("fonts");
     BaseUI_RegisterDlgClass();
     phases.mark("dialog classes");
     CMainWnd* wnd = GetMainWndInstance();

@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     QFont font = QApplication::font();
     font.setPixelSize(17);
     QApplication::setFont(font);
+    phases.mark("fonts");
     QListWidget grid;
     grid.setGeometry(0, 0, 800, 480);
     grid.setViewMode(QListView::IconMode);

@@ -292,6 +292,7 @@ SimScript::SimScript(const QStringList& lines, const QString& screenshotDir, QOb
 {
     if (!m_strShotDir.isEmpty())
         QDir().mkpath(m_strShotDir);
+    m_shotPool.setMaxThreadCount(kShotsInFlight);
 }
 
 SimScript::~SimScript()
@@ -392,12 +393,17 @@ void SimScript::writeShot(const QImage& img, const QString& file)
 {
     // Encoded beside the script (a picture is a value of its own), so that the phone plays on; a
     // file that could not be written fails the step that took it, reported at the end.
+    // At most a few at a time, each picture let go as soon as it is written.
     const int line = m_nLine;
-    m_shotPool.start([this, img, file, line]() {
-        if (savePng(img, file))
-            return;
-        QMutexLocker lock(&m_shotMutex);
-        m_vecShotErrors.push_back({line, QStringLiteral("cannot write %1").arg(file)});
+    m_shotSlots.acquire();
+    m_shotPool.start([this, shot = img, file, line]() mutable {
+        const bool written = savePng(shot, file);
+        shot = QImage();
+        if (!written) {
+            QMutexLocker lock(&m_shotMutex);
+            m_vecShotErrors.push_back({line, QStringLiteral("cannot write %1").arg(file)});
+        }
+        m_shotSlots.release();
     });
 }
 

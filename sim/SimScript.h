@@ -50,6 +50,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPixmap>
+#include <QSemaphore>
 #include <QStringList>
 #include <QThreadPool>
 
@@ -132,7 +133,11 @@ private:
     std::unique_ptr<SimClock> m_pClock;
     QMutex m_shotMutex;
     std::vector<std::pair<int, QString>> m_vecShotErrors; // line, why
-    QThreadPool m_shotPool;                               // last: gone first, when every screenshot is written
+    // Screenshots being written at a time: a script takes them faster than they are encoded, and
+    // each waiting picture is a whole screen.
+    static constexpr int kShotsInFlight = 3;
+    QSemaphore m_shotSlots{kShotsInFlight};
+    QThreadPool m_shotPool; // last: gone first, when every screenshot is written
 };
 
 // Answers message boxes from the script's queue (used by SimScript; also for any headless run).

@@ -19,11 +19,13 @@
 #include "BaseUI/VireoStyle.h"
 #include "HostPaths.h"
 #include "LanguageHelper.h"
+#include "NumberPlan.h"
 #include "SuperSearch.h"
 #include "MainWnd.h"
 #include "WidgetUtility.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QFont>
 #include <QCommandLineParser>
 #include <QDir>
@@ -35,8 +37,12 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
+// QPixmapCache's budget on the phone: a full screen is 1500 KB.
+constexpr int kPixmapCacheKb = 4096;
+
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -86,6 +92,12 @@ QString argValue(int argc, char** argv, const char* name)
 
 int main(int argc, char** argv)
 {
+    // The allocator as a phone sets it for a long-running user interface: pictures (a screen is
+    // 1.5 MB) always in blocks of their own, which go back to the system when freed (glibc would
+    // raise that bound to the largest block freed, and keep later pictures in the heap); and two
+    // heaps for all threads (the screenshot writers, the search worker) rather than one a thread.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
     // The device tree and the platform must be chosen before anything loads.
     const QString root = argValue(argc, argv, "--root");
     std::unique_ptr<QTemporaryDir> scratch;
@@ -110,6 +122,9 @@ int main(int argc, char** argv)
     const bool headless = qgetenv("QT_QPA_PLATFORM") == "offscreen" || qgetenv("QT_QPA_PLATFORM") == "minimal";
 
     QApplication app(argc, argv);
+    // Scaled and mirrored pictures are kept within a few screens' worth (Qt's default is 10 MB);
+    // one let go is made again when next drawn.
+    QPixmapCache::setCacheLimit(kPixmapCacheKb);
     // As on the phone: every standard control is painted from the theme.
     QApplication::setStyle(new qVireoStyle);
     // The phone's text size, in pixels as its screen is: the platform's default differs from one
@@ -151,7 +166,11 @@ int main(int argc, char** argv)
     Sim_InstallHost();
     if (parser.isSet(checkOpt))
         SimLayoutCheck_Enable();
-    // The search index is built while the phone starts, not on the first key.
+    // The search index is built while the phone starts, not on the first key. The numbering plans
+    // it reads numbers by are loaded here first, on this thread: loaded by the search worker while
+    // the screenshot writers started, the leak checker of the sanitizer build lost track of a
+    // thread's data and failed the run.
+    NumberPlan();
     SuperSearch_Prepare();
     // PHONE_UNTRANSLATED_LOG=FILE: every text shown that the language's catalogue does not
     // translate is written to FILE at the end (the tests' check of the catalogues).

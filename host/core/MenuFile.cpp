@@ -1,6 +1,6 @@
 #include "MenuFile.h"
 
-#include <QDomDocument>
+#include <QXmlStreamReader>
 
 bool MenuFile_IsWellFormedAction(const std::string& action)
 {
@@ -28,48 +28,74 @@ bool MenuFile_IsWellFormedAction(const std::string& action)
 bool ParseMenuFile(const QByteArray& xml, MenuFileData& out, std::string& error)
 {
     out = MenuFileData();
-    QDomDocument doc;
-    QString message;
-    int line = 0;
-    if (!doc.setContent(xml, &message, &line)) {
-        error = "line " + std::to_string(line) + ": " + message.toStdString();
-        return false;
-    }
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("menu")) {
-        error = "the root element is not <menu>";
-        return false;
-    }
-    out.title = root.attribute(QStringLiteral("title")).toStdString();
-    out.view = root.attribute(QStringLiteral("view"), QStringLiteral("list")).toStdString();
-    auto problem = [&](const QDomElement& e, const std::string& why) {
-        out.problems.push_back(MenuFileProblem{e.lineNumber(), why});
+    // A stream reader (in Qt Core) rather than a document: the file is read once, top to bottom.
+    // Names are taken as written, prefixes and all, and the whole text must be well formed.
+    QXmlStreamReader reader(xml);
+    reader.setNamespaceProcessing(false);
+    auto text = [](const QXmlStreamAttributes& a, const char* name) {
+        return a.value(QLatin1String(name)).toString().toStdString();
     };
-    if (out.view != "icon" && out.view != "list") {
-        problem(root, "unknown view \"" + out.view + "\"; shown as a list");
-        out.view = "list";
-    }
-    for (QDomElement e = root.firstChildElement(QStringLiteral("item")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("item"))) {
-        const std::string display = e.attribute(QStringLiteral("display")).toStdString();
-        const std::string click = e.attribute(QStringLiteral("click")).toStdString();
+    bool rootSeen = false;
+    bool rootIsMenu = false;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        const QXmlStreamAttributes a = reader.attributes();
+        const int line = static_cast<int>(reader.lineNumber());
+        if (!rootSeen) {
+            rootSeen = true;
+            rootIsMenu = reader.qualifiedName() == QLatin1String("menu");
+            if (!rootIsMenu)
+                continue;
+            out.title = text(a, "title");
+            out.view = a.hasAttribute(QLatin1String("view")) ? text(a, "view") : std::string("list");
+            if (out.view != "icon" && out.view != "list") {
+                out.problems.push_back(MenuFileProblem{line, "unknown view \"" + out.view + "\"; shown as a list"});
+                out.view = "list";
+            }
+            continue;
+        }
+        // Entries are the menu's own children; anything deeper is not an entry.
+        if (!rootIsMenu || depth != 2 || reader.qualifiedName() != QLatin1String("item"))
+            continue;
+        const std::string display = text(a, "display");
+        const std::string click = text(a, "click");
         if (click.empty()) {
-            problem(e, "entry \"" + display + "\" has no click action; left out");
+            out.problems.push_back(MenuFileProblem{line, "entry \"" + display + "\" has no click action; left out"});
             continue;
         }
         if (!MenuFile_IsWellFormedAction(click)) {
-            problem(e, "entry \"" + display + "\" has the malformed click action \"" + click + "\"; left out");
+            out.problems.push_back(MenuFileProblem{line, "entry \"" + display + "\" has the malformed click action \"" +
+                                                             click + "\"; left out"});
             continue;
         }
         MenuItemData rec;
-        rec.m_strID = e.attribute(QStringLiteral("id")).toStdString();
-        rec.m_strDisplayName = e.attribute(QStringLiteral("display")).toStdString();
-        rec.m_strIconName = e.attribute(QStringLiteral("icon")).toStdString();
-        rec.m_strClickAction = e.attribute(QStringLiteral("click")).toStdString();
-        rec.m_strLongClickAction = e.attribute(QStringLiteral("longpress")).toStdString();
-        if (e.attribute(QStringLiteral("translate")) == QLatin1String("false"))
+        rec.m_strID = text(a, "id");
+        rec.m_strDisplayName = display;
+        rec.m_strIconName = text(a, "icon");
+        rec.m_strClickAction = click;
+        rec.m_strLongClickAction = text(a, "longpress");
+        if (a.value(QLatin1String("translate")) == QLatin1String("false"))
             rec.m_strReserve = "notranslate";
         out.items.push_back(std::move(rec));
+    }
+    if (reader.hasError() || !rootSeen) {
+        const QString message = reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
+        error = "line " + std::to_string(reader.lineNumber()) + ": " + message.toStdString();
+        out = MenuFileData();
+        return false;
+    }
+    if (!rootIsMenu) {
+        error = "the root element is not <menu>";
+        out = MenuFileData();
+        return false;
     }
     return true;
 }

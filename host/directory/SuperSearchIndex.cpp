@@ -1,14 +1,13 @@
 #include "SuperSearchIndex.h"
 
 #include "ContactDirectory.h"
+#include "NumberPlan.h"
 
 #include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QTextStream>
 
-#include <phonenumbers/phonenumber.pb.h>
-#include <phonenumbers/phonenumberutil.h>
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
@@ -152,12 +151,6 @@ void addMask(const std::string& form, quint16& chars, quint64 (&pairs)[2])
         }
     }
 }
-
-i18n::phonenumbers::PhoneNumberUtil* phoneUtil()
-{
-    // The library's own singleton: read-only after it is made, shared by the threads.
-    return i18n::phonenumbers::PhoneNumberUtil::GetInstance();
-}
 }
 
 struct CKeypadMap::Latin {
@@ -249,18 +242,36 @@ bool CKeypadMap::AddImeFile(const QString& realPath)
     return keys > 0;
 }
 
-CNumberForms::CNumberForms(const std::string& region) : m_strRegion(region.empty() ? DefaultRegion() : region)
+CNumberForms::CNumberForms(const std::string& region) : m_strRegion(region.empty() ? DefaultRegion() : region) {}
+
+CNumberForms::CNumberForms(const std::string& region, const INumberPlan* plans) : CNumberForms(region)
 {
-    using i18n::phonenumbers::PhoneNumber;
-    using i18n::phonenumbers::PhoneNumberUtil;
-    m_nCountryCode = phoneUtil()->GetCountryCodeForRegion(m_strRegion);
-    phoneUtil()->GetNddPrefixForRegion(m_strRegion, true, &m_strTrunk);
+    m_pPlans = plans;
+    m_bPlansRead = true;
+    readRegion();
+}
+
+const INumberPlan* CNumberForms::plans() const
+{
+    if (!m_bPlansRead) {
+        m_bPlansRead = true;
+        m_pPlans = NumberPlan();
+        readRegion();
+    }
+    return m_pPlans;
+}
+
+void CNumberForms::readRegion() const
+{
+    if (!m_pPlans)
+        return;
+    m_nCountryCode = m_pPlans->CountryCode(m_strRegion);
+    m_strTrunk = m_pPlans->TrunkPrefix(m_strRegion);
     // The library keeps the international prefix to itself: found by what it reads as one.
     for (const char* idd : {"00", "011", "010", "0011", "001", "009", "000", "810", "119", "14"}) {
-        PhoneNumber parsed;
-        if (phoneUtil()->ParseAndKeepRawInput(std::string(idd) + "4930123456", m_strRegion, &parsed) ==
-                PhoneNumberUtil::NO_PARSING_ERROR &&
-            parsed.country_code_source() == PhoneNumber::FROM_NUMBER_WITH_IDD && parsed.country_code() == 49) {
+        int code = 0;
+        std::string e164;
+        if (m_pPlans->ReadDialled(std::string(idd) + "4930123456", m_strRegion, code, e164) && code == 49) {
             m_strIdd = idd;
             break;
         }
@@ -291,11 +302,10 @@ bool CNumberForms::quickForms(const std::string& digits, bool bPlus, Forms& f) c
     for (size_t len = 1; len <= 3 && len < intl.size(); ++len) {
         const int code = std::stoi(intl.substr(0, len));
         if (m_vecCodeKnown[static_cast<size_t>(code)] < 0) {
-            std::string region;
-            phoneUtil()->GetRegionCodeForCountryCode(code, &region);
+            const std::string region = m_pPlans->RegionOf(code);
             m_vecCodeKnown[static_cast<size_t>(code)] = region == "ZZ" ? 0 : 1;
             if (region != "ZZ")
-                phoneUtil()->GetNddPrefixForRegion(region, true, &m_vecCodeTrunk[static_cast<size_t>(code)]);
+                m_vecCodeTrunk[static_cast<size_t>(code)] = m_pPlans->TrunkPrefix(region);
         }
         if (m_vecCodeKnown[static_cast<size_t>(code)] == 0)
             continue;
@@ -322,20 +332,20 @@ CNumberForms::Forms CNumberForms::Number(const QString& number) const
     // Service codes and extensions are the phone's own, not numbers of a numbering plan.
     if (isServiceCode(f.dial))
         return f;
+    // Without the numbering plans a number has its written form alone.
+    if (!plans())
+        return f;
     const std::string digits = digitsOnly(f.dial);
     if (quickForms(digits, f.dial[0] == '+', f))
         return f;
     // Short numbers (extensions, service numbers) are the phone's own.
     if (digits.size() < 7)
         return f;
-    using i18n::phonenumbers::PhoneNumberUtil;
-    i18n::phonenumbers::PhoneNumber parsed;
-    if (phoneUtil()->Parse(number.toStdString(), m_strRegion, &parsed) != PhoneNumberUtil::NO_PARSING_ERROR)
+    std::string national, e164;
+    if (!m_pPlans->Read(number.toStdString(), m_strRegion, national, e164))
         return f;
-    std::string national;
-    phoneUtil()->Format(parsed, PhoneNumberUtil::NATIONAL, &national);
     f.national = digitsOnly(national);
-    phoneUtil()->Format(parsed, PhoneNumberUtil::E164, &f.international);
+    f.international = e164;
     return f;
 }
 
@@ -367,13 +377,9 @@ CNumberForms::Forms CNumberForms::readKey(const QString& key) const
     // The international prefix is the region's ("00", "011", ...): a key cut short does not parse,
     // so it is read with digits after it, which are taken off again.
     static const std::string PAD = "123456789";
-    using i18n::phonenumbers::PhoneNumber;
-    using i18n::phonenumbers::PhoneNumberUtil;
-    PhoneNumber parsed;
-    if (phoneUtil()->ParseAndKeepRawInput(f.dial + PAD, m_strRegion, &parsed) == PhoneNumberUtil::NO_PARSING_ERROR &&
-        parsed.country_code_source() == PhoneNumber::FROM_NUMBER_WITH_IDD) {
-        std::string e164;
-        phoneUtil()->Format(parsed, PhoneNumberUtil::E164, &e164);
+    int code = 0;
+    std::string e164;
+    if (plans() && m_pPlans->ReadDialled(f.dial + PAD, m_strRegion, code, e164)) {
         if (e164.size() > PAD.size() && e164.compare(e164.size() - PAD.size(), PAD.size(), PAD) == 0)
             f.international = e164.substr(0, e164.size() - PAD.size());
     }

@@ -48,11 +48,15 @@ private:
     mutable std::shared_ptr<Latin> m_pLatin;
 };
 
+class INumberPlan;
+
 // The forms a number is matched in, by the phone's region (an ISO 3166 code such as "DE").
 class CNumberForms
 {
 public:
     explicit CNumberForms(const std::string& region = DefaultRegion());
+    // By the plans given rather than the number module's (null: numbers as written).
+    CNumberForms(const std::string& region, const INumberPlan* plans);
     static std::string DefaultRegion() { return "DE"; }
     const std::string& Region() const { return m_strRegion; }
 
@@ -79,10 +83,17 @@ private:
     // prefixes); false leaves the number to the full parser.
     bool quickForms(const std::string& digits, bool bPlus, Forms& f) const;
 
+    // The numbering plans, and the region's figures from them, taken when a number is first read:
+    // making a CNumberForms loads nothing.
+    const INumberPlan* plans() const;
+    void readRegion() const;
+
     std::string m_strRegion;
-    std::string m_strTrunk; // national (trunk) prefix of the region, "0" for DE
-    std::string m_strIdd;   // international prefix of the region, "00" for DE
-    int m_nCountryCode = 0;
+    mutable const INumberPlan* m_pPlans = nullptr;
+    mutable bool m_bPlansRead = false;
+    mutable std::string m_strTrunk; // national (trunk) prefix of the region, "0" for DE
+    mutable std::string m_strIdd;   // international prefix of the region, "00" for DE
+    mutable int m_nCountryCode = 0;
     // By country code: -1 unknown yet, 0 not a code, 1 a code; and its trunk prefix. The
     // numbering plan's data is looked up by region name, once per code.
     mutable std::vector<signed char> m_vecCodeKnown;

@@ -13,6 +13,35 @@
 #include <QPixmapCache>
 #include <QPointer>
 
+namespace {
+// The title bar: white text over a gradient, painted here rather than by a style sheet, whose
+// engine would be made and run at start for this one label.
+class TitleBar : public QLabel
+{
+public:
+    explicit TitleBar(QWidget* parent) : QLabel(parent)
+    {
+        QPalette pal = palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        setPalette(pal);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        {
+            QPainter p(this);
+            QLinearGradient g(0, 0, 0, 1);
+            g.setCoordinateMode(QGradient::ObjectBoundingMode);
+            g.setColorAt(0, QColor(0x3b, 0x5f, 0x8c));
+            g.setColorAt(1, QColor(0x1c, 0x32, 0x50));
+            p.fillRect(rect(), g);
+        }
+        QLabel::paintEvent(e);
+    }
+};
+}
+
 qSoftButton::qSoftButton(QWidget* parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -67,16 +96,13 @@ CMainWnd::CMainWnd(QWidget* parent) : QWidget(parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    m_pTitle = new QLabel(this);
+    m_pTitle = new TitleBar(this);
     m_pTitle->setObjectName(QStringLiteral("TitleBar"));
     m_pTitle->setGeometry(0, 0, 800, kTitleHeight);
     m_pTitle->setAlignment(Qt::AlignCenter);
     m_pTitle->setFont(qWidgetUtility::PhoneFont(m_pTitle->font(), qWidgetUtility::TextSize::Title));
     // The dialogs hand over their titles translated; a contact's name is no key to look up.
     m_pTitle->setProperty(HOST_DATA_TEXT_PROPERTY, true);
-    m_pTitle->setStyleSheet(
-        QStringLiteral("QLabel#TitleBar{color:white;"
-                       "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #3b5f8c,stop:1 #1c3250);}"));
 
     m_pArea = new QWidget(this);
     m_pArea->setObjectName(QStringLiteral("DialogArea"));

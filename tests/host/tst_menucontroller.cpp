@@ -1,6 +1,7 @@
 // The host's menu controller reading the menu definitions.
 #include "AppLog.h"
 #include "MenuController.h"
+#include "MenuFile.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -111,6 +112,56 @@ private slots:
                  qPrintable(HostLog_Lines().join(QLatin1Char('\n'))));
         for (const MenuItemData* entry : *data.m_pMenuItemList)
             QVERIFY(!entry->m_strClickAction.empty());
+    }
+
+    // What counts as a menu and as its entries: the menu's own <item> children, names as written,
+    // the whole text well formed. Rows: the entries' click actions kept, or "refused".
+    void menuFileStructure_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QStringList>("kept");
+        const QByteArray item = "<item display=\"A\" click=\"OpenMenu(a.xml)\"/>";
+        QTest::newRow("entries in order")
+            << QByteArray("<menu>" + item + "<item display=\"B\" click=\"Run(b)\"/></menu>")
+            << QStringList({"OpenMenu(a.xml)", "Run(b)"});
+        QTest::newRow("an item inside another element is no entry")
+            << QByteArray("<menu><group>" + item +
+                          "</group><item display=\"B\" click=\"Run(b)\"><item "
+                          "display=\"C\" click=\"Run(c)\"/></item></menu>")
+            << QStringList({"Run(b)"});
+        QTest::newRow("entities and character references")
+            << QByteArray(
+                   "<!DOCTYPE menu [<!ENTITY v \"Run\">]><menu><item display=\"&amp;\" click=\"&v;(&#x61;)\"/></menu>")
+            << QStringList({"Run(a)"});
+        QTest::newRow("comments and instructions around")
+            << QByteArray("<?xml version=\"1.0\"?><!-- c --><menu>" + item + "</menu><!-- end -->\n")
+            << QStringList({"OpenMenu(a.xml)"});
+        QTest::newRow("a prefixed root is not <menu>")
+            << QByteArray("<x:menu xmlns:x=\"urn:x\">" + item + "</x:menu>") << QStringList({"refused"});
+        QTest::newRow("another root") << QByteArray("<menus>" + item + "</menus>") << QStringList({"refused"});
+        QTest::newRow("content after the root")
+            << QByteArray("<menu>" + item + "</menu><menu/>") << QStringList({"refused"});
+        QTest::newRow("cut short") << QByteArray("<menu>" + item) << QStringList({"refused"});
+        QTest::newRow("a repeated attribute")
+            << QByteArray("<menu><item click=\"Run(a)\" click=\"Run(b)\"/></menu>") << QStringList({"refused"});
+        QTest::newRow("empty") << QByteArray() << QStringList({"refused"});
+    }
+    void menuFileStructure()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QStringList, kept);
+        MenuFileData menu;
+        std::string error;
+        const bool ok = ParseMenuFile(xml, menu, error);
+        QStringList got;
+        for (const MenuItemData& e : menu.items)
+            got << QString::fromStdString(e.m_strClickAction);
+        if (!ok) {
+            QVERIFY(!error.empty());
+            QVERIFY(menu.items.empty());
+            got = QStringList({"refused"});
+        }
+        QCOMPARE(got, kept);
     }
 
     void titles()
