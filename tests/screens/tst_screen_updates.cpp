@@ -88,26 +88,6 @@ QImage paintedAnew(QWidget* window)
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Where two pictures differ, for the failure message.
-QString differences(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
-    QRect box;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                box |= QRect(x, y, 1, 1);
-                ++n;
-            }
-    return QStringLiteral("%1 pixels differ in (%2,%3 %4x%5)")
-        .arg(n)
-        .arg(box.x())
-        .arg(box.y())
-        .arg(box.width())
-        .arg(box.height());
-}
 }
 
 class TestScreenUpdates : public QObject
@@ -177,7 +157,7 @@ private slots:
             QVERIFY2(screen == anew, qPrintable(QStringLiteral("after key %1 (0x%2): %3")
                                                     .arg(step)
                                                     .arg(key, 0, 16)
-                                                    .arg(differences(screen, anew))));
+                                                    .arg(ImageDifferences(screen, anew))));
             ++step;
         }
     }
@@ -206,7 +186,7 @@ private slots:
         settle();
         QVERIFY(!m_page->isAncestorOf(QApplication::focusWidget()));
         const QImage inMenu = onScreen(wnd);
-        QVERIFY2(inMenu == paintedAnew(wnd), qPrintable(differences(inMenu, paintedAnew(wnd))));
+        QVERIFY2(inMenu == paintedAnew(wnd), qPrintable(ImageDifferences(inMenu, paintedAnew(wnd))));
         QVERIFY(inMenu != inPage);
 
         // And back into the page with OK.
@@ -214,7 +194,7 @@ private slots:
         settle();
         QVERIFY(m_page && m_page->isAncestorOf(QApplication::focusWidget()));
         const QImage back = onScreen(wnd);
-        QVERIFY2(back == paintedAnew(wnd), qPrintable(differences(back, paintedAnew(wnd))));
+        QVERIFY2(back == paintedAnew(wnd), qPrintable(ImageDifferences(back, paintedAnew(wnd))));
     }
 
     // The rows of a later page, reached with the keys, show their labels: written on the screen, in

@@ -3,6 +3,7 @@
 // drawText of the same shown text shows, the first time and from the kept layout, at any place.
 #include "BaseUI/VireoStyle.h"
 #include "support/StyleFixture.h"
+#include "support/TestSupport.h"
 #include "ConfigParser.h"
 #include "LanguageHelper.h"
 
@@ -27,25 +28,6 @@ public:
         QStyle::drawItemText(p, rect, flags, pal, enabled, shown, role);
     }
 };
-
-// Where two pictures differ, for the failure message.
-QString differences(const QImage& a, const QImage& b)
-{
-    QRect box;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                box |= QRect(x, y, 1, 1);
-                ++n;
-            }
-    return QStringLiteral("%1 pixels differ in (%2,%3 %4x%5)")
-        .arg(n)
-        .arg(box.x())
-        .arg(box.y())
-        .arg(box.width())
-        .arg(box.height());
-}
 
 const QColor kBand(0, 84, 166); // the selection band's blue, under white ink
 }
@@ -168,7 +150,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             const QImage drawn = paint(false);
             QVERIFY2(drawn == asQt,
-                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(differences(drawn, asQt))));
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(ImageDifferences(drawn, asQt))));
         }
         // The pen and the palette's ink are applied when drawing, not kept with the text.
         const QImage again = paint(false);
@@ -214,7 +196,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             const QImage drawn = paint(false);
             QVERIFY2(drawn == viaQt,
-                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(differences(drawn, viaQt))));
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(ImageDifferences(drawn, viaQt))));
         }
     }
 
@@ -260,7 +242,7 @@ private slots:
         const QImage asQt = paint(true);
         for (int round = 0; round < 2; ++round) {
             const QImage drawn = paint(false);
-            QVERIFY2(drawn == asQt, qPrintable(differences(drawn, asQt)));
+            QVERIFY2(drawn == asQt, qPrintable(ImageDifferences(drawn, asQt)));
         }
     }
 

@@ -42,6 +42,10 @@ bool CopyTree(const QString& from, const QString& to, const QStringList& skip);
 // A PNG of one colour, for picture fixtures.
 QByteArray SolidPng(const QSize& size, const QColor& colour);
 
+class QImage;
+// Where two pictures differ ("N pixels differ in (x,y wxh)"), for a failure message.
+QString ImageDifferences(const QImage& a, const QImage& b);
+
 // For a test function that needs the library as it is when it loads (counters from 0, nothing
 // opened before): InFreshProcess() is true in a process of the test binary that runs only the
 // current test function; elsewhere RunInFreshProcess() starts such a process and gives its output,
