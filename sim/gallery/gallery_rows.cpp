@@ -25,11 +25,19 @@ namespace {
 const int ROW_HEIGHT = 47;
 const int ROWS_PER_PAGE = 8; // 8 rows of 47 fill the gallery's 379 pixels
 
-BluetoothAddData bluetooth(const char* name, const char* info, const char* note, bool detail, bool keep, bool autoIcon)
+// A row's second line is drawn as data (an address, a state): a state the phone names is given
+// in the phone's language.
+QString state(const char* text)
+{
+    return GetLanguageHelper()->TranslateText(text);
+}
+
+BluetoothAddData bluetooth(const char* name, const QString& info, const char* note, bool detail, bool keep,
+                           bool autoIcon)
 {
     BluetoothAddData data;
     data.strName = QString::fromUtf8(name);
-    data.strInfo = info;
+    data.strInfo = info.toStdString();
     data.strNote = note;
     data.bShowDetail = detail;
     data.bKeepNote = keep;
@@ -103,9 +111,9 @@ private:
         pairs << language;
         pairs << Pair(QT_TRANSLATE_NOOP("BaseUI", "Ring tone 1"), nullptr, SETTING_ITEM_KIND_RADIO, "ring1");
         QWidgetPair headset = Pair("", nullptr, SETTING_ITEM_KIND_BLUETOOTH, "bt_headset");
-        headset.varData =
-            QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Office headset"), "00:1A:7D:DA:71:13",
-                                          QT_TRANSLATE_NOOP("BaseUI", "Connected"), true, false, true));
+        headset.varData = QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Office headset"),
+                                                        QStringLiteral("00:1A:7D:DA:71:13"),
+                                                        QT_TRANSLATE_NOOP("BaseUI", "Connected"), true, false, true));
         pairs << headset;
         pairs << Pair(QT_TRANSLATE_NOOP("BaseUI", "Paired devices"), nullptr, SETTING_ITEM_KIND_BLUETOOTH_DEVICE_LIST,
                       "bt_list");
@@ -119,12 +127,13 @@ private:
         missing.bShowIcon = true;
         pairs << missing;
         QWidgetPair phone = Pair("", nullptr, SETTING_ITEM_KIND_BLUETOOTH, "bt_phone");
-        phone.varData = QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Mobile phone"),
-                                                      QT_TRANSLATE_NOOP("BaseUI", "Paired"), "", false, false, false));
+        phone.varData =
+            QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Mobile phone"),
+                                          state(QT_TRANSLATE_NOOP("BaseUI", "Paired")), "", false, false, false));
         pairs << phone;
         QWidgetPair speaker = Pair("", nullptr, SETTING_ITEM_KIND_BLUETOOTH, "bt_speaker");
         speaker.varData = QVariant::fromValue(bluetooth(QT_TRANSLATE_NOOP("BaseUI", "Speaker"),
-                                                        QT_TRANSLATE_NOOP("BaseUI", "Not connected"),
+                                                        state(QT_TRANSLATE_NOOP("BaseUI", "Not connected")),
                                                         QT_TRANSLATE_NOOP("BaseUI", "Kept note"), true, true, false));
         pairs << speaker;
 
