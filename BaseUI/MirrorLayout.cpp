@@ -84,7 +84,9 @@ void CMirrorLayout::Install()
 
 bool CMirrorLayout::IsMirrored(const QWidget* widget)
 {
-    return widget && widget->property(kShownX).isValid();
+    // Asked on every paint: a dynamic property alone, without property()'s search of the declared
+    // ones by name first.
+    return widget && widget->dynamicPropertyNames().contains(kShownX);
 }
 
 QRect CMirrorLayout::LogicalGeometry(const QWidget* widget)

@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -97,7 +98,11 @@ CSwitchPageListView::CSwitchPageListView(QWidget* parent) : QListWidget(parent)
     setItemDelegate(new GridDelegate(this));
     setAttribute(Qt::WA_TranslucentBackground);
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListWidget{background:transparent;}"));
+    // Transparent by the palette: a style sheet would put a style-sheet style over the theme's
+    // for this view and cost the first paint its parsing.
+    QPalette transparent = palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    setPalette(transparent);
     m_timerLongPress.setSingleShot(true);
     m_timerLongPress.setInterval(kLongPressMs);
     connect(&m_timerLongPress, &QTimer::timeout, this, &CSwitchPageListView::OnLongPressTimer);
