@@ -14,6 +14,8 @@
 #include "sim/gallery/GalleryRows.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVector>
@@ -67,6 +69,19 @@ public:
         m_source.SetFrameList(nullptr);
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                QCoreApplication::sendEvent(m_pList, event);
+                return true;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
 private:
     QWidgetPair Pair(const char* label, QWidget* widget, int type, const char* action)
     {
@@ -85,12 +100,16 @@ private:
         combo->addItems({QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Automatic")),
                          QStringLiteral(QT_TRANSLATE_NOOP("BaseUI", "Manual"))});
         combo->resize(246, 30);
+        // Up and Down go from row to row, as on a settings page: not through the box's values, nor
+        // into the check box first.
+        combo->installEventFilter(this);
         // An edit shows its text as it is: the sample text goes in translated.
         auto* edit = new QLineEdit(GetLanguageHelper()->TranslateText(QT_TRANSLATE_NOOP("BaseUI", "Desk phone")), this);
         edit->resize(246, 30);
         auto* check = new qCheckBox(this);
         check->SetData(true);
         check->resize(246, 30);
+        check->installEventFilter(this);
         auto* value = new QLabel(QStringLiteral("1.4.2"), this);
         value->resize(246, 30);
         auto* menuValue = new QLabel(QStringLiteral("English"), this);
